@@ -95,7 +95,7 @@ public:
     void LoadSortament();
     int Squewa(); // 1 select again, 2 keep the section
     void Ry_New();
-    void Fas_Change();
+    bool Fas_Change(); // false: the gusset step failed and the command ends
     void Rez_to_Window();
     void RezultWindow();
     void Rezult_Calculate();
@@ -181,7 +181,7 @@ private:
     // The selection loop on one catalogue tab opened by its tool button.
     void selectOnTab(int pageIndex, QLabel* areaText, const QString& prefix, bool angleArea);
     // A pipe variant of the drop-down: its grid, caption and SortVariant.
-    void pipeVariant(int variant, class StringGrid* shown, const QString& caption);
+    void pipeVariant(int variant);
 
     QActionGroup* modeButtons;
     QActionGroup* modeItems;

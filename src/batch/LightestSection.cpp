@@ -213,8 +213,9 @@ double leastPassingArea() {
 GridList memberGrid(int sechType, int sortVariant, TeeSeries tees) {
     switch (sechType) {
     case SechEqualAnglesT:
-    case SechEqualAnglesCross:
         return sortVariant == SortEqualAngles8509 ? GridList::EqualFull : GridList::EqualShort;
+    case SechEqualAnglesCross: // the cross radii exist for the abridged list only
+        return GridList::EqualShort;
     case SechUnequalAnglesShortLegs:
     case SechUnequalAnglesLongLegs:
         return GridList::Unequal;
@@ -325,11 +326,13 @@ std::vector<bool> adequateRows(GridList list, bool tension) {
     return result;
 }
 
-QString noAdequateRowReason(GridList list, bool tension) {
+NoAdequateRow whyNoRowPasses(GridList list, bool tension) {
     const ShownGrid& grid = shownGrid(list);
     DesignState& ds = designState();
     const DesignState saved = ds;
-    const QString steel = ds.SteelName.str();
+    NoAdequateRow why;
+    why.tension = tension;
+    why.steel = ds.SteelName.str();
     // The closest row by the criterion that fails: least σ/(Ry·γc) among rows
     // of a valid thickness, least λmax/λu among rows that meet the stress.
     int inRange = 0, stressRow = -1, slenderRow = -1;
@@ -359,22 +362,42 @@ QString noAdequateRowReason(GridList list, bool tension) {
     }
     ds = saved;
     if (anyPasses)
-        return {};
+        return why;
     if (inRange == 0) {
-        const SteelThicknessRule* rule = steelThicknessRule(steel);
+        why.criterion = NoAdequateRow::Thickness;
+        const SteelThicknessRule* rule = steelThicknessRule(why.steel);
+        why.minThickness = rule ? rule->minThickness() : 0;
+        why.maxThickness = rule ? rule->maxThickness() : 0;
+    } else if (slenderRow < 0) {
+        why.criterion = NoAdequateRow::Stress;
+        why.closest = grid.sections[std::size_t(stressRow)].name.trimmed();
+        why.ratio = bestStress;
+    } else {
+        why.criterion = NoAdequateRow::Slenderness;
+        why.closest = grid.sections[std::size_t(slenderRow)].name.trimmed();
+        why.ratio = bestSlender;
+    }
+    return why;
+}
+
+QString noAdequateRowReason(GridList list, bool tension) {
+    const NoAdequateRow why = whyNoRowPasses(list, tension);
+    const QString check = tension ? QStringLiteral("strength") : QStringLiteral("stability");
+    switch (why.criterion) {
+    case NoAdequateRow::None:
+        return {};
+    case NoAdequateRow::Thickness:
         return QStringLiteral(
                    "no row has a rolled thickness within the range of steel %1 (%2 to %3 mm)")
-            .arg(steel, num::general(rule ? rule->minThickness() : 0),
-                 num::general(rule ? rule->maxThickness() : 0));
-    }
-    const QString check = tension ? QStringLiteral("strength") : QStringLiteral("stability");
-    if (slenderRow < 0)
+            .arg(why.steel, num::general(why.minThickness), num::general(why.maxThickness));
+    case NoAdequateRow::Stress:
         return QStringLiteral("no row meets the %1 check sigma <= Ry*gammaC; the closest is %2 "
                               "with sigma/(Ry*gammaC) = %3")
-            .arg(check, grid.sections[std::size_t(stressRow)].name.trimmed(),
-                 num::fixed(bestStress, 0, 3));
-    return QStringLiteral("no row that meets the %1 check meets lambda_max <= lambda_u; the "
-                          "closest is %2 with lambda_max/lambda_u = %3")
-        .arg(check, grid.sections[std::size_t(slenderRow)].name.trimmed(),
-             num::fixed(bestSlender, 0, 3));
+            .arg(check, why.closest, num::fixed(why.ratio, 0, 3));
+    case NoAdequateRow::Slenderness:
+        return QStringLiteral("no row that meets the %1 check meets lambda_max <= lambda_u; the "
+                              "closest is %2 with lambda_max/lambda_u = %3")
+            .arg(check, why.closest, num::fixed(why.ratio, 0, 3));
+    }
+    return {};
 }

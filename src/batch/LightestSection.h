@@ -25,8 +25,8 @@
 enum class TeeSeries { All, Beam, Column, Wide };
 
 // The grid a section type and catalogue variant show: type 1 with variant 1
-// the full equal-angle list, type 9 with variant 3 the seamless pipes and
-// with 4 the full welded list, type 5 the series chosen.
+// the full equal-angle list (crossed angles, type 2, always the abridged one), type 9 with variant
+// 3 the seamless pipes and with 4 the full welded list, type 5 the series chosen.
 GridList memberGrid(int sechType, int sortVariant, TeeSeries tees = TeeSeries::All);
 
 // The catalogue window's family (page) of a grid.
@@ -73,5 +73,23 @@ int lightestAdequateRow(GridList list, bool tension);
 std::vector<bool> adequateRows(GridList list, bool tension);
 
 // Why no row of `list` passes, for the member in the design state: the
-// criterion that no row meets, with the closest row. Empty when a row passes.
+// criterion that no row meets, with the closest row by that criterion.
+struct NoAdequateRow {
+    enum Criterion {
+        None,        // a row passes
+        Thickness,   // no row's rolled thickness lies within the steel's ranges
+        Stress,      // no row meets σ ≤ Ry·γc
+        Slenderness, // no row that meets the stress meets λmax ≤ λu
+    };
+    Criterion criterion = None;
+    bool tension = false;
+    QString steel;                             // Thickness
+    double minThickness = 0, maxThickness = 0; // Thickness, mm
+    QString closest;                           // Stress, Slenderness: the closest row
+    double ratio = 0;                          // its σ/(Ry·γc) or λmax/λu
+};
+NoAdequateRow whyNoRowPasses(GridList list, bool tension);
+
+// The same as one line of the command line's messages (English); empty when a
+// row passes.
 QString noAdequateRowReason(GridList list, bool tension);

@@ -102,6 +102,5 @@ void LoadUgol1() {
     f->showOnlyTab(0);
     f->Image10->hide();
     f->Image9->show();
-    f->restoreEqualAngleColumns();
     loaders::writeRequiredRadii(f->Label1, f->Label2);
 }

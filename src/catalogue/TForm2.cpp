@@ -8,6 +8,7 @@
 #include "common/Modal.h"
 #include "common/NumberFormat.h"
 #include "common/StringGrid.h"
+#include "selection/SelectionLogic.h"
 #include "tools/HelpEngine.h"
 
 #include <QHBoxLayout>
@@ -268,22 +269,6 @@ void TForm2::setEqualAngleWidths() {
     StringGrid1->setColumnWidths({50, 58, 55, 58, 53, 52, 54, 49, 82, 100});
 }
 
-void TForm2::showCrossRadii(const QStringList& column7) {
-    StringGrid1->setColCount(9);
-    for (int r = 0; r < column7.size(); ++r)
-        StringGrid1->setCell(7, r + 1, column7[r]);
-    setEqualAngleWidths();
-}
-
-void TForm2::restoreEqualAngleColumns() {
-    const catalogue::Table& t = catalogue::table(catalogue::Id::UgolRavnKor);
-    const int iy0 = t.column("iy0");
-    StringGrid1->setColCount(10);
-    for (int r = 0; r < t.rows; ++r)
-        StringGrid1->setCell(7, r + 1, gridNumber(t.value(r, iy0)));
-    setEqualAngleWidths();
-}
-
 void TForm2::connectGrid(StringGrid* grid, bool (TForm2::*evaluation)()) {
     connect(grid, &StringGrid::rowClicked, this, [this, evaluation] {
         if ((this->*evaluation)())
@@ -297,76 +282,166 @@ void TForm2::showOnlyTab(int pageIndex) {
     for (int i = 0; i < PageControl->count(); ++i)
         PageControl->setTabVisible(i, i == pageIndex);
     PageControl->setCurrentIndex(pageIndex);
+    syncWithDesignState();
+}
+
+GridList TForm2::shownList(int pageIndex) const {
+    const DesignState& ds = designState();
+    switch (pageIndex) {
+    case 0:
+        return ds.SortVariant == SortEqualAngles8509 && ds.SechType != SechEqualAnglesCross
+                   ? GridList::EqualFull
+                   : GridList::EqualShort;
+    case 1:
+        return GridList::Unequal;
+    case 2:
+        return teeList_;
+    case 3:
+        switch (ds.SortVariant) {
+        case SortPipesSeamless:
+            return GridList::PipesSeamless;
+        case SortPipesWeldedFull:
+            return GridList::PipesFull;
+        default:
+            return GridList::PipesShort;
+        }
+    case 4:
+        return GridList::Square;
+    default:
+        return GridList::Rect;
+    }
+}
+
+StringGrid* TForm2::grid(GridList list) const {
+    switch (list) {
+    case GridList::EqualShort:
+        return StringGrid1;
+    case GridList::EqualFull:
+        return StringGrid7;
+    case GridList::Unequal:
+        return StringGrid2;
+    case GridList::TeesAll:
+    case GridList::TeesBeam:
+    case GridList::TeesColumn:
+    case GridList::TeesWide:
+        return StringGrid3;
+    case GridList::PipesShort:
+        return StringGrid4;
+    case GridList::PipesSeamless:
+        return StringGrid8;
+    case GridList::PipesFull:
+        return StringGrid9;
+    case GridList::Square:
+        return StringGrid5;
+    case GridList::Rect:
+        return StringGrid6;
+    }
+    return StringGrid6;
 }
 
 StringGrid* TForm2::equalAngleGrid() const {
-    return designState().SortVariant == SortEqualAngles8509 ? StringGrid7 : StringGrid1;
+    return grid(shownList(0));
 }
 
 StringGrid* TForm2::pipeGrid() const {
-    switch (designState().SortVariant) {
-    case SortPipesSeamless:
-        return StringGrid8;
-    case SortPipesWeldedFull:
-        return StringGrid9;
-    default:
-        return StringGrid4;
-    }
+    return grid(shownList(3));
 }
 
 StringGrid* TForm2::activeGrid() const {
-    switch (PageControl->currentIndex()) {
-    case 0:
-        return equalAngleGrid();
-    case 1:
-        return StringGrid2;
-    case 2:
-        return StringGrid3;
-    case 3:
-        return pipeGrid();
-    case 4:
-        return StringGrid5;
-    default:
-        return StringGrid6;
-    }
+    return grid(shownList(PageControl->currentIndex()));
 }
 
-bool TForm2::evaluate(CatalogueFamily family, StringGrid* grid, bool fullEqualAngleList) {
-    const int row = grid->row();
+void TForm2::syncWithDesignState() {
+    for (StringGrid* g : {StringGrid1, StringGrid7})
+        g->setVisible(g == equalAngleGrid());
+    for (StringGrid* g : {StringGrid4, StringGrid8, StringGrid9})
+        g->setVisible(g == pipeGrid());
+    switch (shownList(3)) {
+    case GridList::PipesSeamless:
+        PageControl->setTabText(3, QStringLiteral("Бесшовные горячекатанные трубы ГОСТ 8732 - 78"));
+        break;
+    case GridList::PipesFull:
+        PageControl->setTabText(
+            3, QStringLiteral("Электросварные прямошовные трубы ГОСТ 10704 - 91*"));
+        break;
+    default:
+        PageControl->setTabText(
+            3, QStringLiteral("Электросварные прямошовные трубы (сокращенный) ГОСТ 10704 - 91*"));
+    }
+    writeRadiusColumns();
+}
+
+void TForm2::writeRadiusColumns() {
+    const DesignState& ds = designState();
+    // Copies one column of the rows as shown for the design state (the same
+    // texts the grey marks and "Подобрать" evaluate).
+    auto copyColumn = [](StringGrid* g, GridList list, int column) {
+        const std::vector<QStringList>& rows = shownGridRows(list);
+        for (std::size_t r = 0; r < rows.size(); ++r)
+            g->setCell(column, int(r) + 1, column < rows[r].size() ? rows[r][column] : QString());
+    };
+    constexpr int kIy0OrCross = 7, kEqualPair = 9, kUnequalPair = 11;
+
+    const bool cross = ds.SechType == SechEqualAnglesCross;
+    StringGrid1->setColCount(cross ? 9 : 10);
+    copyColumn(StringGrid1, GridList::EqualShort, kIy0OrCross);
+    const bool equalPair = ds.SechType == SechEqualAnglesT;
+    StringGrid1->setCell(kEqualPair, 0, equalPair ? iy2Header(ds.Tfas) : QString());
+    if (!cross)
+        copyColumn(StringGrid1, GridList::EqualShort, kEqualPair);
+    setEqualAngleWidths();
+
+    // The full list is always read as a pair.
+    StringGrid7->setCell(kEqualPair, 0, iy2Header(ds.Tfas));
+    copyColumn(StringGrid7, GridList::EqualFull, kEqualPair);
+
+    const bool unequalPair =
+        ds.SechType == SechUnequalAnglesShortLegs || ds.SechType == SechUnequalAnglesLongLegs;
+    StringGrid2->setCell(kUnequalPair, 0,
+                         !unequalPair                                ? QString()
+                         : ds.SechType == SechUnequalAnglesShortLegs ? ix2Header(ds.Tfas)
+                                                                     : iy2Header(ds.Tfas));
+    copyColumn(StringGrid2, GridList::Unequal, kUnequalPair);
+}
+
+bool TForm2::evaluate(int pageIndex) {
+    const GridList list = shownList(pageIndex);
+    StringGrid* g = grid(list);
+    const int row = g->row();
     if (row < 1) {
         Modal::error(this, QStringLiteral("В таблице сортамента нет строк: выберите тип сечения."));
         return false;
     }
     const EvaluationResult result = evaluateRow(
-        family, [grid, row](int c) { return grid->cell(c, row); }, fullEqualAngleList);
+        CatalogueFamily(pageIndex), [g, row](int c) { return g->cell(c, row); },
+        list == GridList::EqualFull);
     if (!result.ok)
         Modal::error(this, result.error);
     return result.ok;
 }
 
 bool TForm2::BitBtn7Click() {
-    const bool full = designState().SortVariant == SortEqualAngles8509;
-    return evaluate(CatalogueFamily::EqualAngles, equalAngleGrid(), full);
+    return evaluate(0);
 }
 
 bool TForm2::BitBtn2Click() {
-    return evaluate(CatalogueFamily::UnequalAngles, StringGrid2);
+    return evaluate(1);
 }
 
 bool TForm2::BitBtn3Click() {
-    return evaluate(CatalogueFamily::Tees, StringGrid3);
+    return evaluate(2);
 }
 
 bool TForm2::BitBtn4Click() {
-    return evaluate(CatalogueFamily::Pipes, pipeGrid());
+    return evaluate(3);
 }
 
 bool TForm2::BitBtn5Click() {
-    return evaluate(CatalogueFamily::SquareHollow, StringGrid5);
+    return evaluate(4);
 }
 
 bool TForm2::BitBtn6Click() {
-    return evaluate(CatalogueFamily::RectHollow, StringGrid6);
+    return evaluate(5);
 }
 
 void TForm2::FindRezult() {
@@ -379,20 +454,7 @@ void TForm2::FindRezult() {
 }
 
 bool TForm2::evaluateActiveTab() {
-    switch (PageControl->currentIndex()) {
-    case 0:
-        return BitBtn7Click();
-    case 1:
-        return BitBtn2Click();
-    case 2:
-        return BitBtn3Click();
-    case 3:
-        return BitBtn4Click();
-    case 4:
-        return BitBtn5Click();
-    default:
-        return BitBtn6Click();
-    }
+    return evaluate(PageControl->currentIndex());
 }
 
 void TForm2::BitOkClick() {
@@ -414,14 +476,14 @@ void TForm2::loadTees(GridList list) {
 }
 
 GridList TForm2::gridList(const StringGrid* grid) const {
+    if (grid == StringGrid3)
+        return teeList_;
     if (grid == StringGrid1)
         return GridList::EqualShort;
     if (grid == StringGrid7)
         return GridList::EqualFull;
     if (grid == StringGrid2)
         return GridList::Unequal;
-    if (grid == StringGrid3)
-        return teeList_;
     if (grid == StringGrid4)
         return GridList::PipesShort;
     if (grid == StringGrid8)
@@ -433,36 +495,62 @@ GridList TForm2::gridList(const StringGrid* grid) const {
     return GridList::Rect;
 }
 
+QString TForm2::noAdequateRowText(const NoAdequateRow& why) {
+    QString text = QStringLiteral("Ни одно сечение этого сортамента не проходит проверку. ");
+    const QString check =
+        why.tension ? QStringLiteral("прочности") : QStringLiteral("устойчивости");
+    switch (why.criterion) {
+    case NoAdequateRow::None:
+        break;
+    case NoAdequateRow::Thickness:
+        text += QStringLiteral("Толщина проката ни одного сечения не входит в диапазон толщин "
+                               "стали %1 (от %2 до %3 мм).")
+                    .arg(why.steel, num::general(why.minThickness), num::general(why.maxThickness));
+        break;
+    case NoAdequateRow::Stress:
+        text += QStringLiteral("Условие %1 σ ≤ Ry·γc не выполняется ни для одного сечения; "
+                               "ближе всех %2 (σ / (Ry·γc) = %3).")
+                    .arg(check, why.closest, num::fixed(why.ratio, 0, 3));
+        break;
+    case NoAdequateRow::Slenderness:
+        text += QStringLiteral("Сечения, удовлетворяющие условию %1, не удовлетворяют условию "
+                               "гибкости λmax ≤ λu; ближе всех %2 (λmax / λu = %3).")
+                    .arg(check, why.closest, num::fixed(why.ratio, 0, 3));
+        break;
+    }
+    return text;
+}
+
 void TForm2::BitFitClick() {
-    StringGrid* grid = activeGrid();
-    const GridList list = gridList(grid);
+    const GridList list = shownList(PageControl->currentIndex());
+    StringGrid* shown = grid(list);
     const int row = lightestAdequateRow(list, isTension());
     if (row < 0) {
-        Modal::inform(this, QStringLiteral("Ни одно сечение этого сортамента не проходит "
-                                           "проверку. ") +
-                                noAdequateRowReason(list, isTension()));
+        Modal::inform(this, noAdequateRowText(whyNoRowPasses(list, isTension())));
         return;
     }
-    grid->setRow(row + 1);
-    emit grid->rowClicked();
+    shown->setRow(row + 1);
+    emit shown->rowClicked();
 }
 
 void TForm2::markInadequateRows() {
-    StringGrid* grid = activeGrid();
+    const GridList list = shownList(PageControl->currentIndex());
+    StringGrid* shown = grid(list);
     if (!isAutoMode()) {
         BitFit->hide();
-        grid->setGreyRows({});
+        shown->setGreyRows({});
         return;
     }
     BitFit->show();
-    const std::vector<bool> adequate = adequateRows(gridList(grid), isTension());
+    const std::vector<bool> adequate = adequateRows(list, isTension());
     QVector<bool> grey(int(adequate.size()));
     for (std::size_t i = 0; i < adequate.size(); ++i)
         grey[int(i)] = !adequate[i];
-    grid->setGreyRows(grey);
+    shown->setGreyRows(grey);
 }
 
 void TForm2::showEvent(QShowEvent* event) {
+    syncWithDesignState();
     markInadequateRows();
     QDialog::showEvent(event);
 }

@@ -11,6 +11,7 @@
 #include <QDialog>
 
 class QLabel;
+struct NoAdequateRow;
 class QPushButton;
 class QStatusBar;
 class QTabWidget;
@@ -86,12 +87,22 @@ public:
     QLabel* StatusPanel0; // stress verdict
     QLabel* StatusPanel1; // slenderness verdict
 
-    // Shows exactly one tab sheet (page index 0 … 5).
+    // Shows exactly one tab sheet (page index 0 … 5) with the grid its list
+    // says (see shownList).
     void showOnlyTab(int pageIndex);
-    // The grid of the equal-angle tab / pipe tab that the catalogue variant shows.
+
+    // The one rule for what each tab shows, read from the design state at
+    // every use: the equal-angle and pipe lists by SortVariant (crossed
+    // angles always take the abridged list, the only one with cross radii),
+    // the tee list by the last loader. The visible grid, its radius columns,
+    // the evaluation of a click, the grey marks and "Подобрать" all follow it,
+    // so what is evaluated is always what the engineer sees.
+    GridList shownList(int pageIndex) const;
+    // The grid of a catalogue list.
+    StringGrid* grid(GridList list) const;
+    // The grid of the equal-angle tab / pipe tab / active tab as shown.
     StringGrid* equalAngleGrid() const;
     StringGrid* pipeGrid() const;
-    // The grid the active tab shows.
     StringGrid* activeGrid() const;
 
     // Fills the tee grid with one tee list (all series, or one of them).
@@ -99,12 +110,13 @@ public:
     // The catalogue list of a grid of this window.
     GridList gridList(const StringGrid* grid) const;
 
-    // Crossed angles: the abridged equal-angle grid narrowed to 9 columns with
-    // column 7 holding the radius of the cross.
-    void showCrossRadii(const QStringList& column7);
-    // Back to the catalogue's own columns (10 columns, column 7 = iy0), so the
-    // grid never shows the cross radii under the iy0 heading for a pair in a T.
-    void restoreEqualAngleColumns();
+    // Brings every tab in line with the design state: which grid of a tab is
+    // visible, the pipe tab's caption, and the columns the selection writes —
+    // the cross radius in column 7 of the abridged equal angles for crossed
+    // angles (the grid narrowed to 9 columns), iy0 there otherwise, and the
+    // pair radius for the gusset Tfas in the last column of the angle grids.
+    // Run at every showing; the section type and gusset steps run it too.
+    void syncWithDesignState();
 
 public slots:
     // Evaluation of the current row, one routine per family. They return
@@ -122,6 +134,10 @@ public slots:
     // evaluates it as a click does.
     void BitFitClick();
 
+public:
+    // The information box of "Подобрать" when no row passes.
+    static QString noAdequateRowText(const NoAdequateRow& why);
+
 protected:
     void done(int result) override; // FormClose
     // In the automatic mode the rows that fail are drawn grey.
@@ -130,8 +146,9 @@ protected:
 private:
     void setEqualAngleWidths();
     void markInadequateRows();
+    void writeRadiusColumns();
     GridList teeList_ = GridList::TeesAll;
-    bool evaluate(CatalogueFamily family, StringGrid* grid, bool fullEqualAngleList = false);
+    bool evaluate(int pageIndex);
     void connectGrid(StringGrid* grid, bool (TForm2::*evaluation)());
     bool evaluateActiveTab();
 };

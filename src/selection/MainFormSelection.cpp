@@ -23,9 +23,6 @@
 
 namespace {
 
-const QString kWeldedShortCaption =
-    QStringLiteral("Электросварные прямошовные трубы (сокращенный) ГОСТ 10704 - 91*");
-
 // The required-area texts of the catalogue window.
 void writeRequiredAreaTexts(TForm2* f) {
     const double atr = designState().Atr;
@@ -43,13 +40,8 @@ void writeRequiredAreaTexts(TForm2* f) {
 void TMain_Form::SechenButtonClick() {
     TForm2* f = forms().Form2;
     designState().SortVariant = SortDefault;
-    f->StringGrid7->hide();
-    f->StringGrid8->hide();
-    f->StringGrid9->hide();
-    f->PageControl->setTabText(3, kWeldedShortCaption);
-    f->StringGrid1->show();
+    f->syncWithDesignState(); // abridged lists
     RoundButton->setToolTip(f->PageControl->tabText(3));
-    f->StringGrid4->show();
     CangeSechen();
 }
 
@@ -64,7 +56,8 @@ void TMain_Form::LoadSortament() {
     forms().TextDialog->SaveButton->setEnabled(true);
     if (ds.SechType == SechEqualAnglesT || ds.SechType == SechUnequalAnglesShortLegs ||
         ds.SechType == SechUnequalAnglesLongLegs)
-        Fas_Change();
+        if (!Fas_Change())
+            return;
     if (isAutomatic())
         setCommandEnabled(FasonkaButton, false);
     for (;;) {
@@ -112,8 +105,8 @@ void TMain_Form::Ry_New() {
     ::Ry_New(c);
 }
 
-void TMain_Form::Fas_Change() {
-    ::Fas_Change();
+bool TMain_Form::Fas_Change() {
+    return ::Fas_Change();
 }
 
 void TMain_Form::FasonkaButtonClick() {
@@ -171,39 +164,30 @@ void TMain_Form::RoundButtonClick() {
 // ---- Catalogue variants of the SechenButton drop-down ----------------------
 
 void TMain_Form::N8509931Click() {
-    TForm2* f = forms().Form2;
-    designState().SortVariant = SortEqualAngles8509;
-    f->StringGrid7->show();
-    f->StringGrid1->hide();
+    designState().SortVariant = SortEqualAngles8509; // the full list
     LoadUgol1();
     LoadSortament();
 }
 
-void TMain_Form::pipeVariant(int variant, StringGrid* shown, const QString& caption) {
-    TForm2* f = forms().Form2;
+void TMain_Form::pipeVariant(int variant) {
     DesignState& ds = designState();
     ds.SortVariant = std::uint8_t(variant);
     ds.CurveType = 1;
-    for (StringGrid* g : {f->StringGrid4, f->StringGrid8, f->StringGrid9})
-        g->setVisible(g == shown);
-    f->PageControl->setTabText(3, caption);
-    RoundButton->setToolTip(caption);
-    LoadRound();
+    LoadRound(); // shows the pipe tab with the variant's grid and caption
+    RoundButton->setToolTip(forms().Form2->PageControl->tabText(3));
     LoadSortament();
 }
 
 void TMain_Form::NTrubaSvar0Click() {
-    pipeVariant(SortPipesWeldedShort, forms().Form2->StringGrid4, kWeldedShortCaption);
+    pipeVariant(SortPipesWeldedShort);
 }
 
 void TMain_Form::NTrubaSvar1Click() {
-    pipeVariant(SortPipesWeldedFull, forms().Form2->StringGrid9,
-                QStringLiteral("Электросварные прямошовные трубы ГОСТ 10704 - 91*"));
+    pipeVariant(SortPipesWeldedFull);
 }
 
 void TMain_Form::NTrubaDefClick() {
-    pipeVariant(SortPipesSeamless, forms().Form2->StringGrid8,
-                QStringLiteral("Бесшовные горячекатанные трубы ГОСТ 8732 - 78"));
+    pipeVariant(SortPipesSeamless);
 }
 
 void TMain_Form::N26020831Click() {

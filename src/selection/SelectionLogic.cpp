@@ -96,6 +96,13 @@ PairRadiusColumn pairRadiusColumn(int sechType, double tfas, bool fullList) {
         return result;
     }
     const catalogue::Table& t = catalogue::table(id);
+    // No gusset chosen (or a thickness the table does not know): the column
+    // stays empty, so a row cannot be taken with radii of no gusset at all.
+    if (result.header.isEmpty()) {
+        for (int r = 0; r < t.rows; ++r)
+            result.values << QString();
+        return result;
+    }
     const int cI = t.column(I), cz = t.column(z), cA = t.column("A");
     for (int r = 0; r < t.rows; ++r) {
         double radius = 0;

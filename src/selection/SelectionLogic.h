@@ -50,7 +50,8 @@ struct PairRadiusColumn {
 
 // The pair radii of the equal-angle abridged list (fullList false) or full
 // list (true) for section type 1, or of the unequal angles for types 3 and 4.
-// For other section types: column -1 and no values.
+// For other section types: column -1 and no values. For a thickness that is
+// not one of the table's (no gusset chosen yet): the column with empty texts.
 PairRadiusColumn pairRadiusColumn(int sechType, double tfas, bool fullList = false);
 
 // ---- Required area --------------------------------------------------------

@@ -70,7 +70,7 @@ double TFasonka::selectedThickness() const {
     return t;
 }
 
-void Fas_Change() {
+bool Fas_Change() {
     DesignState& ds = designState();
     const TDialog1* input = forms().Dialog1;
     const bool latticeGiven = input && input->CheckBox1->isChecked();
@@ -78,9 +78,13 @@ void Fas_Change() {
     const std::optional<double> force = gussetForce(latticeGiven, latticeText, ds.Nforce);
     if (!force) {
         // The input mask guarantees a number; a text that still does not
-        // convert stops the step like any other typed number.
+        // convert ends the command like any other typed number. No gusset is
+        // chosen then, so the pair-radius columns empty and no radius of an
+        // earlier gusset can be taken through a catalogue button either.
         Modal::error(nullptr, ConversionError(DelProbel(latticeText)).message());
-        return;
+        ds.Tfas = 0;
+        forms().Form2->syncWithDesignState();
+        return false;
     }
     const double F = *force;
 
@@ -100,19 +104,7 @@ void Fas_Change() {
         ds.Tfas = Fas_Tolsh(F);
     }
 
-    TForm2* grids = forms().Form2;
-    auto write = [](StringGrid* grid, const PairRadiusColumn& col) {
-        grid->setCell(col.column, 0, col.header);
-        for (int r = 0; r < col.values.size(); ++r)
-            grid->setCell(col.column, r + 1, col.values[r]);
-    };
-    if (ds.SechType == SechEqualAnglesT) {
-        grids->restoreEqualAngleColumns();
-        write(grids->StringGrid1, pairRadiusColumn(ds.SechType, ds.Tfas, false));
-        grids->StringGrid7->setColCount(10);
-        write(grids->StringGrid7, pairRadiusColumn(ds.SechType, ds.Tfas, true));
-    } else if (ds.SechType == SechUnequalAnglesShortLegs ||
-               ds.SechType == SechUnequalAnglesLongLegs) {
-        write(grids->StringGrid2, pairRadiusColumn(ds.SechType, ds.Tfas));
-    }
+    // The pair-radius columns of the angle grids follow Tfas.
+    forms().Form2->syncWithDesignState();
+    return true;
 }

@@ -25,5 +25,6 @@ public:
 
 // The gusset step: Tfas from the governing force (the lattice force when it
 // is given), confirmed by the user in the step-by-step mode, then the pair
-// radii of the angle grids for the current section type.
-void Fas_Change();
+// radii of the angle grids for the current section type. False when the
+// lattice force does not convert (after the error box): the command ends.
+bool Fas_Change();

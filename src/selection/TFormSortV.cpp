@@ -3,6 +3,7 @@
 #include "app/DesignState.h"
 #include "app/Forms.h"
 #include "app/MainForm.h"
+#include "calc/RodCalc.h"
 #include "catalogue/Loaders.h"
 #include "catalogue/SectionSketch.h"
 #include "catalogue/TForm2.h"
@@ -156,12 +157,14 @@ void TFormSortV::BitBtn2Click() {
     TForm2* f = forms().Form2;
     ds.SechType = SechEqualAnglesCross;
     ds.CurveType = 2;
+    // The gusset of the member's force sets the cross radii (column 7 of the
+    // abridged list, the grid narrowed to 9 columns, when the tab is shown).
+    ds.Tfas = Fas_Tolsh(ds.Nforce);
     loaders::enableFamilyButton(loaders::Family::Ugol1, false);
     f->Image9->hide();
     f->Image10->show();
     f->showOnlyTab(0);
     loaders::writeRequiredRadii(f->Label1, f->Label2, "ix0, тр = ", "iy0, тр = ");
-    f->showCrossRadii(crossRadiusColumn(ds.Nforce));
 }
 
 void TFormSortV::unequalAngles(int sechType) {
@@ -223,21 +226,13 @@ void TFormSortV::BitBtn8Click() {
 }
 
 void TFormSortV::BitBtn9Click() {
-    TForm2* f = forms().Form2;
     designState().CurveType = 1;
-    // The abridged list is the one shown, so it is also the one evaluated and
-    // described in the report (a pipe variant chosen earlier from the main
-    // window's menu would otherwise make the catalogue read a hidden grid).
+    // The abridged list: the pipe tab then shows, evaluates and the report
+    // describes it, whatever variant the main window's menu chose before.
     designState().SortVariant = SortDefault;
-    const QString caption =
-        QStringLiteral("Электросварные прямошовные трубы (сокращенный) ГОСТ 10704 - 91*");
-    f->PageControl->setTabText(3, caption);
-    if (TMain_Form* m = forms().Main_Form)
-        m->RoundButton->setToolTip(caption);
-    f->StringGrid8->hide();
-    f->StringGrid9->hide();
-    f->StringGrid4->show();
     LoadRound();
+    if (TMain_Form* m = forms().Main_Form)
+        m->RoundButton->setToolTip(forms().Form2->PageControl->tabText(3));
 }
 
 void TFormSortV::BitBtn11Click() {

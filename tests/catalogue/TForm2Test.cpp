@@ -203,4 +203,31 @@ TEST_F(TForm2Test, FitMovesToTheLightestAdequateRow) {
     form.reject();
 }
 
+// "Подобрать" with no adequate row says why, in the window's own Russian words.
+TEST_F(TForm2Test, FitWithNoAdequateRowSaysWhyInRussian) {
+    autoMode = true;
+    ds.SechType = SechSquareHollow;
+    ds.CurveType = 1;
+    ds.Nforce = 1.0e6; // no square section carries 1,000,000 kN
+    ds.Lgeom = ds.Lx = ds.Ly = 3000;
+    ds.LandaType = LandaTension;
+    ds.LandaU = 400;
+    ds.SteelName = QStringLiteral("C245");
+    ds.Ry = 240;
+    form.showOnlyTab(4);
+    form.show();
+    const int before = form.StringGrid5->row();
+    form.BitFit->click();
+    EXPECT_EQ(form.StringGrid5->row(), before);
+    const QStringList told = modal.texts(ScriptedModal::Kind::Inform);
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].startsWith(
+        QStringLiteral("Ни одно сечение этого сортамента не проходит проверку. Условие "
+                       "прочности σ ≤ Ry·γc не выполняется ни для одного сечения; ближе всех ")))
+        << told[0].toStdString();
+    for (const char* english : {"row", "check", "sigma", "closest"})
+        EXPECT_FALSE(told[0].contains(QLatin1String(english))) << english;
+    form.reject();
+}
+
 } // namespace

@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QShortcut>
 #include <QTabWidget>
+#include <QToolButton>
 
 namespace {
 
@@ -77,6 +78,46 @@ TEST_F(GussetTest, LatticeForceSetsTheBandAndTheCaption) {
     mainForm().Fas_Change();
     EXPECT_EQ(ds().Tfas, 16);
     EXPECT_EQ(forms().Form2->StringGrid2->cell(11, 0), QStringLiteral("ix2 (tf=16), см"));
+}
+
+// A lattice force that does not convert ends the command: the error box, no
+// catalogue, and no radius of the earlier gusset left to be taken later
+// through the catalogue button.
+TEST_F(GussetTest, LatticeForceThatDoesNotConvertEndsTheSelection) {
+    for (QAction* mode : {mainForm().HandButton, mainForm().AutoButton}) {
+        SCOPED_TRACE(mode->objectName().toStdString());
+        mode->setChecked(true);
+        ds().Nforce = 250;
+        ds().Tfas = 10; // an earlier member's gusset
+        input().CheckBox1->setChecked(true);
+        input().StrangeRas->setText(QString());
+        modal.clear();
+        modal.onDialog(QStringLiteral("TFormSortV"), [](QDialog& d) {
+            static_cast<TFormSortV&>(d).BitBtn3->click(); // unequal angles, short legs
+            return d.result();
+        });
+        // An unscripted catalogue window would fail the test.
+        mainForm().SechenButtonClick();
+        EXPECT_EQ(modal.dialogs(), QStringList{"TFormSortV"});
+        ASSERT_EQ(modal.texts(ScriptedModal::Kind::Error).size(), 1);
+        EXPECT_EQ(ds().Tfas, 0);
+        EXPECT_TRUE(forms().Form2->StringGrid2->cell(11, 0).isEmpty());
+        EXPECT_TRUE(forms().Form2->StringGrid2->cell(11, 1).isEmpty());
+
+        // The catalogue button still opens the tab, but no row can be taken.
+        modal.clear();
+        modal.onDialog(QStringLiteral("TForm2"), [](QDialog& d) {
+            auto& f = static_cast<TForm2&>(d);
+            f.StringGrid2->setRow(5);
+            f.BitOk->click();
+            return rejectDialog(d);
+        });
+        mainForm().Ugol2ButtonClick();
+        EXPECT_EQ(modal.texts(ScriptedModal::Kind::Error),
+                  QStringList{"Радиус инерции пары уголков не вычислен: сначала выберите толщину "
+                              "фасонки (кнопка «Выбор толщины фасонки»)."});
+        EXPECT_FALSE(ds().SortOk);
+    }
 }
 
 TEST_F(GussetTest, AutomaticModeTakesTheGussetWithoutAWindow) {

@@ -1,0 +1,324 @@
+// Every road into the catalogue window, after every earlier choice of a
+// catalogue variant: the grid the window shows is the grid a click evaluates,
+// with the radii of the arrangement chosen (pair on a gusset, cross, pipe).
+#include "../app/ShellFixture.h"
+#include "catalogue/TForm2.h"
+#include "common/StringGrid.h"
+#include "report/TTextDialog.h"
+#include "selection/TFormSortV.h"
+
+#include <cmath>
+#include <QAction>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace {
+
+// How a step reaches the catalogue window.
+enum class Entry {
+    Menu, // "Вид подбираемого сечения" (tool bar / menu), then the chooser
+    Next, // "&Далее..." of the additional-data dialog, then the chooser
+    BackFromResults, // the results window's return to the section types, then the chooser
+    DropFullEqual,   // drop-down "Уголок равнополочный ГОСТ 8509-93"
+    DropSeamless,    // drop-down seamless pipes
+    DropWeldedFull,  // drop-down welded pipes, full list
+    ToolEqual,       // catalogue button of equal angles
+    ToolRound,       // catalogue button of pipes
+};
+
+// What the step does in the catalogue window: close it with "Отмена", take
+// the lightest adequate row to the results window (whose return button leads
+// into the next step), or look at it (the last step).
+enum class AtCatalogue { Cancel, TakeAndGoBack, Probe };
+
+struct Step {
+    Entry entry;
+    const char* chooserButton = nullptr; // for the entries through the chooser
+    AtCatalogue action = AtCatalogue::Cancel;
+};
+
+enum class Arrangement { Pair, Cross, Pipe };
+
+struct Route {
+    const char* name;
+    std::vector<Step> steps; // the last one is probed
+    const char* shownGrid;   // object name of the grid the engineer sees
+    Arrangement arrangement;
+};
+
+void PrintTo(const Route& route, std::ostream* os) {
+    *os << route.name;
+}
+
+constexpr AtCatalogue kTake = AtCatalogue::TakeAndGoBack;
+
+// Member of 250 kN in compression: the gusset is 8 mm.
+const Route kRoutes[] = {
+    {"MenuPair", {{Entry::Menu, "BitBtn1"}}, "StringGrid1", Arrangement::Pair},
+    {"MenuCross", {{Entry::Menu, "BitBtn2"}}, "StringGrid1", Arrangement::Cross},
+    {"MenuPairAfterFullList",
+     {{Entry::DropFullEqual}, {Entry::Menu, "BitBtn1"}},
+     "StringGrid1",
+     Arrangement::Pair},
+    {"DropDownFullList", {{Entry::DropFullEqual}}, "StringGrid7", Arrangement::Pair},
+    {"NextPairKeepsFullList",
+     {{Entry::DropFullEqual}, {Entry::Next, "BitBtn1"}},
+     "StringGrid7",
+     Arrangement::Pair},
+    {"NextCrossAfterFullList",
+     {{Entry::DropFullEqual}, {Entry::Next, "BitBtn2"}},
+     "StringGrid1",
+     Arrangement::Cross},
+    {"FullListThenChooserPipeThenPair",
+     {{Entry::DropFullEqual}, {Entry::Next, "BitBtn9"}, {Entry::Next, "BitBtn1"}},
+     "StringGrid1",
+     Arrangement::Pair},
+    {"FullListThenDropDownPipeThenPair",
+     {{Entry::DropFullEqual}, {Entry::DropSeamless}, {Entry::Next, "BitBtn1"}},
+     "StringGrid1",
+     Arrangement::Pair},
+    {"BackFromResultsCrossAfterFullList",
+     {{Entry::DropFullEqual, nullptr, kTake}, {Entry::BackFromResults, "BitBtn2"}},
+     "StringGrid1",
+     Arrangement::Cross},
+    {"BackFromResultsPairAfterFullList",
+     {{Entry::DropFullEqual, nullptr, kTake}, {Entry::BackFromResults, "BitBtn1"}},
+     "StringGrid7",
+     Arrangement::Pair},
+    {"ToolButtonAfterCross",
+     {{Entry::Next, "BitBtn2"}, {Entry::ToolEqual}},
+     "StringGrid1",
+     Arrangement::Cross},
+    {"ToolButtonAfterFullList",
+     {{Entry::DropFullEqual}, {Entry::ToolEqual}},
+     "StringGrid7",
+     Arrangement::Pair},
+    {"MenuPipes", {{Entry::Menu, "BitBtn9"}}, "StringGrid4", Arrangement::Pipe},
+    {"DropDownSeamless", {{Entry::DropSeamless}}, "StringGrid8", Arrangement::Pipe},
+    {"DropDownWeldedFull", {{Entry::DropWeldedFull}}, "StringGrid9", Arrangement::Pipe},
+    {"ChooserPipesAfterSeamless",
+     {{Entry::DropSeamless}, {Entry::Next, "BitBtn9"}},
+     "StringGrid4",
+     Arrangement::Pipe},
+    {"BackFromResultsPipesAfterSeamless",
+     {{Entry::DropSeamless, nullptr, kTake}, {Entry::BackFromResults, "BitBtn9"}},
+     "StringGrid4",
+     Arrangement::Pipe},
+    {"ToolButtonAfterSeamless",
+     {{Entry::DropSeamless}, {Entry::ToolRound}},
+     "StringGrid8",
+     Arrangement::Pipe},
+    {"ToolButtonAfterFullListThenChooserPipe",
+     {{Entry::DropFullEqual}, {Entry::Next, "BitBtn9"}, {Entry::ToolRound}},
+     "StringGrid4",
+     Arrangement::Pipe},
+};
+
+// What the engineer sees in the catalogue window and what a click took.
+struct Probe {
+    QString grid;
+    int colCount = 0;
+    QString pairHeader;
+    QStringList cells; // the clicked row as shown
+    QString sechName;
+    double area = 0, ix = 0, iy = 0;
+    QString fitGrid;    // the grid whose row "Подобрать" moved to
+    QString fitName;    // that row's designation
+    QString fitTakenAs; // SechName after "Подобрать"
+};
+
+// The grid visible on the current tab of the window.
+StringGrid* visibleGrid(TForm2& f) {
+    StringGrid* shown = nullptr;
+    for (StringGrid* g : f.PageControl->currentWidget()->findChildren<StringGrid*>())
+        if (g->isVisible()) {
+            EXPECT_EQ(shown, nullptr) << "two grids visible on one tab";
+            shown = g;
+        }
+    return shown;
+}
+
+// Designation of a row as the window writes it into SechName.
+QString rowName(const StringGrid* g, int row, Arrangement a) {
+    const QString text = g->cell(0, row) + QStringLiteral(" x ") + g->cell(1, row);
+    return a == Arrangement::Pipe ? QStringLiteral("  ") + text : text;
+}
+
+// The row of "90 x 9" for angles, the tenth row for pipes.
+int probedRow(const StringGrid* g, Arrangement a) {
+    if (a == Arrangement::Pipe)
+        return 10;
+    for (int r = 1; r < g->rowCount(); ++r)
+        if (g->cell(0, r) == QStringLiteral("90") && g->cell(1, r) == QStringLiteral("9"))
+            return r;
+    return -1;
+}
+
+class CatalogueRoutesTest : public ShellTest, public ::testing::WithParamInterface<Route> {
+protected:
+    // Automatic mode; a member of 250 kN in compression; additional data by OK.
+    void startMember() {
+        create();
+        chooseMode(mainForm().AutoButton);
+        modal.onDialog(QStringLiteral("TDataNew"), acceptDialog);
+        modal.onDialog(QStringLiteral("TDialog1"), [](QDialog& d) {
+            auto& in = static_cast<TDialog1&>(d);
+            in.Nazvan->setText(QStringLiteral("В1"));
+            in.Strange->setText(QStringLiteral("  250.00"));
+            in.Lenght->setText(QStringLiteral(" 3000.0 "));
+            in.Mx->setText(QStringLiteral("1.0  "));
+            in.My->setText(QStringLiteral("1.0  "));
+            in.RadioButton2->setChecked(true);
+            return press(d, "BitBtn1");
+        });
+        mainForm().StraingButtonClick();
+        modal.onDialog(QStringLiteral("TForm1"), [](QDialog& d) { return press(d, "BitBtn1"); });
+        mainForm().RyButtonClick();
+        modal.clear();
+    }
+
+    void scriptCatalogue(AtCatalogue action, Arrangement arrangement) {
+        modal.onDialog(QStringLiteral("TForm2"), [this, action, arrangement](QDialog& d) {
+            auto& f = static_cast<TForm2&>(d);
+            if (action == AtCatalogue::Probe) {
+                f.show(); // the window as it comes up on the screen
+                probe(f, arrangement);
+                f.hide();
+                return rejectDialog(d);
+            }
+            if (action == AtCatalogue::Cancel)
+                return rejectDialog(d);
+            f.BitFit->click();
+            f.BitOk->click();
+            return d.result();
+        });
+        if (action == AtCatalogue::TakeAndGoBack)
+            modal.onDialog(QStringLiteral("TTextDialog"), [](QDialog& d) {
+                d.findChild<QToolButton*>(QStringLiteral("BitBtn2"))->click();
+                return d.result();
+            });
+    }
+
+    void probe(TForm2& f, Arrangement arrangement) {
+        StringGrid* g = visibleGrid(f);
+        ASSERT_NE(g, nullptr);
+        seen.grid = g->objectName();
+        seen.colCount = g->colCount();
+        seen.pairHeader = g->cell(9, 0);
+        const int row = probedRow(g, arrangement);
+        ASSERT_GT(row, 0);
+        for (int c = 0; c < g->colCount(); ++c)
+            seen.cells << g->cell(c, row);
+        g->setRow(row);
+        emit g->rowClicked();
+        seen.sechName = ds().SechName.str();
+        seen.area = ds().Area;
+        seen.ix = ds().ix;
+        seen.iy = ds().iy;
+        // "Подобрать" moves the current row of the grid that is shown.
+        f.BitFit->click();
+        StringGrid* after = visibleGrid(f);
+        seen.fitGrid = after ? after->objectName() : QString();
+        seen.fitName = after ? rowName(after, after->row(), arrangement) : QString();
+        seen.fitTakenAs = ds().SechName.str();
+    }
+
+    void run(const Route& route) {
+        startMember();
+        for (const Step& step : route.steps) {
+            const bool last = &step == &route.steps.back();
+            if (step.chooserButton) {
+                const QString button = QString::fromLatin1(step.chooserButton);
+                modal.onDialog(QStringLiteral("TFormSortV"), [button](QDialog& d) {
+                    d.findChild<QToolButton*>(button)->click();
+                    return d.result();
+                });
+            }
+            scriptCatalogue(last ? AtCatalogue::Probe : step.action, route.arrangement);
+        }
+        for (const Step& step : route.steps) {
+            switch (step.entry) {
+            case Entry::Menu:
+                mainForm().SechenButtonClick();
+                break;
+            case Entry::Next:
+                modal.onDialog(QStringLiteral("TForm1"),
+                               [](QDialog& d) { return press(d, "BitBtn3"); });
+                mainForm().RyButtonClick();
+                break;
+            case Entry::BackFromResults:
+                break; // the step before has come here by itself
+            case Entry::DropFullEqual:
+                mainForm().N8509931Click();
+                break;
+            case Entry::DropSeamless:
+                mainForm().NTrubaDefClick();
+                break;
+            case Entry::DropWeldedFull:
+                mainForm().NTrubaSvar1Click();
+                break;
+            case Entry::ToolEqual:
+                mainForm().Ugol1ButtonClick();
+                break;
+            case Entry::ToolRound:
+                mainForm().RoundButtonClick();
+                break;
+            }
+        }
+    }
+
+    Probe seen;
+};
+
+TEST_P(CatalogueRoutesTest, ClickEvaluatesTheShownRowWithTheArrangementsRadii) {
+    const Route& route = GetParam();
+    run(route);
+    ASSERT_EQ(seen.grid, QString::fromLatin1(route.shownGrid));
+    ASSERT_FALSE(seen.cells.isEmpty());
+    const auto number = [&](int column) { return seen.cells.value(column).toDouble(); };
+
+    switch (route.arrangement) {
+    case Arrangement::Pair:
+        // 90 x 9 (GOST 8509-93): A 15.6 cm², ix 2.75 cm; iy of the pair on
+        // the 8 mm gusset from the column the gusset step wrote.
+        EXPECT_EQ(seen.sechName, QStringLiteral("90 x 9"));
+        EXPECT_EQ(seen.colCount, 10);
+        EXPECT_EQ(seen.pairHeader, QStringLiteral("iy2 (tf=8), см"));
+        EXPECT_DOUBLE_EQ(seen.area, 2 * 15.6);
+        EXPECT_DOUBLE_EQ(seen.ix, 2.75);
+        EXPECT_DOUBLE_EQ(seen.iy, number(9));
+        // Pair radius by hand: i = √((Ix + A·(z0 + t/20)²)/A) with Ix 118,
+        // z0 2.55, t 8 mm: √((118 + 15.6·2.95²)/15.6) = 4.0332, shown as 4.033.
+        EXPECT_EQ(seen.cells.value(9), QStringLiteral("4.033"));
+        EXPECT_DOUBLE_EQ(seen.iy, 4.033);
+        break;
+    case Arrangement::Cross:
+        // 90 x 9 crossed: ix0 3.46 cm; the cross radius by hand with t = 8 mm:
+        // d = 0.707107·(2·2.55 + 0.8) = 4.171931, i = √((15.6·d² + 48.6)/15.6)
+        // = √(20.52040) = 4.530 (three decimals as the column shows it).
+        EXPECT_EQ(seen.sechName, QStringLiteral("90 x 9"));
+        EXPECT_EQ(seen.colCount, 9);
+        EXPECT_DOUBLE_EQ(seen.area, 2 * 15.6);
+        EXPECT_DOUBLE_EQ(seen.ix, 3.46);
+        EXPECT_EQ(seen.cells.value(7), QStringLiteral("4.530"));
+        EXPECT_DOUBLE_EQ(seen.iy, 4.53);
+        break;
+    case Arrangement::Pipe:
+        EXPECT_EQ(seen.sechName, QStringLiteral("  ") + seen.cells.value(0) +
+                                     QStringLiteral(" x ") + seen.cells.value(1));
+        EXPECT_DOUBLE_EQ(seen.area, number(2));
+        EXPECT_DOUBLE_EQ(seen.ix, number(5));
+        EXPECT_DOUBLE_EQ(seen.iy, number(5));
+        break;
+    }
+    // "Подобрать" takes a row of the grid that is shown, and evaluates that row.
+    EXPECT_EQ(seen.fitGrid, seen.grid);
+    EXPECT_EQ(seen.fitTakenAs, seen.fitName);
+}
+
+INSTANTIATE_TEST_SUITE_P(Routes, CatalogueRoutesTest, ::testing::ValuesIn(kRoutes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
