@@ -31,7 +31,7 @@ void BM_Fie_Calc(benchmark::State& state) {
     double m = 0.05;
     for (auto _ : state) {
         double fie = 0;
-        benchmark::DoNotOptimize(Fie_Calc(0, m, 3.3, fie));
+        Fie_Calc(0, m, 3.3, fie);
         benchmark::DoNotOptimize(fie);
         m = m > 21 ? 0.05 : m + 0.37;
     }

@@ -212,13 +212,9 @@ void bracket(const std::array<double, N>& grid, double x, int& lo, int& hi) {
 
 } // namespace
 
-bool Fie_Interp(int kind, int c1, int c2, int r1, int r2, double m1, double m2, double l1,
+void Fie_Interp(int kind, int c1, int c2, int r1, int r2, double m1, double m2, double l1,
                 double l2, double m, double lambda, double& fie) {
     const FieTable& t = fieTable(kind);
-    for (int r : {r1, r2})
-        for (int c : {c1, c2})
-            if (t[r][c] == kFieUnknown)
-                return false;
     auto inRow = [&](int r) {
         if (m1 != m2) {
             const double w = (m - m1) / (m2 - m1);
@@ -236,20 +232,19 @@ bool Fie_Interp(int kind, int c1, int c2, int r1, int r2, double m1, double m2, 
         v = (y1 + y2) / 2;
     }
     fie = v / 1000;
-    return true;
 }
 
-bool Fie_Row(int kind, int c1, int c2, double m, double lambda, double& fie) {
+void Fie_Row(int kind, int c1, int c2, double m, double lambda, double& fie) {
     int r1 = 0;
     int r2 = 0;
     bracket(kFieRowGrid, lambda, r1, r2);
-    return Fie_Interp(kind, c1, c2, r1, r2, kFieColumnGrid[c1], kFieColumnGrid[c2], kFieRowGrid[r1],
-                      kFieRowGrid[r2], m, lambda, fie);
+    Fie_Interp(kind, c1, c2, r1, r2, kFieColumnGrid[c1], kFieColumnGrid[c2], kFieRowGrid[r1],
+               kFieRowGrid[r2], m, lambda, fie);
 }
 
-bool Fie_Calc(int kind, double m, double lambda, double& fie) {
+void Fie_Calc(int kind, double m, double lambda, double& fie) {
     int c1 = 0;
     int c2 = 0;
     bracket(kFieColumnGrid, m, c1, c2);
-    return Fie_Row(kind, c1, c2, m, lambda, fie);
+    Fie_Row(kind, c1, c2, m, lambda, fie);
 }

@@ -78,13 +78,13 @@ double Fas_Tolsh(double N);
 enum FieTableKind : std::uint8_t { FieSolid = 0, FieLattice = 1 };
 
 // φe from SNiP II-23-81* table 74 (kind 0) or 75 (kind 1) by bilinear
-// interpolation, clamped to the table's edges. Returns false when the
-// interpolation would use a cell of table 75 whose value is not known.
-bool Fie_Calc(int kind, double m, double lambda, double& fie);
+// interpolation, clamped to the table's edges. Both tables are complete, so
+// every m and λ̄ gives a value.
+void Fie_Calc(int kind, double m, double lambda, double& fie);
 
 // Row bracket of λ̄ and interpolation between columns c1, c2 (0-based).
-bool Fie_Row(int kind, int c1, int c2, double m, double lambda, double& fie);
+void Fie_Row(int kind, int c1, int c2, double m, double lambda, double& fie);
 
 // Bilinear interpolation between columns c1, c2 and rows r1, r2 (0-based).
-bool Fie_Interp(int kind, int c1, int c2, int r1, int r2, double m1, double m2, double l1,
+void Fie_Interp(int kind, int c1, int c2, int r1, int r2, double m1, double m2, double l1,
                 double l2, double m, double lambda, double& fie);

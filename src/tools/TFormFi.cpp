@@ -259,19 +259,10 @@ bool TFormFi::Fi() {
     return true;
 }
 
-bool TFormFi::Fie(int kind) {
+void TFormFi::Fie(int kind) {
     double fie = 0;
-    if (!Fie_Calc(kind, Mef_, LanX_, fie)) {
-        Modal::inform(this,
-                      QStringLiteral("Коэффициент φe для сквозных стержней при m = %1 и λ̄ = %2 "
-                                     "недоступен: нужных значений таблицы 75 СНиП II-23-81* "
-                                     "в программе нет (таблица приведена не полностью).\n"
-                                     "Прежний результат сохранен.")
-                          .arg(num::general(Mef_), num::general(LanX_)));
-        return false;
-    }
+    Fie_Calc(kind, Mef_, LanX_, fie);
     showResult(fie);
-    return true;
 }
 
 void TFormFi::showResult(double value) {

@@ -63,7 +63,8 @@ private:
     void enableForMode(int mode);
     // φ from the working values, shown; false when φ is not defined there.
     bool Fi();
-    bool Fie(int kind);
+    // φe from table 74 or 75, shown (both tables give a value for any m and λ̄).
+    void Fie(int kind);
     void showResult(double value);
 
     // Working values, kept between showings.

@@ -1,16 +1,94 @@
-// φe of SNiP II-23-81* tables 74 and 75: lookup, interpolation, clamping, and
-// the cells of table 75 that are not known.
+// φe of SNiP II-23-81* tables 74 and 75: the compiled tables against their data files, lookup
+// against the per-cell reference values, interpolation and clamping worked by hand.
 #include "calc/FieTables.h"
 #include "calc/RodCalc.h"
 
+#include <cmath>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
 double fie(int kind, double m, double lambda) {
     double v = -1;
-    EXPECT_TRUE(Fie_Calc(kind, m, lambda, v)) << kind << " m " << m << " λ̄ " << lambda;
+    Fie_Calc(kind, m, lambda, v);
     return v;
+}
+
+// The lines of a CSV file of src/calc/data, split into cells (header included).
+std::vector<std::vector<std::string>> readData(const std::string& file) {
+    const std::string path = std::string(KELVOR_CALC_DATA_DIR) + "/" + file;
+    std::ifstream in(path, std::ios::binary);
+    EXPECT_TRUE(in) << path;
+    std::vector<std::vector<std::string>> lines;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.empty())
+            continue;
+        std::vector<std::string> cells;
+        std::istringstream fields(line);
+        std::string cell;
+        while (std::getline(fields, cell, ','))
+            cells.push_back(cell);
+        if (line.back() == ',')
+            cells.emplace_back();
+        lines.push_back(cells);
+    }
+    return lines;
+}
+
+struct DataTable {
+    const char* file;
+    const char* provenance;
+    const FieTable* table;
+    int kind;
+};
+const DataTable kDataTables[] = {
+    {"fie_table74.csv", "fie_table74_provenance.csv", &FieSplosh, FieSolid},
+    {"fie_table75.csv", "fie_table75_provenance.csv", &FieSkvoz, FieLattice},
+};
+
+// The compiled tables are their data files, cell for cell, on the program's grid.
+TEST(FieData, CompiledTablesEqualTheDataFiles) {
+    for (const DataTable& d : kDataTables) {
+        const auto lines = readData(d.file);
+        ASSERT_EQ(lines.size(), 1u + kFieRows) << d.file;
+        ASSERT_EQ(lines[0].size(), 1u + kFieColumns) << d.file;
+        EXPECT_EQ(lines[0][0], "") << d.file;
+        for (int c = 0; c < kFieColumns; ++c)
+            EXPECT_EQ(std::stod(lines[0][c + 1]), kFieColumnGrid[c]) << d.file << " column " << c;
+        for (int r = 0; r < kFieRows; ++r) {
+            const auto& row = lines[r + 1];
+            ASSERT_EQ(row.size(), 1u + kFieColumns) << d.file << " row " << r;
+            EXPECT_EQ(std::stod(row[0]), kFieRowGrid[r]) << d.file << " row " << r;
+            for (int c = 0; c < kFieColumns; ++c)
+                EXPECT_EQ((*d.table)[r][c], std::stoi(row[c + 1]))
+                    << d.file << " λ̄ " << row[0] << " m " << lines[0][c + 1];
+        }
+    }
+}
+
+// Every grid point returns the value recorded for its cell in the per-cell provenance list
+// (one line per cell, with the printed copies it was taken from), not the program's own table.
+TEST(FieData, GridPointsReturnTheRecordedValues) {
+    for (const DataTable& d : kDataTables) {
+        const auto lines = readData(d.provenance);
+        ASSERT_EQ(lines.size(), 1u + kFieRows * kFieColumns) << d.provenance;
+        for (std::size_t i = 1; i < lines.size(); ++i) {
+            const auto& cell = lines[i];
+            ASSERT_EQ(cell.size(), 4u) << d.provenance << ":" << i + 1;
+            EXPECT_FALSE(cell[3].empty()) << d.provenance << ":" << i + 1 << ": no source";
+            const double lambda = std::stod(cell[0]);
+            const double m = std::stod(cell[1]);
+            EXPECT_NEAR(fie(d.kind, m, lambda), std::stoi(cell[2]) / 1000.0, 1e-12)
+                << d.provenance << ": λ̄ " << cell[0] << " m " << cell[1];
+        }
+    }
 }
 
 TEST(Fie, TellingEntries) {
@@ -30,6 +108,10 @@ TEST(Fie, TellingEntries) {
     }
 }
 
+// Expected values worked by hand from the printed cells. Between grid values the routine
+// interpolates linearly in m within each of the two rows, y = T[c1] − w·(T[c1] − T[c2]) with
+// w = (m − m1)/(m2 − m1), then linearly in λ̄ between the rows, v = y1 − u·(y1 − y2) with
+// u = (λ̄ − λ1)/(λ2 − λ1); φe = v/1000.
 TEST(Fie, ClampingAndInterpolation) {
     const struct {
         int kind;
@@ -37,78 +119,81 @@ TEST(Fie, ClampingAndInterpolation) {
     } cases[] = {
         {0, 1.0, 0.5, 0.722},
         {1, 1.0, 0.5, 0.500},
-        {0, 0.05, 0.5, 0.967},                                         // m below the grid: 0.1
-        {0, 25, 0.5, 0.077},                                           // m above: 20
-        {0, 1.0, 0.3, 0.722},                                          // λ̄ below the grid
-        {0, 1.0, 20, 0.048},                                           // λ̄ above
-        {0, 0.175, 0.75, (967 + 922 + 925 + 854) / 4000.0},            // midway both ways
-        {0, 1.0, 7.5, (FieSplosh[13][4] + FieSplosh[14][4]) / 2000.0}, // wide row step
-        {0, 11, 0.5, (150 + 125) / 2000.0},                            // wide column step
+        {0, 0.05, 0.5, 0.967},                              // m below the grid: 0.1
+        {0, 25, 0.5, 0.077},                                // m above: 20
+        {0, 1.0, 0.3, 0.722},                               // λ̄ below the grid
+        {0, 1.0, 20, 0.048},                                // λ̄ above
+        {0, 0.175, 0.75, (967 + 922 + 925 + 854) / 4000.0}, // midway both ways
+        {0, 1.0, 7.5, (157 + 128) / 2000.0},                // wide row step, rows 7 and 8
+        {0, 11, 0.5, (150 + 125) / 2000.0},                 // wide column step
         {1, 17, 0.5, 0.058}, // as printed, though the row's rule would give 56
+        {1, 20, 6.0, 0.039}, // as SP 16.13330.2011 prints it (one other copy reads 38)
+
+        // Table 75 across the region that one printed copy alone supplies:
+        // λ̄ 5.2, m 3 (on the column grid): column 3.0, rows 5.0 → 149, 5.5 → 137;
+        // u = 0.2/0.5 = 0.4; v = 149 − 0.4·12 = 144.2.
+        {1, 3.0, 5.2, 0.1442},
+        // λ̄ 9.5, m 0.3: columns 0.25, 0.5, w = 0.05/0.25 = 0.2;
+        // row 9: 114, 110 → 114 − 0.2·4 = 113.2; row 10: 94, 91 → 94 − 0.2·3 = 93.4;
+        // u = 0.5; v = 113.2 − 0.5·19.8 = 103.3.
+        {1, 0.3, 9.5, 0.1033},
+        // λ̄ 13.7, m 6.2: columns 6.0, 6.5, w = 0.2/0.5 = 0.4;
+        // row 13: 41, 40 → 40.6; row 14: 39, 38 → 38.6; u = 0.7; v = 40.6 − 0.7·2.0 = 39.2.
+        {1, 6.2, 13.7, 0.0392},
+        // λ̄ 6.0, m 2.2, across the edge of that region: columns 2.0 → 149 and 2.5 → 135,
+        // w = 0.4; v = 149 − 0.4·14 = 143.4.
+        {1, 2.2, 6.0, 0.1434},
+        // λ̄ 8.5, m 6.75, across its edge at m 7: columns 6.5, 7.0, w = 0.5;
+        // row 8: 67, 65 → 66.0; row 9: 59, 56 → 57.5; u = 0.5; v = 66.0 − 0.5·8.5 = 61.75.
+        {1, 6.75, 8.5, 0.06175},
     };
     for (const auto& c : cases)
         EXPECT_NEAR(fie(c.kind, c.m, c.lambda), c.expected, 1e-12)
             << c.kind << " m " << c.m << " λ̄ " << c.lambda;
 }
 
-// Every cell of both tables is returned as stored when the arguments sit on
-// the grid; unknown cells of table 75 give no value.
-TEST(Fie, GridPointsReturnTheirCells) {
-    int unknown = 0;
-    for (int kind : {0, 1}) {
-        const FieTable& t = kind == 0 ? FieSplosh : FieSkvoz;
-        for (int r = 0; r < kFieRows; ++r) {
-            for (int c = 0; c < kFieColumns; ++c) {
-                double v = -1;
-                const bool ok = Fie_Calc(kind, kFieColumnGrid[c], kFieRowGrid[r], v);
-                if (t[r][c] == kFieUnknown) {
-                    EXPECT_FALSE(ok);
-                    EXPECT_EQ(v, -1);
-                    ++unknown;
-                } else {
-                    ASSERT_TRUE(ok);
-                    EXPECT_NEAR(v, t[r][c] / 1000.0, 1e-12);
-                }
+// Over the whole range of the tables (and a little beyond, where they clamp), every argument
+// pair gives a coefficient: positive, at most 1 and falling as m or λ̄ grows.
+TEST(Fie, EveryArgumentGivesAValue) {
+    constexpr int kLambdaSteps = 150; // λ̄ 0 … 15 by 0.1
+    constexpr int kMSteps = 420;      // m 0 … 21 by 0.05
+    for (int kind : {FieSolid, FieLattice}) {
+        std::vector<double> previousRow(kMSteps + 1, 2.0);
+        for (int i = 0; i <= kLambdaSteps; ++i) {
+            const double lambda = i * 0.1;
+            double previous = 2.0;
+            for (int j = 0; j <= kMSteps; ++j) {
+                const double m = j * 0.05;
+                const double v = fie(kind, m, lambda);
+                ASSERT_TRUE(std::isfinite(v)) << kind << " m " << m << " λ̄ " << lambda;
+                ASSERT_GT(v, 0.0) << kind << " m " << m << " λ̄ " << lambda;
+                ASSERT_LE(v, 1.0) << kind << " m " << m << " λ̄ " << lambda;
+                ASSERT_LE(v, previous + 1e-12) << kind << " m " << m << " λ̄ " << lambda;
+                ASSERT_LE(v, previousRow[j] + 1e-12) << kind << " m " << m << " λ̄ " << lambda;
+                previous = previousRow[j] = v;
             }
         }
     }
-    EXPECT_EQ(unknown, 150); // table 75: 396 of 546 cells known
 }
 
-TEST(Fie, Table75GivesNoValueWhereAnUnknownCellWouldBeUsed) {
-    double v = 0.123;
-    // λ̄ 5.5 … 8 is known up to m = 2.0: m = 2.2 needs the unknown column 2.5.
-    EXPECT_FALSE(Fie_Calc(1, 2.2, 6.0, v));
-    EXPECT_EQ(v, 0.123);
-    // λ̄ 5.2 between a full row (5.0) and a staircase row (5.5), m = 3.
-    EXPECT_FALSE(Fie_Calc(1, 3.0, 5.2, v));
-    // λ̄ 10, m 1: unknown.
-    EXPECT_FALSE(Fie_Calc(1, 1.0, 10, v));
-    // Known on both sides: m = 2.0 at λ̄ 6.0, and m = 8 anywhere.
-    EXPECT_TRUE(Fie_Calc(1, 2.0, 6.0, v));
-    EXPECT_TRUE(Fie_Calc(1, 8, 11.5, v));
-    // Row 14 has three known cells in the lower part.
-    EXPECT_TRUE(Fie_Calc(1, 5.0, 14, v));
-    EXPECT_NEAR(v, 0.040, 1e-12);
-}
-
-// The tables fall along rows and columns (a cheap guard against a slipped
-// digit in the data).
-TEST(Fie, TablesAreNonIncreasing) {
+// The tables fall along rows and columns, and a lattice member's φe never exceeds the solid-web
+// member's (a cheap guard against a slipped digit in the data files).
+TEST(Fie, TablesAreNonIncreasingAndTable75StaysBelow74) {
     for (const FieTable* t : {&FieSplosh, &FieSkvoz}) {
         for (int r = 0; r < kFieRows; ++r)
             for (int c = 0; c < kFieColumns; ++c) {
                 const int v = (*t)[r][c];
-                if (v == kFieUnknown)
-                    continue;
-                if (c + 1 < kFieColumns && (*t)[r][c + 1] != kFieUnknown) {
+                if (c + 1 < kFieColumns) {
                     EXPECT_LE((*t)[r][c + 1], v) << "row " << r << " col " << c;
                 }
-                if (r + 1 < kFieRows && (*t)[r + 1][c] != kFieUnknown) {
+                if (r + 1 < kFieRows) {
                     EXPECT_LE((*t)[r + 1][c], v) << "row " << r << " col " << c;
                 }
             }
     }
+    for (int r = 0; r < kFieRows; ++r)
+        for (int c = 0; c < kFieColumns; ++c)
+            EXPECT_LE(FieSkvoz[r][c], FieSplosh[r][c]) << "row " << r << " col " << c;
 }
 
 } // namespace

@@ -175,20 +175,29 @@ TEST_F(FormFiTest, UndefinedPhiIsRejectedAndThePreviousResultKept) {
     EXPECT_TRUE(modal.shown().empty());
 }
 
-TEST_F(FormFiTest, LatticeTableGapIsReportedPlainly) {
+// Table 75 is complete: the region that was once missing gives values like the rest, with no
+// message. Expected values worked by hand from the printed cells (rows λ̄1, λ̄2, columns m1, m2).
+TEST_F(FormFiTest, LatticeTableGivesAValueEverywhere) {
     form.ComboBox1->setCurrentIndex(2);
-    form.Mmef->setText(QStringLiteral("  1."));
-    form.LanX->setText(QStringLiteral(" 0.5"));
-    form.BitBtn1Click();
-    ASSERT_EQ(s(result()), "0.5000");
-    form.Mmef->setText(QStringLiteral("  5.5"));
-    form.LanX->setText(QStringLiteral(" 9."));
-    form.BitBtn1Click();
-    EXPECT_EQ(s(result()), "0.5000");
-    const QStringList texts = modal.texts(ScriptedModal::Kind::Inform);
-    ASSERT_EQ(texts.size(), 1);
-    EXPECT_TRUE(texts[0].contains(QStringLiteral("таблицы 75 СНиП II-23-81*"))) << s(texts[0]);
-    EXPECT_TRUE(texts[0].contains(QStringLiteral("m = 5.5"))) << s(texts[0]);
+    const struct {
+        const char* m;
+        const char* lambdaBar;
+        const char* result;
+    } cases[] = {
+        {"  5.5", " 9.", "0.0640"},      // cell (9, 5.5) = 64
+        {"  3.", " 5.2", "0.1442"},      // 149 − 0.4·(149 − 137) = 144.2
+        {"  0.3", " 9.5", "0.1033"},     // rows 113.2 and 93.4, midway: 103.3
+        {"  6.2", "13.7", "0.0392"},     // rows 40.6 and 38.6, u = 0.7: 39.2
+        {" 20.", "14.", "0.0250"},       // last cell
+        {"999.999", "99.999", "0.0250"}, // beyond the table: its last cell
+    };
+    for (const auto& c : cases) {
+        form.Mmef->setText(QString::fromLatin1(c.m));
+        form.LanX->setText(QString::fromLatin1(c.lambdaBar));
+        form.BitBtn1Click();
+        EXPECT_EQ(s(result()), c.result) << "m=" << c.m << " λ̄=" << c.lambdaBar;
+    }
+    EXPECT_TRUE(modal.shown().empty());
 }
 
 TEST(FormFiCreation, RunsTheStartUpCheckBeforeTheFirstResult) {
