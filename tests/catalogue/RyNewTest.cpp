@@ -51,8 +51,15 @@ TEST_F(RyNewTest, StepByStepConfirmedRange) {
         int radio;
         double ry;
     } cases[] = {
-        {"C235", 20, 1, 230},  {"C345", 3, 12, 335}, {"C375", 10, 16, 365},
-        {"C375", 20, 17, 345}, {"C255", 15, 6, 240}, {"C345K", 8, 0, 335},
+        {"C235", 20, 1, 230},
+        {"C345", 3, 12, 335},
+        {"C375", 10, 16, 365},
+        {"C375", 20, 17, 345},
+        {"C255", 15, 6, 240},
+        {"C345K", 8, 0, 335},
+        // The first ranges of C245 (2 … 20 mm) and C285 (4 … 10 mm).
+        {"C245", 10, 3, 240},
+        {"C285", 6, 10, 280},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.steel);
@@ -131,9 +138,21 @@ TEST_F(RyNewTest, AutomaticModeSetsRyOrRaisesTstOut) {
         double ry;
         bool out;
     } cases[] = {
-        {"C345", 3, 335, false},   {"C375", 10, 365, false}, {"C375", 20, 345, false},
-        {"C275", 12, 270, false},  {"C275", 22, 111, true},  {"20", 36, 225, false},
-        {"16Г2АФ", 8, 400, false}, {"", 50, 111, false},
+        {"C345", 3, 335, false},
+        {"C375", 10, 365, false},
+        {"C375", 20, 345, false},
+        {"C275", 12, 270, false},
+        {"C275", 22, 111, true},
+        {"20", 36, 225, false},
+        {"16Г2АФ", 8, 400, false},
+        {"", 50, 111, false},
+        // First ranges of C245 (2 … 20 mm) and C285 (4 … 10 mm), both edges.
+        {"C245", 2, 240, false},
+        {"C245", 20, 240, false},
+        {"C245", 20.5, 230, false},
+        {"C285", 4, 280, false},
+        {"C285", 10, 280, false},
+        {"C285", 10.5, 270, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.steel);

@@ -311,6 +311,83 @@ TEST_F(SelectionWorkflowTest, ThicknessOutsideTheSteelEndsTheAutomaticSelection)
                           "сталь, тип сечения или толщину проката."});
 }
 
+// The six catalogue buttons of the main window: one tab, the required area
+// with a Cyrillic "Атр" (of one angle for the angle pairs), cleared when the
+// window closes.
+TEST_F(SelectionWorkflowTest, CatalogueButtonsShowTheirTabWithTheRequiredArea) {
+    create();
+    chooseMode(mainForm().AutoButton);
+    enterMember("  180.00");
+    const struct {
+        void (TMain_Form::*handler)();
+        int page;
+        QLabel* TForm2::*label;
+        const char* prefix;
+        bool perAngle;
+    } cases[] = {
+        {&TMain_Form::Ugol1ButtonClick, 0, &TForm2::StaticText1, "Атр. уголка = ", true},
+        {&TMain_Form::Ugol2ButtonClick, 1, &TForm2::StaticText4, "Атр. уголка = ", true},
+        {&TMain_Form::TavrButtonClick, 2, &TForm2::StaticText2, "Атр = ", false},
+        {&TMain_Form::RoundButtonClick, 3, &TForm2::StaticText3, "Атр = ", false},
+        {&TMain_Form::Prof1ButtonClick, 4, &TForm2::StaticText5, "Атр = ", false},
+        {&TMain_Form::Prof2ButtonClick, 5, &TForm2::StaticText6, "Атр = ", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.page);
+        modal.clear();
+        QString shownText;
+        modal.onDialog(QStringLiteral("TForm2"), [&](QDialog& d) {
+            auto& f = static_cast<TForm2&>(d);
+            for (int i = 0; i < f.PageControl->count(); ++i)
+                EXPECT_EQ(f.PageControl->isTabVisible(i), i == c.page);
+            shownText = (f.*c.label)->text();
+            return rejectDialog(d);
+        });
+        (mainForm().*c.handler)();
+        EXPECT_EQ(modal.dialogs(), QStringList{"TForm2"});
+        // Atr = N·γn/(φ·Ry·γc)·10 from the state the step left; one angle of a pair.
+        const double atr = c.perAngle ? ds().Atr / 2 : ds().Atr;
+        ASSERT_TRUE(shownText.startsWith(QString::fromUtf8(c.prefix))) << shownText.toStdString();
+        EXPECT_EQ(shownText.at(0), QChar(0x0410)); // Cyrillic А, not Latin A
+        EXPECT_NEAR(
+            shownText.mid(int(QString::fromUtf8(c.prefix).size())).section(' ', 0, 0).toDouble(),
+            atr, 0.01);
+        EXPECT_TRUE((catalogue().*c.label)->text().isEmpty());
+    }
+}
+
+// Automatic mode through a catalogue button: a section outside the steel's
+// thicknesses stops there, without the results window.
+TEST_F(SelectionWorkflowTest, CatalogueButtonStopsAtAThicknessOutsideTheSteel) {
+    create();
+    chooseMode(mainForm().AutoButton);
+    enterMember("  180.00", false, "RadioButton16"); // C345K: 4 … 10 mm
+    modal.onDialog(QStringLiteral("TFormSortV"), [](QDialog& d) {
+        static_cast<TFormSortV&>(d).BitBtn9->click();
+        return d.result();
+    });
+    modal.onDialog(QStringLiteral("TForm2"), rejectDialog);
+    mainForm().SechenButtonClick(); // enables the pipe button
+    modal.clear();
+    modal.onDialog(QStringLiteral("TForm2"), [](QDialog& d) {
+        auto& f = static_cast<TForm2&>(d);
+        StringGrid* g = f.StringGrid4;
+        for (int r = 1; r < g->rowCount(); ++r)
+            if (g->cell(1, r).toDouble() > 10) {
+                g->setRow(r);
+                break;
+            }
+        f.BitOk->click();
+        return d.result();
+    });
+    mainForm().RoundButtonClick();
+    EXPECT_TRUE(ds().TstOut);
+    EXPECT_EQ(modal.dialogs(), QStringList{"TForm2"}); // no results window
+    EXPECT_EQ(modal.texts(ScriptedModal::Kind::Inform),
+              QStringList{"Толщина проката выходит за рамки толщины для стали C345K. Измените "
+                          "сталь, тип сечения или толщину проката."});
+}
+
 // The tee pop-up of the chooser acts as its button and closes with OK.
 TEST_F(SelectionWorkflowTest, TeePopupActsAsItsButton) {
     create();
