@@ -1,7 +1,7 @@
 // The lightest adequate section over the largest catalogue (1276 seamless
 // pipes) and the batch design of 1,000 generated truss members.
 
-#include "app/DesignState.h"
+#include "core/DesignState.h"
 #include "batch/BatchRun.h"
 #include "batch/LightestSection.h"
 #include "report/ReportFiles.h"

@@ -1,6 +1,6 @@
 // The catalogue window: creating it with all its grids (start-up work), and a
 // click's evaluation of a row with the automatic-mode check.
-#include "app/DesignState.h"
+#include "core/DesignState.h"
 #include "catalogue/RowEvaluation.h"
 #include "catalogue/TForm2.h"
 #include "common/StringGrid.h"

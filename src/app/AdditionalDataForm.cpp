@@ -1,6 +1,6 @@
 #include "AdditionalDataForm.h"
 
-#include "app/DesignState.h"
+#include "core/DesignState.h"
 #include "app/ReferenceTexts.h"
 #include "app/SteelTable.h"
 #include "tools/HelpEngine.h"

@@ -6,6 +6,7 @@
 #include "app/PassportForm.h"
 #include "app/PointForm.h"
 #include "app/Workflow.h"
+#include "tools/HelpEngine.h"
 #include "catalogue/TForm2.h"
 #include "catalogue/TRyNewForm.h"
 #include "report/TTextDialog.h"
@@ -54,6 +55,9 @@ bool createForms() {
     });
     QObject::connect(main, &TMain_Form::memberInputStored, results,
                      [results] { results->SaveButton->setEnabled(true); });
+
+    // F1 of every window opens its topic in the help viewer.
+    HelpEngine::installAsHelpKeyOpener();
 
     // The φ calculator, created last, runs the decimal-separator check.
     TFormFi::creationCheck = [] { return checkDecimalSeparator(windows.Main_Form); };

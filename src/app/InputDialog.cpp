@@ -1,6 +1,6 @@
 #include "InputDialog.h"
 
-#include "app/DesignState.h"
+#include "core/DesignState.h"
 #include "app/EffectiveLengthSketch.h"
 #include "app/Forms.h"
 #include "app/MainForm.h"

@@ -1,7 +1,7 @@
 #include "MainForm.h"
 
 #include "app/AdditionalDataForm.h"
-#include "app/DesignState.h"
+#include "core/DesignState.h"
 #include "app/Forms.h"
 #include "app/InputDialog.h"
 #include "app/Startup.h"

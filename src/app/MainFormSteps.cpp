@@ -1,7 +1,7 @@
 // The input steps of the main window: passport, member input and additional data.
 
 #include "app/AdditionalDataForm.h"
-#include "app/DesignState.h"
+#include "core/DesignState.h"
 #include "app/Forms.h"
 #include "app/InputDialog.h"
 #include "app/MainForm.h"

@@ -1,6 +1,6 @@
 #include "PassportNames.h"
 
-#include "app/DesignState.h"
+#include "core/DesignState.h"
 
 PassportFileNames passportFileNames(const QString& typedName) {
     // The report name is a bounded text of the design state: every assignment

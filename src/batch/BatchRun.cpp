@@ -1,6 +1,6 @@
 #include "batch/BatchRun.h"
 
-#include "app/DesignState.h"
+#include "core/DesignState.h"
 #include "app/PassportNames.h"
 #include "calc/RodCalc.h"
 #include "catalogue/SteelThickness.h"

@@ -1,6 +1,6 @@
 #include "batch/LightestSection.h"
 
-#include "app/DesignState.h"
+#include "core/DesignState.h"
 #include "calc/RodCalc.h"
 #include "catalogue/SteelThickness.h"
 #include "common/NumberFormat.h"

@@ -1,6 +1,6 @@
 #include "RodCalc.h"
 
-#include "app/DesignState.h"
+#include "core/DesignState.h"
 #include "common/TextToReal.h"
 #include "FieTables.h"
 

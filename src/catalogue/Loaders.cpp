@@ -1,6 +1,6 @@
 #include "catalogue/Loaders.h"
 
-#include "app/DesignState.h"
+#include "core/DesignState.h"
 #include "app/Forms.h"
 #include "app/MainForm.h"
 #include "app/Workflow.h"

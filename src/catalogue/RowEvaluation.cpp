@@ -1,6 +1,6 @@
 #include "RowEvaluation.h"
 
-#include "app/DesignState.h"
+#include "core/DesignState.h"
 #include "calc/RodCalc.h"
 #include "common/NumberFormat.h"
 #include "common/TextToReal.h"

@@ -1,6 +1,6 @@
 #include "SteelThickness.h"
 
-#include "app/DesignState.h"
+#include "core/DesignState.h"
 #include "common/NumberFormat.h"
 
 int SteelThicknessRule::rangeOf(double t) const {

@@ -1,6 +1,6 @@
 #include "TForm2.h"
 
-#include "app/DesignState.h"
+#include "core/DesignState.h"
 #include "batch/LightestSection.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/GridCells.h"
@@ -9,7 +9,7 @@
 #include "common/NumberFormat.h"
 #include "common/StringGrid.h"
 #include "selection/SelectionLogic.h"
-#include "tools/HelpEngine.h"
+#include "common/HelpKey.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -65,7 +65,7 @@ void fillGrid(StringGrid* grid, GridList list, int columns) {
 TForm2::TForm2(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TForm2"));
     setWindowTitle(QStringLiteral("Сортамент..."));
-    HelpEngine::bindHelpKey(this, 8);
+    HelpKey::bind(this, 8);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
     PageControl = new QTabWidget(this);

@@ -1,9 +1,9 @@
 #include "TRyNewForm.h"
 
-#include "app/DesignState.h"
+#include "core/DesignState.h"
 #include "catalogue/SteelThickness.h"
 #include "common/Modal.h"
-#include "tools/HelpEngine.h"
+#include "common/HelpKey.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -15,7 +15,7 @@
 TRyNewForm::TRyNewForm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TRyNewForm"));
     setWindowTitle(QStringLiteral("Уточнение Ry  в зависимости от толщины стали"));
-    HelpEngine::bindHelpKey(this, 9);
+    HelpKey::bind(this, 9);
     // Left only through "Продолжить": no system menu, no close box.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 

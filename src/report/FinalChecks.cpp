@@ -1,6 +1,6 @@
 #include "report/FinalChecks.h"
 
-#include "app/DesignState.h"
+#include "core/DesignState.h"
 #include "calc/RodCalc.h"
 
 void finalSlendernessCheck(bool tension) {

@@ -1,7 +1,7 @@
 // The results steps of the main window: the final checks, filling the results
 // window, and what follows when it is left.
 
-#include "app/DesignState.h"
+#include "core/DesignState.h"
 #include "app/Forms.h"
 #include "app/MainForm.h"
 #include "app/Workflow.h"

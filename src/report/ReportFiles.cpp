@@ -1,6 +1,6 @@
 #include "report/ReportFiles.h"
 
-#include "app/DesignState.h"
+#include "core/DesignState.h"
 #include "report/ReportText.h"
 
 #include <functional>

@@ -6,7 +6,7 @@
 // Whether the member is in tension or compression is not part of the design
 // state (it is the member input dialog's choice), so it is passed in.
 
-#include "app/DesignState.h"
+#include "core/DesignState.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,13 +1,13 @@
 #include "TTextDialog.h"
 
-#include "app/DesignState.h"
+#include "core/DesignState.h"
 #include "app/Workflow.h"
 #include "catalogue/SectionSketch.h"
 #include "common/Modal.h"
 #include "common/NumberFormat.h"
 #include "report/ReportFiles.h"
 #include "report/TextViewer.h"
-#include "tools/HelpEngine.h"
+#include "common/HelpKey.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -129,7 +129,7 @@ ResultTexts resultTexts(bool compression) {
 TTextDialog::TTextDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TTextDialog"));
     setWindowTitle(QStringLiteral("Результаты подбора сечения стержня:"));
-    HelpEngine::bindHelpKey(this, 10);
+    HelpKey::bind(this, 10);
     // Left only through its buttons: no close box.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 

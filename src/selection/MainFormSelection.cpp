@@ -2,7 +2,7 @@
 // catalogue variants, the selection loop with the check after a row is taken,
 // the gusset step and the Ry-by-thickness step.
 
-#include "app/DesignState.h"
+#include "core/DesignState.h"
 #include "app/Forms.h"
 #include "app/MainForm.h"
 #include "app/Workflow.h"

@@ -1,6 +1,6 @@
 #include "SelectionLogic.h"
 
-#include "app/DesignState.h"
+#include "core/DesignState.h"
 #include "calc/RodCalc.h"
 #include "catalogue/Catalogue.h"
 #include "common/NumberFormat.h"

@@ -1,6 +1,6 @@
 #include "TFasonka.h"
 
-#include "app/DesignState.h"
+#include "core/DesignState.h"
 #include "app/Forms.h"
 #include "app/InputDialog.h"
 #include "app/Workflow.h"
@@ -10,7 +10,7 @@
 #include "common/StringGrid.h"
 #include "common/TextToReal.h"
 #include "selection/SelectionLogic.h"
-#include "tools/HelpEngine.h"
+#include "common/HelpKey.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -23,7 +23,7 @@
 TFasonka::TFasonka(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TFasonka"));
     setWindowTitle(QStringLiteral("Рекомендуемые толщины фасонок"));
-    HelpEngine::bindHelpKey(this, 7);
+    HelpKey::bind(this, 7);
     // Left only through OK: no close box.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 

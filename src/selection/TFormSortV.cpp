@@ -1,6 +1,6 @@
 #include "TFormSortV.h"
 
-#include "app/DesignState.h"
+#include "core/DesignState.h"
 #include "app/Forms.h"
 #include "app/MainForm.h"
 #include "calc/RodCalc.h"
@@ -9,7 +9,7 @@
 #include "catalogue/TForm2.h"
 #include "common/StringGrid.h"
 #include "selection/SelectionLogic.h"
-#include "tools/HelpEngine.h"
+#include "common/HelpKey.h"
 
 #include <QAction>
 #include <QGridLayout>
@@ -48,7 +48,7 @@ QToolButton* textButton(QWidget* parent, const char* name, const QString& text) 
 TFormSortV::TFormSortV(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TFormSortV"));
     setWindowTitle(QStringLiteral("Типы сечений стержней"));
-    HelpEngine::bindHelpKey(this, 6);
+    HelpKey::bind(this, 6);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
     const QString equalHint = QStringLiteral("Равнополочные уголки по ГОСТ 8509 - 93");

@@ -1,6 +1,7 @@
 #include "tools/HelpEngine.h"
 #include <QShortcut>
 
+#include "common/HelpKey.h"
 #include "tools/HelpContents.h"
 
 #include <QApplication>
@@ -327,8 +328,11 @@ HelpWindow* HelpEngine::window() {
 }
 
 void HelpEngine::bindHelpKey(QWidget* window, int contextNumber) {
-    auto* key = new QShortcut(QKeySequence(Qt::Key_F1), window);
-    key->setContext(Qt::WindowShortcut);
-    QObject::connect(key, &QShortcut::activated, window,
-                     [window, contextNumber] { showTopic(window, contextNumber); });
+    installAsHelpKeyOpener();
+    HelpKey::bind(window, contextNumber);
+}
+
+void HelpEngine::installAsHelpKeyOpener() {
+    HelpKey::setOpener(
+        [](QWidget* window, int contextNumber) { showTopic(window, contextNumber); });
 }

@@ -3,7 +3,7 @@
 // Runs in the current directory (it writes Kelvor.CNT there when missing).
 
 #include "app/AdditionalDataForm.h"
-#include "app/DesignState.h"
+#include "core/DesignState.h"
 #include "app/Forms.h"
 #include "app/InputDialog.h"
 #include "app/MainForm.h"

@@ -4,7 +4,7 @@
 // of the program that is recorded instead of carried out.
 
 #include "app/AdditionalDataForm.h"
-#include "app/DesignState.h"
+#include "core/DesignState.h"
 #include "app/Forms.h"
 #include "app/InputDialog.h"
 #include "app/MainForm.h"

@@ -2,7 +2,7 @@
 // written, the exit status, --out and the --json summary.
 
 #include "batch/BatchRun.h"
-#include "app/DesignState.h"
+#include "core/DesignState.h"
 #include "common/FileWriter.h"
 #include "report/ReportFiles.h"
 

@@ -2,7 +2,7 @@
 // carry, rows of equal mass, and the search against a check of every row.
 
 #include "batch/LightestSection.h"
-#include "app/DesignState.h"
+#include "core/DesignState.h"
 #include "batch/BatchRun.h"
 #include "catalogue/Catalogue.h"
 #include "selection/SelectionLogic.h"

@@ -1,5 +1,5 @@
 // Member design formulas: the edge cases that decide a check.
-#include "app/DesignState.h"
+#include "core/DesignState.h"
 #include "calc/RodCalc.h"
 
 #include <cmath>

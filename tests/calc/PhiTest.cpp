@@ -1,6 +1,6 @@
 // φ after SNiP II-23-81* and SP 53-102-2004 against the worked values and the
 // codes' own printed tables.
-#include "app/DesignState.h"
+#include "core/DesignState.h"
 #include "calc/RodCalc.h"
 #include "PrintedPhiTables.h"
 

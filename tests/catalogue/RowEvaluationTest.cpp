@@ -1,7 +1,7 @@
 // A catalogue row, as the grid shows it, turned into the section of the design
 // state; the automatic-mode verdicts; Ry by rolled thickness.
 #include "catalogue/RowEvaluation.h"
-#include "app/DesignState.h"
+#include "core/DesignState.h"
 #include "catalogue/SteelThickness.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // Ry by the rolled thickness in both modes, through the modal seam.
-#include "app/DesignState.h"
+#include "core/DesignState.h"
 #include "catalogue/TRyNewForm.h"
 #include "ScriptedModal.h"
 

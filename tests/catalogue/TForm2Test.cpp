@@ -1,7 +1,7 @@
 // The catalogue window headless: taking a row, cancelling, verdicts, and the
 // grids filled from the catalogues.
 #include "catalogue/TForm2.h"
-#include "app/DesignState.h"
+#include "core/DesignState.h"
 #include "common/StringGrid.h"
 #include "ScriptedModal.h"
 

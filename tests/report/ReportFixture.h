@@ -2,7 +2,7 @@
 // Members shared by the report tests: a compressed upper chord and a tension
 // diagonal of one project, with the passport of that project.
 
-#include "app/DesignState.h"
+#include "core/DesignState.h"
 
 #include <QString>
 

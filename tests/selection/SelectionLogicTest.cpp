@@ -1,7 +1,7 @@
 // The selection's calculations: cross radii, gusset columns and texts,
 // required area, and the questions after a row is taken.
 #include "selection/SelectionLogic.h"
-#include "app/DesignState.h"
+#include "core/DesignState.h"
 #include "calc/RodCalc.h"
 #include "catalogue/Catalogue.h"
 

@@ -1,4 +1,4 @@
-#include "app/DesignState.h"
+#include "core/DesignState.h"
 
 #include <gtest/gtest.h>
 
