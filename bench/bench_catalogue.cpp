@@ -1,9 +1,9 @@
 // The catalogue window: creating it with all its grids (start-up work), and a
 // click's evaluation of a row with the automatic-mode check.
-#include "core/DesignState.h"
 #include "catalogue/RowEvaluation.h"
 #include "catalogue/TForm2.h"
 #include "common/StringGrid.h"
+#include "core/DesignState.h"
 
 #include <benchmark/benchmark.h>
 #include <QApplication>
@@ -13,7 +13,7 @@ namespace {
 void BM_CreateCatalogueWindow(benchmark::State& state) {
     for (auto _ : state) {
         TForm2 window;
-        benchmark::DoNotOptimize(window.StringGrid8->rowCount());
+        benchmark::DoNotOptimize(&window);
     }
 }
 BENCHMARK(BM_CreateCatalogueWindow)->Unit(benchmark::kMillisecond);
@@ -29,7 +29,7 @@ void BM_ClickEvaluation(benchmark::State& state) {
     ds.Lgeom = ds.Lx = ds.Ly = 3000;
     ds.LandaType = 1;
     window.showOnlyTab(3);
-    StringGrid* grid = window.StringGrid8;
+    StringGrid* grid = window.findChild<StringGrid*>(QStringLiteral("StringGrid8"));
     int row = 1;
     for (auto _ : state) {
         grid->setRow(row);

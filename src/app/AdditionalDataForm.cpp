@@ -1,8 +1,8 @@
 #include "AdditionalDataForm.h"
 
-#include "core/DesignState.h"
 #include "app/ReferenceTexts.h"
 #include "app/SteelTable.h"
+#include "core/DesignState.h"
 #include "tools/HelpEngine.h"
 
 #include <algorithm>
@@ -96,11 +96,11 @@ TForm1::TForm1(QWidget* parent) : QDialog(parent) {
     TabSheet3 = buildSteelTab();
     TabSheet4 = buildCompressionTab();
     TabSheet5 = buildTensionTab();
-    PageControl1->addTab(TabSheet1, QStringLiteral("Таблица 1"));
-    PageControl1->addTab(TabSheet2, QStringLiteral("Таблица 2"));
-    PageControl1->addTab(TabSheet3, QStringLiteral("Таблица 3"));
-    PageControl1->addTab(TabSheet4, QStringLiteral("Таблица 4"));
-    PageControl1->addTab(TabSheet5, QStringLiteral("Таблица 5"));
+    for (QWidget* tab : {TabSheet1, TabSheet2, TabSheet3, TabSheet4, TabSheet5}) {
+        const int number = PageControl1->count() + 1;
+        tab->setObjectName(QStringLiteral("TabSheet%1").arg(number));
+        PageControl1->addTab(tab, QStringLiteral("Таблица %1").arg(number));
+    }
     layout->addWidget(PageControl1);
 
     auto* buttons = new QHBoxLayout;

@@ -1,15 +1,15 @@
 #include "TForm2.h"
 
-#include "core/DesignState.h"
 #include "batch/LightestSection.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/GridCells.h"
 #include "catalogue/SectionSketch.h"
+#include "common/HelpKey.h"
 #include "common/Modal.h"
 #include "common/NumberFormat.h"
 #include "common/StringGrid.h"
+#include "core/DesignState.h"
 #include "selection/SelectionLogic.h"
-#include "common/HelpKey.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,8 +21,9 @@
 
 namespace {
 
-QLabel* bandText(const QString& text, QWidget* parent) {
+QLabel* bandText(const char* name, const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
     QFont font = label->font();
     font.setBold(true);
     label->setFont(font);
@@ -92,6 +93,7 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent) {
                                       std::initializer_list<SectionSketch*> right,
                                       std::initializer_list<StringGrid*> grids) {
         auto* sheet = new QWidget;
+        sheet->setObjectName(QStringLiteral("TabSheet%1").arg(PageControl->count() + 1));
         auto* column = new QVBoxLayout(sheet);
         column->setContentsMargins(6, 6, 6, 6);
         auto* top = new QHBoxLayout;
@@ -127,36 +129,47 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent) {
     StringGrid5 = makeGrid(QStringLiteral("StringGrid5"), this);
     StringGrid6 = makeGrid(QStringLiteral("StringGrid6"), this);
 
-    Label1 = bandText(QStringLiteral("ix,min = "), this);
-    Label2 = bandText(QStringLiteral("iy,min =  "), this);
-    StaticText1 = bandText(QStringLiteral("Atreb="), this);
-    Label3 = bandText(QStringLiteral("ix,min = "), this);
-    Label4 = bandText(QStringLiteral("iy,min = "), this);
-    StaticText4 = bandText(QStringLiteral("Atreb="), this);
-    StaticText7 = bandText(QStringLiteral("ix,min = "), this);
-    Label5 = bandText(QStringLiteral("iy,min = "), this);
-    StaticText2 = bandText(QStringLiteral("Atreb="), this);
-    StaticText8 = bandText(QStringLiteral("ix,min = "), this);
-    Label6 = bandText(QStringLiteral("iy,min = "), this);
-    StaticText3 = bandText(QStringLiteral("Atreb="), this);
-    StaticText9 = bandText(QStringLiteral("ix,min = "), this);
-    Label7 = bandText(QStringLiteral("iy,min = "), this);
-    StaticText5 = bandText(QStringLiteral("Atreb="), this);
-    StaticText10 = bandText(QStringLiteral("ix,min = "), this);
-    Label8 = bandText(QStringLiteral("iy,min = "), this);
-    StaticText6 = bandText(QStringLiteral("Atreb="), this);
+    Label1 = bandText("Label1", QStringLiteral("ix,min = "), this);
+    Label2 = bandText("Label2", QStringLiteral("iy,min =  "), this);
+    StaticText1 = bandText("StaticText1", QStringLiteral("Atreb="), this);
+    Label3 = bandText("Label3", QStringLiteral("ix,min = "), this);
+    Label4 = bandText("Label4", QStringLiteral("iy,min = "), this);
+    StaticText4 = bandText("StaticText4", QStringLiteral("Atreb="), this);
+    StaticText7 = bandText("StaticText7", QStringLiteral("ix,min = "), this);
+    Label5 = bandText("Label5", QStringLiteral("iy,min = "), this);
+    StaticText2 = bandText("StaticText2", QStringLiteral("Atreb="), this);
+    StaticText8 = bandText("StaticText8", QStringLiteral("ix,min = "), this);
+    Label6 = bandText("Label6", QStringLiteral("iy,min = "), this);
+    StaticText3 = bandText("StaticText3", QStringLiteral("Atreb="), this);
+    StaticText9 = bandText("StaticText9", QStringLiteral("ix,min = "), this);
+    Label7 = bandText("Label7", QStringLiteral("iy,min = "), this);
+    StaticText5 = bandText("StaticText5", QStringLiteral("Atreb="), this);
+    StaticText10 = bandText("StaticText10", QStringLiteral("ix,min = "), this);
+    Label8 = bandText("Label8", QStringLiteral("iy,min = "), this);
+    StaticText6 = bandText("StaticText6", QStringLiteral("Atreb="), this);
 
     Image1 = new SectionSketch(SketchKind::EqualAngle, this);
+    Image1->setObjectName(QStringLiteral("Image1"));
     Image2 = new SectionSketch(SketchKind::UnequalAngle, this);
+    Image2->setObjectName(QStringLiteral("Image2"));
     Image3 = new SectionSketch(SketchKind::Tee, this);
+    Image3->setObjectName(QStringLiteral("Image3"));
     Image4 = new SectionSketch(SketchKind::Pipe, this);
+    Image4->setObjectName(QStringLiteral("Image4"));
     Image5 = new SectionSketch(SketchKind::SquareHollow, this);
+    Image5->setObjectName(QStringLiteral("Image5"));
     Image6 = new SectionSketch(SketchKind::RectHollowUpright, this);
+    Image6->setObjectName(QStringLiteral("Image6"));
     Image11 = new SectionSketch(SketchKind::RectHollowFlat, this);
+    Image11->setObjectName(QStringLiteral("Image11"));
     Image7 = new SectionSketch(SketchKind::UnequalShortLegsOn, this);
+    Image7->setObjectName(QStringLiteral("Image7"));
     Image8 = new SectionSketch(SketchKind::UnequalLongLegsOn, this);
+    Image8->setObjectName(QStringLiteral("Image8"));
     Image9 = new SectionSketch(SketchKind::EqualAnglesT, this);
+    Image9->setObjectName(QStringLiteral("Image9"));
     Image10 = new SectionSketch(SketchKind::EqualAnglesCross, this);
+    Image10->setObjectName(QStringLiteral("Image10"));
 
     TabSheet1 =
         makeTab(QStringLiteral("Равнополочные уголки по ГОСТ 8509 - 93"), {Image1},
@@ -239,9 +252,12 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent) {
     connect(BitCancel, &QPushButton::clicked, this, &TForm2::BitCancelClick);
 
     StatusBar1 = new QStatusBar(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
     StatusPanel0 = new QLabel(StatusBar1);
+    StatusPanel0->setObjectName(QStringLiteral("StatusPanel0"));
     StatusPanel1 = new QLabel(StatusBar1);
+    StatusPanel1->setObjectName(QStringLiteral("StatusPanel1"));
     StatusPanel0->setMinimumWidth(250);
     StatusPanel1->setMinimumWidth(200);
     StatusBar1->addWidget(StatusPanel0);

@@ -60,24 +60,30 @@ TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("О программе..."));
 
     Image2 = new QLabel(this);
+    Image2->setObjectName(QStringLiteral("Image2"));
     Image2->setPixmap(programIcon(32, 31));
     Image2->setFixedSize(32, 31);
 
     Label3 =
         coloredLabel(QStringLiteral("Команда Kelvor"), timesFont(19), QStringLiteral("teal"), this);
+    Label3->setObjectName(QStringLiteral("Label3"));
     QFont bold = timesFont(19);
     bold.setBold(true);
     Label2 = coloredLabel(QStringLiteral("Kelvor - v.7.1.0.0"), bold, QStringLiteral("red"), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
     QFont underlined = timesFont(12);
     underlined.setUnderline(true);
     Label1 = coloredLabel(QStringLiteral("Команда разработчиков Kelvor"), underlined,
                           QStringLiteral("blue"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
 
     Splitter1 = new QFrame(this);
+    Splitter1->setObjectName(QStringLiteral("Splitter1"));
     Splitter1->setFrameShape(QFrame::HLine);
     Splitter1->setFrameShadow(QFrame::Sunken);
 
     Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setPixmap(aboutPicture(90, 139));
     Image1->setAlignment(Qt::AlignCenter);
     Image1->setFrameShape(QFrame::Panel);

@@ -66,6 +66,7 @@ void TFormFi::buildControls() {
     panel->setFrameShadow(QFrame::Sunken);
 
     Label8 = new QLabel(QStringLiteral("Тип \nсечения"), panel);
+    Label8->setObjectName(QStringLiteral("Label8"));
     ComboBox3 = new QComboBox(panel);
     ComboBox3->setObjectName(QStringLiteral("ComboBox3"));
     ComboBox3->addItems({QStringLiteral("1 (Круг, ГСП)"),
@@ -77,22 +78,29 @@ void TFormFi::buildControls() {
     // The masks keep the old edit fields' shape: optional digits, a literal
     // point, blanks where nothing is typed.
     Label2 = new QLabel(QStringLiteral("λ = "), panel);
+    Label2->setObjectName(QStringLiteral("Label2"));
     MaskL = maskedEdit(QStringLiteral("000.00; "), QStringLiteral("60 ."), panel);
     MaskL->setObjectName(QStringLiteral("MaskL"));
     Label1 = new QLabel(QStringLiteral("Ry = "), panel);
+    Label1->setObjectName(QStringLiteral("Label1"));
     MaskRy = maskedEdit(QStringLiteral("000; "), QStringLiteral("240"), panel);
     MaskRy->setObjectName(QStringLiteral("MaskRy"));
     Label3 = new QLabel(QStringLiteral("МПа"), panel);
+    Label3->setObjectName(QStringLiteral("Label3"));
     // The conditional slenderness λ̄ of tables 74 and 75.
     Label6 = new QLabel(QStringLiteral("λ̄"), panel);
+    Label6->setObjectName(QStringLiteral("Label6"));
     Label7 = new QLabel(QStringLiteral(" = "), panel);
+    Label7->setObjectName(QStringLiteral("Label7"));
     LanX = maskedEdit(QStringLiteral("00.000; "), QStringLiteral(" 2.5"), panel);
     LanX->setObjectName(QStringLiteral("LanX"));
     Label5 = new QLabel(QStringLiteral("mef = "), panel);
+    Label5->setObjectName(QStringLiteral("Label5"));
     Mmef = maskedEdit(QStringLiteral("000.000; "), QStringLiteral(" 10."), panel);
     Mmef->setObjectName(QStringLiteral("Mmef"));
 
     Label4 = new QLabel(QStringLiteral("φ = "), panel);
+    Label4->setObjectName(QStringLiteral("Label4"));
     QFont labelFont = Label4->font();
     labelFont.setBold(true);
     labelFont.setPixelSize(19);

@@ -64,8 +64,11 @@ TInForm::TInForm(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Системная информация"));
 
     PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
     TabSheet1 = new QWidget;
+    TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
     TabSheet2 = new QWidget;
+    TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
     PageControl1->addTab(TabSheet1, QStringLiteral("Система"));
     PageControl1->addTab(TabSheet2, QStringLiteral("Диск"));
 
@@ -85,6 +88,7 @@ TInForm::TInForm(QWidget* parent) : QDialog(parent) {
     drivePage->addWidget(StringGrid1);
 
     RxLabel2 = new QLabel(QStringLiteral("Kelvor 7.1 — команда Kelvor"), this);
+    RxLabel2->setObjectName(QStringLiteral("RxLabel2"));
     QFont arial(QStringLiteral("Arial"));
     arial.setStyleHint(QFont::SansSerif);
     arial.setPixelSize(11);
@@ -97,6 +101,7 @@ TInForm::TInForm(QWidget* parent) : QDialog(parent) {
     RxLabel2->setGraphicsEffect(shadow);
     // No mail address is published, so the contact line is a plain text.
     RxLabel1 = new QLabel(QStringLiteral("Команда разработчиков Kelvor"), this);
+    RxLabel1->setObjectName(QStringLiteral("RxLabel1"));
     RxLabel1->setFont(arial);
     RxLabel1->setStyleSheet(QStringLiteral("color: blue;"));
 

@@ -3,7 +3,6 @@
 // Runs in the current directory (it writes Kelvor.CNT there when missing).
 
 #include "app/AdditionalDataForm.h"
-#include "core/DesignState.h"
 #include "app/Forms.h"
 #include "app/InputDialog.h"
 #include "app/MainForm.h"
@@ -15,11 +14,13 @@
 #include "catalogue/TRyNewForm.h"
 #include "common/Modal.h"
 #include "common/StringGrid.h"
+#include "core/DesignState.h"
 #include "report/TTextDialog.h"
 #include "selection/SelectionLogic.h"
 #include "selection/TFasonka.h"
 #include "selection/TFormSortV.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
@@ -36,6 +37,14 @@ public:
     void inform(QWidget*, const QString&) override {}
     void error(QWidget*, const QString&) override {}
 };
+
+// A control of a window by its object name.
+template <class W> W* child(QWidget* window, const char* name) {
+    W* found = window->findChild<W*>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("no control %s in %s", name, qPrintable(window->objectName()));
+    return found;
+}
 
 void save(QWidget* w, const QString& folder, const QString& name) {
     w->show();
@@ -58,11 +67,13 @@ int main(int argc, char* argv[]) {
     Forms& f = forms();
 
     save(f.Main_Form, folder, QStringLiteral("main-start.png"));
-    f.Main_Form->HandButton->trigger();
+    QAction* stepByStep = child<QAction>(f.Main_Form, "HandButton");
+    QAction* automatic = child<QAction>(f.Main_Form, "AutoButton");
+    stepByStep->trigger();
     save(f.Main_Form, folder, QStringLiteral("main-step-by-step.png"));
-    f.Main_Form->AutoButton->trigger();
+    automatic->trigger();
     save(f.Main_Form, folder, QStringLiteral("main-automatic.png"));
-    f.Main_Form->HandButton->trigger();
+    stepByStep->trigger();
     f.Main_Form->hide();
 
     save(f.DataNew, folder, QStringLiteral("passport.png"));
@@ -73,7 +84,7 @@ int main(int argc, char* argv[]) {
                           "additional-data-4.png", "additional-data-5.png"};
     for (int t = 0; t < 5; ++t) {
         f.Form1->setTabShown(t, true);
-        f.Form1->PageControl1->setCurrentIndex(t);
+        child<QTabWidget>(f.Form1, "PageControl1")->setCurrentIndex(t);
         save(f.Form1, folder, QString::fromLatin1(tabs[t]));
     }
     f.Form1->hide();
@@ -81,33 +92,36 @@ int main(int argc, char* argv[]) {
     f.FPoint->hide();
 
     // The selection windows for a compressed member of 250 kN, 2850 mm.
-    f.Main_Form->AutoButton->trigger();
+    automatic->trigger();
     DesignState& ds = designState();
     ds.Nazvanie = QStringLiteral("В1 (верхний пояс)");
     ds.Nforce = 250;
     ds.Lgeom = ds.Lx = ds.Ly = 2850;
     ds.MuX = ds.MuY = 1;
     ds.LandaType = 1;
-    f.Dialog1->RadioButton2->setChecked(true); // compression
+    child<QRadioButton>(f.Dialog1, "RadioButton2")->setChecked(true); // compression
     save(f.FormSortV, folder, QStringLiteral("section-types.png"));
     f.FormSortV->hide();
-    f.Fasonka->StaticText1->setText(gussetCaption(false, QString(), ds.Nforce));
-    f.Fasonka->FasGrid->setRow(2);
+    child<QLabel>(f.Fasonka, "StaticText1")->setText(gussetCaption(false, QString(), ds.Nforce));
+    child<StringGrid>(f.Fasonka, "FasGrid")->setRow(2);
     save(f.Fasonka, folder, QStringLiteral("gusset.png"));
     f.Fasonka->hide();
     LoadUgol1();
     ds.Tfas = 8;
     const PairRadiusColumn pair = pairRadiusColumn(ds.SechType, ds.Tfas);
-    f.Form2->StringGrid1->setCell(pair.column, 0, pair.header);
+    StringGrid* equalAngles = child<StringGrid>(f.Form2, "StringGrid1");
+    equalAngles->setCell(pair.column, 0, pair.header);
     for (int r = 0; r < pair.values.size(); ++r)
-        f.Form2->StringGrid1->setCell(pair.column, r + 1, pair.values[r]);
+        equalAngles->setCell(pair.column, r + 1, pair.values[r]);
     computeRequiredArea(false);
-    f.Form2->StaticText1->setText(requiredAreaText(QStringLiteral("Aтр. уголка = "), ds.Atr / 2));
-    f.Form2->StringGrid1->setRow(30);
-    emit f.Form2->StringGrid1->rowClicked();
+    child<QLabel>(f.Form2, "StaticText1")
+        ->setText(requiredAreaText(QStringLiteral("Aтр. уголка = "), ds.Atr / 2));
+    equalAngles->setRow(30);
+    emit equalAngles->rowClicked();
     save(f.Form2, folder, QStringLiteral("catalogue.png"));
     f.Form2->hide();
-    f.RyNewForm->StaticText1->setText(QStringLiteral("Максимальная толщина проката t = 8.00 мм"));
+    child<QLabel>(f.RyNewForm, "StaticText1")
+        ->setText(QStringLiteral("Максимальная толщина проката t = 8.00 мм"));
     f.RyNewForm->showGradeTab(QStringLiteral("C245"));
     save(f.RyNewForm, folder, QStringLiteral("ry-by-thickness.png"));
     f.RyNewForm->hide();

@@ -4,17 +4,24 @@
 // of the program that is recorded instead of carried out.
 
 #include "app/AdditionalDataForm.h"
-#include "core/DesignState.h"
 #include "app/Forms.h"
 #include "app/InputDialog.h"
 #include "app/MainForm.h"
 #include "app/PassportForm.h"
 #include "app/Startup.h"
+#include "Child.h"
+#include "common/StringGrid.h"
+#include "core/DesignState.h"
 #include "ScriptedModal.h"
 
 #include <gtest/gtest.h>
+#include <QAbstractButton>
+#include <QAction>
 #include <QDir>
-#include <QPushButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
 class ShellTest : public ::testing::Test {
@@ -39,9 +46,11 @@ protected:
     }
 
     TMain_Form& mainForm() { return *forms().Main_Form; }
-    TDialog1& input() { return *forms().Dialog1; }
-    TForm1& additional() { return *forms().Form1; }
+    TDialog1& input() { return child<TDialog1>(mainForm(), "TDialog1"); }
+    TForm1& additional() { return child<TForm1>(mainForm(), "TForm1"); }
     DesignState& ds() { return designState(); }
+    // A command (tool button or menu item) of the main window by its name.
+    QAction* command(const char* name) { return &child<QAction>(mainForm(), name); }
 
     // Chooses a mode by the tool bar, answering the question with Yes.
     void chooseMode(QAction* button) {
@@ -51,11 +60,44 @@ protected:
 
     // Presses a button of a dialog shown through the seam; returns its result.
     static int press(QDialog& d, const char* button) {
-        QPushButton* b = d.findChild<QPushButton*>(QString::fromLatin1(button));
-        EXPECT_NE(b, nullptr) << button;
-        if (b)
-            b->click();
+        child<QAbstractButton>(d, button).click();
         return d.result();
+    }
+    // Checks a radio button of a dialog.
+    static void check(QWidget& w, const char* radioButton) {
+        child<QRadioButton>(w, radioButton).setChecked(true);
+    }
+    // Types a text into a field of a dialog.
+    static void type(QWidget& w, const char* field, const QString& text) {
+        child<QLineEdit>(w, field).setText(text);
+    }
+
+    // The grid the catalogue window shows on its current tab.
+    static StringGrid& shownGrid(QWidget& catalogue) {
+        QWidget* tab = child<QTabWidget>(catalogue, "PageControl1").currentWidget();
+        StringGrid* shown = nullptr;
+        for (StringGrid* g : tab->findChildren<StringGrid*>())
+            if (g->isVisibleTo(&catalogue)) {
+                EXPECT_EQ(shown, nullptr) << "two grids visible on one tab";
+                shown = g;
+            }
+        if (!shown)
+            throw MissingChild("no grid visible on the catalogue window's tab");
+        return *shown;
+    }
+    // A click on a row of a grid (1 = first data row), as the user makes it.
+    static void clickRow(StringGrid& grid, int row) {
+        grid.setRow(row);
+        emit grid.rowClicked();
+    }
+    // Both automatic verdicts of the catalogue window favourable.
+    static bool verdictsPass(QWidget& catalogue) {
+        return child<QLabel>(catalogue, "StatusPanel0")
+                   .text()
+                   .startsWith(QStringLiteral("Недонаряжение")) &&
+               child<QLabel>(catalogue, "StatusPanel1")
+                   .text()
+                   .startsWith(QStringLiteral("Недонапряжение"));
     }
 
     QTemporaryDir dir;

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -16,16 +17,15 @@ namespace {
 TEST_F(ShellTest, PassportStoresHeaderDataAndDesignCode) {
     create();
     modal.onDialog(QStringLiteral("TDataNew"), [](QDialog& d) {
-        auto& p = static_cast<TDataNew&>(d);
-        EXPECT_EQ(p.EditFile1->text(), QStringLiteral("Noname"));
-        EXPECT_EQ(p.Inform->text(), QStringLiteral("УО \"ЗлНСК\""));
-        p.EditFile1->setText(QStringLiteral("Ферма"));
-        p.ComboNormBox1->setCurrentIndex(1);
-        p.Kod->setText(QStringLiteral("12-04-КМ"));
-        p.Name->setText(QStringLiteral("Иванов И.И."));
+        EXPECT_EQ(child<QLineEdit>(d, "EditFile1").text(), QStringLiteral("Noname"));
+        EXPECT_EQ(child<QLineEdit>(d, "Inform").text(), QStringLiteral("УО \"ЗлНСК\""));
+        child<QLineEdit>(d, "EditFile1").setText(QStringLiteral("Ферма"));
+        child<QComboBox>(d, "ComboNormBox1").setCurrentIndex(1);
+        child<QLineEdit>(d, "Kod").setText(QStringLiteral("12-04-КМ"));
+        child<QLineEdit>(d, "Name").setText(QStringLiteral("Иванов И.И."));
         return press(d, "BitBtn1");
     });
-    mainForm().N16->trigger();
+    command("N16")->trigger();
     EXPECT_EQ(ds().FileName.str(), QStringLiteral("Ферма.txt"));
     EXPECT_EQ(ds().TabFileName, QStringLiteral("Ферма_Tab.txt"));
     EXPECT_EQ(ds().NormIndex, 1);
@@ -36,18 +36,17 @@ TEST_F(ShellTest, PassportStoresHeaderDataAndDesignCode) {
 
     // shown again: the stored name with its ending and the stored code
     modal.onDialog(QStringLiteral("TDataNew"), [](QDialog& d) {
-        auto& p = static_cast<TDataNew&>(d);
-        EXPECT_EQ(p.EditFile1->text(), QStringLiteral("Ферма.txt"));
-        EXPECT_EQ(p.ComboNormBox1->currentIndex(), 1);
+        EXPECT_EQ(child<QLineEdit>(d, "EditFile1").text(), QStringLiteral("Ферма.txt"));
+        EXPECT_EQ(child<QComboBox>(d, "ComboNormBox1").currentIndex(), 1);
         return press(d, "BitBtn1");
     });
-    mainForm().OptionsButton->trigger();
+    command("OptionsButton")->trigger();
     EXPECT_EQ(ds().FileName.str(), QStringLiteral("Ферма.txt"));
 }
 
 TEST_F(ShellTest, PassportCannotBeCancelled) {
     create();
-    TDataNew& p = *forms().DataNew;
+    QDialog& p = child<QDialog>(mainForm(), "TDataNew");
     p.reject();
     EXPECT_NE(p.result(), QDialog::Accepted);
     EXPECT_FALSE(p.windowFlags() & Qt::WindowCloseButtonHint);
@@ -77,19 +76,18 @@ class MemberInputTest : public ShellTest, public ::testing::WithParamInterface<I
 TEST_P(MemberInputTest, ReadsTheFieldsInOrderAndStopsAtTheFirstThatFails) {
     const InputCase& c = GetParam();
     create();
-    chooseMode(mainForm().HandButton);
+    chooseMode(command("HandButton"));
     ds().Nforce = -1;
     ds().Lgeom = -1;
     ds().MuX = -1;
     ds().MuY = -1;
     modal.onDialog(QStringLiteral("TDataNew"), acceptDialog);
     modal.onDialog(QStringLiteral("TDialog1"), [&c](QDialog& d) {
-        auto& in = static_cast<TDialog1&>(d);
-        in.Strange->setText(QString::fromUtf8(c.force));
-        in.Lenght->setText(QString::fromUtf8(c.length));
-        in.Mx->setText(QString::fromUtf8(c.mx));
-        in.My->setText(QString::fromUtf8(c.my));
-        in.Nazvan->setText(QStringLiteral("В-1"));
+        child<QLineEdit>(d, "Strange").setText(QString::fromUtf8(c.force));
+        child<QLineEdit>(d, "Lenght").setText(QString::fromUtf8(c.length));
+        child<QLineEdit>(d, "Mx").setText(QString::fromUtf8(c.mx));
+        child<QLineEdit>(d, "My").setText(QString::fromUtf8(c.my));
+        child<QLineEdit>(d, "Nazvan").setText(QStringLiteral("В-1"));
         return press(d, "BitBtn1");
     });
     mainForm().StraingButtonClick();
@@ -99,7 +97,7 @@ TEST_P(MemberInputTest, ReadsTheFieldsInOrderAndStopsAtTheFirstThatFails) {
     EXPECT_EQ(ds().Lgeom, c.lgeom);
     EXPECT_EQ(ds().MuX, c.mux);
     EXPECT_EQ(modal.texts(ScriptedModal::Kind::Error).size(), c.stored ? 0 : 1);
-    EXPECT_EQ(mainForm().GammaNButton->isEnabled(), c.stored);
+    EXPECT_EQ(command("GammaNButton")->isEnabled(), c.stored);
     EXPECT_EQ(ds().Nazvanie.str(), c.stored ? QStringLiteral("В-1") : QString());
 }
 
@@ -120,13 +118,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ShellTest, InputStepStoresLengthsAndEnablesTheStepsForTheKindOfForce) {
     create();
     TMain_Form& m = mainForm();
-    chooseMode(m.HandButton);
+    chooseMode(command("HandButton"));
     modal.onDialog(QStringLiteral("TDataNew"), acceptDialog);
     modal.onDialog(QStringLiteral("TDialog1"), [](QDialog& d) {
-        auto& in = static_cast<TDialog1&>(d);
-        in.Mx->setText(QStringLiteral("0.5  "));
-        in.My->setText(QStringLiteral("2.0  "));
-        in.RadioButton2->setChecked(true);
+        child<QLineEdit>(d, "Mx").setText(QStringLiteral("0.5  "));
+        child<QLineEdit>(d, "My").setText(QStringLiteral("2.0  "));
+        child<QRadioButton>(d, "RadioButton2").setChecked(true);
         return press(d, "BitBtn1");
     });
     m.StraingButtonClick();
@@ -134,32 +131,34 @@ TEST_F(ShellTest, InputStepStoresLengthsAndEnablesTheStepsForTheKindOfForce) {
     EXPECT_EQ(ds().Ly, 6000.0);
     EXPECT_EQ(modal.dialogs(),
               (QStringList{QStringLiteral("TDataNew"), QStringLiteral("TDialog1")}));
-    for (QAction* a : {m.GammaNButton, m.GammaCButton, m.RyButton, m.Landa1Button, m.N12})
+    for (QAction* a : {command("GammaNButton"), command("GammaCButton"), command("RyButton"),
+                       command("Landa1Button"), command("N12")})
         EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
-    for (QAction* a : {m.Landa2Button, m.N13})
+    for (QAction* a : {command("Landa2Button"), command("N13")})
         EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
-    for (QAction* a : {m.SechenButton, m.N18, m.FasonkaButton, m.RunButton, m.Ugol1Button})
+    for (QAction* a : {command("SechenButton"), command("N18"), command("FasonkaButton"),
+                       command("RunButton"), command("Ugol1Button")})
         EXPECT_FALSE(m.enabledByWorkflow(a)) << a->objectName().toStdString();
 
     // the next member: no passport, the dialog keeps its texts; tension now
     modal.clear();
     modal.onDialog(QStringLiteral("TDialog1"), [](QDialog& d) {
-        auto& in = static_cast<TDialog1&>(d);
-        EXPECT_EQ(TDialog1::maskedText(in.Mx), QStringLiteral("0.5  "));
-        in.RadioButton1->setChecked(true);
+        // as the masked field shows it, blanks included
+        EXPECT_EQ(child<QLineEdit>(d, "Mx").displayText(), QStringLiteral("0.5  "));
+        child<QRadioButton>(d, "RadioButton1").setChecked(true);
         return press(d, "BitBtn1");
     });
     m.StraingButtonClick();
     EXPECT_EQ(modal.dialogs(), QStringList{QStringLiteral("TDialog1")});
-    EXPECT_TRUE(m.Landa2Button->isEnabled());
-    EXPECT_TRUE(m.N13->isEnabled());
-    EXPECT_FALSE(m.Landa1Button->isEnabled());
-    EXPECT_FALSE(m.N12->isEnabled());
+    EXPECT_TRUE(command("Landa2Button")->isEnabled());
+    EXPECT_TRUE(command("N13")->isEnabled());
+    EXPECT_FALSE(command("Landa1Button")->isEnabled());
+    EXPECT_FALSE(command("N12")->isEnabled());
 }
 
 TEST_F(ShellTest, CancelAfterThePassportAsksForThePassportAgain) {
     create();
-    chooseMode(mainForm().HandButton);
+    chooseMode(command("HandButton"));
     modal.always(QStringLiteral("TDataNew"), acceptDialog);
     modal.always(QStringLiteral("TDialog1"), [](QDialog& d) { return press(d, "BitBtn2"); });
     mainForm().StraingButtonClick();
@@ -173,24 +172,25 @@ TEST_F(ShellTest, CancelAfterThePassportAsksForThePassportAgain) {
 
 TEST_F(ShellTest, LatticeForceFieldFollowsItsCheckBox) {
     create();
-    TDialog1& in = input();
-    EXPECT_FALSE(in.StrangeRas->isEnabled());
-    in.CheckBox1->click();
-    EXPECT_TRUE(in.StrangeRas->isEnabled());
-    in.CheckBox1->click();
-    EXPECT_FALSE(in.StrangeRas->isEnabled());
+    QLineEdit& latticeForce = child<QLineEdit>(input(), "StrangeRas");
+    QCheckBox& given = child<QCheckBox>(input(), "CheckBox1");
+    EXPECT_FALSE(latticeForce.isEnabled());
+    given.click();
+    EXPECT_TRUE(latticeForce.isEnabled());
+    given.click();
+    EXPECT_FALSE(latticeForce.isEnabled());
 }
 
 // ---- "Далее..." chains and the tabs shown -----------------------------------------
 
 TEST_F(ShellTest, NextFromInputOpensAdditionalDataOnItsFirstTab) {
     create();
-    chooseMode(mainForm().HandButton);
+    chooseMode(command("HandButton"));
     modal.onDialog(QStringLiteral("TDataNew"), acceptDialog);
     modal.onDialog(QStringLiteral("TDialog1"), [](QDialog& d) { return press(d, "BitBtn4"); });
     modal.onDialog(QStringLiteral("TForm1"), [](QDialog& d) {
         auto& f = static_cast<TForm1&>(d);
-        EXPECT_EQ(f.PageControl1->currentIndex(), 0);
+        EXPECT_EQ(child<QTabWidget>(f, "PageControl1").currentIndex(), 0);
         EXPECT_TRUE(f.tabShown(4)); // tension
         EXPECT_FALSE(f.tabShown(3));
         return press(d, "BitBtn1");
@@ -198,18 +198,18 @@ TEST_F(ShellTest, NextFromInputOpensAdditionalDataOnItsFirstTab) {
     mainForm().StraingButtonClick();
     EXPECT_EQ(modal.dialogs(), (QStringList{QStringLiteral("TDataNew"), QStringLiteral("TDialog1"),
                                             QStringLiteral("TForm1")}));
-    EXPECT_TRUE(mainForm().enabledByWorkflow(mainForm().SechenButton));
+    EXPECT_TRUE(mainForm().enabledByWorkflow(command("SechenButton")));
     EXPECT_FALSE(ds().NextStep);
 }
 
 TEST_F(ShellTest, NextFromAdditionalDataChainsIntoTheSectionTypes) {
     create();
-    chooseMode(mainForm().AutoButton);
+    chooseMode(command("AutoButton"));
     modal.onDialog(QStringLiteral("TForm1"), [](QDialog& d) { return press(d, "BitBtn3"); });
     modal.onDialog(QStringLiteral("TFormSortV"), rejectDialog);
     mainForm().GammaCButtonClick();
     EXPECT_TRUE(ds().NextStep);
-    EXPECT_TRUE(mainForm().enabledByWorkflow(mainForm().N18));
+    EXPECT_TRUE(mainForm().enabledByWorkflow(command("N18")));
     EXPECT_EQ(modal.dialogs(), QStringList({"TForm1", "TFormSortV"}));
 }
 
@@ -231,17 +231,16 @@ class OpeningTabsTest : public ShellTest, public ::testing::WithParamInterface<T
 TEST_P(OpeningTabsTest, ShowsTheTabsOfTheCommand) {
     const TabCase& c = GetParam();
     create();
-    chooseMode(mainForm().HandButton);
+    chooseMode(command("HandButton"));
     modal.onDialog(QStringLiteral("TDataNew"), acceptDialog);
     modal.onDialog(QStringLiteral("TDialog1"), [&c](QDialog& d) {
-        auto& in = static_cast<TDialog1&>(d);
-        (c.compression ? in.RadioButton2 : in.RadioButton1)->setChecked(true);
+        child<QRadioButton>(d, c.compression ? "RadioButton2" : "RadioButton1").setChecked(true);
         return press(d, "BitBtn1");
     });
     mainForm().StraingButtonClick();
     modal.onDialog(QStringLiteral("TForm1"), [&c](QDialog& d) {
         auto& f = static_cast<TForm1&>(d);
-        EXPECT_EQ(f.PageControl1->currentIndex(), c.currentTab);
+        EXPECT_EQ(child<QTabWidget>(f, "PageControl1").currentIndex(), c.currentTab);
         for (int t = 0; t < 3; ++t)
             EXPECT_TRUE(f.tabShown(t)) << t;
         EXPECT_EQ(f.tabShown(3), c.tab4);
@@ -270,10 +269,10 @@ TEST_F(ShellTest, BeforeAnyModeNeitherLimitTabIsShown) {
         EXPECT_FALSE(f.tabShown(4));
         return press(d, "BitBtn1");
     });
-    mainForm().N9->trigger();
+    command("N9")->trigger();
     // an OK before any mode still enables the section step
-    EXPECT_TRUE(mainForm().enabledByWorkflow(mainForm().SechenButton));
-    EXPECT_TRUE(mainForm().enabledByWorkflow(mainForm().N18));
+    EXPECT_TRUE(mainForm().enabledByWorkflow(command("SechenButton")));
+    EXPECT_TRUE(mainForm().enabledByWorkflow(command("N18")));
 }
 
 // ---- Additional data stored --------------------------------------------------------
@@ -284,11 +283,10 @@ protected:
     // on "Таблица 2" with `set` choosing the controls and pressing a button.
     void run(bool compression, std::function<int(TForm1&)> set) {
         create();
-        chooseMode(mainForm().AutoButton);
+        chooseMode(command("AutoButton"));
         modal.onDialog(QStringLiteral("TDataNew"), acceptDialog);
         modal.onDialog(QStringLiteral("TDialog1"), [compression](QDialog& d) {
-            auto& in = static_cast<TDialog1&>(d);
-            (compression ? in.RadioButton2 : in.RadioButton1)->setChecked(true);
+            child<QRadioButton>(d, compression ? "RadioButton2" : "RadioButton1").setChecked(true);
             return press(d, "BitBtn1");
         });
         mainForm().StraingButtonClick();
@@ -300,11 +298,11 @@ protected:
 
 TEST_F(AdditionalDataTest, EveryTabIsStoredWhicheverIsOpen) {
     run(true, [](TForm1& f) {
-        f.RadioButton2->setChecked(true);
-        f.RadioButton9->setChecked(true);
-        f.RadioButton16->setChecked(true); // C345K
-        f.GibkostEdit->setText(QStringLiteral(" 75"));
-        f.RadioButton20->setChecked(true);
+        child<QRadioButton>(f, "RadioButton2").setChecked(true);
+        child<QRadioButton>(f, "RadioButton9").setChecked(true);
+        child<QRadioButton>(f, "RadioButton16").setChecked(true); // C345K
+        child<QLineEdit>(f, "GibkostEdit").setText(QStringLiteral(" 75"));
+        child<QRadioButton>(f, "RadioButton20").setChecked(true);
         return press(f, "BitBtn1");
     });
     EXPECT_EQ(ds().GammaN, 0.95);
@@ -313,21 +311,21 @@ TEST_F(AdditionalDataTest, EveryTabIsStoredWhicheverIsOpen) {
     EXPECT_EQ(ds().Ry, 335.0);
     EXPECT_EQ(ds().Gibkost, 75.0);
     EXPECT_EQ(ds().LandaType, Landa210Minus60a);
-    EXPECT_TRUE(mainForm().enabledByWorkflow(mainForm().SechenButton));
-    EXPECT_TRUE(mainForm().enabledByWorkflow(mainForm().N18));
+    EXPECT_TRUE(mainForm().enabledByWorkflow(command("SechenButton")));
+    EXPECT_TRUE(mainForm().enabledByWorkflow(command("N18")));
 }
 
 TEST_F(AdditionalDataTest, TypedInValuesOfRyGammaNAndCompressionLimit) {
     run(true, [](TForm1& f) {
-        f.RadioButton4->setChecked(true);
-        EXPECT_TRUE(f.RxSpinEdit3->isEnabled());
-        f.RxSpinEdit3->setValue(1.1);
-        f.SteelNew->setChecked(true);
-        EXPECT_TRUE(f.RxRyNew->isEnabled());
-        f.RxRyNew->setValue(310);
-        f.RadioButton28->setChecked(true);
-        EXPECT_TRUE(f.RxSpinEdit1->isEnabled());
-        f.RxSpinEdit1->setValue(166);
+        child<QRadioButton>(f, "RadioButton4").setChecked(true);
+        EXPECT_TRUE(child<QDoubleSpinBox>(f, "RxSpinEdit3").isEnabled());
+        child<QDoubleSpinBox>(f, "RxSpinEdit3").setValue(1.1);
+        child<QRadioButton>(f, "SteelNew").setChecked(true);
+        EXPECT_TRUE(child<QSpinBox>(f, "RxRyNew").isEnabled());
+        child<QSpinBox>(f, "RxRyNew").setValue(310);
+        child<QRadioButton>(f, "RadioButton28").setChecked(true);
+        EXPECT_TRUE(child<QSpinBox>(f, "RxSpinEdit1").isEnabled());
+        child<QSpinBox>(f, "RxSpinEdit1").setValue(166);
         return press(f, "BitBtn1");
     });
     EXPECT_DOUBLE_EQ(ds().GammaN, 1.1);
@@ -339,8 +337,8 @@ TEST_F(AdditionalDataTest, TypedInValuesOfRyGammaNAndCompressionLimit) {
 
 TEST_F(AdditionalDataTest, TensionStoresItsLimitAndLeavesTheAssumedSlendernessAlone) {
     run(false, [](TForm1& f) {
-        f.GibkostEdit->setText(QStringLiteral(" 50"));
-        f.RadioButton26->setChecked(true);
+        child<QLineEdit>(f, "GibkostEdit").setText(QStringLiteral(" 50"));
+        child<QRadioButton>(f, "RadioButton26").setChecked(true);
         return press(f, "BitBtn1");
     });
     EXPECT_EQ(ds().LandaType, LandaTension);
@@ -350,53 +348,53 @@ TEST_F(AdditionalDataTest, TensionStoresItsLimitAndLeavesTheAssumedSlendernessAl
 
 TEST_F(AdditionalDataTest, AssumedSlendernessWithoutDigitsStopsAfterEnablingTheSectionStep) {
     run(true, [](TForm1& f) {
-        f.RadioButton3->setChecked(true);
-        f.RadioButton12->setChecked(true);
-        f.GibkostEdit->setText(QString());
-        f.RadioButton21->setChecked(true);
+        child<QRadioButton>(f, "RadioButton3").setChecked(true);
+        child<QRadioButton>(f, "RadioButton12").setChecked(true);
+        child<QLineEdit>(f, "GibkostEdit").setText(QString());
+        child<QRadioButton>(f, "RadioButton21").setChecked(true);
         return press(f, "BitBtn3");
     });
     EXPECT_EQ(modal.texts(ScriptedModal::Kind::Error).size(), 1);
     EXPECT_EQ(ds().GammaN, 0.9);
     EXPECT_EQ(ds().SteelName.str(), QStringLiteral("C255"));
     EXPECT_EQ(ds().Ry, 250.0);
-    EXPECT_TRUE(mainForm().enabledByWorkflow(mainForm().SechenButton));
+    EXPECT_TRUE(mainForm().enabledByWorkflow(command("SechenButton")));
     EXPECT_EQ(ds().LandaType, LandaNone);
     EXPECT_EQ(ds().Gibkost, 90.0);
-    EXPECT_FALSE(mainForm().enabledByWorkflow(mainForm().N18));
+    EXPECT_FALSE(mainForm().enabledByWorkflow(command("N18")));
 }
 
 TEST_F(AdditionalDataTest, CancelStoresNothingAndKeepsTheChoices) {
     run(true, [](TForm1& f) {
-        f.RadioButton8->setChecked(true);
+        child<QRadioButton>(f, "RadioButton8").setChecked(true);
         return press(f, "BitBtn2");
     });
     EXPECT_EQ(ds().GammaC, 1.0);
-    EXPECT_TRUE(additional().RadioButton8->isChecked());
-    EXPECT_FALSE(mainForm().enabledByWorkflow(mainForm().SechenButton));
+    EXPECT_TRUE(child<QRadioButton>(additional(), "RadioButton8").isChecked());
+    EXPECT_FALSE(mainForm().enabledByWorkflow(command("SechenButton")));
 }
 
 TEST_F(ShellTest, SteelGridRowsAndRadioButtonsFollowEachOther) {
     create();
     TForm1& f = additional();
-    f.StringGrid1->setCurrentCell(1, 0); // row 2: C235 over 20 mm
+    child<QTableWidget>(f, "StringGrid1").setCurrentCell(1, 0); // row 2: C235 over 20 mm
     f.StringGrid1Click();
-    EXPECT_TRUE(f.RadioButton10->isChecked());
-    f.StringGrid1->setCurrentCell(14, 0); // row 15: C345K
+    EXPECT_TRUE(child<QRadioButton>(f, "RadioButton10").isChecked());
+    child<QTableWidget>(f, "StringGrid1").setCurrentCell(14, 0); // row 15: C345K
     f.StringGrid1Click();
-    EXPECT_TRUE(f.RadioButton16->isChecked());
-    f.StringGrid1->setCurrentCell(20, 0); // row 21: "Прочее"
+    EXPECT_TRUE(child<QRadioButton>(f, "RadioButton16").isChecked());
+    child<QTableWidget>(f, "StringGrid1").setCurrentCell(20, 0); // row 21: "Прочее"
     f.StringGrid1Click();
-    EXPECT_TRUE(f.SteelNew->isChecked());
-    EXPECT_TRUE(f.RxRyNew->isEnabled());
-    f.RadioButton13->setChecked(true); // C275 selects its first row, 8
+    EXPECT_TRUE(child<QRadioButton>(f, "SteelNew").isChecked());
+    EXPECT_TRUE(child<QSpinBox>(f, "RxRyNew").isEnabled());
+    child<QRadioButton>(f, "RadioButton13").setChecked(true); // C275 selects its first row, 8
     EXPECT_EQ(f.gridRow(), 8);
-    EXPECT_FALSE(f.RxRyNew->isEnabled());
+    EXPECT_FALSE(child<QSpinBox>(f, "RxRyNew").isEnabled());
 }
 
 TEST_F(ShellTest, EmptiedLimitSpinEditGoesBackTo120) {
     create();
-    QSpinBox* spin = additional().RxSpinEdit2;
+    QSpinBox* spin = &child<QSpinBox>(additional(), "RxSpinEdit2");
     spin->setValue(300);
     QLineEdit* edit = spin->findChild<QLineEdit*>();
     ASSERT_NE(edit, nullptr);

@@ -15,7 +15,7 @@ TEST_F(ShellTest, DecimalCommaAtStartShowsTheWarningAndEndsAfterTheContentsFileI
     EXPECT_TRUE(programEnding());
     EXPECT_EQ(modal.dialogs(), QStringList{QStringLiteral("TFPoint")});
     EXPECT_TRUE(QFile::exists(QStringLiteral("Kelvor.CNT")));
-    EXPECT_EQ(forms().FPoint->windowTitle(), QStringLiteral("Внимание!"));
+    EXPECT_EQ(child<QDialog>(mainForm(), "TFPoint").windowTitle(), QStringLiteral("Внимание!"));
 }
 
 TEST_F(ShellTest, DecimalPointStartsWithoutAWindow) {
@@ -40,7 +40,7 @@ TEST_F(ShellTest, ExistingContentsFileIsLeftUntouchedAtStart) {
 
 TEST_F(ShellTest, DecimalCommaAtAnInputStepEndsTheProgramBeforeAnyInput) {
     create();
-    chooseMode(mainForm().HandButton);
+    chooseMode(command("HandButton"));
     separator = QChar(u',');
     modal.always(QStringLiteral("TFPoint"), acceptDialog);
     mainForm().StraingButtonClick();
@@ -54,19 +54,20 @@ TEST_F(ShellTest, StartStateHasNoModeAndTheStepBarHidden) {
     create();
     TMain_Form& m = mainForm();
     EXPECT_FALSE(m.stepBarShown());
-    EXPECT_FALSE(m.HandButton->isChecked());
-    EXPECT_FALSE(m.AutoButton->isChecked());
-    EXPECT_FALSE(m.N14->isChecked());
-    EXPECT_FALSE(m.N15->isChecked());
-    for (QAction* a : {m.N17, m.N12, m.N13, m.N18})
+    EXPECT_FALSE(command("HandButton")->isChecked());
+    EXPECT_FALSE(command("AutoButton")->isChecked());
+    EXPECT_FALSE(command("N14")->isChecked());
+    EXPECT_FALSE(command("N15")->isChecked());
+    for (QAction* a : {command("N17"), command("N12"), command("N13"), command("N18")})
         EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
-    for (QAction* a : {m.N9, m.N10, m.N11, m.N16, m.StraingButton, m.GammaNButton})
+    for (QAction* a : {command("N9"), command("N10"), command("N11"), command("N16"),
+                       command("StraingButton"), command("GammaNButton")})
         EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
-    EXPECT_FALSE(m.N8510861->isEnabled());
-    EXPECT_FALSE(m.N3024520031->isEnabled());
-    EXPECT_EQ(m.N23->shortcut(), QKeySequence(Qt::Key_F1));
-    EXPECT_EQ(m.N8->shortcut(), QKeySequence(Qt::ALT | Qt::Key_F4));
-    EXPECT_EQ(m.StatusPanels[1]->text(), QStringLiteral("01/11/2010"));
+    EXPECT_FALSE(command("N8510861")->isEnabled());
+    EXPECT_FALSE(command("N3024520031")->isEnabled());
+    EXPECT_EQ(command("N23")->shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_EQ(command("N8")->shortcut(), QKeySequence(Qt::ALT | Qt::Key_F4));
+    EXPECT_EQ(child<QLabel>(m, "StatusPanel2").text(), QStringLiteral("01/11/2010"));
     EXPECT_EQ(additional().gridRows(), 22);
 }
 
@@ -95,7 +96,7 @@ TEST_P(ModeQuestionTest, AsksAndFollowsTheAnswer) {
     create();
     TMain_Form& m = mainForm();
     if (c.before != Mode::None)
-        chooseMode(c.before == Mode::Hand ? m.HandButton : m.AutoButton);
+        chooseMode(c.before == Mode::Hand ? command("HandButton") : command("AutoButton"));
     DesignState& s = ds();
     s.NewProject = false;
     s.AppendReport = true;
@@ -103,25 +104,25 @@ TEST_P(ModeQuestionTest, AsksAndFollowsTheAnswer) {
     modal.clear();
 
     modal.answer(c.yes);
-    (c.clicked == Mode::Hand ? m.HandButton : m.AutoButton)->trigger();
+    (c.clicked == Mode::Hand ? command("HandButton") : command("AutoButton"))->trigger();
 
     EXPECT_EQ(modal.texts(ScriptedModal::Kind::Ask),
               QStringList{QStringLiteral("Вы уверены, что хотите начать расчет сначала? "
                                          "Результаты расчета при этом будут записаны в новый "
                                          "файл.")});
-    EXPECT_EQ(m.HandButton->isChecked(), c.after == Mode::Hand);
-    EXPECT_EQ(m.AutoButton->isChecked(), c.after == Mode::Auto);
+    EXPECT_EQ(command("HandButton")->isChecked(), c.after == Mode::Hand);
+    EXPECT_EQ(command("AutoButton")->isChecked(), c.after == Mode::Auto);
     EXPECT_EQ(m.stepBarShown(), c.barShown);
-    EXPECT_EQ(m.N17->isEnabled(), c.n17Enabled);
+    EXPECT_EQ(command("N17")->isEnabled(), c.n17Enabled);
     // Yes starts a new calculation; No changes no flag.
     EXPECT_EQ(s.NewProject, c.yes);
     EXPECT_EQ(s.AppendReport, !c.yes);
     EXPECT_EQ(s.RezAction, c.yes ? RezNextMember : RezNothing);
     if (c.yes) {
-        EXPECT_FALSE(m.enabledByWorkflow(m.GammaNButton));
-        EXPECT_FALSE(m.enabledByWorkflow(m.RunButton));
-        EXPECT_FALSE(m.N12->isEnabled());
-        EXPECT_FALSE(m.N13->isEnabled());
+        EXPECT_FALSE(m.enabledByWorkflow(command("GammaNButton")));
+        EXPECT_FALSE(m.enabledByWorkflow(command("RunButton")));
+        EXPECT_FALSE(command("N12")->isEnabled());
+        EXPECT_FALSE(command("N13")->isEnabled());
         for (int tab = 0; tab < 5; ++tab)
             EXPECT_FALSE(additional().tabShown(tab));
     }
@@ -143,68 +144,68 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ShellTest, StepByStepAndAutomaticConfigureTheOtherWindows) {
     create();
-    TMain_Form& m = mainForm();
     TForm1& f = additional();
-    chooseMode(m.AutoButton);
-    EXPECT_TRUE(m.N15->isChecked());
-    EXPECT_TRUE(input().AutoBut4->isChecked());
+    chooseMode(command("AutoButton"));
+    EXPECT_TRUE(command("N15")->isChecked());
+    EXPECT_TRUE(child<QRadioButton>(input(), "AutoBut4").isChecked());
     EXPECT_EQ(f.gridRows(), 21);
-    EXPECT_TRUE(f.Stal20->isEnabled());
-    EXPECT_TRUE(f.G2AF->isEnabled());
-    EXPECT_TRUE(m.N8509931->isVisible());
-    f.G2AF->setChecked(true);
+    EXPECT_TRUE(child<QRadioButton>(f, "Stal20").isEnabled());
+    EXPECT_TRUE(child<QRadioButton>(f, "G2AF").isEnabled());
+    EXPECT_TRUE(command("N8509931")->isVisible());
+    child<QRadioButton>(f, "G2AF").setChecked(true);
 
-    chooseMode(m.HandButton);
-    EXPECT_TRUE(m.N14->isChecked());
-    EXPECT_TRUE(input().HandBut3->isChecked());
+    chooseMode(command("HandButton"));
+    EXPECT_TRUE(command("N14")->isChecked());
+    EXPECT_TRUE(child<QRadioButton>(input(), "HandBut3").isChecked());
     EXPECT_EQ(f.gridRows(), 19);
-    EXPECT_FALSE(f.Stal20->isEnabled());
-    EXPECT_FALSE(f.G2AF->isEnabled());
-    EXPECT_TRUE(f.RadioButton10->isChecked());
-    for (QAction* a : {m.N362287801, m.N26020833, m.N26020832, m.N26020831, m.NTrubaDef,
-                       m.NTrubaSvar1, m.NTrubaSvar0, m.N8509931})
+    EXPECT_FALSE(child<QRadioButton>(f, "Stal20").isEnabled());
+    EXPECT_FALSE(child<QRadioButton>(f, "G2AF").isEnabled());
+    EXPECT_TRUE(child<QRadioButton>(f, "RadioButton10").isChecked());
+    for (QAction* a : {command("N362287801"), command("N26020833"), command("N26020832"),
+                       command("N26020831"), command("NTrubaDef"), command("NTrubaSvar1"),
+                       command("NTrubaSvar0"), command("N8509931")})
         EXPECT_FALSE(a->isVisible()) << a->objectName().toStdString();
 }
 
 TEST_F(ShellTest, MenuModeSwitchAsksNothingAndStartsNoNewCalculation) {
     create();
     TMain_Form& m = mainForm();
-    chooseMode(m.HandButton);
+    chooseMode(command("HandButton"));
     ds().NewProject = false;
     ds().AppendReport = true;
     modal.clear();
 
-    m.N15->trigger(); // an unscripted question would fail the test
-    EXPECT_TRUE(m.AutoButton->isChecked());
-    EXPECT_FALSE(m.HandButton->isChecked());
-    EXPECT_TRUE(m.N15->isChecked());
+    command("N15")->trigger(); // an unscripted question would fail the test
+    EXPECT_TRUE(command("AutoButton")->isChecked());
+    EXPECT_FALSE(command("HandButton")->isChecked());
+    EXPECT_TRUE(command("N15")->isChecked());
     EXPECT_TRUE(m.stepBarShown());
-    EXPECT_TRUE(m.N17->isEnabled());
+    EXPECT_TRUE(command("N17")->isEnabled());
     EXPECT_FALSE(ds().NewProject);
     EXPECT_TRUE(ds().AppendReport);
     // the configuration of the last False_Window stays: step-by-step rows and items
     EXPECT_EQ(additional().gridRows(), 19);
-    EXPECT_FALSE(m.N8509931->isVisible());
+    EXPECT_FALSE(command("N8509931")->isVisible());
 
-    m.N14->trigger();
-    EXPECT_TRUE(m.HandButton->isChecked());
-    EXPECT_FALSE(m.AutoButton->isChecked());
-    EXPECT_TRUE(m.N14->isChecked());
+    command("N14")->trigger();
+    EXPECT_TRUE(command("HandButton")->isChecked());
+    EXPECT_FALSE(command("AutoButton")->isChecked());
+    EXPECT_TRUE(command("N14")->isChecked());
     EXPECT_TRUE(modal.texts(ScriptedModal::Kind::Ask).isEmpty());
 }
 
 TEST_F(ShellTest, ModeRadioButtonsOfTheInputDialogReconfigureEvenWhenCancelled) {
     create();
-    chooseMode(mainForm().HandButton);
+    chooseMode(command("HandButton"));
     modal.onDialog(QStringLiteral("TDataNew"), acceptDialog);
     modal.onDialog(QStringLiteral("TDialog1"), [](QDialog& d) {
-        static_cast<TDialog1&>(d).AutoBut4->click();
+        child<QRadioButton>(d, "AutoBut4").click();
         return press(d, "BitBtn2");
     });
     mainForm().StraingButtonClick();
     EXPECT_EQ(additional().gridRows(), 21);
-    EXPECT_TRUE(mainForm().N8509931->isVisible());
-    EXPECT_TRUE(mainForm().HandButton->isChecked()); // the tool bar mode is unchanged
+    EXPECT_TRUE(command("N8509931")->isVisible());
+    EXPECT_TRUE(command("HandButton")->isChecked()); // the tool bar mode is unchanged
 }
 
 } // namespace

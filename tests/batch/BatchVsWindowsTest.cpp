@@ -40,110 +40,92 @@ QByteArray fileBytes(const QString& name) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// Clicks a data row (from 0) of a grid as the user does, then "Принять".
-int takeGridRow(TForm2& f, StringGrid* grid, int row) {
-    grid->setRow(row + 1);
-    emit grid->rowClicked();
-    EXPECT_TRUE(f.StatusPanel0->text().startsWith(QStringLiteral("Недонаряжение")))
-        << f.StatusPanel0->text().toStdString();
-    EXPECT_TRUE(f.StatusPanel1->text().startsWith(QStringLiteral("Недонапряжение")))
-        << f.StatusPanel1->text().toStdString();
-    f.BitOk->click();
-    return f.result();
-}
-
-class BatchVsWindows : public ShellTest {};
+class BatchVsWindows : public ShellTest {
+protected:
+    // Clicks a data row (from 0) of a grid of the catalogue window as the user
+    // does, then "Принять".
+    static int takeGridRow(QDialog& catalogue, const char* grid, int row) {
+        clickRow(child<StringGrid>(catalogue, grid), row + 1);
+        EXPECT_TRUE(verdictsPass(catalogue))
+            << child<QLabel>(catalogue, "StatusPanel0").text().toStdString() << " / "
+            << child<QLabel>(catalogue, "StatusPanel1").text().toStdString();
+        return press(catalogue, "BitOk");
+    }
+};
 
 } // namespace
 
 TEST_F(BatchVsWindows, SameReportAndTableAsTheWindows) {
     create();
-    chooseMode(mainForm().AutoButton);
+    chooseMode(command("AutoButton"));
 
     // Member 1: the chord.
     modal.onDialog(QStringLiteral("TDataNew"), [](QDialog& d) {
-        auto& p = static_cast<TDataNew&>(d);
-        p.ComboNormBox1->setCurrentIndex(0);
-        p.EditFile1->setText(QStringLiteral("Ferma1"));
-        p.Kod->setText(QStringLiteral("17-04-КМ"));
-        p.Name->setText(QStringLiteral("И. Петров"));
-        p.Inform->setText(QStringLiteral("УО \"ЗлНСК\""));
+        child<QComboBox>(d, "ComboNormBox1").setCurrentIndex(0);
+        type(d, "EditFile1", QStringLiteral("Ferma1"));
+        type(d, "Kod", QStringLiteral("17-04-КМ"));
+        type(d, "Name", QStringLiteral("И. Петров"));
+        type(d, "Inform", QStringLiteral("УО \"ЗлНСК\""));
         return press(d, "BitBtn1");
     });
     modal.onDialog(QStringLiteral("TDialog1"), [](QDialog& d) {
-        auto& in = static_cast<TDialog1&>(d);
-        in.Nazvan->setText(QStringLiteral("В1"));
-        in.Strange->setText(QStringLiteral("  250.00"));
-        in.Lenght->setText(QStringLiteral(" 2850.00"));
-        in.RadioButton2->setChecked(true); // "Сжатие"
+        type(d, "Nazvan", QStringLiteral("В1"));
+        type(d, "Strange", QStringLiteral("  250.00"));
+        type(d, "Lenght", QStringLiteral(" 2850.00"));
+        check(d, "RadioButton2"); // "Сжатие"
         return press(d, "BitBtn1");
     });
     mainForm().StraingButtonClick();
     modal.onDialog(QStringLiteral("TForm1"), [](QDialog& d) {
-        auto& a = static_cast<TForm1&>(d);
-        a.RadioButton1->setChecked(true);  // γn 1
-        a.RadioButton7->setChecked(true);  // γc 0.95
-        a.RadioButton11->setChecked(true); // C245
-        a.RadioButton18->setChecked(true); // 180 − 60α
+        check(d, "RadioButton1");  // γn 1
+        check(d, "RadioButton7");  // γc 0.95
+        check(d, "RadioButton11"); // C245
+        check(d, "RadioButton18"); // 180 − 60α
         return press(d, "BitBtn1");
     });
     mainForm().Landa1ButtonClick();
     int chordRow = -1;
-    modal.onDialog(QStringLiteral("TFormSortV"), [](QDialog& d) {
-        static_cast<TFormSortV&>(d).BitBtn1->click();
-        return d.result();
-    });
+    modal.onDialog(QStringLiteral("TFormSortV"), [](QDialog& d) { return press(d, "BitBtn1"); });
     modal.onDialog(QStringLiteral("TForm2"), [&chordRow](QDialog& d) {
-        auto& f = static_cast<TForm2&>(d);
         // What the catalogue window's search finds with the grid on screen.
         chordRow = lightestAdequateRow(GridList::EqualShort, false);
         EXPECT_GE(chordRow, 0);
-        return takeGridRow(f, f.StringGrid1, chordRow);
+        return takeGridRow(d, "StringGrid1", chordRow);
     });
     modal.onDialog(QStringLiteral("TTextDialog"), [](QDialog& d) {
-        auto& r = static_cast<TTextDialog&>(d);
-        r.SaveButton->click();
-        r.BitBtn1->click(); // "Продолжить"
-        return d.result();
+        press(d, "SaveButton");
+        return press(d, "BitBtn1"); // "Продолжить"
     });
     // "Продолжить" opens the input of member 2 at once.
     modal.onDialog(QStringLiteral("TDialog1"), [](QDialog& d) {
-        auto& in = static_cast<TDialog1&>(d);
-        in.Nazvan->setText(QStringLiteral("Р2"));
-        in.Strange->setText(QStringLiteral("  120.00"));
-        in.Lenght->setText(QStringLiteral(" 3900.00"));
-        in.Mx->setText(QStringLiteral("0.800"));
-        in.My->setText(QStringLiteral("1.000"));
-        in.RadioButton1->setChecked(true); // "Растяжение"
+        type(d, "Nazvan", QStringLiteral("Р2"));
+        type(d, "Strange", QStringLiteral("  120.00"));
+        type(d, "Lenght", QStringLiteral(" 3900.00"));
+        type(d, "Mx", QStringLiteral("0.800"));
+        type(d, "My", QStringLiteral("1.000"));
+        check(d, "RadioButton1"); // "Растяжение"
         return press(d, "BitBtn1");
     });
     mainForm().SechenButtonClick();
 
     // Member 2: the tie, a typed Ry and the limit 400.
     modal.onDialog(QStringLiteral("TForm1"), [](QDialog& d) {
-        auto& a = static_cast<TForm1&>(d);
-        a.RadioButton2->setChecked(true); // γn 0.95
-        a.RadioButton6->setChecked(true); // γc 1
-        a.SteelNew->setChecked(true);
-        a.RxRyNew->setValue(240);
-        a.RadioButton27->setChecked(true); // 400
+        check(d, "RadioButton2"); // γn 0.95
+        check(d, "RadioButton6"); // γc 1
+        check(d, "SteelNew");
+        child<QSpinBox>(d, "RxRyNew").setValue(240);
+        check(d, "RadioButton27"); // 400
         return press(d, "BitBtn1");
     });
     mainForm().Landa2ButtonClick();
-    modal.onDialog(QStringLiteral("TFormSortV"), [](QDialog& d) {
-        static_cast<TFormSortV&>(d).BitBtn9->click();
-        return d.result();
-    });
+    modal.onDialog(QStringLiteral("TFormSortV"), [](QDialog& d) { return press(d, "BitBtn9"); });
     modal.onDialog(QStringLiteral("TForm2"), [](QDialog& d) {
-        auto& f = static_cast<TForm2&>(d);
-        return takeGridRow(f, f.StringGrid4,
+        return takeGridRow(d, "StringGrid4",
                            findDesignation(GridList::PipesShort, QStringLiteral("89 x 3")));
     });
     modal.onDialog(QStringLiteral("TTextDialog"), [](QDialog& d) {
-        auto& r = static_cast<TTextDialog&>(d);
-        r.SaveButton->click();
-        r.BitBtn4->click(); // "Отмена"
-        return d.result();
+        press(d, "SaveButton");
+        return press(d, "BitBtn4"); // "Отмена"
     });
     mainForm().SechenButtonClick();
     ASSERT_TRUE(modal.texts(ScriptedModal::Kind::Error).isEmpty());

@@ -1,6 +1,7 @@
 // Ry by the rolled thickness in both modes, through the modal seam.
-#include "core/DesignState.h"
 #include "catalogue/TRyNewForm.h"
+#include "Child.h"
+#include "core/DesignState.h"
 #include "ScriptedModal.h"
 
 #include <gtest/gtest.h>
@@ -33,9 +34,15 @@ protected:
     ScriptedModal::DialogAction choose(int number) {
         return [this, number](QDialog& d) {
             if (number > 0)
-                dialog.RadioButton(number)->setChecked(true);
+                child<QRadioButton>(dialog, QStringLiteral("RadioButton%1").arg(number))
+                    .setChecked(true);
             return acceptDialog(d);
         };
+    }
+
+    QTabWidget& grades() { return child<QTabWidget>(dialog, "RyPageControl"); }
+    QString range(int number) {
+        return child<QRadioButton>(dialog, QStringLiteral("RadioButton%1").arg(number)).text();
     }
 
     ScriptedModal modal;
@@ -69,13 +76,12 @@ TEST_F(RyNewTest, StepByStepConfirmedRange) {
         EXPECT_EQ(ds.Ry, c.ry);
         EXPECT_FALSE(ds.TstOut);
         EXPECT_TRUE(modal.texts(ScriptedModal::Kind::Inform).isEmpty());
-        EXPECT_EQ(dialog.StaticText1->text(),
+        EXPECT_EQ(child<QLabel>(dialog, "StaticText1").text(),
                   QStringLiteral("Максимальная толщина проката t = %1 мм")
                       .arg(QString::number(c.tst, 'f', 2)));
         const QString tab = QString::fromUtf8(c.steel).insert(1, QLatin1Char('-'));
-        for (int i = 0; i < dialog.RyPageControl->count(); ++i)
-            EXPECT_EQ(dialog.RyPageControl->isTabVisible(i),
-                      dialog.RyPageControl->tabText(i) == tab);
+        for (int i = 0; i < grades().count(); ++i)
+            EXPECT_EQ(grades().isTabVisible(i), grades().tabText(i) == tab);
     }
     EXPECT_EQ(backToChoice, 0);
 }
@@ -125,8 +131,8 @@ TEST_F(RyNewTest, StepByStepWithoutATabChangesNothing) {
         modal.onDialog("TRyNewForm", choose(0));
         Ry_New(context(true));
         EXPECT_EQ(ds.Ry, 215);
-        for (int i = 0; i < dialog.RyPageControl->count(); ++i)
-            EXPECT_FALSE(dialog.RyPageControl->isTabVisible(i));
+        for (int i = 0; i < grades().count(); ++i)
+            EXPECT_FALSE(grades().isTabVisible(i));
     }
     EXPECT_TRUE(modal.texts(ScriptedModal::Kind::Inform).isEmpty());
 }
@@ -171,13 +177,14 @@ TEST_F(RyNewTest, AutomaticModeSetsRyOrRaisesTstOut) {
 }
 
 TEST_F(RyNewTest, DialogCaptionsAsStored) {
-    EXPECT_EQ(dialog.RyPageControl->count(), 8);
-    EXPECT_EQ(dialog.RadioButton(1)->text(), QStringLiteral("t от  2    до 20  - Ry = 230 МПа"));
-    EXPECT_EQ(dialog.RadioButton(15)->text(), QStringLiteral("t от  4    до 10  - Ry = 335 МПа"));
-    EXPECT_EQ(dialog.RadioButton(18)->text(), QStringLiteral("t св. 20  до 40  - Ry = 325 МПа"));
-    EXPECT_EQ(dialog.RyPageControl->tabText(6), QStringLiteral("C-345K"));
+    EXPECT_EQ(grades().count(), 8);
+    EXPECT_EQ(range(1), QStringLiteral("t от  2    до 20  - Ry = 230 МПа"));
+    EXPECT_EQ(range(15), QStringLiteral("t от  4    до 10  - Ry = 335 МПа"));
+    EXPECT_EQ(range(18), QStringLiteral("t св. 20  до 40  - Ry = 325 МПа"));
+    EXPECT_EQ(grades().tabText(6), QStringLiteral("C-345K"));
     if (qEnvironmentVariableIsSet("KELVOR_SCREENSHOTS")) {
-        dialog.StaticText1->setText(QStringLiteral("Максимальная толщина проката t = 12.00 мм"));
+        child<QLabel>(dialog, "StaticText1")
+            .setText(QStringLiteral("Максимальная толщина проката t = 12.00 мм"));
         dialog.showGradeTab(QStringLiteral("C255"));
         dialog.show();
         dialog.grab().save(qEnvironmentVariable("KELVOR_SCREENSHOTS") + "/TRyNewForm.png");

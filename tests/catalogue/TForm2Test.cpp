@@ -1,8 +1,9 @@
 // The catalogue window headless: taking a row, cancelling, verdicts, and the
 // grids filled from the catalogues.
 #include "catalogue/TForm2.h"
-#include "core/DesignState.h"
+#include "Child.h"
 #include "common/StringGrid.h"
+#include "core/DesignState.h"
 #include "ScriptedModal.h"
 
 #include <gtest/gtest.h>
@@ -22,10 +23,16 @@ protected:
     }
 
     // A click on a row of a grid, as the user makes it.
-    static void click(StringGrid* grid, int row) {
-        grid->setRow(row);
-        emit grid->rowClicked();
+    static void click(StringGrid& grid, int row) {
+        grid.setRow(row);
+        emit grid.rowClicked();
     }
+    // The window's controls by their names.
+    StringGrid& grid(const char* name) { return child<StringGrid>(form, name); }
+    QString verdict(int panel) {
+        return child<QLabel>(form, panel == 0 ? "StatusPanel0" : "StatusPanel1").text();
+    }
+    void press(const char* button) { child<QPushButton>(form, button).click(); }
 
     ScriptedModal modal;
     TForm2 form;
@@ -41,15 +48,15 @@ TEST_F(TForm2Test, GridsHoldTheCatalogues) {
         const char* firstHeader;
         const char* firstCell;
     } cases[] = {
-        {form.StringGrid1, 10, 71, "b, мм", "45"},
-        {form.StringGrid7, 10, 122, "b, мм", "20"},
-        {form.StringGrid2, 12, 39, "B, мм", "63"},
-        {form.StringGrid3, 11, 1, "Номер профиля", ""},
-        {form.StringGrid4, 7, 73, "D, мм", nullptr},
-        {form.StringGrid8, 7, 1277, "D, мм", nullptr},
-        {form.StringGrid9, 7, 612, "D, мм", nullptr},
-        {form.StringGrid5, 6, 156, "hxbxt, мм", nullptr},
-        {form.StringGrid6, 7, 425, "hxbxt, мм", nullptr},
+        {&grid("StringGrid1"), 10, 71, "b, мм", "45"},
+        {&grid("StringGrid7"), 10, 122, "b, мм", "20"},
+        {&grid("StringGrid2"), 12, 39, "B, мм", "63"},
+        {&grid("StringGrid3"), 11, 1, "Номер профиля", ""},
+        {&grid("StringGrid4"), 7, 73, "D, мм", nullptr},
+        {&grid("StringGrid8"), 7, 1277, "D, мм", nullptr},
+        {&grid("StringGrid9"), 7, 612, "D, мм", nullptr},
+        {&grid("StringGrid5"), 6, 156, "hxbxt, мм", nullptr},
+        {&grid("StringGrid6"), 7, 425, "hxbxt, мм", nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.grid->objectName().toStdString());
@@ -63,36 +70,37 @@ TEST_F(TForm2Test, GridsHoldTheCatalogues) {
             ASSERT_LE(c.grid->cell(1, r).size(), 12);
     }
     // The pair-radius columns stay empty until the gusset step fills them.
-    EXPECT_TRUE(form.StringGrid1->cell(9, 1).isEmpty());
-    EXPECT_TRUE(form.StringGrid2->cell(11, 1).isEmpty());
-    EXPECT_EQ(form.StringGrid5->cell(0, 1), QStringLiteral("40x40x2"));
+    EXPECT_TRUE(grid("StringGrid1").cell(9, 1).isEmpty());
+    EXPECT_TRUE(grid("StringGrid2").cell(11, 1).isEmpty());
+    EXPECT_EQ(grid("StringGrid5").cell(0, 1), QStringLiteral("40x40x2"));
 }
 
 TEST_F(TForm2Test, AcceptWithoutAClickTakesTheCurrentRow) {
     ds.SechType = SechTee; // pipes tab: no pair radius needed
     ds.SortVariant = SortPipesSeamless;
     form.showOnlyTab(3);
-    form.StringGrid8->setRow(1);
-    form.BitOk->click();
+    grid("StringGrid8").setRow(1);
+    press("BitOk");
     EXPECT_EQ(form.result(), QDialog::Accepted);
     EXPECT_TRUE(ds.SortOk);
-    EXPECT_EQ(ds.SechName.str(), QStringLiteral("  ") + form.StringGrid8->cell(0, 1) +
-                                     QStringLiteral(" x ") + form.StringGrid8->cell(1, 1));
-    EXPECT_EQ(form.pipeGrid(), form.StringGrid8);
-    EXPECT_EQ(form.StringGrid8->rowCount() - 1, 1276);
+    EXPECT_EQ(ds.SechName.str(), QStringLiteral("  ") + grid("StringGrid8").cell(0, 1) +
+                                     QStringLiteral(" x ") + grid("StringGrid8").cell(1, 1));
+    EXPECT_EQ(form.shownList(3), GridList::PipesSeamless);
+    EXPECT_TRUE(grid("StringGrid8").isVisibleTo(&form));
+    EXPECT_EQ(grid("StringGrid8").rowCount() - 1, 1276);
 }
 
 TEST_F(TForm2Test, CancelAfterClicksKeepsTheValuesButNotTheChoice) {
     ds.SechType = SechSquareHollow;
     form.showOnlyTab(4);
-    click(form.StringGrid5, 3);
+    click(grid("StringGrid5"), 3);
     const double area = ds.Area;
     EXPECT_TRUE(ds.SortOk);
-    form.BitCancel->click();
+    press("BitCancel");
     EXPECT_EQ(form.result(), QDialog::Rejected);
     EXPECT_FALSE(ds.SortOk);
     EXPECT_EQ(ds.Area, area);
-    EXPECT_EQ(ds.SechName.str(), form.StringGrid5->cell(0, 3));
+    EXPECT_EQ(ds.SechName.str(), grid("StringGrid5").cell(0, 3));
 }
 
 TEST_F(TForm2Test, AutomaticClickShowsVerdictsAndClosingEmptiesThem) {
@@ -103,26 +111,26 @@ TEST_F(TForm2Test, AutomaticClickShowsVerdictsAndClosingEmptiesThem) {
     ds.LandaU = 400;
     ds.Lgeom = 3000;
     form.showOnlyTab(3);
-    click(form.StringGrid4, 5);
+    click(grid("StringGrid4"), 5);
     EXPECT_EQ(ryRefinements, 1);
-    EXPECT_FALSE(form.StatusPanel0->text().isEmpty());
-    EXPECT_TRUE(form.StatusPanel1->text().startsWith(QStringLiteral("Недонапряжение по гибкости")));
+    EXPECT_FALSE(verdict(0).isEmpty());
+    EXPECT_TRUE(verdict(1).startsWith(QStringLiteral("Недонапряжение по гибкости")));
     EXPECT_NEAR(ds.Delta, std::abs(ds.LandaMax - 400) / ds.LandaMax * 100, 1e-9);
     // A double click evaluates without a check.
-    emit form.StringGrid4->rowDoubleClicked();
+    emit grid("StringGrid4").rowDoubleClicked();
     EXPECT_EQ(ryRefinements, 1);
     form.reject();
-    EXPECT_TRUE(form.StatusPanel0->text().isEmpty());
-    EXPECT_TRUE(form.StatusPanel1->text().isEmpty());
+    EXPECT_TRUE(verdict(0).isEmpty());
+    EXPECT_TRUE(verdict(1).isEmpty());
 }
 
 TEST_F(TForm2Test, StepByStepClickWritesTheSectionOnly) {
     ds.SechType = SechTee;
     ds.Ry = 240;
     form.showOnlyTab(4);
-    click(form.StringGrid5, 2);
+    click(grid("StringGrid5"), 2);
     EXPECT_TRUE(ds.SortOk);
-    EXPECT_TRUE(form.StatusPanel0->text().isEmpty());
+    EXPECT_TRUE(verdict(0).isEmpty());
     EXPECT_EQ(ryRefinements, 0);
     EXPECT_EQ(ds.Ry, 240);
 }
@@ -130,14 +138,14 @@ TEST_F(TForm2Test, StepByStepClickWritesTheSectionOnly) {
 TEST_F(TForm2Test, PairRadiusMissingKeepsTheWindowOpen) {
     ds.SechType = SechEqualAnglesT;
     form.showOnlyTab(0);
-    form.BitOk->click();
+    press("BitOk");
     ASSERT_EQ(modal.texts(ScriptedModal::Kind::Error).size(), 1);
     EXPECT_TRUE(modal.texts(ScriptedModal::Kind::Error)[0].contains(QStringLiteral("фасонки")));
     EXPECT_FALSE(ds.SortOk);
     EXPECT_NE(form.result(), QDialog::Accepted);
     // Once the gusset step has written the column, the row is taken.
-    form.StringGrid1->setCell(9, 1, QStringLiteral("2.246"));
-    form.BitOk->click();
+    grid("StringGrid1").setCell(9, 1, QStringLiteral("2.246"));
+    press("BitOk");
     EXPECT_TRUE(ds.SortOk);
     EXPECT_EQ(ds.iy, 2.246);
     EXPECT_EQ(ds.SechName.str(), QStringLiteral("45 x 4"));
@@ -146,12 +154,12 @@ TEST_F(TForm2Test, PairRadiusMissingKeepsTheWindowOpen) {
 
 TEST_F(TForm2Test, OneTabAndTheCurrentRowPersist) {
     form.showOnlyTab(5);
-    for (int i = 0; i < form.PageControl->count(); ++i)
-        EXPECT_EQ(form.PageControl->isTabVisible(i), i == 5);
-    form.StringGrid6->setRow(7);
+    for (int i = 0; i < child<QTabWidget>(form, "PageControl1").count(); ++i)
+        EXPECT_EQ(child<QTabWidget>(form, "PageControl1").isTabVisible(i), i == 5);
+    grid("StringGrid6").setRow(7);
     form.showOnlyTab(4);
     form.showOnlyTab(5);
-    EXPECT_EQ(form.StringGrid6->row(), 7);
+    EXPECT_EQ(grid("StringGrid6").row(), 7);
     if (qEnvironmentVariableIsSet("KELVOR_SCREENSHOTS")) {
         form.show();
         form.grab().save(qEnvironmentVariable("KELVOR_SCREENSHOTS") + "/TForm2.png");
@@ -176,30 +184,30 @@ TEST_F(TForm2Test, FitMovesToTheLightestAdequateRow) {
     form.isTension = [] { return false; };
     form.showOnlyTab(4);
     form.show();
-    EXPECT_TRUE(form.BitFit->isVisible());
-    form.BitFit->click();
-    const int row = form.StringGrid5->row();
-    EXPECT_TRUE(form.StatusPanel0->text().startsWith(QStringLiteral("Недонаряжение")));
-    EXPECT_TRUE(form.StatusPanel1->text().startsWith(QStringLiteral("Недонапряжение")));
+    EXPECT_TRUE(child<QPushButton>(form, "BitFit").isVisible());
+    press("BitFit");
+    StringGrid& squares = grid("StringGrid5");
+    const int row = squares.row();
+    EXPECT_TRUE(verdict(0).startsWith(QStringLiteral("Недонаряжение")));
+    EXPECT_TRUE(verdict(1).startsWith(QStringLiteral("Недонапряжение")));
     // No lighter row passes: every lighter row is grey (evaluate each by a click).
-    const double mass = form.StringGrid5->cell(5, row).toDouble();
-    for (int r = 1; r < form.StringGrid5->rowCount(); ++r) {
-        if (form.StringGrid5->cell(5, r).toDouble() >= mass)
+    const double mass = squares.cell(5, row).toDouble();
+    for (int r = 1; r < squares.rowCount(); ++r) {
+        if (squares.cell(5, r).toDouble() >= mass)
             continue;
-        form.StringGrid5->setRow(r);
-        emit form.StringGrid5->rowClicked();
-        const bool passes = form.StatusPanel0->text().startsWith(QStringLiteral("Недонаряжение")) &&
-                            form.StatusPanel1->text().startsWith(QStringLiteral("Недонапряжение"));
+        click(squares, r);
+        const bool passes = verdict(0).startsWith(QStringLiteral("Недонаряжение")) &&
+                            verdict(1).startsWith(QStringLiteral("Недонапряжение"));
         EXPECT_FALSE(passes) << "lighter row " << r;
-        EXPECT_EQ(form.StringGrid5->gridModel()
-                      ->data(form.StringGrid5->gridModel()->index(r - 1, 0), Qt::ForegroundRole)
+        EXPECT_EQ(squares.gridModel()
+                      ->data(squares.gridModel()->index(r - 1, 0), Qt::ForegroundRole)
                       .isValid(),
                   true);
     }
     form.reject();
     autoMode = false;
     form.show();
-    EXPECT_FALSE(form.BitFit->isVisible());
+    EXPECT_FALSE(child<QPushButton>(form, "BitFit").isVisible());
     form.reject();
 }
 
@@ -216,9 +224,9 @@ TEST_F(TForm2Test, FitWithNoAdequateRowSaysWhyInRussian) {
     ds.Ry = 240;
     form.showOnlyTab(4);
     form.show();
-    const int before = form.StringGrid5->row();
-    form.BitFit->click();
-    EXPECT_EQ(form.StringGrid5->row(), before);
+    const int before = grid("StringGrid5").row();
+    press("BitFit");
+    EXPECT_EQ(grid("StringGrid5").row(), before);
     const QStringList told = modal.texts(ScriptedModal::Kind::Inform);
     ASSERT_EQ(told.size(), 1);
     EXPECT_TRUE(told[0].startsWith(

@@ -29,33 +29,34 @@ class ResultsWorkflowTest : public ShellTest {
 protected:
     static ScriptedModal::DialogAction saveThen(const char* button) {
         return [button](QDialog& d) {
-            auto& r = static_cast<TTextDialog&>(d);
-            EXPECT_TRUE(r.SaveButton->isEnabled());
-            r.SaveButton->click();
-            EXPECT_FALSE(r.SaveButton->isEnabled());
-            EXPECT_TRUE(r.SpeedButton1->isEnabled());
-            EXPECT_TRUE(r.BitTab->isEnabled());
-            r.findChild<QPushButton*>(QString::fromLatin1(button))->click();
-            return d.result();
+            EXPECT_TRUE(enabled(d, "SaveButton"));
+            press(d, "SaveButton");
+            EXPECT_FALSE(enabled(d, "SaveButton"));
+            EXPECT_TRUE(enabled(d, "SpeedButton1"));
+            EXPECT_TRUE(enabled(d, "BitTab"));
+            return press(d, button);
         };
     }
+    static bool enabled(QWidget& w, const char* button) {
+        return child<QAbstractButton>(w, button).isEnabled();
+    }
+    static QString text(QWidget& w, const char* label) { return child<QLabel>(w, label).text(); }
 };
 
 TEST_F(ResultsWorkflowTest, TwoMembersOfAProjectThenANewProject) {
     create();
-    chooseMode(mainForm().AutoButton);
+    chooseMode(command("AutoButton"));
     // First member: saved, then "Продолжить" opens the next member's input at
     // once (no passport); it is cancelled here.
     modal.onDialog(QStringLiteral("TDataNew"), [](QDialog& d) {
-        static_cast<TDataNew&>(d).EditFile1->setText(QStringLiteral("Ferma"));
+        type(d, "EditFile1", QStringLiteral("Ferma"));
         return press(d, "BitBtn1");
     });
     modal.onDialog(QStringLiteral("TDialog1"), [](QDialog& d) {
-        auto& in = static_cast<TDialog1&>(d);
-        in.Nazvan->setText(QStringLiteral("В1"));
-        in.Strange->setText(QStringLiteral("  250.00"));
-        in.Lenght->setText(QStringLiteral(" 2850.0 "));
-        in.RadioButton2->setChecked(true);
+        type(d, "Nazvan", QStringLiteral("В1"));
+        type(d, "Strange", QStringLiteral("  250.00"));
+        type(d, "Lenght", QStringLiteral(" 2850.0 "));
+        check(d, "RadioButton2");
         return press(d, "BitBtn1");
     });
     mainForm().StraingButtonClick();
@@ -64,31 +65,24 @@ TEST_F(ResultsWorkflowTest, TwoMembersOfAProjectThenANewProject) {
     mainForm().Landa1ButtonClick();
     // Square hollow sections: the first row whose verdicts both pass.
     auto takeRow = [this] {
-        modal.onDialog(QStringLiteral("TFormSortV"), [](QDialog& d) {
-            static_cast<TFormSortV&>(d).BitBtn6->click();
-            return d.result();
-        });
+        modal.onDialog(QStringLiteral("TFormSortV"),
+                       [](QDialog& d) { return press(d, "BitBtn6"); });
         modal.onDialog(QStringLiteral("TForm2"), [](QDialog& d) {
-            auto& f = static_cast<TForm2&>(d);
-            StringGrid* g = f.StringGrid5;
-            for (int r = 1; r < g->rowCount(); ++r) {
-                g->setRow(r);
-                emit g->rowClicked();
-                if (f.StatusPanel0->text().startsWith(QStringLiteral("Недонаряжение")) &&
-                    f.StatusPanel1->text().startsWith(QStringLiteral("Недонапряжение")))
+            StringGrid& g = child<StringGrid>(d, "StringGrid5");
+            for (int r = 1; r < g.rowCount(); ++r) {
+                clickRow(g, r);
+                if (verdictsPass(d))
                     break;
             }
-            f.BitOk->click();
-            return d.result();
+            return press(d, "BitOk");
         });
     };
     takeRow();
     modal.onDialog(QStringLiteral("TTextDialog"), saveThen("BitBtn1"));
     modal.onDialog(QStringLiteral("TDialog1"), [](QDialog& d) {
-        auto& in = static_cast<TDialog1&>(d);
-        in.Nazvan->setText(QStringLiteral("В2"));
-        in.Strange->setText(QStringLiteral("  120.00"));
-        in.RadioButton1->setChecked(true);
+        type(d, "Nazvan", QStringLiteral("В2"));
+        type(d, "Strange", QStringLiteral("  120.00"));
+        check(d, "RadioButton1");
         return press(d, "BitBtn1");
     });
     mainForm().SechenButtonClick();
@@ -103,22 +97,21 @@ TEST_F(ResultsWorkflowTest, TwoMembersOfAProjectThenANewProject) {
     mainForm().Landa2ButtonClick();
     takeRow();
     modal.onDialog(QStringLiteral("TTextDialog"), [](QDialog& d) {
-        auto& r = static_cast<TTextDialog&>(d);
-        EXPECT_EQ(r.Label25->text(), QStringLiteral("Проверка прочности:"));
-        EXPECT_FALSE(r.Label32->isVisibleTo(&r)); // no φ in tension
-        r.SaveButton->click();
-        EXPECT_FALSE(r.SaveButton->isEnabled());
+        EXPECT_EQ(text(d, "Label25"), QStringLiteral("Проверка прочности:"));
+        EXPECT_FALSE(child<QLabel>(d, "Label32").isVisibleTo(&d)); // no φ in tension
+        press(d, "SaveButton");
+        EXPECT_FALSE(enabled(d, "SaveButton"));
         // "&Сначала" asks first; "No" keeps the window open.
-        r.BitBtn3->click();
-        EXPECT_NE(r.result(), QDialog::Rejected);
-        r.BitBtn3->click();
+        press(d, "BitBtn3");
+        EXPECT_NE(d.result(), QDialog::Rejected);
+        press(d, "BitBtn3");
         return d.result();
     });
     modal.answer(false);
     modal.answer(true);
     // "&Сначала" confirmed: the passport of a new project, then the member input.
     modal.onDialog(QStringLiteral("TDataNew"), [](QDialog& d) {
-        static_cast<TDataNew&>(d).EditFile1->setText(QStringLiteral("Ferma2"));
+        type(d, "EditFile1", QStringLiteral("Ferma2"));
         return press(d, "BitBtn1");
     });
     modal.onDialog(QStringLiteral("TDialog1"), rejectDialog);
@@ -130,48 +123,39 @@ TEST_F(ResultsWorkflowTest, TwoMembersOfAProjectThenANewProject) {
     EXPECT_FALSE(ds().AppendReport);
     EXPECT_EQ(ds().FileName.str(), QStringLiteral("Ferma2.txt"));
     // A new project's passport disables "Просмотр" and "Таблица" until its first save.
-    EXPECT_FALSE(forms().TextDialog->SpeedButton1->isEnabled());
-    EXPECT_FALSE(forms().TextDialog->BitTab->isEnabled());
+    QDialog& results = child<QDialog>(mainForm(), "TTextDialog");
+    EXPECT_FALSE(enabled(results, "SpeedButton1"));
+    EXPECT_FALSE(enabled(results, "BitTab"));
     EXPECT_FALSE(QFile::exists(QStringLiteral("Ferma2.txt")));
 }
 
 TEST_F(ResultsWorkflowTest, CancelThenRunButtonShowsTheSameResults) {
     create();
-    chooseMode(mainForm().AutoButton);
+    chooseMode(command("AutoButton"));
     QString first;
     modal.always(QStringLiteral("TDataNew"), acceptDialog);
     modal.onDialog(QStringLiteral("TDialog1"), [](QDialog& d) {
-        auto& in = static_cast<TDialog1&>(d);
-        in.Strange->setText(QStringLiteral("    5.00"));
-        in.Lenght->setText(QStringLiteral(" 2999.5 "));
-        in.RadioButton1->setChecked(true);
+        type(d, "Strange", QStringLiteral("    5.00"));
+        type(d, "Lenght", QStringLiteral(" 2999.5 "));
+        check(d, "RadioButton1");
         return press(d, "BitBtn1");
     });
     mainForm().StraingButtonClick();
-    modal.onDialog(QStringLiteral("TFormSortV"), [](QDialog& d) {
-        static_cast<TFormSortV&>(d).BitBtn9->click();
-        return d.result();
-    });
-    modal.onDialog(QStringLiteral("TForm2"), [](QDialog& d) {
-        static_cast<TForm2&>(d).BitOk->click();
-        return d.result();
-    });
+    modal.onDialog(QStringLiteral("TFormSortV"), [](QDialog& d) { return press(d, "BitBtn9"); });
+    modal.onDialog(QStringLiteral("TForm2"), [](QDialog& d) { return press(d, "BitOk"); });
     modal.onDialog(QStringLiteral("TTextDialog"), [&first](QDialog& d) {
-        auto& r = static_cast<TTextDialog&>(d);
-        first = r.Label3->text() + r.Label4->text() + r.Label18->text() + r.Label24->text();
-        EXPECT_EQ(r.Label3->text(), QStringLiteral("Усилие в стержне  N =  5.00 кН"));
-        EXPECT_EQ(r.Label4->text(), QStringLiteral("Геометрическая длина  L = 3000 мм"));
-        EXPECT_EQ(r.Label2->text(), QStringLiteral("Стержень растянут"));
-        r.BitBtn4->click();
-        return d.result();
+        first = text(d, "Label3") + text(d, "Label4") + text(d, "Label18") + text(d, "Label24");
+        EXPECT_EQ(text(d, "Label3"), QStringLiteral("Усилие в стержне  N =  5.00 кН"));
+        EXPECT_EQ(text(d, "Label4"), QStringLiteral("Геометрическая длина  L = 3000 мм"));
+        EXPECT_EQ(text(d, "Label2"), QStringLiteral("Стержень растянут"));
+        return press(d, "BitBtn4");
     });
     mainForm().SechenButtonClick();
     EXPECT_EQ(ds().RezAction, RezNothing);
     modal.onDialog(QStringLiteral("TTextDialog"), [&first](QDialog& d) {
-        auto& r = static_cast<TTextDialog&>(d);
-        EXPECT_EQ(r.Label3->text() + r.Label4->text() + r.Label18->text() + r.Label24->text(),
+        EXPECT_EQ(text(d, "Label3") + text(d, "Label4") + text(d, "Label18") + text(d, "Label24"),
                   first);
-        static_cast<QDialog&>(r).reject(); // Esc acts as "Отмена"
+        d.reject(); // Esc acts as "Отмена"
         return d.result();
     });
     mainForm().RunButtonClick();
@@ -179,10 +163,7 @@ TEST_F(ResultsWorkflowTest, CancelThenRunButtonShowsTheSameResults) {
     EXPECT_EQ(ds().RezAction, RezNothing);
 
     // Back to the section types: the chooser for the same member.
-    modal.onDialog(QStringLiteral("TTextDialog"), [](QDialog& d) {
-        static_cast<TTextDialog&>(d).BitBtn2->click();
-        return d.result();
-    });
+    modal.onDialog(QStringLiteral("TTextDialog"), [](QDialog& d) { return press(d, "BitBtn2"); });
     modal.onDialog(QStringLiteral("TFormSortV"), rejectDialog);
     mainForm().RunButtonClick();
     EXPECT_EQ(ds().RezAction, RezSectionTypes);
@@ -191,36 +172,28 @@ TEST_F(ResultsWorkflowTest, CancelThenRunButtonShowsTheSameResults) {
 
 TEST_F(ResultsWorkflowTest, SaveFailureKeepsTheSaveButtonAndTheWork) {
     create();
-    chooseMode(mainForm().AutoButton);
+    chooseMode(command("AutoButton"));
     modal.onDialog(QStringLiteral("TDataNew"), [](QDialog& d) {
         // A folder that does not exist: the files cannot be created.
-        static_cast<TDataNew&>(d).EditFile1->setText(QStringLiteral("no/x"));
+        type(d, "EditFile1", QStringLiteral("no/x"));
         return press(d, "BitBtn1");
     });
     modal.onDialog(QStringLiteral("TDialog1"), [](QDialog& d) {
-        auto& in = static_cast<TDialog1&>(d);
-        in.RadioButton1->setChecked(true);
+        check(d, "RadioButton1");
         return press(d, "BitBtn1");
     });
     mainForm().StraingButtonClick();
-    modal.onDialog(QStringLiteral("TFormSortV"), [](QDialog& d) {
-        static_cast<TFormSortV&>(d).BitBtn9->click();
-        return d.result();
-    });
+    modal.onDialog(QStringLiteral("TFormSortV"), [](QDialog& d) { return press(d, "BitBtn9"); });
     modal.onDialog(QStringLiteral("TForm2"), [](QDialog& d) {
-        auto& f = static_cast<TForm2&>(d);
-        f.StringGrid4->setRow(50);
-        f.BitOk->click();
-        return d.result();
+        child<StringGrid>(d, "StringGrid4").setRow(50);
+        return press(d, "BitOk");
     });
     modal.answer(false);
     modal.onDialog(QStringLiteral("TTextDialog"), [](QDialog& d) {
-        auto& r = static_cast<TTextDialog&>(d);
-        r.SaveButton->click();
-        EXPECT_TRUE(r.SaveButton->isEnabled());
-        EXPECT_FALSE(r.SpeedButton1->isEnabled());
-        r.BitBtn4->click();
-        return d.result();
+        press(d, "SaveButton");
+        EXPECT_TRUE(enabled(d, "SaveButton"));
+        EXPECT_FALSE(enabled(d, "SpeedButton1"));
+        return press(d, "BitBtn4");
     });
     mainForm().SechenButtonClick();
     const QStringList errors = modal.texts(ScriptedModal::Kind::Error);

@@ -129,29 +129,18 @@ struct Probe {
     QString fitTakenAs; // SechName after "Подобрать"
 };
 
-// The grid visible on the current tab of the window.
-StringGrid* visibleGrid(TForm2& f) {
-    StringGrid* shown = nullptr;
-    for (StringGrid* g : f.PageControl->currentWidget()->findChildren<StringGrid*>())
-        if (g->isVisible()) {
-            EXPECT_EQ(shown, nullptr) << "two grids visible on one tab";
-            shown = g;
-        }
-    return shown;
-}
-
 // Designation of a row as the window writes it into SechName.
-QString rowName(const StringGrid* g, int row, Arrangement a) {
-    const QString text = g->cell(0, row) + QStringLiteral(" x ") + g->cell(1, row);
+QString rowName(const StringGrid& g, int row, Arrangement a) {
+    const QString text = g.cell(0, row) + QStringLiteral(" x ") + g.cell(1, row);
     return a == Arrangement::Pipe ? QStringLiteral("  ") + text : text;
 }
 
 // The row of "90 x 9" for angles, the tenth row for pipes.
-int probedRow(const StringGrid* g, Arrangement a) {
+int probedRow(const StringGrid& g, Arrangement a) {
     if (a == Arrangement::Pipe)
         return 10;
-    for (int r = 1; r < g->rowCount(); ++r)
-        if (g->cell(0, r) == QStringLiteral("90") && g->cell(1, r) == QStringLiteral("9"))
+    for (int r = 1; r < g.rowCount(); ++r)
+        if (g.cell(0, r) == QStringLiteral("90") && g.cell(1, r) == QStringLiteral("9"))
             return r;
     return -1;
 }
@@ -161,16 +150,15 @@ protected:
     // Automatic mode; a member of 250 kN in compression; additional data by OK.
     void startMember() {
         create();
-        chooseMode(mainForm().AutoButton);
+        chooseMode(command("AutoButton"));
         modal.onDialog(QStringLiteral("TDataNew"), acceptDialog);
         modal.onDialog(QStringLiteral("TDialog1"), [](QDialog& d) {
-            auto& in = static_cast<TDialog1&>(d);
-            in.Nazvan->setText(QStringLiteral("В1"));
-            in.Strange->setText(QStringLiteral("  250.00"));
-            in.Lenght->setText(QStringLiteral(" 3000.0 "));
-            in.Mx->setText(QStringLiteral("1.0  "));
-            in.My->setText(QStringLiteral("1.0  "));
-            in.RadioButton2->setChecked(true);
+            type(d, "Nazvan", QStringLiteral("В1"));
+            type(d, "Strange", QStringLiteral("  250.00"));
+            type(d, "Lenght", QStringLiteral(" 3000.0 "));
+            type(d, "Mx", QStringLiteral("1.0  "));
+            type(d, "My", QStringLiteral("1.0  "));
+            check(d, "RadioButton2");
             return press(d, "BitBtn1");
         });
         mainForm().StraingButtonClick();
@@ -181,47 +169,41 @@ protected:
 
     void scriptCatalogue(AtCatalogue action, Arrangement arrangement) {
         modal.onDialog(QStringLiteral("TForm2"), [this, action, arrangement](QDialog& d) {
-            auto& f = static_cast<TForm2&>(d);
             if (action == AtCatalogue::Probe) {
-                f.show(); // the window as it comes up on the screen
-                probe(f, arrangement);
-                f.hide();
+                d.show(); // the window as it comes up on the screen
+                probe(d, arrangement);
+                d.hide();
                 return rejectDialog(d);
             }
             if (action == AtCatalogue::Cancel)
                 return rejectDialog(d);
-            f.BitFit->click();
-            f.BitOk->click();
-            return d.result();
+            press(d, "BitFit");
+            return press(d, "BitOk");
         });
         if (action == AtCatalogue::TakeAndGoBack)
-            modal.onDialog(QStringLiteral("TTextDialog"), [](QDialog& d) {
-                d.findChild<QToolButton*>(QStringLiteral("BitBtn2"))->click();
-                return d.result();
-            });
+            modal.onDialog(QStringLiteral("TTextDialog"),
+                           [](QDialog& d) { return press(d, "BitBtn2"); });
     }
 
-    void probe(TForm2& f, Arrangement arrangement) {
-        StringGrid* g = visibleGrid(f);
-        ASSERT_NE(g, nullptr);
-        seen.grid = g->objectName();
-        seen.colCount = g->colCount();
-        seen.pairHeader = g->cell(9, 0);
+    void probe(QDialog& f, Arrangement arrangement) {
+        StringGrid& g = shownGrid(f);
+        seen.grid = g.objectName();
+        seen.colCount = g.colCount();
+        seen.pairHeader = g.cell(9, 0);
         const int row = probedRow(g, arrangement);
         ASSERT_GT(row, 0);
-        for (int c = 0; c < g->colCount(); ++c)
-            seen.cells << g->cell(c, row);
-        g->setRow(row);
-        emit g->rowClicked();
+        for (int c = 0; c < g.colCount(); ++c)
+            seen.cells << g.cell(c, row);
+        clickRow(g, row);
         seen.sechName = ds().SechName.str();
         seen.area = ds().Area;
         seen.ix = ds().ix;
         seen.iy = ds().iy;
         // "Подобрать" moves the current row of the grid that is shown.
-        f.BitFit->click();
-        StringGrid* after = visibleGrid(f);
-        seen.fitGrid = after ? after->objectName() : QString();
-        seen.fitName = after ? rowName(after, after->row(), arrangement) : QString();
+        press(f, "BitFit");
+        StringGrid& after = shownGrid(f);
+        seen.fitGrid = after.objectName();
+        seen.fitName = rowName(after, after.row(), arrangement);
         seen.fitTakenAs = ds().SechName.str();
     }
 
@@ -232,7 +214,7 @@ protected:
             if (step.chooserButton) {
                 const QString button = QString::fromLatin1(step.chooserButton);
                 modal.onDialog(QStringLiteral("TFormSortV"), [button](QDialog& d) {
-                    d.findChild<QToolButton*>(button)->click();
+                    child<QToolButton>(d, button).click();
                     return d.result();
                 });
             }

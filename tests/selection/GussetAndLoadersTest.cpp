@@ -24,6 +24,9 @@ namespace {
 
 class GussetTest : public ShellTest {
 protected:
+    QDialog& catalogue() { return child<QDialog>(mainForm(), "TForm2"); }
+    StringGrid& catalogueGrid(const char* name) { return child<StringGrid>(catalogue(), name); }
+
     void SetUp() override {
         ShellTest::SetUp();
         create();
@@ -31,10 +34,10 @@ protected:
     // Picks the band row with thickness `t` in the gusset window.
     static ScriptedModal::DialogAction pick(int t) {
         return [t](QDialog& d) {
-            auto& g = static_cast<TFasonka&>(d);
-            for (int r = 1; r < g.FasGrid->rowCount(); ++r)
-                if (g.FasGrid->cell(1, r) == QString::number(t))
-                    g.FasGrid->setRow(r);
+            StringGrid& bands = child<StringGrid>(d, "FasGrid");
+            for (int r = 1; r < bands.rowCount(); ++r)
+                if (bands.cell(1, r) == QString::number(t))
+                    bands.setRow(r);
             return acceptDialog(d);
         };
     }
@@ -45,7 +48,7 @@ TEST_F(GussetTest, StepByStepAcceptsOnlyTheBandOfTheForce) {
         double force;
         int wrong, right;
     } cases[] = {{150, 8, 6}, {150.01, 6, 8}, {151, 10, 8}, {2000, 18, 20}};
-    mainForm().HandButton->setChecked(true);
+    command("HandButton")->setChecked(true);
     ds().SechType = SechEqualAnglesT;
     for (const auto& c : cases) {
         modal.clear();
@@ -59,57 +62,55 @@ TEST_F(GussetTest, StepByStepAcceptsOnlyTheBandOfTheForce) {
         EXPECT_EQ(modal.dialogs().size(), 2);
     }
     // Both equal-angle grids get the pair radius for the same gusset.
-    EXPECT_EQ(forms().Form2->StringGrid1->cell(9, 0), QStringLiteral("iy2 (tf=20), см"));
-    EXPECT_EQ(forms().Form2->StringGrid7->cell(9, 0), QStringLiteral("iy2 (tf=20), см"));
-    EXPECT_FALSE(forms().Form2->StringGrid7->cell(9, 121).isEmpty());
+    EXPECT_EQ(catalogueGrid("StringGrid1").cell(9, 0), QStringLiteral("iy2 (tf=20), см"));
+    EXPECT_EQ(catalogueGrid("StringGrid7").cell(9, 0), QStringLiteral("iy2 (tf=20), см"));
+    EXPECT_FALSE(catalogueGrid("StringGrid7").cell(9, 121).isEmpty());
 }
 
 TEST_F(GussetTest, LatticeForceSetsTheBandAndTheCaption) {
-    mainForm().HandButton->setChecked(true);
+    command("HandButton")->setChecked(true);
     ds().SechType = SechUnequalAnglesShortLegs;
     ds().Nforce = 100;
-    input().CheckBox1->setChecked(true);
-    input().StrangeRas->setText(QStringLiteral(" 1200.00"));
+    child<QCheckBox>(input(), "CheckBox1").setChecked(true);
+    type(input(), "StrangeRas", QStringLiteral(" 1200.00"));
     modal.onDialog(QStringLiteral("TFasonka"), [](QDialog& d) {
-        EXPECT_EQ(static_cast<TFasonka&>(d).StaticText1->text(),
+        EXPECT_EQ(child<QLabel>(d, "StaticText1").text(),
                   QStringLiteral(" Максимальное усилие в стержнях решетки 1200.00 кН"));
         return pick(16)(d);
     });
     mainForm().Fas_Change();
     EXPECT_EQ(ds().Tfas, 16);
-    EXPECT_EQ(forms().Form2->StringGrid2->cell(11, 0), QStringLiteral("ix2 (tf=16), см"));
+    EXPECT_EQ(catalogueGrid("StringGrid2").cell(11, 0), QStringLiteral("ix2 (tf=16), см"));
 }
 
 // A lattice force that does not convert ends the command: the error box, no
 // catalogue, and no radius of the earlier gusset left to be taken later
 // through the catalogue button.
 TEST_F(GussetTest, LatticeForceThatDoesNotConvertEndsTheSelection) {
-    for (QAction* mode : {mainForm().HandButton, mainForm().AutoButton}) {
+    for (QAction* mode : {command("HandButton"), command("AutoButton")}) {
         SCOPED_TRACE(mode->objectName().toStdString());
         mode->setChecked(true);
         ds().Nforce = 250;
         ds().Tfas = 10; // an earlier member's gusset
-        input().CheckBox1->setChecked(true);
-        input().StrangeRas->setText(QString());
+        child<QCheckBox>(input(), "CheckBox1").setChecked(true);
+        type(input(), "StrangeRas", QString());
         modal.clear();
         modal.onDialog(QStringLiteral("TFormSortV"), [](QDialog& d) {
-            static_cast<TFormSortV&>(d).BitBtn3->click(); // unequal angles, short legs
-            return d.result();
+            return press(d, "BitBtn3"); // unequal angles, short legs
         });
         // An unscripted catalogue window would fail the test.
         mainForm().SechenButtonClick();
         EXPECT_EQ(modal.dialogs(), QStringList{"TFormSortV"});
         ASSERT_EQ(modal.texts(ScriptedModal::Kind::Error).size(), 1);
         EXPECT_EQ(ds().Tfas, 0);
-        EXPECT_TRUE(forms().Form2->StringGrid2->cell(11, 0).isEmpty());
-        EXPECT_TRUE(forms().Form2->StringGrid2->cell(11, 1).isEmpty());
+        EXPECT_TRUE(catalogueGrid("StringGrid2").cell(11, 0).isEmpty());
+        EXPECT_TRUE(catalogueGrid("StringGrid2").cell(11, 1).isEmpty());
 
         // The catalogue button still opens the tab, but no row can be taken.
         modal.clear();
         modal.onDialog(QStringLiteral("TForm2"), [](QDialog& d) {
-            auto& f = static_cast<TForm2&>(d);
-            f.StringGrid2->setRow(5);
-            f.BitOk->click();
+            child<StringGrid>(d, "StringGrid2").setRow(5);
+            press(d, "BitOk");
             return rejectDialog(d);
         });
         mainForm().Ugol2ButtonClick();
@@ -121,57 +122,59 @@ TEST_F(GussetTest, LatticeForceThatDoesNotConvertEndsTheSelection) {
 }
 
 TEST_F(GussetTest, AutomaticModeTakesTheGussetWithoutAWindow) {
-    mainForm().AutoButton->setChecked(true);
+    command("AutoButton")->setChecked(true);
     ds().Nforce = 700;
     ds().SechType = SechUnequalAnglesLongLegs;
     mainForm().Fas_Change();
     EXPECT_EQ(ds().Tfas, 14);
     EXPECT_TRUE(modal.dialogs().isEmpty());
-    EXPECT_EQ(forms().Form2->StringGrid2->cell(11, 0), QStringLiteral("iy2 (tf=14), см"));
+    EXPECT_EQ(catalogueGrid("StringGrid2").cell(11, 0), QStringLiteral("iy2 (tf=14), см"));
     ds().Nforce = 250;
     ds().SechType = SechUnequalAnglesShortLegs;
     mainForm().Fas_Change();
-    EXPECT_EQ(forms().Form2->StringGrid2->cell(11, 0), QStringLiteral("ix2 (tf=8), см"));
+    EXPECT_EQ(catalogueGrid("StringGrid2").cell(11, 0), QStringLiteral("ix2 (tf=8), см"));
 }
 
 TEST_F(GussetTest, LoadersPrepareTheCatalogueWindow) {
-    TForm2& f = *forms().Form2;
+    QDialog& f = catalogue();
     ds().Lx = 3000;
     ds().Ly = 6000;
     ds().Gibkost = 90;
-    input().RadioButton2->setChecked(true); // compression
+    check(input(), "RadioButton2"); // compression
     LoadTavrB();
-    EXPECT_EQ(f.StringGrid3->rowCount(), 24);
-    EXPECT_EQ(f.StringGrid3->cell(0, 1), QStringLiteral("10БT1"));
-    EXPECT_EQ(f.StringGrid3->cell(0, 23), QStringLiteral("50БT4"));
-    EXPECT_EQ(f.PageControl->tabText(2), QStringLiteral("Тавры балочные по ГОСТ 26020 - 83"));
-    EXPECT_EQ(f.StaticText7->text(), QStringLiteral("ix, тр = 3.333 см"));
-    EXPECT_EQ(f.Label5->text(), QStringLiteral("iy, тр = 6.667 см"));
-    EXPECT_TRUE(mainForm().TavrButton->isEnabled());
-    EXPECT_FALSE(mainForm().FasonkaButton->isEnabled());
+    EXPECT_EQ(catalogueGrid("StringGrid3").rowCount(), 24);
+    EXPECT_EQ(catalogueGrid("StringGrid3").cell(0, 1), QStringLiteral("10БT1"));
+    EXPECT_EQ(catalogueGrid("StringGrid3").cell(0, 23), QStringLiteral("50БT4"));
+    EXPECT_EQ(child<QTabWidget>(f, "PageControl1").tabText(2),
+              QStringLiteral("Тавры балочные по ГОСТ 26020 - 83"));
+    EXPECT_EQ(child<QLabel>(f, "StaticText7").text(), QStringLiteral("ix, тр = 3.333 см"));
+    EXPECT_EQ(child<QLabel>(f, "Label5").text(), QStringLiteral("iy, тр = 6.667 см"));
+    EXPECT_TRUE(command("TavrButton")->isEnabled());
+    EXPECT_FALSE(command("FasonkaButton")->isEnabled());
     LoadTavrK();
-    EXPECT_EQ(f.StringGrid3->rowCount(), 16);
-    EXPECT_EQ(f.StringGrid3->cell(0, 1), QStringLiteral("10KT1"));
-    EXPECT_EQ(f.StringGrid3->cell(0, 15), QStringLiteral("20KT5"));
+    EXPECT_EQ(catalogueGrid("StringGrid3").rowCount(), 16);
+    EXPECT_EQ(catalogueGrid("StringGrid3").cell(0, 1), QStringLiteral("10KT1"));
+    EXPECT_EQ(catalogueGrid("StringGrid3").cell(0, 15), QStringLiteral("20KT5"));
     LoadTavrSh();
-    EXPECT_EQ(f.StringGrid3->rowCount(), 15); // 14: three wide-flange tees have no data
+    EXPECT_EQ(catalogueGrid("StringGrid3").rowCount(),
+              15); // 14: three wide-flange tees have no data
     // Tension: the radii follow the limit slenderness.
-    input().RadioButton1->setChecked(true);
+    check(input(), "RadioButton1");
     ds().LandaU = 400;
     ds().Lx = 6000;
     LoadRound();
-    EXPECT_EQ(f.StaticText8->text(), QStringLiteral("ix, тр = 1.500 см"));
+    EXPECT_EQ(child<QLabel>(f, "StaticText8").text(), QStringLiteral("ix, тр = 1.500 см"));
     EXPECT_EQ(ds().SechType, SechPipe);
     EXPECT_EQ(ds().CurveType, 1);
     LoadUgol1();
-    EXPECT_TRUE(mainForm().FasonkaButton->isEnabled());
-    EXPECT_TRUE(mainForm().Ugol1Button->isEnabled());
-    EXPECT_FALSE(mainForm().RoundButton->isEnabled());
-    EXPECT_TRUE(f.Label1->isVisibleTo(&f));
+    EXPECT_TRUE(command("FasonkaButton")->isEnabled());
+    EXPECT_TRUE(command("Ugol1Button")->isEnabled());
+    EXPECT_FALSE(command("RoundButton")->isEnabled());
+    EXPECT_TRUE(child<QLabel>(f, "Label1").isVisibleTo(&f));
     for (int i = 0; i < 6; ++i)
-        EXPECT_EQ(f.PageControl->isTabVisible(i), i == 0);
+        EXPECT_EQ(child<QTabWidget>(f, "PageControl1").isTabVisible(i), i == 0);
     LoadProf1();
-    EXPECT_FALSE(mainForm().FasonkaButton->isEnabled());
+    EXPECT_FALSE(command("FasonkaButton")->isEnabled());
     EXPECT_EQ(ds().SechType, SechSquareHollow);
 }
 
@@ -196,12 +199,12 @@ TEST_F(GussetTest, ToolCommandsOpenTheirWindows) {
     // About: closed with OK, no system information; with "Системная информация" it follows.
     modal.clear();
     modal.onDialog(QStringLiteral("TAboutForm"), acceptDialog);
-    mainForm().ToolButton3->trigger();
+    command("ToolButton3")->trigger();
     EXPECT_EQ(modal.dialogs(), QStringList{"TAboutForm"});
     modal.clear();
     modal.onDialog(QStringLiteral("TAboutForm"), rejectDialog);
     modal.onDialog(QStringLiteral("TInForm"), acceptDialog);
-    mainForm().N7->trigger();
+    command("N7")->trigger();
     EXPECT_EQ(modal.dialogs(), QStringList({"TAboutForm", "TInForm"}));
 }
 
@@ -214,11 +217,11 @@ TEST_F(GussetTest, F1OpensTheTopicOfEachSelectionWindow) {
     const struct {
         QWidget* window;
         int context;
-    } cases[] = {{forms().FormSortV, 6},
-                 {forms().Fasonka, 7},
-                 {forms().Form2, 8},
-                 {forms().RyNewForm, 9},
-                 {forms().TextDialog, 10}};
+    } cases[] = {{&child<QDialog>(mainForm(), "TFormSortV"), 6},
+                 {&child<QDialog>(mainForm(), "TFasonka"), 7},
+                 {&catalogue(), 8},
+                 {&child<QDialog>(mainForm(), "TRyNewForm"), 9},
+                 {&child<QDialog>(mainForm(), "TTextDialog"), 10}};
     for (const auto& c : cases) {
         QShortcut* f1 = nullptr;
         for (QShortcut* shortcut : c.window->findChildren<QShortcut*>())

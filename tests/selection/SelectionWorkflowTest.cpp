@@ -26,45 +26,44 @@ protected:
                      bool gammaC095 = false) {
         modal.onDialog(QStringLiteral("TDataNew"), acceptDialog);
         modal.onDialog(QStringLiteral("TDialog1"), [=](QDialog& d) {
-            auto& in = static_cast<TDialog1&>(d);
-            in.Nazvan->setText(QStringLiteral("В1"));
-            in.Strange->setText(QString::fromUtf8(force));
-            in.Lenght->setText(QStringLiteral(" 3000.0 "));
-            in.Mx->setText(QStringLiteral("1.0  "));
-            in.My->setText(QStringLiteral("1.0  "));
-            (tension ? in.RadioButton1 : in.RadioButton2)->setChecked(true);
+            type(d, "Nazvan", QStringLiteral("В1"));
+            type(d, "Strange", QString::fromUtf8(force));
+            type(d, "Lenght", QStringLiteral(" 3000.0 "));
+            type(d, "Mx", QStringLiteral("1.0  "));
+            type(d, "My", QStringLiteral("1.0  "));
+            check(d, tension ? "RadioButton1" : "RadioButton2");
             return press(d, "BitBtn1");
         });
         mainForm().StraingButtonClick();
         modal.onDialog(QStringLiteral("TForm1"), [=](QDialog& d) {
-            auto& f = static_cast<TForm1&>(d);
-            f.findChild<QRadioButton*>(QString::fromLatin1(steel))->setChecked(true);
+            check(d, steel);
             if (gammaC095)
-                f.RadioButton7->setChecked(true);
+                check(d, "RadioButton7");
             return press(d, "BitBtn1");
         });
         mainForm().RyButtonClick();
     }
 
-    TForm2& catalogue() { return *forms().Form2; }
+    QDialog& catalogue() { return child<QDialog>(mainForm(), "TForm2"); }
+    StringGrid& catalogueGrid(const char* name) { return child<StringGrid>(catalogue(), name); }
+    QDialog& chooser() { return child<QDialog>(mainForm(), "TFormSortV"); }
 
-    // The first row of a grid whose automatic verdicts are both favourable
-    // (clicking rows as the user would), or 0.
-    static int firstPassingRow(TForm2& f, StringGrid* g) {
-        for (int r = 1; r < g->rowCount(); ++r) {
-            g->setRow(r);
-            emit g->rowClicked();
-            if (f.StatusPanel0->text().startsWith(QStringLiteral("Недонаряжение")) &&
-                f.StatusPanel1->text().startsWith(QStringLiteral("Недонапряжение")))
+    // The first row of the grid shown whose automatic verdicts are both
+    // favourable (clicking rows as the user would), or 0.
+    static int firstPassingRow(QDialog& f) {
+        StringGrid& g = shownGrid(f);
+        for (int r = 1; r < g.rowCount(); ++r) {
+            clickRow(g, r);
+            if (verdictsPass(f))
                 return r;
         }
         return 0;
     }
 
     // The row of the equal-angle grid with leg `b` and thickness `t`.
-    static int angleRow(StringGrid* g, const char* b, const char* t) {
-        for (int r = 1; r < g->rowCount(); ++r)
-            if (g->cell(0, r) == QLatin1String(b) && g->cell(1, r) == QLatin1String(t))
+    static int angleRow(const StringGrid& g, const char* b, const char* t) {
+        for (int r = 1; r < g.rowCount(); ++r)
+            if (g.cell(0, r) == QLatin1String(b) && g.cell(1, r) == QLatin1String(t))
                 return r;
         return 0;
     }
@@ -74,59 +73,51 @@ protected:
 // row answered "Yes", a passing row, the results.
 TEST_F(SelectionWorkflowTest, StepByStepPairOfEqualAngles) {
     create();
-    chooseMode(mainForm().HandButton);
+    chooseMode(command("HandButton"));
     enterMember("  250.00");
-    ASSERT_TRUE(mainForm().SechenButton->isEnabled());
+    ASSERT_TRUE(command("SechenButton")->isEnabled());
     modal.clear();
 
     modal.onDialog(QStringLiteral("TFormSortV"), [](QDialog& d) {
-        auto& c = static_cast<TFormSortV&>(d);
-        EXPECT_FALSE(c.BitBtn5->isEnabled()); // only the four angle buttons
-        EXPECT_TRUE(c.BitBtn4->isEnabled());
-        c.BitBtn1->click();
-        return d.result();
+        EXPECT_FALSE(child<QToolButton>(d, "BitBtn5").isEnabled()); // only the four angle buttons
+        EXPECT_TRUE(child<QToolButton>(d, "BitBtn4").isEnabled());
+        return press(d, "BitBtn1");
     });
     // F = 250 kN: only the 8 mm row is right.
     modal.onDialog(QStringLiteral("TFasonka"), [](QDialog& d) {
-        auto& g = static_cast<TFasonka&>(d);
-        EXPECT_EQ(g.StaticText1->text(),
+        EXPECT_EQ(child<QLabel>(d, "StaticText1").text(),
                   QStringLiteral(" Максимальное усилие в стержне 250.00 кН"));
-        g.FasGrid->setRow(3); // 10 mm
+        child<StringGrid>(d, "FasGrid").setRow(3); // 10 mm
         return acceptDialog(d);
     });
     modal.onDialog(QStringLiteral("TFasonka"), [](QDialog& d) {
-        static_cast<TFasonka&>(d).FasGrid->setRow(2); // 8 mm
+        child<StringGrid>(d, "FasGrid").setRow(2); // 8 mm
         return acceptDialog(d);
     });
     // The smallest pair fails the stability check; "Yes" selects again.
-    modal.onDialog(QStringLiteral("TForm2"), [this](QDialog& d) {
-        auto& f = static_cast<TForm2&>(d);
-        EXPECT_TRUE(f.PageControl->isTabVisible(0));
-        EXPECT_EQ(f.StringGrid1->cell(9, 0), QStringLiteral("iy2 (tf=8), см"));
-        EXPECT_TRUE(f.StaticText1->text().startsWith(QStringLiteral("Aтр. уголка = ")));
-        EXPECT_TRUE(f.StatusPanel0->text().isEmpty());
-        f.StringGrid1->setRow(1);
-        f.BitOk->click();
-        return d.result();
+    modal.onDialog(QStringLiteral("TForm2"), [](QDialog& d) {
+        EXPECT_TRUE(child<QTabWidget>(d, "PageControl1").isTabVisible(0));
+        EXPECT_EQ(child<StringGrid>(d, "StringGrid1").cell(9, 0), QStringLiteral("iy2 (tf=8), см"));
+        EXPECT_TRUE(
+            child<QLabel>(d, "StaticText1").text().startsWith(QStringLiteral("Aтр. уголка = ")));
+        EXPECT_TRUE(child<QLabel>(d, "StatusPanel0").text().isEmpty());
+        child<StringGrid>(d, "StringGrid1").setRow(1);
+        return press(d, "BitOk");
     });
     modal.onDialog(QStringLiteral("TRyNewForm"), acceptDialog);
     modal.answer(true);
     int passing = 0;
     modal.onDialog(QStringLiteral("TForm2"), [&](QDialog& d) {
-        auto& f = static_cast<TForm2&>(d);
-        passing = angleRow(f.StringGrid1, "125", "10");
-        f.StringGrid1->setRow(passing);
-        f.BitOk->click();
-        return d.result();
+        passing = angleRow(child<StringGrid>(d, "StringGrid1"), "125", "10");
+        child<StringGrid>(d, "StringGrid1").setRow(passing);
+        return press(d, "BitOk");
     });
     modal.onDialog(QStringLiteral("TRyNewForm"), acceptDialog);
     modal.onDialog(QStringLiteral("TTextDialog"), [](QDialog& d) {
-        auto& r = static_cast<TTextDialog&>(d);
-        EXPECT_EQ(r.Label25->text(), QStringLiteral("Проверка устойчивости:"));
-        EXPECT_FALSE(r.Label26->text().isEmpty());
-        EXPECT_TRUE(r.Label27->text().isEmpty());
-        r.BitBtn4->click(); // "Отмена"
-        return d.result();
+        EXPECT_EQ(child<QLabel>(d, "Label25").text(), QStringLiteral("Проверка устойчивости:"));
+        EXPECT_FALSE(child<QLabel>(d, "Label26").text().isEmpty());
+        EXPECT_TRUE(child<QLabel>(d, "Label27").text().isEmpty());
+        return press(d, "BitBtn4"); // "Отмена"
     });
     mainForm().SechenButtonClick();
 
@@ -142,18 +133,17 @@ TEST_F(SelectionWorkflowTest, StepByStepPairOfEqualAngles) {
     EXPECT_EQ(ds().SechName.str(), QStringLiteral("125 x 10"));
     EXPECT_TRUE(ds().SortOk);
     EXPECT_EQ(ds().RezAction, RezNothing);
-    EXPECT_TRUE(mainForm().RunButton->isEnabled());
-    EXPECT_TRUE(mainForm().Ugol1Button->isEnabled());
-    EXPECT_TRUE(mainForm().FasonkaButton->isEnabled());
-    EXPECT_FALSE(mainForm().TavrButton->isEnabled());
+    EXPECT_TRUE(command("RunButton")->isEnabled());
+    EXPECT_TRUE(command("Ugol1Button")->isEnabled());
+    EXPECT_TRUE(command("FasonkaButton")->isEnabled());
+    EXPECT_FALSE(command("TavrButton")->isEnabled());
 
     // "Результаты расчета..." opens the same results again.
     modal.onDialog(QStringLiteral("TTextDialog"), [](QDialog& d) {
-        EXPECT_TRUE(
-            static_cast<TTextDialog&>(d).Label18->text().endsWith(QStringLiteral("125 x 10")));
-        return static_cast<TTextDialog&>(d).BitBtn4->click(), d.result();
+        EXPECT_TRUE(child<QLabel>(d, "Label18").text().endsWith(QStringLiteral("125 x 10")));
+        return press(d, "BitBtn4");
     });
-    mainForm().RunButton->trigger();
+    command("RunButton")->trigger();
     EXPECT_EQ(modal.dialogs().last(), QStringLiteral("TTextDialog"));
 }
 
@@ -178,7 +168,7 @@ class AutomaticTypesTest : public SelectionWorkflowTest,
 TEST_P(AutomaticTypesTest, SelectsAPassingSection) {
     const AutoCase& c = GetParam();
     create();
-    chooseMode(mainForm().AutoButton);
+    chooseMode(command("AutoButton"));
     enterMember("  180.00", c.tension);
     modal.clear();
     modal.onDialog(QStringLiteral("TFormSortV"), [&c](QDialog& d) {
@@ -189,24 +179,20 @@ TEST_P(AutomaticTypesTest, SelectsAPassingSection) {
     });
     int taken = 0;
     modal.onDialog(QStringLiteral("TForm2"), [&](QDialog& d) {
-        auto& f = static_cast<TForm2&>(d);
-        EXPECT_EQ(f.PageControl->currentIndex(), c.tab);
+        EXPECT_EQ(child<QTabWidget>(d, "PageControl1").currentIndex(), c.tab);
         for (int i = 0; i < 6; ++i)
-            EXPECT_EQ(f.PageControl->isTabVisible(i), i == c.tab);
-        taken = firstPassingRow(f, f.activeGrid());
+            EXPECT_EQ(child<QTabWidget>(d, "PageControl1").isTabVisible(i), i == c.tab);
+        taken = firstPassingRow(d);
         EXPECT_GT(taken, 0);
-        f.BitOk->click();
-        return d.result();
+        return press(d, "BitOk");
     });
-    modal.onDialog(QStringLiteral("TTextDialog"), [](QDialog& d) {
-        return static_cast<TTextDialog&>(d).BitBtn4->click(), d.result();
-    });
+    modal.onDialog(QStringLiteral("TTextDialog"), [](QDialog& d) { return press(d, "BitBtn4"); });
     mainForm().SechenButtonClick();
     EXPECT_EQ(ds().SechType, c.sechType);
     EXPECT_EQ(ds().CurveType, c.curveType);
     EXPECT_EQ(modal.texts(ScriptedModal::Kind::Ask), QStringList());
     EXPECT_EQ(modal.dialogs().last(), QStringLiteral("TTextDialog"));
-    EXPECT_FALSE(mainForm().FasonkaButton->isEnabled()); // automatic: no gusset button
+    EXPECT_FALSE(command("FasonkaButton")->isEnabled()); // automatic: no gusset button
     EXPECT_LE(ds().Sigma, ds().Ry * ds().GammaC);
     if (c.sechType == SechEqualAnglesT || c.sechType == SechUnequalAnglesShortLegs ||
         c.sechType == SechUnequalAnglesLongLegs) {
@@ -247,24 +233,19 @@ class PipeVariantTest : public SelectionWorkflowTest,
 TEST_P(PipeVariantTest, TheDropDownChoosesTheCatalogue) {
     const VariantCase& c = GetParam();
     create();
-    chooseMode(mainForm().AutoButton);
+    chooseMode(command("AutoButton"));
     enterMember("  180.00");
     modal.onDialog(QStringLiteral("TForm2"), [&](QDialog& d) {
-        auto& f = static_cast<TForm2&>(d);
-        EXPECT_EQ(f.PageControl->tabText(3), QString::fromUtf8(c.caption));
-        EXPECT_EQ(f.pipeGrid()->rowCount() - 1, c.rows);
-        EXPECT_TRUE(f.pipeGrid()->isVisibleTo(&f));
-        firstPassingRow(f, f.pipeGrid());
-        f.BitOk->click();
-        return d.result();
+        EXPECT_EQ(child<QTabWidget>(d, "PageControl1").tabText(3), QString::fromUtf8(c.caption));
+        EXPECT_EQ(shownGrid(d).rowCount() - 1, c.rows);
+        firstPassingRow(d);
+        return press(d, "BitOk");
     });
-    modal.onDialog(QStringLiteral("TTextDialog"), [](QDialog& d) {
-        return static_cast<TTextDialog&>(d).BitBtn4->click(), d.result();
-    });
-    mainForm().findChild<QAction*>(QString::fromLatin1(c.item))->trigger();
+    modal.onDialog(QStringLiteral("TTextDialog"), [](QDialog& d) { return press(d, "BitBtn4"); });
+    command(c.item)->trigger();
     EXPECT_EQ(ds().SortVariant, c.variant);
     EXPECT_EQ(ds().SechType, SechPipe);
-    EXPECT_EQ(mainForm().RoundButton->toolTip(), QString::fromUtf8(c.caption));
+    EXPECT_EQ(command("RoundButton")->toolTip(), QString::fromUtf8(c.caption));
     // The variant stays until the section type step resets it.
     EXPECT_EQ(ds().SortVariant, c.variant);
 }
@@ -284,27 +265,22 @@ INSTANTIATE_TEST_SUITE_P(Variants, PipeVariantTest,
 // without results and disables RunButton.
 TEST_F(SelectionWorkflowTest, ThicknessOutsideTheSteelEndsTheAutomaticSelection) {
     create();
-    chooseMode(mainForm().AutoButton);
+    chooseMode(command("AutoButton"));
     enterMember("  180.00", false, "RadioButton16"); // C345K: 4 … 10 mm
     modal.clear();
-    modal.onDialog(QStringLiteral("TFormSortV"), [](QDialog& d) {
-        static_cast<TFormSortV&>(d).BitBtn9->click();
-        return d.result();
-    });
+    modal.onDialog(QStringLiteral("TFormSortV"), [](QDialog& d) { return press(d, "BitBtn9"); });
     modal.onDialog(QStringLiteral("TForm2"), [](QDialog& d) {
-        auto& f = static_cast<TForm2&>(d);
-        StringGrid* g = f.StringGrid4;
-        for (int r = 1; r < g->rowCount(); ++r)
-            if (g->cell(1, r).toDouble() > 10) {
-                g->setRow(r);
+        StringGrid& pipes = child<StringGrid>(d, "StringGrid4");
+        for (int r = 1; r < pipes.rowCount(); ++r)
+            if (pipes.cell(1, r).toDouble() > 10) {
+                pipes.setRow(r);
                 break;
             }
-        f.BitOk->click();
-        return d.result();
+        return press(d, "BitOk");
     });
     mainForm().SechenButtonClick();
     EXPECT_TRUE(ds().TstOut);
-    EXPECT_FALSE(mainForm().RunButton->isEnabled());
+    EXPECT_FALSE(command("RunButton")->isEnabled());
     EXPECT_EQ(modal.dialogs(), QStringList({"TFormSortV", "TForm2"}));
     EXPECT_EQ(modal.texts(ScriptedModal::Kind::Inform),
               QStringList{"Толщина проката выходит за рамки толщины для стали C345K. Измените "
@@ -316,31 +292,31 @@ TEST_F(SelectionWorkflowTest, ThicknessOutsideTheSteelEndsTheAutomaticSelection)
 // window closes.
 TEST_F(SelectionWorkflowTest, CatalogueButtonsShowTheirTabWithTheRequiredArea) {
     create();
-    chooseMode(mainForm().AutoButton);
+    chooseMode(command("AutoButton"));
     enterMember("  180.00");
     const struct {
         void (TMain_Form::*handler)();
         int page;
-        QLabel* TForm2::*label;
+        const char* label;
         const char* prefix;
         bool perAngle;
     } cases[] = {
-        {&TMain_Form::Ugol1ButtonClick, 0, &TForm2::StaticText1, "Атр. уголка = ", true},
-        {&TMain_Form::Ugol2ButtonClick, 1, &TForm2::StaticText4, "Атр. уголка = ", true},
-        {&TMain_Form::TavrButtonClick, 2, &TForm2::StaticText2, "Атр = ", false},
-        {&TMain_Form::RoundButtonClick, 3, &TForm2::StaticText3, "Атр = ", false},
-        {&TMain_Form::Prof1ButtonClick, 4, &TForm2::StaticText5, "Атр = ", false},
-        {&TMain_Form::Prof2ButtonClick, 5, &TForm2::StaticText6, "Атр = ", false},
+        {&TMain_Form::Ugol1ButtonClick, 0, "StaticText1", "Атр. уголка = ", true},
+        {&TMain_Form::Ugol2ButtonClick, 1, "StaticText4", "Атр. уголка = ", true},
+        {&TMain_Form::TavrButtonClick, 2, "StaticText2", "Атр = ", false},
+        {&TMain_Form::RoundButtonClick, 3, "StaticText3", "Атр = ", false},
+        {&TMain_Form::Prof1ButtonClick, 4, "StaticText5", "Атр = ", false},
+        {&TMain_Form::Prof2ButtonClick, 5, "StaticText6", "Атр = ", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.page);
         modal.clear();
         QString shownText;
         modal.onDialog(QStringLiteral("TForm2"), [&](QDialog& d) {
-            auto& f = static_cast<TForm2&>(d);
-            for (int i = 0; i < f.PageControl->count(); ++i)
-                EXPECT_EQ(f.PageControl->isTabVisible(i), i == c.page);
-            shownText = (f.*c.label)->text();
+            const QTabWidget& tabs = child<QTabWidget>(d, "PageControl1");
+            for (int i = 0; i < tabs.count(); ++i)
+                EXPECT_EQ(tabs.isTabVisible(i), i == c.page);
+            shownText = child<QLabel>(d, c.label).text();
             return rejectDialog(d);
         });
         (mainForm().*c.handler)();
@@ -352,7 +328,7 @@ TEST_F(SelectionWorkflowTest, CatalogueButtonsShowTheirTabWithTheRequiredArea) {
         EXPECT_NEAR(
             shownText.mid(int(QString::fromUtf8(c.prefix).size())).section(' ', 0, 0).toDouble(),
             atr, 0.01);
-        EXPECT_TRUE((catalogue().*c.label)->text().isEmpty());
+        EXPECT_TRUE(child<QLabel>(catalogue(), c.label).text().isEmpty());
     }
 }
 
@@ -360,25 +336,20 @@ TEST_F(SelectionWorkflowTest, CatalogueButtonsShowTheirTabWithTheRequiredArea) {
 // thicknesses stops there, without the results window.
 TEST_F(SelectionWorkflowTest, CatalogueButtonStopsAtAThicknessOutsideTheSteel) {
     create();
-    chooseMode(mainForm().AutoButton);
+    chooseMode(command("AutoButton"));
     enterMember("  180.00", false, "RadioButton16"); // C345K: 4 … 10 mm
-    modal.onDialog(QStringLiteral("TFormSortV"), [](QDialog& d) {
-        static_cast<TFormSortV&>(d).BitBtn9->click();
-        return d.result();
-    });
+    modal.onDialog(QStringLiteral("TFormSortV"), [](QDialog& d) { return press(d, "BitBtn9"); });
     modal.onDialog(QStringLiteral("TForm2"), rejectDialog);
     mainForm().SechenButtonClick(); // enables the pipe button
     modal.clear();
     modal.onDialog(QStringLiteral("TForm2"), [](QDialog& d) {
-        auto& f = static_cast<TForm2&>(d);
-        StringGrid* g = f.StringGrid4;
-        for (int r = 1; r < g->rowCount(); ++r)
-            if (g->cell(1, r).toDouble() > 10) {
-                g->setRow(r);
+        StringGrid& pipes = child<StringGrid>(d, "StringGrid4");
+        for (int r = 1; r < pipes.rowCount(); ++r)
+            if (pipes.cell(1, r).toDouble() > 10) {
+                pipes.setRow(r);
                 break;
             }
-        f.BitOk->click();
-        return d.result();
+        return press(d, "BitOk");
     });
     mainForm().RoundButtonClick();
     EXPECT_TRUE(ds().TstOut);
@@ -391,14 +362,13 @@ TEST_F(SelectionWorkflowTest, CatalogueButtonStopsAtAThicknessOutsideTheSteel) {
 // The tee pop-up of the chooser acts as its button and closes with OK.
 TEST_F(SelectionWorkflowTest, TeePopupActsAsItsButton) {
     create();
-    chooseMode(mainForm().AutoButton);
+    chooseMode(command("AutoButton"));
     enterMember("  180.00");
-    TFormSortV& chooser = *forms().FormSortV;
-    chooser.N26020832->trigger();
-    EXPECT_EQ(chooser.result(), QDialog::Accepted);
-    EXPECT_EQ(catalogue().StringGrid3->rowCount(), 16);
-    EXPECT_EQ(catalogue().StringGrid3->cell(0, 1), QStringLiteral("10KT1"));
-    EXPECT_EQ(catalogue().PageControl->tabText(2),
+    child<QAction>(chooser(), "N26020832").trigger();
+    EXPECT_EQ(chooser().result(), QDialog::Accepted);
+    EXPECT_EQ(catalogueGrid("StringGrid3").rowCount(), 16);
+    EXPECT_EQ(catalogueGrid("StringGrid3").cell(0, 1), QStringLiteral("10KT1"));
+    EXPECT_EQ(child<QTabWidget>(catalogue(), "PageControl1").tabText(2),
               QStringLiteral("Тавры колонные по ГОСТ 26020 - 83"));
 }
 
@@ -406,17 +376,19 @@ TEST_F(SelectionWorkflowTest, TeePopupActsAsItsButton) {
 // radii by the gusset of the force; the T pair afterwards gets its own columns back.
 TEST_F(SelectionWorkflowTest, CrossRadiiReplaceColumnSevenAndComeBack) {
     create();
-    chooseMode(mainForm().AutoButton);
+    chooseMode(command("AutoButton"));
     enterMember("  150.00");
-    const QString iy0 = catalogue().StringGrid1->cell(7, 1);
-    forms().FormSortV->BitBtn2->click();
-    EXPECT_EQ(catalogue().StringGrid1->colCount(), 9);
+    StringGrid& equalAngles = catalogueGrid("StringGrid1");
+    const QString iy0 = equalAngles.cell(7, 1);
+    press(chooser(), "BitBtn2");
+    EXPECT_EQ(equalAngles.colCount(), 9);
     EXPECT_EQ(ds().Tfas, 6);
-    EXPECT_NE(catalogue().StringGrid1->cell(7, 1), iy0);
-    EXPECT_TRUE(catalogue().Label1->text().startsWith(QStringLiteral("ix0, тр = ")));
-    forms().FormSortV->BitBtn1->click();
-    EXPECT_EQ(catalogue().StringGrid1->colCount(), 10);
-    EXPECT_EQ(catalogue().StringGrid1->cell(7, 1), iy0);
+    EXPECT_NE(equalAngles.cell(7, 1), iy0);
+    EXPECT_TRUE(
+        child<QLabel>(catalogue(), "Label1").text().startsWith(QStringLiteral("ix0, тр = ")));
+    press(chooser(), "BitBtn1");
+    EXPECT_EQ(equalAngles.colCount(), 10);
+    EXPECT_EQ(equalAngles.cell(7, 1), iy0);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The tool windows through the modal seam: the φ / φe calculator, About and
 // system information, the desk calculator.
+#include "Child.h"
 #include "ScriptedModal.h"
 #include "tools/DeskCalculator.h"
 #include "tools/HelpContents.h"
@@ -21,6 +22,7 @@
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QTableWidget>
+#include <QTabWidget>
 
 namespace {
 
@@ -40,44 +42,46 @@ protected:
     ScriptedModal modal;
     TFormFi form;
 
-    QString result() const { return form.RxFi->text(); }
+    QString result() const { return child<QLabel>(form, "RxFi").text(); }
+    QComboBox& combo(const char* name) { return child<QComboBox>(form, name); }
+    QLineEdit& field(const char* name) { return child<QLineEdit>(form, name); }
     // The inputs of the φ mode, without the recomputation a change of code runs.
     void setFi(int code, const char* lambda, const char* ry) {
-        const QSignalBlocker quiet(form.ComboBox2);
-        form.ComboBox2->setCurrentIndex(code);
-        form.MaskL->setText(QString::fromLatin1(lambda));
-        form.MaskRy->setText(QString::fromLatin1(ry));
+        const QSignalBlocker quiet(combo("ComboBox2"));
+        combo("ComboBox2").setCurrentIndex(code);
+        field("MaskL").setText(QString::fromLatin1(lambda));
+        field("MaskRy").setText(QString::fromLatin1(ry));
     }
 };
 
 TEST_F(FormFiTest, DefaultsGiveTheSnipValue) {
     EXPECT_EQ(s(result()), "0.8049"); // λ = 60, Ry = 240 MPa
-    EXPECT_EQ(form.ComboBox1->currentIndex(), 0);
-    EXPECT_EQ(form.ComboBox2->currentIndex(), 0);
-    EXPECT_FALSE(form.ComboBox3->isEnabled());
-    EXPECT_FALSE(form.LanX->isEnabled());
-    EXPECT_FALSE(form.Mmef->isEnabled());
-    EXPECT_TRUE(form.MaskL->isEnabled());
-    EXPECT_TRUE(form.MaskRy->isEnabled());
+    EXPECT_EQ(combo("ComboBox1").currentIndex(), 0);
+    EXPECT_EQ(combo("ComboBox2").currentIndex(), 0);
+    EXPECT_FALSE(combo("ComboBox3").isEnabled());
+    EXPECT_FALSE(field("LanX").isEnabled());
+    EXPECT_FALSE(field("Mmef").isEnabled());
+    EXPECT_TRUE(field("MaskL").isEnabled());
+    EXPECT_TRUE(field("MaskRy").isEnabled());
     EXPECT_TRUE(modal.shown().empty());
 }
 
 TEST_F(FormFiTest, SpCodeEnablesTheCurveListAndRecomputes) {
-    form.ComboBox2->setCurrentIndex(1);
-    EXPECT_TRUE(form.ComboBox3->isEnabled());
+    combo("ComboBox2").setCurrentIndex(1);
+    EXPECT_TRUE(combo("ComboBox3").isEnabled());
     EXPECT_EQ(s(result()), "0.8715"); // curve type 1
     const char* byCurve[] = {"0.8715", "0.8188", "0.7359"};
     for (int curve = 2; curve >= 0; --curve) {
-        form.ComboBox3->setCurrentIndex(curve);
+        combo("ComboBox3").setCurrentIndex(curve);
         EXPECT_EQ(s(result()), byCurve[curve]) << curve;
     }
-    form.ComboBox2->setCurrentIndex(0);
-    EXPECT_FALSE(form.ComboBox3->isEnabled());
+    combo("ComboBox2").setCurrentIndex(0);
+    EXPECT_FALSE(combo("ComboBox3").isEnabled());
     EXPECT_EQ(s(result()), "0.8049");
 }
 
 TEST_F(FormFiTest, FieModesResetAndLockTheCode) {
-    form.ComboBox2->setCurrentIndex(1); // SP, then a φe mode
+    combo("ComboBox2").setCurrentIndex(1); // SP, then a φe mode
     const struct {
         int mode;
         const char* m;
@@ -90,47 +94,47 @@ TEST_F(FormFiTest, FieModesResetAndLockTheCode) {
         {2, "  0.05", " 0.3", "0.9080"}, // clamped to the first row and column
     };
     for (const auto& c : cases) {
-        form.Mmef->setText(QString::fromLatin1(c.m));
-        form.LanX->setText(QString::fromLatin1(c.lambdaBar));
-        form.ComboBox1->setCurrentIndex(c.mode);
+        field("Mmef").setText(QString::fromLatin1(c.m));
+        field("LanX").setText(QString::fromLatin1(c.lambdaBar));
+        combo("ComboBox1").setCurrentIndex(c.mode);
         form.BitBtn1Click();
         EXPECT_EQ(s(result()), c.result) << c.mode << " m=" << c.m << " λ̄=" << c.lambdaBar;
-        EXPECT_EQ(form.ComboBox2->currentIndex(), 0);
-        for (QWidget* off : std::initializer_list<QWidget*>{form.ComboBox2, form.ComboBox3,
-                                                            form.MaskL, form.MaskRy})
+        EXPECT_EQ(combo("ComboBox2").currentIndex(), 0);
+        for (QWidget* off : std::initializer_list<QWidget*>{
+                 &combo("ComboBox2"), &combo("ComboBox3"), &field("MaskL"), &field("MaskRy")})
             EXPECT_FALSE(off->isEnabled()) << s(off->objectName());
-        EXPECT_TRUE(form.Mmef->isEnabled());
-        EXPECT_TRUE(form.LanX->isEnabled());
-        form.ComboBox1->setCurrentIndex(0);
+        EXPECT_TRUE(field("Mmef").isEnabled());
+        EXPECT_TRUE(field("LanX").isEnabled());
+        combo("ComboBox1").setCurrentIndex(0);
     }
     // Back to φ: the code stays SNiP and can be chosen again.
-    EXPECT_EQ(form.ComboBox2->currentIndex(), 0);
-    EXPECT_TRUE(form.ComboBox2->isEnabled());
+    EXPECT_EQ(combo("ComboBox2").currentIndex(), 0);
+    EXPECT_TRUE(combo("ComboBox2").isEnabled());
     EXPECT_EQ(s(result()), "0.8049");
     EXPECT_TRUE(modal.shown().empty());
 }
 
 TEST_F(FormFiTest, LeavingAFieldRecomputes) {
-    form.MaskL->setText(QStringLiteral("90 ."));
-    form.MaskRy->setText(QStringLiteral("230"));
+    field("MaskL").setText(QStringLiteral("90 ."));
+    field("MaskRy").setText(QStringLiteral("230"));
     // Focus taken by a message box or another window is not leaving the field.
-    leave(form.MaskRy, Qt::ActiveWindowFocusReason);
+    leave(&field("MaskRy"), Qt::ActiveWindowFocusReason);
     EXPECT_EQ(s(result()), "0.8049");
-    leave(form.MaskRy, Qt::MouseFocusReason);
+    leave(&field("MaskRy"), Qt::MouseFocusReason);
     EXPECT_EQ(s(result()), "0.6243");
-    form.MaskL->setText(QStringLiteral("150."));
-    leave(form.MaskL);
+    field("MaskL").setText(QStringLiteral("150."));
+    leave(&field("MaskL"));
     EXPECT_EQ(s(result()), "0.2874");
 
-    form.ComboBox1->setCurrentIndex(1);
-    form.Mmef->setText(QStringLiteral("  1."));
-    form.LanX->setText(QStringLiteral(" 3."));
-    leave(form.LanX);
+    combo("ComboBox1").setCurrentIndex(1);
+    field("Mmef").setText(QStringLiteral("  1."));
+    field("LanX").setText(QStringLiteral(" 3."));
+    leave(&field("LanX"));
     EXPECT_EQ(s(result()), "0.4250");
 }
 
 TEST_F(FormFiTest, TextThatDoesNotConvertKeepsThePreviousResult) {
-    form.MaskRy->setText(QString());
+    field("MaskRy").setText(QString());
     form.BitBtn1Click();
     EXPECT_EQ(s(result()), "0.8049");
     ASSERT_EQ(modal.texts(ScriptedModal::Kind::Error).size(), 1);
@@ -138,7 +142,7 @@ TEST_F(FormFiTest, TextThatDoesNotConvertKeepsThePreviousResult) {
 
     // A field the selected mode does not use never blocks its calculation.
     modal.clear();
-    form.ComboBox1->setCurrentIndex(1);
+    combo("ComboBox1").setCurrentIndex(1);
     EXPECT_TRUE(modal.shown().empty());
     EXPECT_EQ(s(result()), "0.1180"); // m = 10, λ̄ = 2.5
 }
@@ -178,7 +182,7 @@ TEST_F(FormFiTest, UndefinedPhiIsRejectedAndThePreviousResultKept) {
 // Table 75 is complete: the region that was once missing gives values like the rest, with no
 // message. Expected values worked by hand from the printed cells (rows λ̄1, λ̄2, columns m1, m2).
 TEST_F(FormFiTest, LatticeTableGivesAValueEverywhere) {
-    form.ComboBox1->setCurrentIndex(2);
+    combo("ComboBox1").setCurrentIndex(2);
     const struct {
         const char* m;
         const char* lambdaBar;
@@ -192,8 +196,8 @@ TEST_F(FormFiTest, LatticeTableGivesAValueEverywhere) {
         {"999.999", "99.999", "0.0250"}, // beyond the table: its last cell
     };
     for (const auto& c : cases) {
-        form.Mmef->setText(QString::fromLatin1(c.m));
-        form.LanX->setText(QString::fromLatin1(c.lambdaBar));
+        field("Mmef").setText(QString::fromLatin1(c.m));
+        field("LanX").setText(QString::fromLatin1(c.lambdaBar));
         form.BitBtn1Click();
         EXPECT_EQ(s(result()), c.result) << "m=" << c.m << " λ̄=" << c.lambdaBar;
     }
@@ -209,7 +213,7 @@ TEST(FormFiCreation, RunsTheStartUpCheckBeforeTheFirstResult) {
     {
         TFormFi refused;
         EXPECT_TRUE(refused.creationRefused());
-        EXPECT_TRUE(refused.RxFi->text().isEmpty());
+        EXPECT_TRUE(child<QLabel>(refused, "RxFi").text().isEmpty());
     }
     TFormFi::creationCheck = [&calls] {
         ++calls;
@@ -218,7 +222,7 @@ TEST(FormFiCreation, RunsTheStartUpCheckBeforeTheFirstResult) {
     {
         TFormFi passed;
         EXPECT_FALSE(passed.creationRefused());
-        EXPECT_EQ(s(passed.RxFi->text()), "0.8049");
+        EXPECT_EQ(s(child<QLabel>(passed, "RxFi").text()), "0.8049");
     }
     TFormFi::creationCheck = nullptr;
     EXPECT_EQ(calls, 2);
@@ -283,11 +287,12 @@ protected:
 
 TEST_F(SystemInfoWindowTest, ShowsTheGatheredFacts) {
     TInForm info;
-    EXPECT_EQ(info.PageControl1->currentWidget(), info.TabSheet1);
-    EXPECT_EQ(s(TInForm::cell(info.StringSysGrid, 0, 0)), "Ресурс");
-    EXPECT_EQ(s(TInForm::cell(info.StringSysGrid, 1, 0)), "Значение");
+    EXPECT_EQ(child<QTabWidget>(info, "PageControl1").currentWidget(),
+              &child<QWidget>(info, "TabSheet1"));
+    EXPECT_EQ(s(TInForm::cell(&child<QTableWidget>(info, "StringSysGrid"), 0, 0)), "Ресурс");
+    EXPECT_EQ(s(TInForm::cell(&child<QTableWidget>(info, "StringSysGrid"), 1, 0)), "Значение");
     EXPECT_EQ(
-        column1(info.StringSysGrid),
+        column1(&child<QTableWidget>(info, "StringSysGrid")),
         QStringList({QStringLiteral("45%"), grouped("4,194,304 Kb"), QStringLiteral("6.1.0.0"),
                      QStringLiteral("Linux (Debian GNU/Linux 12 (bookworm))"),
                      QStringLiteral("/usr"), QStringLiteral("/usr/lib/x86_64-linux-gnu"),
@@ -295,15 +300,15 @@ TEST_F(SystemInfoWindowTest, ShowsTheGatheredFacts) {
                      QStringLiteral("engineer")}));
     EXPECT_EQ(recordedSystemFacts().computerName, QStringLiteral("workstation"));
 
-    EXPECT_EQ(info.DriveComboBox1->count(), 2);
-    EXPECT_EQ(s(info.DriveComboBox1->itemText(0)), "/ [root]");
-    EXPECT_EQ(column1(info.StringGrid1),
+    EXPECT_EQ(child<QComboBox>(info, "DriveComboBox1").count(), 2);
+    EXPECT_EQ(s(child<QComboBox>(info, "DriveComboBox1").itemText(0)), "/ [root]");
+    EXPECT_EQ(column1(&child<QTableWidget>(info, "StringGrid1")),
               QStringList({grouped("1,234,567,890 bytes"), grouped("987,654 bytes"),
                            QStringLiteral("root"), QStringLiteral("ABCD-EF"),
                            QStringLiteral("Жестский диск")}));
 
-    info.DriveComboBox1->setCurrentIndex(1); // a drive without a medium
-    EXPECT_EQ(column1(info.StringGrid1),
+    child<QComboBox>(info, "DriveComboBox1").setCurrentIndex(1); // a drive without a medium
+    EXPECT_EQ(column1(&child<QTableWidget>(info, "StringGrid1")),
               QStringList({QStringLiteral("0 bytes"), QStringLiteral("0 bytes"), QString(),
                            QStringLiteral("0-"), QStringLiteral("Дисковод")}));
 }
@@ -318,13 +323,13 @@ TEST_F(SystemInfoWindowTest, AboutOpensSystemInformationOnlyWhenLeftWithCancel) 
     } cases[] = {
         {"OK",
          [](QDialog& d) {
-             static_cast<TAboutForm&>(d).BitBtn1->click();
+             child<QPushButton>(d, "BitBtn1").click();
              return d.result();
          },
          false},
         {"Системная информация",
          [](QDialog& d) {
-             static_cast<TAboutForm&>(d).BitBtn2->click();
+             child<QPushButton>(d, "BitBtn2").click();
              return d.result();
          },
          true},
@@ -352,8 +357,9 @@ TEST_F(SystemInfoWindowTest, AboutOpensSystemInformationOnlyWhenLeftWithCancel) 
 TEST(AboutWindow, NamesTheVersionAndTheDesignCode) {
     TAboutForm about;
     EXPECT_EQ(s(about.windowTitle()), "О программе...");
-    EXPECT_EQ(s(about.Label2->text()), "Kelvor - v.7.1.0.0");
-    const QStringList lines = about.Memo1->toPlainText().split(QLatin1Char('\n'));
+    EXPECT_EQ(s(child<QLabel>(about, "Label2").text()), "Kelvor - v.7.1.0.0");
+    const QStringList lines =
+        child<QPlainTextEdit>(about, "Memo1").toPlainText().split(QLatin1Char('\n'));
     const int at = int(lines.indexOf(QStringLiteral("Расчет производится в соответствии со ")));
     ASSERT_GE(at, 0);
     EXPECT_EQ(s(lines.value(at + 1)), "СНиП II-23-81* \"Стальные конструкции\"");

@@ -38,16 +38,16 @@ int main(int argc, char** argv) {
 
     TFormFi fi;
     ok &= save(fi, folder, QStringLiteral("fi_default"));
-    fi.ComboBox2->setCurrentIndex(1);
+    fi.findChild<QComboBox*>(QStringLiteral("ComboBox2"))->setCurrentIndex(1);
     ok &= save(fi, folder, QStringLiteral("fi_sp"));
-    fi.ComboBox1->setCurrentIndex(2);
+    fi.findChild<QComboBox*>(QStringLiteral("ComboBox1"))->setCurrentIndex(2);
     ok &= save(fi, folder, QStringLiteral("fi_lattice"));
 
     TAboutForm about;
     ok &= save(about, folder, QStringLiteral("about"));
     TInForm info;
     ok &= save(info, folder, QStringLiteral("sysinfo_system"));
-    info.PageControl1->setCurrentIndex(1);
+    info.findChild<QTabWidget*>(QStringLiteral("PageControl1"))->setCurrentIndex(1);
     ok &= save(info, folder, QStringLiteral("sysinfo_disk"));
 
     DeskCalculator calc;
