@@ -1,7 +1,7 @@
 // The catalogue window: creating it with all its grids (start-up work), and a
 // click's evaluation of a row with the automatic-mode check.
+#include "catalogue/CatalogueWindow.h"
 #include "catalogue/RowEvaluation.h"
-#include "catalogue/TForm2.h"
 #include "common/StringGrid.h"
 #include "core/DesignState.h"
 
@@ -12,14 +12,14 @@ namespace {
 
 void BM_CreateCatalogueWindow(benchmark::State& state) {
     for (auto _ : state) {
-        TForm2 window;
+        CatalogueWindow window;
         benchmark::DoNotOptimize(&window);
     }
 }
 BENCHMARK(BM_CreateCatalogueWindow)->Unit(benchmark::kMillisecond);
 
 void BM_ClickEvaluation(benchmark::State& state) {
-    TForm2 window;
+    CatalogueWindow window;
     window.isAutoMode = [] { return true; };
     window.isTension = [] { return false; };
     DesignState& ds = designState();

@@ -4,34 +4,34 @@
 // modally (through Modal::exec) when their step runs, and keep their control
 // values between showings. A window that is not built yet stays nullptr.
 
-class TMain_Form;
-class TFPoint;
-class TDialog1;
-class TForm1;
-class TFormSortV;
-class TForm2;
-class TFasonka;
-class TTextDialog;
-class TRyNewForm;
-class TAboutForm;
-class TDataNew;
-class TInForm;
-class TFormFi;
+class MainWindow;
+class DecimalCommaWarning;
+class MemberInputDialog;
+class AdditionalDataDialog;
+class SectionTypeChooser;
+class CatalogueWindow;
+class GussetDialog;
+class ResultsWindow;
+class RyByThicknessDialog;
+class AboutWindow;
+class PassportDialog;
+class SystemInfoWindow;
+class PhiCalculatorWindow;
 
 struct Forms {
-    TMain_Form* Main_Form = nullptr;   // main window (selection steps in src/selection)
-    TFPoint* FPoint = nullptr;         // decimal-comma warning
-    TDialog1* Dialog1 = nullptr;       // member input
-    TForm1* Form1 = nullptr;           // additional design data
-    TFormSortV* FormSortV = nullptr;   // section type chooser
-    TForm2* Form2 = nullptr;           // catalogue window
-    TFasonka* Fasonka = nullptr;       // gusset thickness
-    TTextDialog* TextDialog = nullptr; // results window
-    TRyNewForm* RyNewForm = nullptr;   // Ry by rolled thickness
-    TAboutForm* AboutForm = nullptr;   // About
-    TDataNew* DataNew = nullptr;       // project passport
-    TInForm* InForm = nullptr;         // system information
-    TFormFi* FormFi = nullptr;         // φ / φe calculator
+    MainWindow* Main_Form = nullptr;          // main window (selection steps in src/selection)
+    DecimalCommaWarning* FPoint = nullptr;    // decimal-comma warning
+    MemberInputDialog* Dialog1 = nullptr;     // member input
+    AdditionalDataDialog* Form1 = nullptr;    // additional design data
+    SectionTypeChooser* FormSortV = nullptr;  // section type chooser
+    CatalogueWindow* Form2 = nullptr;         // catalogue window
+    GussetDialog* Fasonka = nullptr;          // gusset thickness
+    ResultsWindow* TextDialog = nullptr;      // results window
+    RyByThicknessDialog* RyNewForm = nullptr; // Ry by rolled thickness
+    AboutWindow* AboutForm = nullptr;         // About
+    PassportDialog* DataNew = nullptr;        // project passport
+    SystemInfoWindow* InForm = nullptr;       // system information
+    PhiCalculatorWindow* FormFi = nullptr;    // φ / φe calculator
 };
 
 // The windows of this process.

@@ -1,5 +1,5 @@
 #include "app/Forms.h"
-#include "app/MainForm.h"
+#include "app/MainWindow.h"
 #include "app/Startup.h"
 
 #include <QApplication>

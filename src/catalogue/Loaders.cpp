@@ -1,13 +1,13 @@
 #include "catalogue/Loaders.h"
 
-#include "core/DesignState.h"
 #include "app/Forms.h"
-#include "app/MainForm.h"
+#include "app/MainWindow.h"
 #include "app/Workflow.h"
 #include "calc/RodCalc.h"
+#include "catalogue/CatalogueWindow.h"
 #include "catalogue/RowEvaluation.h"
 #include "catalogue/SectionSketch.h"
-#include "catalogue/TForm2.h"
+#include "core/DesignState.h"
 
 #include <QAction>
 #include <QLabel>
@@ -16,7 +16,7 @@
 namespace loaders {
 
 void enableFamilyButton(Family family, bool gussetEnabled) {
-    TMain_Form* m = forms().Main_Form;
+    MainWindow* m = forms().Main_Form;
     if (!m)
         return;
     const std::pair<Family, QAction*> buttons[] = {
@@ -49,7 +49,7 @@ using loaders::Family;
 
 void loadTees(GridList list, const char* caption) {
     DesignState& ds = designState();
-    TForm2* f = forms().Form2;
+    CatalogueWindow* f = forms().Form2;
     ds.SechType = SechTee;
     ds.CurveType = 3;
     f->PageControl->setTabText(2, QString::fromUtf8(caption));
@@ -75,7 +75,7 @@ void LoadTavrSh() {
 
 void LoadRound() {
     DesignState& ds = designState();
-    TForm2* f = forms().Form2;
+    CatalogueWindow* f = forms().Form2;
     ds.SechType = SechPipe;
     ds.CurveType = 1;
     loaders::enableFamilyButton(Family::Round, false);
@@ -85,7 +85,7 @@ void LoadRound() {
 
 void LoadProf1() {
     DesignState& ds = designState();
-    TForm2* f = forms().Form2;
+    CatalogueWindow* f = forms().Form2;
     ds.SechType = SechSquareHollow;
     ds.CurveType = 1;
     loaders::enableFamilyButton(Family::Prof1, false);
@@ -95,7 +95,7 @@ void LoadProf1() {
 
 void LoadUgol1() {
     DesignState& ds = designState();
-    TForm2* f = forms().Form2;
+    CatalogueWindow* f = forms().Form2;
     ds.SechType = SechEqualAnglesT;
     ds.CurveType = 3;
     loaders::enableFamilyButton(Family::Ugol1, true);

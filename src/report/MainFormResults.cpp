@@ -1,24 +1,24 @@
 // The results steps of the main window: the final checks, filling the results
 // window, and what follows when it is left.
 
-#include "core/DesignState.h"
 #include "app/Forms.h"
-#include "app/MainForm.h"
+#include "app/MainWindow.h"
 #include "app/Workflow.h"
 #include "catalogue/SectionSketch.h"
 #include "common/Modal.h"
+#include "core/DesignState.h"
 #include "report/FinalChecks.h"
 #include "report/ReportFiles.h"
-#include "report/TTextDialog.h"
+#include "report/ResultsWindow.h"
 
 #include <QAction>
 #include <QLabel>
 
-void TMain_Form::RunButtonClick() {
+void MainWindow::RunButtonClick() {
     Rez_to_Window();
 }
 
-void TMain_Form::Rez_to_Window() {
+void MainWindow::Rez_to_Window() {
     DesignState& ds = designState();
     if (!ds.SortOk) {
         setCommandEnabled(RunButton, false);
@@ -26,7 +26,7 @@ void TMain_Form::Rez_to_Window() {
     }
     RezultWindow();
     const int result = Modal::exec(*forms().TextDialog);
-    if (result == TTextDialog::ResultYes) {
+    if (result == ResultsWindow::ResultYes) {
         StraingButtonClick();
         return;
     }
@@ -42,13 +42,13 @@ void TMain_Form::Rez_to_Window() {
     }
 }
 
-void TMain_Form::Rezult_Calculate() {
+void MainWindow::Rezult_Calculate() {
     finalSlendernessCheck(memberInTension());
 }
 
-void TMain_Form::RezultWindow() {
+void MainWindow::RezultWindow() {
     DesignState& ds = designState();
-    TTextDialog* w = forms().TextDialog;
+    ResultsWindow* w = forms().TextDialog;
     const bool compression = !memberInTension();
     if (ds.SortOk) {
         for (int t = 1; t <= 9; ++t)

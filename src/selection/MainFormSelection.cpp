@@ -2,19 +2,19 @@
 // catalogue variants, the selection loop with the check after a row is taken,
 // the gusset step and the Ry-by-thickness step.
 
-#include "core/DesignState.h"
 #include "app/Forms.h"
-#include "app/MainForm.h"
+#include "app/MainWindow.h"
 #include "app/Workflow.h"
+#include "catalogue/CatalogueWindow.h"
 #include "catalogue/Loaders.h"
-#include "catalogue/TForm2.h"
-#include "catalogue/TRyNewForm.h"
+#include "catalogue/RyByThicknessDialog.h"
 #include "common/Modal.h"
 #include "common/StringGrid.h"
-#include "report/TTextDialog.h"
+#include "core/DesignState.h"
+#include "report/ResultsWindow.h"
+#include "selection/GussetDialog.h"
+#include "selection/SectionTypeChooser.h"
 #include "selection/SelectionLogic.h"
-#include "selection/TFasonka.h"
-#include "selection/TFormSortV.h"
 
 #include <QAction>
 #include <QLabel>
@@ -24,7 +24,7 @@
 namespace {
 
 // The required-area texts of the catalogue window.
-void writeRequiredAreaTexts(TForm2* f) {
+void writeRequiredAreaTexts(CatalogueWindow* f) {
     const double atr = designState().Atr;
     // Latin "A" here, as the selection loop has always written it.
     const QString angle = requiredAreaText(QStringLiteral("Aтр. уголка = "), atr / 2);
@@ -37,22 +37,22 @@ void writeRequiredAreaTexts(TForm2* f) {
 
 } // namespace
 
-void TMain_Form::SechenButtonClick() {
-    TForm2* f = forms().Form2;
+void MainWindow::SechenButtonClick() {
+    CatalogueWindow* f = forms().Form2;
     designState().SortVariant = SortDefault;
     f->syncWithDesignState(); // abridged lists
     RoundButton->setToolTip(f->PageControl->tabText(3));
     CangeSechen();
 }
 
-void TMain_Form::CangeSechen() {
+void MainWindow::CangeSechen() {
     if (Modal::exec(*forms().FormSortV) == QDialog::Accepted)
         LoadSortament();
 }
 
-void TMain_Form::LoadSortament() {
+void MainWindow::LoadSortament() {
     DesignState& ds = designState();
-    TForm2* f = forms().Form2;
+    CatalogueWindow* f = forms().Form2;
     forms().TextDialog->SaveButton->setEnabled(true);
     if (ds.SechType == SechEqualAnglesT || ds.SechType == SechUnequalAnglesShortLegs ||
         ds.SechType == SechUnequalAnglesLongLegs)
@@ -77,7 +77,7 @@ void TMain_Form::LoadSortament() {
     Rez_to_Window();
 }
 
-int TMain_Form::Squewa() {
+int MainWindow::Squewa() {
     DesignState& ds = designState();
     if (!ds.SortOk)
         return 2;
@@ -95,7 +95,7 @@ int TMain_Form::Squewa() {
     return result;
 }
 
-void TMain_Form::Ry_New() {
+void MainWindow::Ry_New() {
     RyNewContext c;
     c.handMode = isStepByStep();
     c.autoMode = isAutomatic();
@@ -105,19 +105,19 @@ void TMain_Form::Ry_New() {
     ::Ry_New(c);
 }
 
-bool TMain_Form::Fas_Change() {
+bool MainWindow::Fas_Change() {
     return ::Fas_Change();
 }
 
-void TMain_Form::FasonkaButtonClick() {
+void MainWindow::FasonkaButtonClick() {
     Fas_Change();
 }
 
 // One catalogue tab, opened directly by its tool button.
-void TMain_Form::selectOnTab(int pageIndex, QLabel* areaText, const QString& prefix,
+void MainWindow::selectOnTab(int pageIndex, QLabel* areaText, const QString& prefix,
                              bool angleArea) {
     DesignState& ds = designState();
-    TForm2* f = forms().Form2;
+    CatalogueWindow* f = forms().Form2;
     for (;;) {
         f->showOnlyTab(pageIndex);
         computeRequiredArea(memberInTension());
@@ -137,39 +137,39 @@ void TMain_Form::selectOnTab(int pageIndex, QLabel* areaText, const QString& pre
 }
 
 // Cyrillic "А" in the texts of the catalogue buttons.
-void TMain_Form::Ugol1ButtonClick() {
+void MainWindow::Ugol1ButtonClick() {
     selectOnTab(0, forms().Form2->StaticText1, QStringLiteral("Атр. уголка = "), true);
 }
 
-void TMain_Form::Ugol2ButtonClick() {
+void MainWindow::Ugol2ButtonClick() {
     selectOnTab(1, forms().Form2->StaticText4, QStringLiteral("Атр. уголка = "), true);
 }
 
-void TMain_Form::TavrButtonClick() {
+void MainWindow::TavrButtonClick() {
     selectOnTab(2, forms().Form2->StaticText2, QStringLiteral("Атр = "), false);
 }
 
-void TMain_Form::Prof1ButtonClick() {
+void MainWindow::Prof1ButtonClick() {
     selectOnTab(4, forms().Form2->StaticText5, QStringLiteral("Атр = "), false);
 }
 
-void TMain_Form::Prof2ButtonClick() {
+void MainWindow::Prof2ButtonClick() {
     selectOnTab(5, forms().Form2->StaticText6, QStringLiteral("Атр = "), false);
 }
 
-void TMain_Form::RoundButtonClick() {
+void MainWindow::RoundButtonClick() {
     selectOnTab(3, forms().Form2->StaticText3, QStringLiteral("Атр = "), false);
 }
 
 // ---- Catalogue variants of the SechenButton drop-down ----------------------
 
-void TMain_Form::N8509931Click() {
+void MainWindow::N8509931Click() {
     designState().SortVariant = SortEqualAngles8509; // the full list
     LoadUgol1();
     LoadSortament();
 }
 
-void TMain_Form::pipeVariant(int variant) {
+void MainWindow::pipeVariant(int variant) {
     DesignState& ds = designState();
     ds.SortVariant = std::uint8_t(variant);
     ds.CurveType = 1;
@@ -178,34 +178,34 @@ void TMain_Form::pipeVariant(int variant) {
     LoadSortament();
 }
 
-void TMain_Form::NTrubaSvar0Click() {
+void MainWindow::NTrubaSvar0Click() {
     pipeVariant(SortPipesWeldedShort);
 }
 
-void TMain_Form::NTrubaSvar1Click() {
+void MainWindow::NTrubaSvar1Click() {
     pipeVariant(SortPipesWeldedFull);
 }
 
-void TMain_Form::NTrubaDefClick() {
+void MainWindow::NTrubaDefClick() {
     pipeVariant(SortPipesSeamless);
 }
 
-void TMain_Form::N26020831Click() {
+void MainWindow::N26020831Click() {
     LoadTavrB();
     LoadSortament();
 }
 
-void TMain_Form::N26020832Click() {
+void MainWindow::N26020832Click() {
     LoadTavrK();
     LoadSortament();
 }
 
-void TMain_Form::N26020833Click() {
+void MainWindow::N26020833Click() {
     LoadTavrSh();
     LoadSortament();
 }
 
-void TMain_Form::N362287801Click() {
+void MainWindow::N362287801Click() {
     LoadProf1();
     LoadSortament();
 }

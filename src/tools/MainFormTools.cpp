@@ -2,24 +2,24 @@
 // calculator, About (and from it the system information).
 
 #include "app/Forms.h"
-#include "app/MainForm.h"
+#include "app/MainWindow.h"
 #include "common/Modal.h"
+#include "tools/AboutWindow.h"
 #include "tools/DeskCalculator.h"
-#include "tools/TAboutForm.h"
-#include "tools/TFormFi.h"
+#include "tools/PhiCalculatorWindow.h"
 
-void TMain_Form::ButtonCalcClick() {
+void MainWindow::ButtonCalcClick() {
     showDeskCalculator(this);
 }
 
-void TMain_Form::ToolFiClick() {
+void MainWindow::ToolFiClick() {
     Modal::exec(*forms().FormFi);
 }
 
-void TMain_Form::Fi1Click() {
+void MainWindow::Fi1Click() {
     ToolFiClick();
 }
 
-void TMain_Form::ToolButton3Click() {
+void MainWindow::ToolButton3Click() {
     showAbout(*forms().AboutForm, *forms().InForm);
 }

@@ -2,23 +2,23 @@
 //   app_screens OUTPUT_FOLDER
 // Runs in the current directory (it writes Kelvor.CNT there when missing).
 
-#include "app/AdditionalDataForm.h"
+#include "app/AdditionalDataDialog.h"
+#include "app/DecimalCommaWarning.h"
 #include "app/Forms.h"
-#include "app/InputDialog.h"
-#include "app/MainForm.h"
-#include "app/PassportForm.h"
-#include "app/PointForm.h"
+#include "app/MainWindow.h"
+#include "app/MemberInputDialog.h"
+#include "app/PassportDialog.h"
 #include "app/Startup.h"
+#include "catalogue/CatalogueWindow.h"
 #include "catalogue/Loaders.h"
-#include "catalogue/TForm2.h"
-#include "catalogue/TRyNewForm.h"
+#include "catalogue/RyByThicknessDialog.h"
 #include "common/Modal.h"
 #include "common/StringGrid.h"
 #include "core/DesignState.h"
-#include "report/TTextDialog.h"
+#include "report/ResultsWindow.h"
+#include "selection/GussetDialog.h"
+#include "selection/SectionTypeChooser.h"
 #include "selection/SelectionLogic.h"
-#include "selection/TFasonka.h"
-#include "selection/TFormSortV.h"
 
 #include <QAction>
 #include <QApplication>

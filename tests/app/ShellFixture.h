@@ -3,11 +3,11 @@
 // scripted modal seam, a decimal separator of the test's choosing and an end
 // of the program that is recorded instead of carried out.
 
-#include "app/AdditionalDataForm.h"
+#include "app/AdditionalDataDialog.h"
 #include "app/Forms.h"
-#include "app/InputDialog.h"
-#include "app/MainForm.h"
-#include "app/PassportForm.h"
+#include "app/MainWindow.h"
+#include "app/MemberInputDialog.h"
+#include "app/PassportDialog.h"
 #include "app/Startup.h"
 #include "Child.h"
 #include "common/StringGrid.h"
@@ -45,9 +45,9 @@ protected:
         modal.clear();
     }
 
-    TMain_Form& mainForm() { return *forms().Main_Form; }
-    TDialog1& input() { return child<TDialog1>(mainForm(), "TDialog1"); }
-    TForm1& additional() { return child<TForm1>(mainForm(), "TForm1"); }
+    MainWindow& mainForm() { return *forms().Main_Form; }
+    MemberInputDialog& input() { return child<MemberInputDialog>(mainForm(), "TDialog1"); }
+    AdditionalDataDialog& additional() { return child<AdditionalDataDialog>(mainForm(), "TForm1"); }
     DesignState& ds() { return designState(); }
     // A command (tool button or menu item) of the main window by its name.
     QAction* command(const char* name) { return &child<QAction>(mainForm(), name); }

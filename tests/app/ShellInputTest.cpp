@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ShellTest, InputStepStoresLengthsAndEnablesTheStepsForTheKindOfForce) {
     create();
-    TMain_Form& m = mainForm();
+    MainWindow& m = mainForm();
     chooseMode(command("HandButton"));
     modal.onDialog(QStringLiteral("TDataNew"), acceptDialog);
     modal.onDialog(QStringLiteral("TDialog1"), [](QDialog& d) {
@@ -189,7 +189,7 @@ TEST_F(ShellTest, NextFromInputOpensAdditionalDataOnItsFirstTab) {
     modal.onDialog(QStringLiteral("TDataNew"), acceptDialog);
     modal.onDialog(QStringLiteral("TDialog1"), [](QDialog& d) { return press(d, "BitBtn4"); });
     modal.onDialog(QStringLiteral("TForm1"), [](QDialog& d) {
-        auto& f = static_cast<TForm1&>(d);
+        auto& f = static_cast<AdditionalDataDialog&>(d);
         EXPECT_EQ(child<QTabWidget>(f, "PageControl1").currentIndex(), 0);
         EXPECT_TRUE(f.tabShown(4)); // tension
         EXPECT_FALSE(f.tabShown(3));
@@ -216,7 +216,7 @@ TEST_F(ShellTest, NextFromAdditionalDataChainsIntoTheSectionTypes) {
 struct TabCase {
     const char* name;
     bool compression;
-    void (TMain_Form::*command)();
+    void (MainWindow::*command)();
     int currentTab;
     bool tab4;
     bool tab5;
@@ -239,7 +239,7 @@ TEST_P(OpeningTabsTest, ShowsTheTabsOfTheCommand) {
     });
     mainForm().StraingButtonClick();
     modal.onDialog(QStringLiteral("TForm1"), [&c](QDialog& d) {
-        auto& f = static_cast<TForm1&>(d);
+        auto& f = static_cast<AdditionalDataDialog&>(d);
         EXPECT_EQ(child<QTabWidget>(f, "PageControl1").currentIndex(), c.currentTab);
         for (int t = 0; t < 3; ++t)
             EXPECT_TRUE(f.tabShown(t)) << t;
@@ -254,17 +254,17 @@ TEST_P(OpeningTabsTest, ShowsTheTabsOfTheCommand) {
 INSTANTIATE_TEST_SUITE_P(
     Commands, OpeningTabsTest,
     ::testing::Values(
-        TabCase{"GammaNTension", false, &TMain_Form::GammaNButtonClick, 0, false, true},
-        TabCase{"GammaCCompression", true, &TMain_Form::GammaCButtonClick, 1, true, false},
-        TabCase{"RyCompression", true, &TMain_Form::RyButtonClick, 2, true, false},
-        TabCase{"Landa1", true, &TMain_Form::Landa1ButtonClick, 3, true, false},
-        TabCase{"Landa2", false, &TMain_Form::Landa2ButtonClick, 4, false, true}),
+        TabCase{"GammaNTension", false, &MainWindow::GammaNButtonClick, 0, false, true},
+        TabCase{"GammaCCompression", true, &MainWindow::GammaCButtonClick, 1, true, false},
+        TabCase{"RyCompression", true, &MainWindow::RyButtonClick, 2, true, false},
+        TabCase{"Landa1", true, &MainWindow::Landa1ButtonClick, 3, true, false},
+        TabCase{"Landa2", false, &MainWindow::Landa2ButtonClick, 4, false, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ShellTest, BeforeAnyModeNeitherLimitTabIsShown) {
     create();
     modal.onDialog(QStringLiteral("TForm1"), [](QDialog& d) {
-        auto& f = static_cast<TForm1&>(d);
+        auto& f = static_cast<AdditionalDataDialog&>(d);
         EXPECT_FALSE(f.tabShown(3));
         EXPECT_FALSE(f.tabShown(4));
         return press(d, "BitBtn1");
@@ -281,7 +281,7 @@ class AdditionalDataTest : public ShellTest {
 protected:
     // Input step for a member in compression or tension, then the dialog opened
     // on "Таблица 2" with `set` choosing the controls and pressing a button.
-    void run(bool compression, std::function<int(TForm1&)> set) {
+    void run(bool compression, std::function<int(AdditionalDataDialog&)> set) {
         create();
         chooseMode(command("AutoButton"));
         modal.onDialog(QStringLiteral("TDataNew"), acceptDialog);
@@ -291,13 +291,13 @@ protected:
         });
         mainForm().StraingButtonClick();
         modal.onDialog(QStringLiteral("TForm1"),
-                       [set](QDialog& d) { return set(static_cast<TForm1&>(d)); });
+                       [set](QDialog& d) { return set(static_cast<AdditionalDataDialog&>(d)); });
         mainForm().GammaCButtonClick();
     }
 };
 
 TEST_F(AdditionalDataTest, EveryTabIsStoredWhicheverIsOpen) {
-    run(true, [](TForm1& f) {
+    run(true, [](AdditionalDataDialog& f) {
         child<QRadioButton>(f, "RadioButton2").setChecked(true);
         child<QRadioButton>(f, "RadioButton9").setChecked(true);
         child<QRadioButton>(f, "RadioButton16").setChecked(true); // C345K
@@ -316,7 +316,7 @@ TEST_F(AdditionalDataTest, EveryTabIsStoredWhicheverIsOpen) {
 }
 
 TEST_F(AdditionalDataTest, TypedInValuesOfRyGammaNAndCompressionLimit) {
-    run(true, [](TForm1& f) {
+    run(true, [](AdditionalDataDialog& f) {
         child<QRadioButton>(f, "RadioButton4").setChecked(true);
         EXPECT_TRUE(child<QDoubleSpinBox>(f, "RxSpinEdit3").isEnabled());
         child<QDoubleSpinBox>(f, "RxSpinEdit3").setValue(1.1);
@@ -336,7 +336,7 @@ TEST_F(AdditionalDataTest, TypedInValuesOfRyGammaNAndCompressionLimit) {
 }
 
 TEST_F(AdditionalDataTest, TensionStoresItsLimitAndLeavesTheAssumedSlendernessAlone) {
-    run(false, [](TForm1& f) {
+    run(false, [](AdditionalDataDialog& f) {
         child<QLineEdit>(f, "GibkostEdit").setText(QStringLiteral(" 50"));
         child<QRadioButton>(f, "RadioButton26").setChecked(true);
         return press(f, "BitBtn1");
@@ -347,7 +347,7 @@ TEST_F(AdditionalDataTest, TensionStoresItsLimitAndLeavesTheAssumedSlendernessAl
 }
 
 TEST_F(AdditionalDataTest, AssumedSlendernessWithoutDigitsStopsAfterEnablingTheSectionStep) {
-    run(true, [](TForm1& f) {
+    run(true, [](AdditionalDataDialog& f) {
         child<QRadioButton>(f, "RadioButton3").setChecked(true);
         child<QRadioButton>(f, "RadioButton12").setChecked(true);
         child<QLineEdit>(f, "GibkostEdit").setText(QString());
@@ -365,7 +365,7 @@ TEST_F(AdditionalDataTest, AssumedSlendernessWithoutDigitsStopsAfterEnablingTheS
 }
 
 TEST_F(AdditionalDataTest, CancelStoresNothingAndKeepsTheChoices) {
-    run(true, [](TForm1& f) {
+    run(true, [](AdditionalDataDialog& f) {
         child<QRadioButton>(f, "RadioButton8").setChecked(true);
         return press(f, "BitBtn2");
     });
@@ -376,7 +376,7 @@ TEST_F(AdditionalDataTest, CancelStoresNothingAndKeepsTheChoices) {
 
 TEST_F(ShellTest, SteelGridRowsAndRadioButtonsFollowEachOther) {
     create();
-    TForm1& f = additional();
+    AdditionalDataDialog& f = additional();
     child<QTableWidget>(f, "StringGrid1").setCurrentCell(1, 0); // row 2: C235 over 20 mm
     f.StringGrid1Click();
     EXPECT_TRUE(child<QRadioButton>(f, "RadioButton10").isChecked());

@@ -1,4 +1,4 @@
-#include "app/PointForm.h"
+#include "app/DecimalCommaWarning.h"
 #include "ShellFixture.h"
 
 #include <QFile>
@@ -52,7 +52,7 @@ TEST_F(ShellTest, DecimalCommaAtAnInputStepEndsTheProgramBeforeAnyInput) {
 
 TEST_F(ShellTest, StartStateHasNoModeAndTheStepBarHidden) {
     create();
-    TMain_Form& m = mainForm();
+    MainWindow& m = mainForm();
     EXPECT_FALSE(m.stepBarShown());
     EXPECT_FALSE(command("HandButton")->isChecked());
     EXPECT_FALSE(command("AutoButton")->isChecked());
@@ -94,7 +94,7 @@ class ModeQuestionTest : public ShellTest, public ::testing::WithParamInterface<
 TEST_P(ModeQuestionTest, AsksAndFollowsTheAnswer) {
     const ModeCase& c = GetParam();
     create();
-    TMain_Form& m = mainForm();
+    MainWindow& m = mainForm();
     if (c.before != Mode::None)
         chooseMode(c.before == Mode::Hand ? command("HandButton") : command("AutoButton"));
     DesignState& s = ds();
@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ShellTest, StepByStepAndAutomaticConfigureTheOtherWindows) {
     create();
-    TForm1& f = additional();
+    AdditionalDataDialog& f = additional();
     chooseMode(command("AutoButton"));
     EXPECT_TRUE(command("N15")->isChecked());
     EXPECT_TRUE(child<QRadioButton>(input(), "AutoBut4").isChecked());
@@ -169,7 +169,7 @@ TEST_F(ShellTest, StepByStepAndAutomaticConfigureTheOtherWindows) {
 
 TEST_F(ShellTest, MenuModeSwitchAsksNothingAndStartsNoNewCalculation) {
     create();
-    TMain_Form& m = mainForm();
+    MainWindow& m = mainForm();
     chooseMode(command("HandButton"));
     ds().NewProject = false;
     ds().AppendReport = true;

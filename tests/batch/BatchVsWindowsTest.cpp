@@ -5,11 +5,11 @@
 
 #include "../app/ShellFixture.h"
 #include "batch/BatchRun.h"
-#include "catalogue/TForm2.h"
+#include "catalogue/CatalogueWindow.h"
 #include "common/StringGrid.h"
 #include "report/ReportFiles.h"
-#include "report/TTextDialog.h"
-#include "selection/TFormSortV.h"
+#include "report/ResultsWindow.h"
+#include "selection/SectionTypeChooser.h"
 
 #include <QComboBox>
 #include <QFile>

@@ -2,11 +2,11 @@
 // one report and table, "Продолжить" and "&Сначала", the report buttons'
 // states, a save that fails, and the window's texts.
 #include "../app/ShellFixture.h"
-#include "catalogue/TForm2.h"
+#include "catalogue/CatalogueWindow.h"
 #include "common/FileWriter.h"
 #include "common/StringGrid.h"
-#include "report/TTextDialog.h"
-#include "selection/TFormSortV.h"
+#include "report/ResultsWindow.h"
+#include "selection/SectionTypeChooser.h"
 
 #include <QFile>
 #include <QLabel>

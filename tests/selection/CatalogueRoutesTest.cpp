@@ -2,10 +2,10 @@
 // catalogue variant: the grid the window shows is the grid a click evaluates,
 // with the radii of the arrangement chosen (pair on a gusset, cross, pipe).
 #include "../app/ShellFixture.h"
-#include "catalogue/TForm2.h"
+#include "catalogue/CatalogueWindow.h"
 #include "common/StringGrid.h"
-#include "report/TTextDialog.h"
-#include "selection/TFormSortV.h"
+#include "report/ResultsWindow.h"
+#include "selection/SectionTypeChooser.h"
 
 #include <cmath>
 #include <QAction>

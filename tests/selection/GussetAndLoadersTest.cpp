@@ -1,13 +1,13 @@
 // The gusset step in both modes, the catalogue loaders, and the main window's
 // tool commands, through the modal seam.
 #include "../app/ShellFixture.h"
+#include "catalogue/CatalogueWindow.h"
 #include "catalogue/Loaders.h"
-#include "catalogue/TForm2.h"
-#include "catalogue/TRyNewForm.h"
+#include "catalogue/RyByThicknessDialog.h"
 #include "common/StringGrid.h"
-#include "report/TTextDialog.h"
-#include "selection/TFasonka.h"
-#include "selection/TFormSortV.h"
+#include "report/ResultsWindow.h"
+#include "selection/GussetDialog.h"
+#include "selection/SectionTypeChooser.h"
 #include "tools/HelpContents.h"
 #include "tools/HelpEngine.h"
 

@@ -2,12 +2,12 @@
 // seam: passport, member input, additional data, section type, gusset,
 // catalogue, the check after selection, the results window.
 #include "../app/ShellFixture.h"
-#include "catalogue/TForm2.h"
-#include "catalogue/TRyNewForm.h"
+#include "catalogue/CatalogueWindow.h"
+#include "catalogue/RyByThicknessDialog.h"
 #include "common/StringGrid.h"
-#include "report/TTextDialog.h"
-#include "selection/TFasonka.h"
-#include "selection/TFormSortV.h"
+#include "report/ResultsWindow.h"
+#include "selection/GussetDialog.h"
+#include "selection/SectionTypeChooser.h"
 
 #include <QAction>
 #include <QLabel>
@@ -295,18 +295,18 @@ TEST_F(SelectionWorkflowTest, CatalogueButtonsShowTheirTabWithTheRequiredArea) {
     chooseMode(command("AutoButton"));
     enterMember("  180.00");
     const struct {
-        void (TMain_Form::*handler)();
+        void (MainWindow::*handler)();
         int page;
         const char* label;
         const char* prefix;
         bool perAngle;
     } cases[] = {
-        {&TMain_Form::Ugol1ButtonClick, 0, "StaticText1", "Атр. уголка = ", true},
-        {&TMain_Form::Ugol2ButtonClick, 1, "StaticText4", "Атр. уголка = ", true},
-        {&TMain_Form::TavrButtonClick, 2, "StaticText2", "Атр = ", false},
-        {&TMain_Form::RoundButtonClick, 3, "StaticText3", "Атр = ", false},
-        {&TMain_Form::Prof1ButtonClick, 4, "StaticText5", "Атр = ", false},
-        {&TMain_Form::Prof2ButtonClick, 5, "StaticText6", "Атр = ", false},
+        {&MainWindow::Ugol1ButtonClick, 0, "StaticText1", "Атр. уголка = ", true},
+        {&MainWindow::Ugol2ButtonClick, 1, "StaticText4", "Атр. уголка = ", true},
+        {&MainWindow::TavrButtonClick, 2, "StaticText2", "Атр = ", false},
+        {&MainWindow::RoundButtonClick, 3, "StaticText3", "Атр = ", false},
+        {&MainWindow::Prof1ButtonClick, 4, "StaticText5", "Атр = ", false},
+        {&MainWindow::Prof2ButtonClick, 5, "StaticText6", "Атр = ", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.page);

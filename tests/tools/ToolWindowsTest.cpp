@@ -2,13 +2,13 @@
 // system information, the desk calculator.
 #include "Child.h"
 #include "ScriptedModal.h"
+#include "tools/AboutWindow.h"
 #include "tools/DeskCalculator.h"
 #include "tools/HelpContents.h"
 #include "tools/HelpEngine.h"
+#include "tools/PhiCalculatorWindow.h"
 #include "tools/SystemInfo.h"
-#include "tools/TAboutForm.h"
-#include "tools/TFormFi.h"
-#include "tools/TInForm.h"
+#include "tools/SystemInfoWindow.h"
 
 #include <gtest/gtest.h>
 #include <QComboBox>
@@ -40,7 +40,7 @@ void leave(QWidget* field, Qt::FocusReason reason = Qt::TabFocusReason) {
 class FormFiTest : public ::testing::Test {
 protected:
     ScriptedModal modal;
-    TFormFi form;
+    PhiCalculatorWindow form;
 
     QString result() const { return child<QLabel>(form, "RxFi").text(); }
     QComboBox& combo(const char* name) { return child<QComboBox>(form, name); }
@@ -206,25 +206,25 @@ TEST_F(FormFiTest, LatticeTableGivesAValueEverywhere) {
 
 TEST(FormFiCreation, RunsTheStartUpCheckBeforeTheFirstResult) {
     int calls = 0;
-    TFormFi::creationCheck = [&calls] {
+    PhiCalculatorWindow::creationCheck = [&calls] {
         ++calls;
         return false;
     };
     {
-        TFormFi refused;
+        PhiCalculatorWindow refused;
         EXPECT_TRUE(refused.creationRefused());
         EXPECT_TRUE(child<QLabel>(refused, "RxFi").text().isEmpty());
     }
-    TFormFi::creationCheck = [&calls] {
+    PhiCalculatorWindow::creationCheck = [&calls] {
         ++calls;
         return true;
     };
     {
-        TFormFi passed;
+        PhiCalculatorWindow passed;
         EXPECT_FALSE(passed.creationRefused());
         EXPECT_EQ(s(child<QLabel>(passed, "RxFi").text()), "0.8049");
     }
-    TFormFi::creationCheck = nullptr;
+    PhiCalculatorWindow::creationCheck = nullptr;
     EXPECT_EQ(calls, 2);
 }
 
@@ -272,7 +272,7 @@ protected:
     QStringList column1(const QTableWidget* grid) const {
         QStringList values;
         for (int row = 1; row <= grid->rowCount(); ++row)
-            values << TInForm::cell(grid, 1, row);
+            values << SystemInfoWindow::cell(grid, 1, row);
         return values;
     }
 
@@ -286,11 +286,13 @@ protected:
 };
 
 TEST_F(SystemInfoWindowTest, ShowsTheGatheredFacts) {
-    TInForm info;
+    SystemInfoWindow info;
     EXPECT_EQ(child<QTabWidget>(info, "PageControl1").currentWidget(),
               &child<QWidget>(info, "TabSheet1"));
-    EXPECT_EQ(s(TInForm::cell(&child<QTableWidget>(info, "StringSysGrid"), 0, 0)), "Ресурс");
-    EXPECT_EQ(s(TInForm::cell(&child<QTableWidget>(info, "StringSysGrid"), 1, 0)), "Значение");
+    EXPECT_EQ(s(SystemInfoWindow::cell(&child<QTableWidget>(info, "StringSysGrid"), 0, 0)),
+              "Ресурс");
+    EXPECT_EQ(s(SystemInfoWindow::cell(&child<QTableWidget>(info, "StringSysGrid"), 1, 0)),
+              "Значение");
     EXPECT_EQ(
         column1(&child<QTableWidget>(info, "StringSysGrid")),
         QStringList({QStringLiteral("45%"), grouped("4,194,304 Kb"), QStringLiteral("6.1.0.0"),
@@ -314,8 +316,8 @@ TEST_F(SystemInfoWindowTest, ShowsTheGatheredFacts) {
 }
 
 TEST_F(SystemInfoWindowTest, AboutOpensSystemInformationOnlyWhenLeftWithCancel) {
-    TAboutForm about;
-    TInForm info;
+    AboutWindow about;
+    SystemInfoWindow info;
     const struct {
         const char* how;
         ScriptedModal::DialogAction leave;
@@ -355,7 +357,7 @@ TEST_F(SystemInfoWindowTest, AboutOpensSystemInformationOnlyWhenLeftWithCancel) 
 }
 
 TEST(AboutWindow, NamesTheVersionAndTheDesignCode) {
-    TAboutForm about;
+    AboutWindow about;
     EXPECT_EQ(s(about.windowTitle()), "О программе...");
     EXPECT_EQ(s(child<QLabel>(about, "Label2").text()), "Kelvor - v.7.1.0.0");
     const QStringList lines =
@@ -368,8 +370,8 @@ TEST(AboutWindow, NamesTheVersionAndTheDesignCode) {
 // ---- Help ---------------------------------------------------------------------
 
 TEST(ToolWindowsHelp, F1OpensTheWindowsTopic) {
-    TFormFi fi;
-    TAboutForm about;
+    PhiCalculatorWindow fi;
+    AboutWindow about;
     const struct {
         QWidget* window;
         int context;

@@ -1,6 +1,6 @@
 // The catalogue window headless: taking a row, cancelling, verdicts, and the
 // grids filled from the catalogues.
-#include "catalogue/TForm2.h"
+#include "catalogue/CatalogueWindow.h"
 #include "Child.h"
 #include "common/StringGrid.h"
 #include "core/DesignState.h"
@@ -13,7 +13,7 @@
 
 namespace {
 
-class TForm2Test : public ::testing::Test {
+class CatalogueWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         resetDesignState();
@@ -35,13 +35,13 @@ protected:
     void press(const char* button) { child<QPushButton>(form, button).click(); }
 
     ScriptedModal modal;
-    TForm2 form;
+    CatalogueWindow form;
     bool autoMode = false;
     int ryRefinements = 0;
     DesignState& ds = designState();
 };
 
-TEST_F(TForm2Test, GridsHoldTheCatalogues) {
+TEST_F(CatalogueWindowTest, GridsHoldTheCatalogues) {
     const struct {
         StringGrid* grid;
         int columns, rows;
@@ -75,7 +75,7 @@ TEST_F(TForm2Test, GridsHoldTheCatalogues) {
     EXPECT_EQ(grid("StringGrid5").cell(0, 1), QStringLiteral("40x40x2"));
 }
 
-TEST_F(TForm2Test, AcceptWithoutAClickTakesTheCurrentRow) {
+TEST_F(CatalogueWindowTest, AcceptWithoutAClickTakesTheCurrentRow) {
     ds.SechType = SechTee; // pipes tab: no pair radius needed
     ds.SortVariant = SortPipesSeamless;
     form.showOnlyTab(3);
@@ -90,7 +90,7 @@ TEST_F(TForm2Test, AcceptWithoutAClickTakesTheCurrentRow) {
     EXPECT_EQ(grid("StringGrid8").rowCount() - 1, 1276);
 }
 
-TEST_F(TForm2Test, CancelAfterClicksKeepsTheValuesButNotTheChoice) {
+TEST_F(CatalogueWindowTest, CancelAfterClicksKeepsTheValuesButNotTheChoice) {
     ds.SechType = SechSquareHollow;
     form.showOnlyTab(4);
     click(grid("StringGrid5"), 3);
@@ -103,7 +103,7 @@ TEST_F(TForm2Test, CancelAfterClicksKeepsTheValuesButNotTheChoice) {
     EXPECT_EQ(ds.SechName.str(), grid("StringGrid5").cell(0, 3));
 }
 
-TEST_F(TForm2Test, AutomaticClickShowsVerdictsAndClosingEmptiesThem) {
+TEST_F(CatalogueWindowTest, AutomaticClickShowsVerdictsAndClosingEmptiesThem) {
     autoMode = true;
     ds.SechType = SechPipe;
     ds.Nforce = 100;
@@ -124,7 +124,7 @@ TEST_F(TForm2Test, AutomaticClickShowsVerdictsAndClosingEmptiesThem) {
     EXPECT_TRUE(verdict(1).isEmpty());
 }
 
-TEST_F(TForm2Test, StepByStepClickWritesTheSectionOnly) {
+TEST_F(CatalogueWindowTest, StepByStepClickWritesTheSectionOnly) {
     ds.SechType = SechTee;
     ds.Ry = 240;
     form.showOnlyTab(4);
@@ -135,7 +135,7 @@ TEST_F(TForm2Test, StepByStepClickWritesTheSectionOnly) {
     EXPECT_EQ(ds.Ry, 240);
 }
 
-TEST_F(TForm2Test, PairRadiusMissingKeepsTheWindowOpen) {
+TEST_F(CatalogueWindowTest, PairRadiusMissingKeepsTheWindowOpen) {
     ds.SechType = SechEqualAnglesT;
     form.showOnlyTab(0);
     press("BitOk");
@@ -152,7 +152,7 @@ TEST_F(TForm2Test, PairRadiusMissingKeepsTheWindowOpen) {
     EXPECT_DOUBLE_EQ(ds.Area, 6.96);
 }
 
-TEST_F(TForm2Test, OneTabAndTheCurrentRowPersist) {
+TEST_F(CatalogueWindowTest, OneTabAndTheCurrentRowPersist) {
     form.showOnlyTab(5);
     for (int i = 0; i < child<QTabWidget>(form, "PageControl1").count(); ++i)
         EXPECT_EQ(child<QTabWidget>(form, "PageControl1").isTabVisible(i), i == 5);
@@ -172,7 +172,7 @@ namespace {
 
 // "Подобрать": the lightest row that passes every check, evaluated as a click;
 // failing rows are grey; the button is there in the automatic mode only.
-TEST_F(TForm2Test, FitMovesToTheLightestAdequateRow) {
+TEST_F(CatalogueWindowTest, FitMovesToTheLightestAdequateRow) {
     autoMode = true;
     ds.SechType = SechSquareHollow;
     ds.CurveType = 1;
@@ -212,7 +212,7 @@ TEST_F(TForm2Test, FitMovesToTheLightestAdequateRow) {
 }
 
 // "Подобрать" with no adequate row says why, in the window's own Russian words.
-TEST_F(TForm2Test, FitWithNoAdequateRowSaysWhyInRussian) {
+TEST_F(CatalogueWindowTest, FitWithNoAdequateRowSaysWhyInRussian) {
     autoMode = true;
     ds.SechType = SechSquareHollow;
     ds.CurveType = 1;

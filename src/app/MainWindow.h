@@ -13,10 +13,10 @@ class QLabel;
 class QMenu;
 class QToolBar;
 
-class TMain_Form : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TMain_Form(QWidget* parent = nullptr);
+    explicit MainWindow(QWidget* parent = nullptr);
 
     // ---- MainBar (always shown) ----
     QToolBar* MainBar;

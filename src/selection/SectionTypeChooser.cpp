@@ -1,15 +1,15 @@
-#include "TFormSortV.h"
+#include "SectionTypeChooser.h"
 
-#include "core/DesignState.h"
 #include "app/Forms.h"
-#include "app/MainForm.h"
+#include "app/MainWindow.h"
 #include "calc/RodCalc.h"
+#include "catalogue/CatalogueWindow.h"
 #include "catalogue/Loaders.h"
 #include "catalogue/SectionSketch.h"
-#include "catalogue/TForm2.h"
-#include "common/StringGrid.h"
-#include "selection/SelectionLogic.h"
 #include "common/HelpKey.h"
+#include "common/StringGrid.h"
+#include "core/DesignState.h"
+#include "selection/SelectionLogic.h"
 
 #include <QAction>
 #include <QGridLayout>
@@ -45,7 +45,7 @@ QToolButton* textButton(QWidget* parent, const char* name, const QString& text) 
 
 } // namespace
 
-TFormSortV::TFormSortV(QWidget* parent) : QDialog(parent) {
+SectionTypeChooser::SectionTypeChooser(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TFormSortV"));
     setWindowTitle(QStringLiteral("Типы сечений стержней"));
     HelpKey::bind(this, 6);
@@ -123,13 +123,19 @@ TFormSortV::TFormSortV(QWidget* parent) : QDialog(parent) {
     layout->addLayout(cancelRow, 2, 0, 1, 2);
 
     // Every type button closes the window with OK after its handler ran.
-    const std::pair<QToolButton*, void (TFormSortV::*)()> handlers[] = {
-        {BitBtn1, &TFormSortV::BitBtn1Click},   {BitBtn2, &TFormSortV::BitBtn2Click},
-        {BitBtn3, &TFormSortV::BitBtn3Click},   {BitBtn4, &TFormSortV::BitBtn4Click},
-        {BitBtn5, &TFormSortV::BitBtn5Click},   {BitBtn6, &TFormSortV::BitBtn6Click},
-        {BitBtn7, &TFormSortV::BitBtn7Click},   {BitBtn8, &TFormSortV::BitBtn8Click},
-        {BitBtn9, &TFormSortV::BitBtn9Click},   {BitBtn11, &TFormSortV::BitBtn11Click},
-        {BitBtn12, &TFormSortV::BitBtn12Click}, {BitBtn13, &TFormSortV::BitBtn13Click},
+    const std::pair<QToolButton*, void (SectionTypeChooser::*)()> handlers[] = {
+        {BitBtn1, &SectionTypeChooser::BitBtn1Click},
+        {BitBtn2, &SectionTypeChooser::BitBtn2Click},
+        {BitBtn3, &SectionTypeChooser::BitBtn3Click},
+        {BitBtn4, &SectionTypeChooser::BitBtn4Click},
+        {BitBtn5, &SectionTypeChooser::BitBtn5Click},
+        {BitBtn6, &SectionTypeChooser::BitBtn6Click},
+        {BitBtn7, &SectionTypeChooser::BitBtn7Click},
+        {BitBtn8, &SectionTypeChooser::BitBtn8Click},
+        {BitBtn9, &SectionTypeChooser::BitBtn9Click},
+        {BitBtn11, &SectionTypeChooser::BitBtn11Click},
+        {BitBtn12, &SectionTypeChooser::BitBtn12Click},
+        {BitBtn13, &SectionTypeChooser::BitBtn13Click},
     };
     for (const auto& [button, handler] : handlers)
         connect(button, &QToolButton::clicked, this, [this, handler] {
@@ -137,24 +143,24 @@ TFormSortV::TFormSortV(QWidget* parent) : QDialog(parent) {
             accept();
         });
     connect(BitBtn10, &QToolButton::clicked, this, &QDialog::reject);
-    connect(N26020831, &QAction::triggered, this, &TFormSortV::N26020831Click);
-    connect(N26020832, &QAction::triggered, this, &TFormSortV::N26020832Click);
-    connect(N26020833, &QAction::triggered, this, &TFormSortV::N26020833Click);
+    connect(N26020831, &QAction::triggered, this, &SectionTypeChooser::N26020831Click);
+    connect(N26020832, &QAction::triggered, this, &SectionTypeChooser::N26020832Click);
+    connect(N26020833, &QAction::triggered, this, &SectionTypeChooser::N26020833Click);
 }
 
-void TFormSortV::configure(bool automatic) {
+void SectionTypeChooser::configure(bool automatic) {
     for (QToolButton* b :
          {BitBtn5, BitBtn6, BitBtn7, BitBtn8, BitBtn9, BitBtn11, BitBtn12, BitBtn13})
         b->setEnabled(automatic);
 }
 
-void TFormSortV::BitBtn1Click() {
+void SectionTypeChooser::BitBtn1Click() {
     LoadUgol1();
 }
 
-void TFormSortV::BitBtn2Click() {
+void SectionTypeChooser::BitBtn2Click() {
     DesignState& ds = designState();
-    TForm2* f = forms().Form2;
+    CatalogueWindow* f = forms().Form2;
     ds.SechType = SechEqualAnglesCross;
     ds.CurveType = 2;
     // The gusset of the member's force sets the cross radii (column 7 of the
@@ -167,9 +173,9 @@ void TFormSortV::BitBtn2Click() {
     loaders::writeRequiredRadii(f->Label1, f->Label2, "ix0, тр = ", "iy0, тр = ");
 }
 
-void TFormSortV::unequalAngles(int sechType) {
+void SectionTypeChooser::unequalAngles(int sechType) {
     DesignState& ds = designState();
-    TForm2* f = forms().Form2;
+    CatalogueWindow* f = forms().Form2;
     ds.SechType = std::uint16_t(sechType);
     ds.CurveType = 3;
     loaders::enableFamilyButton(loaders::Family::Ugol2, true);
@@ -180,17 +186,17 @@ void TFormSortV::unequalAngles(int sechType) {
     loaders::writeRequiredRadii(f->Label3, f->Label4);
 }
 
-void TFormSortV::BitBtn3Click() {
+void SectionTypeChooser::BitBtn3Click() {
     unequalAngles(SechUnequalAnglesShortLegs);
 }
 
-void TFormSortV::BitBtn4Click() {
+void SectionTypeChooser::BitBtn4Click() {
     unequalAngles(SechUnequalAnglesLongLegs);
 }
 
-void TFormSortV::BitBtn5Click() {
+void SectionTypeChooser::BitBtn5Click() {
     DesignState& ds = designState();
-    TForm2* f = forms().Form2;
+    CatalogueWindow* f = forms().Form2;
     ds.SechType = SechTee;
     ds.CurveType = 3;
     f->PageControl->setTabText(2, QStringLiteral("Тавры по ГОСТ 26020 - 83"));
@@ -200,13 +206,13 @@ void TFormSortV::BitBtn5Click() {
     loaders::writeRequiredRadii(f->StaticText7, f->Label5);
 }
 
-void TFormSortV::BitBtn6Click() {
+void SectionTypeChooser::BitBtn6Click() {
     LoadProf1();
 }
 
-void TFormSortV::rectangular(int sechType) {
+void SectionTypeChooser::rectangular(int sechType) {
     DesignState& ds = designState();
-    TForm2* f = forms().Form2;
+    CatalogueWindow* f = forms().Form2;
     ds.SechType = std::uint16_t(sechType);
     ds.CurveType = 1;
     loaders::enableFamilyButton(loaders::Family::Prof2, false);
@@ -217,47 +223,47 @@ void TFormSortV::rectangular(int sechType) {
     loaders::writeRequiredRadii(f->StaticText10, f->Label8);
 }
 
-void TFormSortV::BitBtn7Click() {
+void SectionTypeChooser::BitBtn7Click() {
     rectangular(SechRectHollowA);
 }
 
-void TFormSortV::BitBtn8Click() {
+void SectionTypeChooser::BitBtn8Click() {
     rectangular(SechRectHollowB);
 }
 
-void TFormSortV::BitBtn9Click() {
+void SectionTypeChooser::BitBtn9Click() {
     designState().CurveType = 1;
     // The abridged list: the pipe tab then shows, evaluates and the report
     // describes it, whatever variant the main window's menu chose before.
     designState().SortVariant = SortDefault;
     LoadRound();
-    if (TMain_Form* m = forms().Main_Form)
+    if (MainWindow* m = forms().Main_Form)
         m->RoundButton->setToolTip(forms().Form2->PageControl->tabText(3));
 }
 
-void TFormSortV::BitBtn11Click() {
+void SectionTypeChooser::BitBtn11Click() {
     LoadTavrB();
 }
 
-void TFormSortV::BitBtn12Click() {
+void SectionTypeChooser::BitBtn12Click() {
     LoadTavrK();
 }
 
-void TFormSortV::BitBtn13Click() {
+void SectionTypeChooser::BitBtn13Click() {
     LoadTavrSh();
 }
 
-void TFormSortV::N26020831Click() {
+void SectionTypeChooser::N26020831Click() {
     BitBtn11Click();
     accept();
 }
 
-void TFormSortV::N26020832Click() {
+void SectionTypeChooser::N26020832Click() {
     BitBtn12Click();
     accept();
 }
 
-void TFormSortV::N26020833Click() {
+void SectionTypeChooser::N26020833Click() {
     BitBtn13Click();
     accept();
 }

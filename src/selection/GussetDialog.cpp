@@ -1,16 +1,16 @@
-#include "TFasonka.h"
+#include "GussetDialog.h"
 
-#include "core/DesignState.h"
 #include "app/Forms.h"
-#include "app/InputDialog.h"
+#include "app/MemberInputDialog.h"
 #include "app/Workflow.h"
 #include "calc/RodCalc.h"
-#include "catalogue/TForm2.h"
+#include "catalogue/CatalogueWindow.h"
+#include "common/HelpKey.h"
 #include "common/Modal.h"
 #include "common/StringGrid.h"
 #include "common/TextToReal.h"
+#include "core/DesignState.h"
 #include "selection/SelectionLogic.h"
-#include "common/HelpKey.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -20,7 +20,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TFasonka::TFasonka(QWidget* parent) : QDialog(parent) {
+GussetDialog::GussetDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TFasonka"));
     setWindowTitle(QStringLiteral("Рекомендуемые толщины фасонок"));
     HelpKey::bind(this, 7);
@@ -57,14 +57,14 @@ TFasonka::TFasonka(QWidget* parent) : QDialog(parent) {
     resize(380, 285);
 }
 
-void TFasonka::fillBands() {
+void GussetDialog::fillBands() {
     for (int r = 0; r < 9; ++r) {
         FasGrid->setCell(0, r, QString::fromUtf8(kGussetTable[r].force));
         FasGrid->setCell(1, r, QString::fromUtf8(kGussetTable[r].thickness));
     }
 }
 
-double TFasonka::selectedThickness() const {
+double GussetDialog::selectedThickness() const {
     double t = 0;
     tryTextToReal(FasGrid->cell(1, FasGrid->row()), t);
     return t;
@@ -72,9 +72,10 @@ double TFasonka::selectedThickness() const {
 
 bool Fas_Change() {
     DesignState& ds = designState();
-    const TDialog1* input = forms().Dialog1;
+    const MemberInputDialog* input = forms().Dialog1;
     const bool latticeGiven = input && input->CheckBox1->isChecked();
-    const QString latticeText = input ? TDialog1::maskedText(input->StrangeRas) : QString();
+    const QString latticeText =
+        input ? MemberInputDialog::maskedText(input->StrangeRas) : QString();
     const std::optional<double> force = gussetForce(latticeGiven, latticeText, ds.Nforce);
     if (!force) {
         // The input mask guarantees a number; a text that still does not
@@ -89,7 +90,7 @@ bool Fas_Change() {
     const double F = *force;
 
     if (stepByStepMode()) {
-        TFasonka* window = forms().Fasonka;
+        GussetDialog* window = forms().Fasonka;
         window->StaticText1->setText(gussetCaption(latticeGiven, latticeText, ds.Nforce));
         window->fillBands();
         const double required = Fas_Tolsh(F);

@@ -12,7 +12,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class TFormFi : public QDialog {
+class PhiCalculatorWindow : public QDialog {
     Q_OBJECT
 public:
     // Run by the constructor before the first computation: the program's start-up
@@ -24,7 +24,7 @@ public:
     // The help context number of the window (F1).
     static constexpr int kHelpContext = 14;
 
-    explicit TFormFi(QWidget* parent = nullptr);
+    explicit PhiCalculatorWindow(QWidget* parent = nullptr);
 
     bool creationRefused() const { return creationRefused_; }
 

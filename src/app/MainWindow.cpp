@@ -1,12 +1,12 @@
-#include "MainForm.h"
+#include "MainWindow.h"
 
-#include "app/AdditionalDataForm.h"
-#include "core/DesignState.h"
+#include "app/AdditionalDataDialog.h"
 #include "app/Forms.h"
-#include "app/InputDialog.h"
+#include "app/MemberInputDialog.h"
 #include "app/Startup.h"
 #include "app/SteelTable.h"
 #include "common/Modal.h"
+#include "core/DesignState.h"
 #include "tools/HelpEngine.h"
 #include "tools/SystemInfo.h"
 
@@ -30,7 +30,7 @@ QString restartQuestion() {
 
 } // namespace
 
-TMain_Form::TMain_Form(QWidget* parent) : QMainWindow(parent) {
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("TMain_Form"));
     setWindowTitle(mainWindowCaption());
     buildBars();
@@ -41,7 +41,7 @@ TMain_Form::TMain_Form(QWidget* parent) : QMainWindow(parent) {
     FormCreate();
 }
 
-QAction* TMain_Form::makeCommand(const char* name, const QString& text, const QString& hint) {
+QAction* MainWindow::makeCommand(const char* name, const QString& text, const QString& hint) {
     auto* action = new QAction(text, this);
     action->setObjectName(QString::fromLatin1(name));
     if (!hint.isEmpty()) {
@@ -52,7 +52,7 @@ QAction* TMain_Form::makeCommand(const char* name, const QString& text, const QS
     return action;
 }
 
-void TMain_Form::buildBars() {
+void MainWindow::buildBars() {
     MainBar = addToolBar(QStringLiteral("MainBar"));
     MainBar->setObjectName(QStringLiteral("MainBar"));
     MainBar->setMovable(false);
@@ -169,38 +169,38 @@ void TMain_Form::buildBars() {
     if (auto* button = qobject_cast<QToolButton*>(HandBar->widgetForAction(SechenButton)))
         button->setPopupMode(QToolButton::MenuButtonPopup);
 
-    connect(HandButton, &QAction::triggered, this, &TMain_Form::HandButtonClick);
-    connect(AutoButton, &QAction::triggered, this, &TMain_Form::AutoButtonClick);
-    connect(ButtonCalc, &QAction::triggered, this, &TMain_Form::ButtonCalcClick);
-    connect(ToolFi, &QAction::triggered, this, &TMain_Form::ToolFiClick);
-    connect(OptionsButton, &QAction::triggered, this, &TMain_Form::OptionsButtonClick);
-    connect(ToolButton3, &QAction::triggered, this, &TMain_Form::ToolButton3Click);
-    connect(StraingButton, &QAction::triggered, this, &TMain_Form::StraingButtonClick);
-    connect(GammaNButton, &QAction::triggered, this, &TMain_Form::GammaNButtonClick);
-    connect(GammaCButton, &QAction::triggered, this, &TMain_Form::GammaCButtonClick);
-    connect(RyButton, &QAction::triggered, this, &TMain_Form::RyButtonClick);
-    connect(Landa1Button, &QAction::triggered, this, &TMain_Form::Landa1ButtonClick);
-    connect(Landa2Button, &QAction::triggered, this, &TMain_Form::Landa2ButtonClick);
-    connect(SechenButton, &QAction::triggered, this, &TMain_Form::SechenButtonClick);
-    connect(FasonkaButton, &QAction::triggered, this, &TMain_Form::FasonkaButtonClick);
-    connect(Ugol1Button, &QAction::triggered, this, &TMain_Form::Ugol1ButtonClick);
-    connect(Ugol2Button, &QAction::triggered, this, &TMain_Form::Ugol2ButtonClick);
-    connect(TavrButton, &QAction::triggered, this, &TMain_Form::TavrButtonClick);
-    connect(Prof1Button, &QAction::triggered, this, &TMain_Form::Prof1ButtonClick);
-    connect(Prof2Button, &QAction::triggered, this, &TMain_Form::Prof2ButtonClick);
-    connect(RoundButton, &QAction::triggered, this, &TMain_Form::RoundButtonClick);
-    connect(RunButton, &QAction::triggered, this, &TMain_Form::RunButtonClick);
-    connect(N8509931, &QAction::triggered, this, &TMain_Form::N8509931Click);
-    connect(NTrubaSvar0, &QAction::triggered, this, &TMain_Form::NTrubaSvar0Click);
-    connect(NTrubaSvar1, &QAction::triggered, this, &TMain_Form::NTrubaSvar1Click);
-    connect(NTrubaDef, &QAction::triggered, this, &TMain_Form::NTrubaDefClick);
-    connect(N26020831, &QAction::triggered, this, &TMain_Form::N26020831Click);
-    connect(N26020832, &QAction::triggered, this, &TMain_Form::N26020832Click);
-    connect(N26020833, &QAction::triggered, this, &TMain_Form::N26020833Click);
-    connect(N362287801, &QAction::triggered, this, &TMain_Form::N362287801Click);
+    connect(HandButton, &QAction::triggered, this, &MainWindow::HandButtonClick);
+    connect(AutoButton, &QAction::triggered, this, &MainWindow::AutoButtonClick);
+    connect(ButtonCalc, &QAction::triggered, this, &MainWindow::ButtonCalcClick);
+    connect(ToolFi, &QAction::triggered, this, &MainWindow::ToolFiClick);
+    connect(OptionsButton, &QAction::triggered, this, &MainWindow::OptionsButtonClick);
+    connect(ToolButton3, &QAction::triggered, this, &MainWindow::ToolButton3Click);
+    connect(StraingButton, &QAction::triggered, this, &MainWindow::StraingButtonClick);
+    connect(GammaNButton, &QAction::triggered, this, &MainWindow::GammaNButtonClick);
+    connect(GammaCButton, &QAction::triggered, this, &MainWindow::GammaCButtonClick);
+    connect(RyButton, &QAction::triggered, this, &MainWindow::RyButtonClick);
+    connect(Landa1Button, &QAction::triggered, this, &MainWindow::Landa1ButtonClick);
+    connect(Landa2Button, &QAction::triggered, this, &MainWindow::Landa2ButtonClick);
+    connect(SechenButton, &QAction::triggered, this, &MainWindow::SechenButtonClick);
+    connect(FasonkaButton, &QAction::triggered, this, &MainWindow::FasonkaButtonClick);
+    connect(Ugol1Button, &QAction::triggered, this, &MainWindow::Ugol1ButtonClick);
+    connect(Ugol2Button, &QAction::triggered, this, &MainWindow::Ugol2ButtonClick);
+    connect(TavrButton, &QAction::triggered, this, &MainWindow::TavrButtonClick);
+    connect(Prof1Button, &QAction::triggered, this, &MainWindow::Prof1ButtonClick);
+    connect(Prof2Button, &QAction::triggered, this, &MainWindow::Prof2ButtonClick);
+    connect(RoundButton, &QAction::triggered, this, &MainWindow::RoundButtonClick);
+    connect(RunButton, &QAction::triggered, this, &MainWindow::RunButtonClick);
+    connect(N8509931, &QAction::triggered, this, &MainWindow::N8509931Click);
+    connect(NTrubaSvar0, &QAction::triggered, this, &MainWindow::NTrubaSvar0Click);
+    connect(NTrubaSvar1, &QAction::triggered, this, &MainWindow::NTrubaSvar1Click);
+    connect(NTrubaDef, &QAction::triggered, this, &MainWindow::NTrubaDefClick);
+    connect(N26020831, &QAction::triggered, this, &MainWindow::N26020831Click);
+    connect(N26020832, &QAction::triggered, this, &MainWindow::N26020832Click);
+    connect(N26020833, &QAction::triggered, this, &MainWindow::N26020833Click);
+    connect(N362287801, &QAction::triggered, this, &MainWindow::N362287801Click);
 }
 
-void TMain_Form::buildMenu() {
+void MainWindow::buildMenu() {
     QMenuBar* MainMenu1 = menuBar();
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
 
@@ -265,26 +265,26 @@ void TMain_Form::buildMenu() {
     help->addSeparator();
     help->addAction(N7);
 
-    connect(N19, &QAction::triggered, this, &TMain_Form::ButtonCalcClick);
-    connect(Fi1, &QAction::triggered, this, &TMain_Form::Fi1Click);
-    connect(N8, &QAction::triggered, this, &TMain_Form::N8Click);
-    connect(N14, &QAction::triggered, this, &TMain_Form::N14Click);
-    connect(N15, &QAction::triggered, this, &TMain_Form::N15Click);
-    connect(N17, &QAction::triggered, this, &TMain_Form::StraingButtonClick);
-    connect(N16, &QAction::triggered, this, &TMain_Form::OptionsButtonClick);
-    connect(N9, &QAction::triggered, this, &TMain_Form::GammaNButtonClick);
-    connect(N10, &QAction::triggered, this, &TMain_Form::GammaCButtonClick);
-    connect(N11, &QAction::triggered, this, &TMain_Form::RyButtonClick);
-    connect(N12, &QAction::triggered, this, &TMain_Form::Landa1ButtonClick);
-    connect(N13, &QAction::triggered, this, &TMain_Form::Landa2ButtonClick);
-    connect(N18, &QAction::triggered, this, &TMain_Form::SechenButtonClick);
-    connect(N23, &QAction::triggered, this, &TMain_Form::N23Click);
-    connect(N24, &QAction::triggered, this, &TMain_Form::N24Click);
-    connect(N22, &QAction::triggered, this, &TMain_Form::N22Click);
-    connect(N7, &QAction::triggered, this, &TMain_Form::ToolButton3Click);
+    connect(N19, &QAction::triggered, this, &MainWindow::ButtonCalcClick);
+    connect(Fi1, &QAction::triggered, this, &MainWindow::Fi1Click);
+    connect(N8, &QAction::triggered, this, &MainWindow::N8Click);
+    connect(N14, &QAction::triggered, this, &MainWindow::N14Click);
+    connect(N15, &QAction::triggered, this, &MainWindow::N15Click);
+    connect(N17, &QAction::triggered, this, &MainWindow::StraingButtonClick);
+    connect(N16, &QAction::triggered, this, &MainWindow::OptionsButtonClick);
+    connect(N9, &QAction::triggered, this, &MainWindow::GammaNButtonClick);
+    connect(N10, &QAction::triggered, this, &MainWindow::GammaCButtonClick);
+    connect(N11, &QAction::triggered, this, &MainWindow::RyButtonClick);
+    connect(N12, &QAction::triggered, this, &MainWindow::Landa1ButtonClick);
+    connect(N13, &QAction::triggered, this, &MainWindow::Landa2ButtonClick);
+    connect(N18, &QAction::triggered, this, &MainWindow::SechenButtonClick);
+    connect(N23, &QAction::triggered, this, &MainWindow::N23Click);
+    connect(N24, &QAction::triggered, this, &MainWindow::N24Click);
+    connect(N22, &QAction::triggered, this, &MainWindow::N22Click);
+    connect(N7, &QAction::triggered, this, &MainWindow::ToolButton3Click);
 }
 
-void TMain_Form::buildStatusBar() {
+void MainWindow::buildStatusBar() {
     QStatusBar* bar = statusBar();
     bar->setObjectName(QStringLiteral("StatusBar1"));
     bar->setSizeGripEnabled(false);
@@ -302,7 +302,7 @@ void TMain_Form::buildStatusBar() {
     }
 }
 
-void TMain_Form::FormCreate() {
+void MainWindow::FormCreate() {
     // The help itself is compiled into the program (tools/HelpEngine); the
     // contents file is written beside it for the user, once.
     const WriteResult written = writeHelpContentsFileIfMissing();
@@ -314,7 +314,7 @@ void TMain_Form::FormCreate() {
 }
 
 // A short road map in the otherwise empty client area.
-void TMain_Form::buildGuide() {
+void MainWindow::buildGuide() {
     auto* guide = new QLabel(this);
     guide->setObjectName(QStringLiteral("Guide"));
     guide->setTextFormat(Qt::RichText);
@@ -339,36 +339,36 @@ void TMain_Form::buildGuide() {
 
 // ---- Commands and their states ----------------------------------------------
 
-void TMain_Form::setCommandEnabled(QAction* command, bool enabled) {
+void MainWindow::setCommandEnabled(QAction* command, bool enabled) {
     command->setProperty(workflowEnabledProperty, enabled);
     command->setEnabled(enabled);
 }
 
-bool TMain_Form::enabledByWorkflow(const QAction* command) const {
+bool MainWindow::enabledByWorkflow(const QAction* command) const {
     return command->property(workflowEnabledProperty).toBool();
 }
 
-bool TMain_Form::isAutomatic() const {
+bool MainWindow::isAutomatic() const {
     return AutoButton->isChecked();
 }
 
-bool TMain_Form::isStepByStep() const {
+bool MainWindow::isStepByStep() const {
     return HandButton->isChecked();
 }
 
-bool TMain_Form::stepBarShown() const {
+bool MainWindow::stepBarShown() const {
     return !HandBar->isHidden();
 }
 
-void TMain_Form::setModeBar(bool shown) {
+void MainWindow::setModeBar(bool shown) {
     HandBar->setVisible(shown);
 }
 
 // ---- Modes ------------------------------------------------------------------
 
-void TMain_Form::False_Window() {
+void MainWindow::False_Window() {
     N14->setChecked(true);
-    if (TForm1* f = forms().Form1) {
+    if (AdditionalDataDialog* f = forms().Form1) {
         f->Stal20->setEnabled(false);
         f->G2AF->setEnabled(false);
         f->setGridRows(steelGridRowsStepByStep);
@@ -380,11 +380,11 @@ void TMain_Form::False_Window() {
     emit windowsConfigured(false);
 }
 
-void TMain_Form::True_Window() {
+void MainWindow::True_Window() {
     // Unlike the step-by-step configuration this neither checks the menu item
     // nor enables the steels "20" and "16Г2АФ" nor touches the checked steel:
     // AutoButtonClick does the first two.
-    if (TForm1* f = forms().Form1)
+    if (AdditionalDataDialog* f = forms().Form1)
         f->setGridRows(steelGridRowsAutomatic);
     for (QAction* a : {N362287801, N26020833, N26020832, N26020831, NTrubaDef, NTrubaSvar1,
                        NTrubaSvar0, N8509931})
@@ -392,7 +392,7 @@ void TMain_Form::True_Window() {
     emit windowsConfigured(true);
 }
 
-void TMain_Form::HandClick() {
+void MainWindow::HandClick() {
     setCommandEnabled(N12, false);
     setCommandEnabled(N13, false);
     setCommandEnabled(N17, true);
@@ -400,16 +400,16 @@ void TMain_Form::HandClick() {
                        SechenButton, FasonkaButton, Ugol1Button, Ugol2Button, TavrButton,
                        Prof1Button, Prof2Button, RoundButton, RunButton})
         setCommandEnabled(a, false);
-    if (TForm1* f = forms().Form1)
+    if (AdditionalDataDialog* f = forms().Form1)
         for (int tab = 0; tab < 5; ++tab)
             f->setTabShown(tab, false);
 }
 
-void TMain_Form::AutoClick() {
+void MainWindow::AutoClick() {
     HandClick();
 }
 
-void TMain_Form::HandButtonClick() {
+void MainWindow::HandButtonClick() {
     // The grouped button is already down (or, clicked while down, released).
     if (!Modal::ask(this, restartQuestion())) {
         HandButton->setChecked(false);
@@ -420,7 +420,7 @@ void TMain_Form::HandButtonClick() {
     ds.AppendReport = false;
     ds.RezAction = RezNextMember;
     False_Window();
-    if (TDialog1* d = forms().Dialog1)
+    if (MemberInputDialog* d = forms().Dialog1)
         d->HandBut3->setChecked(true);
     ds.NewProject = true;
     setModeBar(HandButton->isChecked());
@@ -432,7 +432,7 @@ void TMain_Form::HandButtonClick() {
     }
 }
 
-void TMain_Form::AutoButtonClick() {
+void MainWindow::AutoButtonClick() {
     if (!Modal::ask(this, restartQuestion())) {
         AutoButton->setChecked(false);
         setModeBar(false);
@@ -442,7 +442,7 @@ void TMain_Form::AutoButtonClick() {
     ds.AppendReport = false;
     ds.RezAction = RezNextMember;
     True_Window();
-    if (TDialog1* d = forms().Dialog1)
+    if (MemberInputDialog* d = forms().Dialog1)
         d->AutoBut4->setChecked(true);
     ds.NewProject = true;
     // Clicked while already down, the button is released: as in the
@@ -451,7 +451,7 @@ void TMain_Form::AutoButtonClick() {
     setModeBar(AutoButton->isChecked());
     AutoClick();
     N15->setChecked(true);
-    if (TForm1* f = forms().Form1) {
+    if (AdditionalDataDialog* f = forms().Form1) {
         f->Stal20->setEnabled(true);
         f->G2AF->setEnabled(true);
     }
@@ -462,7 +462,7 @@ void TMain_Form::AutoButtonClick() {
     }
 }
 
-void TMain_Form::N14Click() {
+void MainWindow::N14Click() {
     // The menu route asks nothing and starts no new calculation.
     N14->setChecked(true);
     AutoButton->setChecked(false);
@@ -472,7 +472,7 @@ void TMain_Form::N14Click() {
     HandClick();
 }
 
-void TMain_Form::N15Click() {
+void MainWindow::N15Click() {
     N15->setChecked(true);
     HandButton->setChecked(false);
     setModeBar(true);
@@ -481,20 +481,20 @@ void TMain_Form::N15Click() {
     AutoClick();
 }
 
-void TMain_Form::N8Click() {
+void MainWindow::N8Click() {
     close();
 }
 
 // ---- Help ---------------------------------------------------------------------
 
-void TMain_Form::N22Click() {
+void MainWindow::N22Click() {
     HelpEngine::showTopic(this, 19);
 }
 
-void TMain_Form::N23Click() {
+void MainWindow::N23Click() {
     HelpEngine::showContents(this);
 }
 
-void TMain_Form::N24Click() {
+void MainWindow::N24Click() {
     HelpEngine::showContents(this);
 }

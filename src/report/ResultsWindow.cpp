@@ -1,13 +1,13 @@
-#include "TTextDialog.h"
+#include "ResultsWindow.h"
 
-#include "core/DesignState.h"
 #include "app/Workflow.h"
 #include "catalogue/SectionSketch.h"
+#include "common/HelpKey.h"
 #include "common/Modal.h"
 #include "common/NumberFormat.h"
+#include "core/DesignState.h"
 #include "report/ReportFiles.h"
 #include "report/TextViewer.h"
-#include "common/HelpKey.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -126,7 +126,7 @@ ResultTexts resultTexts(bool compression) {
     return t;
 }
 
-TTextDialog::TTextDialog(QWidget* parent) : QDialog(parent) {
+ResultsWindow::ResultsWindow(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TTextDialog"));
     setWindowTitle(QStringLiteral("Результаты подбора сечения стержня:"));
     HelpKey::bind(this, 10);
@@ -296,24 +296,24 @@ TTextDialog::TTextDialog(QWidget* parent) : QDialog(parent) {
     root->addLayout(left, 1);
     root->addLayout(panel4);
 
-    connect(BitBtn3, &QPushButton::clicked, this, &TTextDialog::BitBtn3Click);
-    connect(BitBtn1, &QPushButton::clicked, this, &TTextDialog::BitBtn1Click);
-    connect(BitBtn4, &QPushButton::clicked, this, &TTextDialog::BitBtn4Click);
-    connect(BitBtn2, &QToolButton::clicked, this, &TTextDialog::BitBtn2Click);
-    connect(SaveButton, &QPushButton::clicked, this, &TTextDialog::SaveButtonClick);
-    connect(SpeedButton1, &QPushButton::clicked, this, &TTextDialog::SpeedButton1Click);
-    connect(BitTab, &QPushButton::clicked, this, &TTextDialog::BitTabClick);
+    connect(BitBtn3, &QPushButton::clicked, this, &ResultsWindow::BitBtn3Click);
+    connect(BitBtn1, &QPushButton::clicked, this, &ResultsWindow::BitBtn1Click);
+    connect(BitBtn4, &QPushButton::clicked, this, &ResultsWindow::BitBtn4Click);
+    connect(BitBtn2, &QToolButton::clicked, this, &ResultsWindow::BitBtn2Click);
+    connect(SaveButton, &QPushButton::clicked, this, &ResultsWindow::SaveButtonClick);
+    connect(SpeedButton1, &QPushButton::clicked, this, &ResultsWindow::SpeedButton1Click);
+    connect(BitTab, &QPushButton::clicked, this, &ResultsWindow::BitTabClick);
     resize(640, 470);
 }
 
-void TTextDialog::clearResults() {
+void ResultsWindow::clearResults() {
     for (QLabel* l : {Label1,  Label2,  Label3,  Label4,  Label5,  Label6,  Label9,
                       Label10, Label11, Label16, Label17, Label18, Label19, Label20,
                       Label24, Label25, Label26, Label27, Label28, Label31, Label33})
         l->clear();
 }
 
-void TTextDialog::BitBtn3Click() {
+void ResultsWindow::BitBtn3Click() {
     if (!Modal::ask(this, QStringLiteral("Вы уверены, что хотите начать расчет сначала? "
                                          "Результаты расчета при этом будут записаны в новый "
                                          "файл.")))
@@ -325,7 +325,7 @@ void TTextDialog::BitBtn3Click() {
     done(QDialog::Rejected);
 }
 
-void TTextDialog::BitBtn1Click() {
+void ResultsWindow::BitBtn1Click() {
     DesignState& ds = designState();
     ds.NewProject = false;
     ds.AppendReport = true;
@@ -333,21 +333,21 @@ void TTextDialog::BitBtn1Click() {
     done(ResultYes);
 }
 
-void TTextDialog::BitBtn4Click() {
+void ResultsWindow::BitBtn4Click() {
     designState().RezAction = RezNothing;
     done(QDialog::Rejected);
 }
 
-void TTextDialog::reject() {
+void ResultsWindow::reject() {
     BitBtn4Click();
 }
 
-void TTextDialog::BitBtn2Click() {
+void ResultsWindow::BitBtn2Click() {
     designState().RezAction = RezSectionTypes;
     done(ResultNo);
 }
 
-void TTextDialog::SaveButtonClick() {
+void ResultsWindow::SaveButtonClick() {
     const bool createsFiles = !designState().AppendReport;
     const WriteResult r = saveMemberResults(!memberInTension());
     if (!r.ok()) {
@@ -363,10 +363,10 @@ void TTextDialog::SaveButtonClick() {
     }
 }
 
-void TTextDialog::SpeedButton1Click() {
+void ResultsWindow::SpeedButton1Click() {
     TextViewer::open(this, designState().FileName.str());
 }
 
-void TTextDialog::BitTabClick() {
+void ResultsWindow::BitTabClick() {
     TextViewer::open(this, designState().TabFileName);
 }

@@ -1,4 +1,4 @@
-#include "TForm2.h"
+#include "CatalogueWindow.h"
 
 #include "batch/LightestSection.h"
 #include "catalogue/Catalogue.h"
@@ -63,7 +63,7 @@ void fillGrid(StringGrid* grid, GridList list, int columns) {
 
 } // namespace
 
-TForm2::TForm2(QWidget* parent) : QDialog(parent) {
+CatalogueWindow::CatalogueWindow(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TForm2"));
     setWindowTitle(QStringLiteral("Сортамент..."));
     HelpKey::bind(this, 8);
@@ -221,15 +221,15 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent) {
     StringGrid5->setColumnWidths({81, 77, 83, 96, 74, 76});
     StringGrid6->setColumnWidths({101, 86, 92, 79, 77, 80, 105});
 
-    connectGrid(StringGrid1, &TForm2::BitBtn7Click);
-    connectGrid(StringGrid7, &TForm2::BitBtn7Click);
-    connectGrid(StringGrid2, &TForm2::BitBtn2Click);
-    connectGrid(StringGrid3, &TForm2::BitBtn3Click);
-    connectGrid(StringGrid4, &TForm2::BitBtn4Click);
-    connectGrid(StringGrid8, &TForm2::BitBtn4Click);
-    connectGrid(StringGrid9, &TForm2::BitBtn4Click);
-    connectGrid(StringGrid5, &TForm2::BitBtn5Click);
-    connectGrid(StringGrid6, &TForm2::BitBtn6Click);
+    connectGrid(StringGrid1, &CatalogueWindow::BitBtn7Click);
+    connectGrid(StringGrid7, &CatalogueWindow::BitBtn7Click);
+    connectGrid(StringGrid2, &CatalogueWindow::BitBtn2Click);
+    connectGrid(StringGrid3, &CatalogueWindow::BitBtn3Click);
+    connectGrid(StringGrid4, &CatalogueWindow::BitBtn4Click);
+    connectGrid(StringGrid8, &CatalogueWindow::BitBtn4Click);
+    connectGrid(StringGrid9, &CatalogueWindow::BitBtn4Click);
+    connectGrid(StringGrid5, &CatalogueWindow::BitBtn5Click);
+    connectGrid(StringGrid6, &CatalogueWindow::BitBtn6Click);
 
     BitOk = new QPushButton(QStringLiteral("Принять"), this);
     BitOk->setObjectName(QStringLiteral("BitOk"));
@@ -247,9 +247,9 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent) {
     BitFit->setCursor(Qt::PointingHandCursor);
     BitFit->setMinimumSize(105, 25);
     BitFit->setAutoDefault(false);
-    connect(BitFit, &QPushButton::clicked, this, &TForm2::BitFitClick);
-    connect(BitOk, &QPushButton::clicked, this, &TForm2::BitOkClick);
-    connect(BitCancel, &QPushButton::clicked, this, &TForm2::BitCancelClick);
+    connect(BitFit, &QPushButton::clicked, this, &CatalogueWindow::BitFitClick);
+    connect(BitOk, &QPushButton::clicked, this, &CatalogueWindow::BitOkClick);
+    connect(BitCancel, &QPushButton::clicked, this, &CatalogueWindow::BitCancelClick);
 
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
@@ -281,11 +281,11 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent) {
     resize(680, 470);
 }
 
-void TForm2::setEqualAngleWidths() {
+void CatalogueWindow::setEqualAngleWidths() {
     StringGrid1->setColumnWidths({50, 58, 55, 58, 53, 52, 54, 49, 82, 100});
 }
 
-void TForm2::connectGrid(StringGrid* grid, bool (TForm2::*evaluation)()) {
+void CatalogueWindow::connectGrid(StringGrid* grid, bool (CatalogueWindow::*evaluation)()) {
     connect(grid, &StringGrid::rowClicked, this, [this, evaluation] {
         if ((this->*evaluation)())
             FindRezult();
@@ -294,14 +294,14 @@ void TForm2::connectGrid(StringGrid* grid, bool (TForm2::*evaluation)()) {
             [this, evaluation] { (this->*evaluation)(); });
 }
 
-void TForm2::showOnlyTab(int pageIndex) {
+void CatalogueWindow::showOnlyTab(int pageIndex) {
     for (int i = 0; i < PageControl->count(); ++i)
         PageControl->setTabVisible(i, i == pageIndex);
     PageControl->setCurrentIndex(pageIndex);
     syncWithDesignState();
 }
 
-GridList TForm2::shownList(int pageIndex) const {
+GridList CatalogueWindow::shownList(int pageIndex) const {
     const DesignState& ds = designState();
     switch (pageIndex) {
     case 0:
@@ -328,7 +328,7 @@ GridList TForm2::shownList(int pageIndex) const {
     }
 }
 
-StringGrid* TForm2::grid(GridList list) const {
+StringGrid* CatalogueWindow::grid(GridList list) const {
     switch (list) {
     case GridList::EqualShort:
         return StringGrid1;
@@ -355,19 +355,19 @@ StringGrid* TForm2::grid(GridList list) const {
     return StringGrid6;
 }
 
-StringGrid* TForm2::equalAngleGrid() const {
+StringGrid* CatalogueWindow::equalAngleGrid() const {
     return grid(shownList(0));
 }
 
-StringGrid* TForm2::pipeGrid() const {
+StringGrid* CatalogueWindow::pipeGrid() const {
     return grid(shownList(3));
 }
 
-StringGrid* TForm2::activeGrid() const {
+StringGrid* CatalogueWindow::activeGrid() const {
     return grid(shownList(PageControl->currentIndex()));
 }
 
-void TForm2::syncWithDesignState() {
+void CatalogueWindow::syncWithDesignState() {
     for (StringGrid* g : {StringGrid1, StringGrid7})
         g->setVisible(g == equalAngleGrid());
     for (StringGrid* g : {StringGrid4, StringGrid8, StringGrid9})
@@ -387,7 +387,7 @@ void TForm2::syncWithDesignState() {
     writeRadiusColumns();
 }
 
-void TForm2::writeRadiusColumns() {
+void CatalogueWindow::writeRadiusColumns() {
     const DesignState& ds = designState();
     // Copies one column of the rows as shown for the design state (the same
     // texts the grey marks and "Подобрать" evaluate).
@@ -420,7 +420,7 @@ void TForm2::writeRadiusColumns() {
     copyColumn(StringGrid2, GridList::Unequal, kUnequalPair);
 }
 
-bool TForm2::evaluate(int pageIndex) {
+bool CatalogueWindow::evaluate(int pageIndex) {
     const GridList list = shownList(pageIndex);
     StringGrid* g = grid(list);
     const int row = g->row();
@@ -436,31 +436,31 @@ bool TForm2::evaluate(int pageIndex) {
     return result.ok;
 }
 
-bool TForm2::BitBtn7Click() {
+bool CatalogueWindow::BitBtn7Click() {
     return evaluate(0);
 }
 
-bool TForm2::BitBtn2Click() {
+bool CatalogueWindow::BitBtn2Click() {
     return evaluate(1);
 }
 
-bool TForm2::BitBtn3Click() {
+bool CatalogueWindow::BitBtn3Click() {
     return evaluate(2);
 }
 
-bool TForm2::BitBtn4Click() {
+bool CatalogueWindow::BitBtn4Click() {
     return evaluate(3);
 }
 
-bool TForm2::BitBtn5Click() {
+bool CatalogueWindow::BitBtn5Click() {
     return evaluate(4);
 }
 
-bool TForm2::BitBtn6Click() {
+bool CatalogueWindow::BitBtn6Click() {
     return evaluate(5);
 }
 
-void TForm2::FindRezult() {
+void CatalogueWindow::FindRezult() {
     if (!isAutoMode())
         return;
     refineRy();
@@ -469,11 +469,11 @@ void TForm2::FindRezult() {
     StatusPanel1->setText(v.slenderness);
 }
 
-bool TForm2::evaluateActiveTab() {
+bool CatalogueWindow::evaluateActiveTab() {
     return evaluate(PageControl->currentIndex());
 }
 
-void TForm2::BitOkClick() {
+void CatalogueWindow::BitOkClick() {
     // A row that cannot be evaluated keeps the window open (the error box has
     // said why).
     if (!evaluateActiveTab())
@@ -482,16 +482,16 @@ void TForm2::BitOkClick() {
     accept();
 }
 
-void TForm2::BitCancelClick() {
+void CatalogueWindow::BitCancelClick() {
     reject(); // done() clears SortOk
 }
 
-void TForm2::loadTees(GridList list) {
+void CatalogueWindow::loadTees(GridList list) {
     teeList_ = list;
     fillRows(StringGrid3, list);
 }
 
-GridList TForm2::gridList(const StringGrid* grid) const {
+GridList CatalogueWindow::gridList(const StringGrid* grid) const {
     if (grid == StringGrid3)
         return teeList_;
     if (grid == StringGrid1)
@@ -511,7 +511,7 @@ GridList TForm2::gridList(const StringGrid* grid) const {
     return GridList::Rect;
 }
 
-QString TForm2::noAdequateRowText(const NoAdequateRow& why) {
+QString CatalogueWindow::noAdequateRowText(const NoAdequateRow& why) {
     QString text = QStringLiteral("Ни одно сечение этого сортамента не проходит проверку. ");
     const QString check =
         why.tension ? QStringLiteral("прочности") : QStringLiteral("устойчивости");
@@ -537,7 +537,7 @@ QString TForm2::noAdequateRowText(const NoAdequateRow& why) {
     return text;
 }
 
-void TForm2::BitFitClick() {
+void CatalogueWindow::BitFitClick() {
     const GridList list = shownList(PageControl->currentIndex());
     StringGrid* shown = grid(list);
     const int row = lightestAdequateRow(list, isTension());
@@ -549,7 +549,7 @@ void TForm2::BitFitClick() {
     emit shown->rowClicked();
 }
 
-void TForm2::markInadequateRows() {
+void CatalogueWindow::markInadequateRows() {
     const GridList list = shownList(PageControl->currentIndex());
     StringGrid* shown = grid(list);
     if (!isAutoMode()) {
@@ -565,13 +565,13 @@ void TForm2::markInadequateRows() {
     shown->setGreyRows(grey);
 }
 
-void TForm2::showEvent(QShowEvent* event) {
+void CatalogueWindow::showEvent(QShowEvent* event) {
     syncWithDesignState();
     markInadequateRows();
     QDialog::showEvent(event);
 }
 
-void TForm2::done(int result) {
+void CatalogueWindow::done(int result) {
     // FormClose: every closing empties both verdict panels.
     StatusPanel0->clear();
     StatusPanel1->clear();

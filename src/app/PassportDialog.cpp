@@ -1,4 +1,4 @@
-#include "PassportForm.h"
+#include "PassportDialog.h"
 
 #include "common/Modal.h"
 
@@ -12,7 +12,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TDataNew::TDataNew(QWidget* parent) : QDialog(parent) {
+PassportDialog::PassportDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TDataNew"));
     setWindowTitle(QStringLiteral("Паспорт"));
     // No close box: the passport is left by OK.
@@ -70,16 +70,16 @@ TDataNew::TDataNew(QWidget* parent) : QDialog(parent) {
     layout->addLayout(buttons);
 
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
-    connect(DirectoryButton, &QPushButton::clicked, this, &TDataNew::pickDirectory);
+    connect(DirectoryButton, &QPushButton::clicked, this, &PassportDialog::pickDirectory);
 }
 
-void TDataNew::setFileNameText(const QString& name) {
+void PassportDialog::setFileNameText(const QString& name) {
     // Ten characters can be typed; a stored name with its ending is longer.
     EditFile1->setMaxLength(std::max<int>(10, int(name.size())));
     EditFile1->setText(name);
 }
 
-void TDataNew::pickDirectory() {
+void PassportDialog::pickDirectory() {
     // The files are written by bare name into the current directory; the
     // chosen folder is shown, not used.
     QFileDialog picker(this, QStringLiteral("Путь"), DirectoryEdit1->text());
@@ -90,13 +90,13 @@ void TDataNew::pickDirectory() {
         DirectoryEdit1->setText(picker.selectedFiles().front());
 }
 
-void TDataNew::reject() {}
+void PassportDialog::reject() {}
 
-void TDataNew::showEvent(QShowEvent* event) {
+void PassportDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     EditFile1->setFocus();
 }
 
-void TDataNew::closeEvent(QCloseEvent* event) {
+void PassportDialog::closeEvent(QCloseEvent* event) {
     event->ignore();
 }

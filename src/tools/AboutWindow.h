@@ -10,14 +10,14 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QFrame;
-class TInForm;
+class SystemInfoWindow;
 
-class TAboutForm : public QDialog {
+class AboutWindow : public QDialog {
     Q_OBJECT
 public:
     static constexpr int kHelpContext = 19;
 
-    explicit TAboutForm(QWidget* parent = nullptr);
+    explicit AboutWindow(QWidget* parent = nullptr);
 
     QLabel* Image2 = nullptr;        // program icon
     QLabel* Label3 = nullptr;        // maker
@@ -35,4 +35,4 @@ public:
 
 // The main window's ToolButton3Click (also N7): the About window, and the system
 // information window when the About window was left with Cancel.
-void showAbout(TAboutForm& about, TInForm& info);
+void showAbout(AboutWindow& about, SystemInfoWindow& info);

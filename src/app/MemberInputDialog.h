@@ -11,10 +11,10 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-class TDialog1 : public QDialog {
+class MemberInputDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TDialog1(QWidget* parent = nullptr);
+    explicit MemberInputDialog(QWidget* parent = nullptr);
 
     QLineEdit* Nazvan;          // member name, at most 50 characters
     QLineEdit* Strange;         // axial force, kN, mask "!99999.99"

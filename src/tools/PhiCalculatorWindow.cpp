@@ -1,4 +1,4 @@
-#include "TFormFi.h"
+#include "PhiCalculatorWindow.h"
 
 #include "calc/RodCalc.h"
 #include "common/Modal.h"
@@ -20,7 +20,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-std::function<bool()> TFormFi::creationCheck;
+std::function<bool()> PhiCalculatorWindow::creationCheck;
 
 namespace {
 
@@ -44,14 +44,14 @@ QLineEdit* maskedEdit(const QString& mask, const QString& text, QWidget* parent)
 
 } // namespace
 
-TFormFi::TFormFi(QWidget* parent) : QDialog(parent) {
+PhiCalculatorWindow::PhiCalculatorWindow(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TFormFi"));
     setWindowTitle(QStringLiteral("Коэффициент Fi (Fie)"));
     buildControls();
     FormCreate();
 }
 
-void TFormFi::buildControls() {
+void PhiCalculatorWindow::buildControls() {
     ComboBox1 = new QComboBox(this);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->addItems({QStringLiteral("Коэффициент продольного изгиба Fi"),
@@ -165,11 +165,11 @@ void TFormFi::buildControls() {
     layout->addLayout(okRow);
     setFixedSize(sizeHint().expandedTo(QSize(302, 255)));
 
-    connect(ComboBox1, &QComboBox::currentIndexChanged, this, &TFormFi::BitBtn1Click);
-    connect(ComboBox2, &QComboBox::currentIndexChanged, this, &TFormFi::BitBtn1Click);
-    connect(ComboBox3, &QComboBox::currentIndexChanged, this, &TFormFi::BitBtn1Click);
-    connect(BitBtn1, &QPushButton::clicked, this, &TFormFi::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TFormFi::BitBtn2Click);
+    connect(ComboBox1, &QComboBox::currentIndexChanged, this, &PhiCalculatorWindow::BitBtn1Click);
+    connect(ComboBox2, &QComboBox::currentIndexChanged, this, &PhiCalculatorWindow::BitBtn1Click);
+    connect(ComboBox3, &QComboBox::currentIndexChanged, this, &PhiCalculatorWindow::BitBtn1Click);
+    connect(BitBtn1, &QPushButton::clicked, this, &PhiCalculatorWindow::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &PhiCalculatorWindow::BitBtn2Click);
     for (QWidget* w :
          std::initializer_list<QWidget*>{MaskL, MaskRy, LanX, Mmef, ComboBox2, ComboBox3})
         w->installEventFilter(this);
@@ -179,7 +179,7 @@ void TFormFi::buildControls() {
             [this] { HelpEngine::showTopic(this, kHelpContext); });
 }
 
-void TFormFi::FormCreate() {
+void PhiCalculatorWindow::FormCreate() {
     {
         const QSignalBlocker quiet(ComboBox2);
         ComboBox2->setCurrentIndex(CodeSNiP);
@@ -191,7 +191,7 @@ void TFormFi::FormCreate() {
     BitBtn1Click();
 }
 
-bool TFormFi::eventFilter(QObject* watched, QEvent* event) {
+bool PhiCalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
     // Leaving a field for another control recomputes. Losing the focus to a
     // message box, another window or a list's pop-up is not leaving it: a box
     // shown by the recomputation itself must not start another one.
@@ -203,7 +203,7 @@ bool TFormFi::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void TFormFi::enableForMode(int mode) {
+void PhiCalculatorWindow::enableForMode(int mode) {
     const bool fi = mode == ModeFi;
     if (!fi) {
         // φe is tabulated by SNiP II-23-81* only.
@@ -218,7 +218,7 @@ void TFormFi::enableForMode(int mode) {
         w->setEnabled(!fi);
 }
 
-void TFormFi::BitBtn1Click() {
+void PhiCalculatorWindow::BitBtn1Click() {
     const int mode = ComboBox1->currentIndex();
     // The enabling rules come first, so that a field the mode does not use can
     // never block the mode's own calculation.
@@ -238,7 +238,7 @@ void TFormFi::BitBtn1Click() {
     }
 }
 
-bool TFormFi::Fi() {
+bool PhiCalculatorWindow::Fi() {
     const double lambdaBar = conditionalSlenderness(Ry_, Landa_);
     if (!(lambdaBar > 0)) {
         Modal::inform(this, QStringLiteral("Коэффициент φ не определен: гибкость λ и расчетное "
@@ -267,16 +267,16 @@ bool TFormFi::Fi() {
     return true;
 }
 
-void TFormFi::Fie(int kind) {
+void PhiCalculatorWindow::Fie(int kind) {
     double fie = 0;
     Fie_Calc(kind, Mef_, LanX_, fie);
     showResult(fie);
 }
 
-void TFormFi::showResult(double value) {
+void PhiCalculatorWindow::showResult(double value) {
     RxFi->setText(num::fixed(value, 6, 4));
 }
 
-void TFormFi::BitBtn2Click() {
+void PhiCalculatorWindow::BitBtn2Click() {
     accept();
 }

@@ -8,10 +8,10 @@ class QLabel;
 class QPushButton;
 class StringGrid;
 
-class TFasonka : public QDialog {
+class GussetDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TFasonka(QWidget* parent = nullptr);
+    explicit GussetDialog(QWidget* parent = nullptr);
 
     QLabel* StaticText1;  // the governing force
     StringGrid* FasGrid;  // force bands and thicknesses

@@ -1,8 +1,8 @@
-#include "TAboutForm.h"
+#include "AboutWindow.h"
 
 #include "common/Modal.h"
 #include "tools/HelpEngine.h"
-#include "tools/TInForm.h"
+#include "tools/SystemInfoWindow.h"
 #include "tools/ToolPictures.h"
 
 #include <QFrame>
@@ -32,7 +32,7 @@ QLabel* coloredLabel(const QString& text, const QFont& font, const QString& colo
 
 } // namespace
 
-QStringList TAboutForm::creditLines() {
+QStringList AboutWindow::creditLines() {
     const QString rule(38, QLatin1Char('_'));
     return {
         QStringLiteral("Разработчик:"),
@@ -55,7 +55,7 @@ QStringList TAboutForm::creditLines() {
     };
 }
 
-TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent) {
+AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TAboutForm"));
     setWindowTitle(QStringLiteral("О программе..."));
 
@@ -152,7 +152,7 @@ TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent) {
             [this] { HelpEngine::showTopic(this, kHelpContext); });
 }
 
-void showAbout(TAboutForm& about, TInForm& info) {
+void showAbout(AboutWindow& about, SystemInfoWindow& info) {
     if (Modal::exec(about) == QDialog::Rejected)
         Modal::exec(info);
 }

@@ -1,4 +1,4 @@
-#include "PointForm.h"
+#include "DecimalCommaWarning.h"
 
 #include "app/Forms.h"
 #include "app/Startup.h"
@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TFPoint::TFPoint(QWidget* parent) : QDialog(parent) {
+DecimalCommaWarning::DecimalCommaWarning(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TFPoint"));
     setWindowTitle(QStringLiteral("Внимание!"));
 
@@ -40,8 +40,8 @@ TFPoint::TFPoint(QWidget* parent) : QDialog(parent) {
 bool checkDecimalSeparator(QWidget* parent) {
     if (regionalDecimalSeparator() != QLatin1Char(','))
         return true;
-    TFPoint* shown = forms().FPoint;
-    TFPoint own(parent);
+    DecimalCommaWarning* shown = forms().FPoint;
+    DecimalCommaWarning own(parent);
     if (!shown)
         shown = &own;
     // Whichever way the window is closed (its OK button included), the

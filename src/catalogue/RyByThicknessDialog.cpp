@@ -1,9 +1,9 @@
-#include "TRyNewForm.h"
+#include "RyByThicknessDialog.h"
 
-#include "core/DesignState.h"
 #include "catalogue/SteelThickness.h"
-#include "common/Modal.h"
 #include "common/HelpKey.h"
+#include "common/Modal.h"
+#include "core/DesignState.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -12,7 +12,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-TRyNewForm::TRyNewForm(QWidget* parent) : QDialog(parent) {
+RyByThicknessDialog::RyByThicknessDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TRyNewForm"));
     setWindowTitle(QStringLiteral("Уточнение Ry  в зависимости от толщины стали"));
     HelpKey::bind(this, 9);
@@ -63,7 +63,7 @@ TRyNewForm::TRyNewForm(QWidget* parent) : QDialog(parent) {
     resize(380, 230);
 }
 
-QRadioButton* TRyNewForm::RadioButton(int number) const {
+QRadioButton* RyByThicknessDialog::RadioButton(int number) const {
     for (const auto& grade : radios_)
         for (QRadioButton* b : grade)
             if (b->objectName() == QStringLiteral("RadioButton%1").arg(number))
@@ -71,7 +71,7 @@ QRadioButton* TRyNewForm::RadioButton(int number) const {
     return nullptr;
 }
 
-void TRyNewForm::showGradeTab(const QString& steel) {
+void RyByThicknessDialog::showGradeTab(const QString& steel) {
     const auto& rules = steelThicknessRules();
     for (int g = 0; g < kSteelGradesWithTab; ++g) {
         const bool mine = rules[std::size_t(g)].steel == steel;

@@ -12,10 +12,10 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 
-class TRyNewForm : public QDialog {
+class RyByThicknessDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TRyNewForm(QWidget* parent = nullptr);
+    explicit RyByThicknessDialog(QWidget* parent = nullptr);
 
     QLabel* StaticText1; // "Максимальная толщина проката t = … мм"
     QTabWidget* RyPageControl;
@@ -36,7 +36,7 @@ struct RyNewContext {
     bool handMode = false; // HandButton down
     bool autoMode = false; // AutoButton down
     QWidget* parent = nullptr;
-    TRyNewForm* dialog = nullptr;
+    RyByThicknessDialog* dialog = nullptr;
     std::function<void()> backToSectionChoice; // CangeSechen
 };
 

@@ -1,9 +1,9 @@
-#include "InputDialog.h"
+#include "MemberInputDialog.h"
 
-#include "core/DesignState.h"
 #include "app/EffectiveLengthSketch.h"
 #include "app/Forms.h"
-#include "app/MainForm.h"
+#include "app/MainWindow.h"
+#include "core/DesignState.h"
 #include "tools/HelpEngine.h"
 
 #include <QCheckBox>
@@ -39,7 +39,7 @@ QLineEdit* maskedEdit(QWidget* parent, const char* name, const QString& mask, in
 
 } // namespace
 
-TDialog1::TDialog1(QWidget* parent) : QDialog(parent) {
+MemberInputDialog::MemberInputDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TDialog1"));
     setWindowTitle(QStringLiteral("Ввод исходных данных"));
     auto* layout = new QVBoxLayout(this);
@@ -142,49 +142,49 @@ TDialog1::TDialog1(QWidget* parent) : QDialog(parent) {
         buttons->addWidget(b);
     layout->addLayout(buttons);
 
-    connect(CheckBox1, &QCheckBox::toggled, this, &TDialog1::CheckBox1Click);
-    connect(HandBut3, &QRadioButton::clicked, this, &TDialog1::HandBut3Click);
-    connect(AutoBut4, &QRadioButton::clicked, this, &TDialog1::AutoBut4Click);
-    connect(BitBtn1, &QPushButton::clicked, this, &TDialog1::BitBtn1Click);
+    connect(CheckBox1, &QCheckBox::toggled, this, &MemberInputDialog::CheckBox1Click);
+    connect(HandBut3, &QRadioButton::clicked, this, &MemberInputDialog::HandBut3Click);
+    connect(AutoBut4, &QRadioButton::clicked, this, &MemberInputDialog::AutoBut4Click);
+    connect(BitBtn1, &QPushButton::clicked, this, &MemberInputDialog::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
     connect(BitBtn3, &QPushButton::clicked, this,
             [this] { HelpEngine::showTopic(this, helpContext); });
-    connect(BitBtn4, &QPushButton::clicked, this, &TDialog1::BitBtn4Click);
+    connect(BitBtn4, &QPushButton::clicked, this, &MemberInputDialog::BitBtn4Click);
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(f1, &QShortcut::activated, this, [this] { HelpEngine::showTopic(this, helpContext); });
 }
 
-QString TDialog1::maskedText(const QLineEdit* edit) {
+QString MemberInputDialog::maskedText(const QLineEdit* edit) {
     // QLineEdit::text() drops the blanks of a masked field; displayText()
     // keeps them, as the field shows its text.
     return edit->inputMask().isEmpty() ? edit->text() : edit->displayText();
 }
 
-void TDialog1::CheckBox1Click() {
+void MemberInputDialog::CheckBox1Click() {
     StrangeRas->setEnabled(CheckBox1->isChecked());
 }
 
-void TDialog1::BitBtn1Click() {
+void MemberInputDialog::BitBtn1Click() {
     designState().NextStep = false;
     accept();
 }
 
-void TDialog1::BitBtn4Click() {
+void MemberInputDialog::BitBtn4Click() {
     designState().NextStep = true;
     accept();
 }
 
-void TDialog1::HandBut3Click() {
-    if (TMain_Form* m = forms().Main_Form)
+void MemberInputDialog::HandBut3Click() {
+    if (MainWindow* m = forms().Main_Form)
         m->False_Window();
 }
 
-void TDialog1::AutoBut4Click() {
-    if (TMain_Form* m = forms().Main_Form)
+void MemberInputDialog::AutoBut4Click() {
+    if (MainWindow* m = forms().Main_Form)
         m->True_Window();
 }
 
-void TDialog1::showEvent(QShowEvent* event) {
+void MemberInputDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     Nazvan->setFocus();
 }

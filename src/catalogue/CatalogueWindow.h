@@ -18,10 +18,10 @@ class QTabWidget;
 class SectionSketch;
 class StringGrid;
 
-class TForm2 : public QDialog {
+class CatalogueWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit TForm2(QWidget* parent = nullptr);
+    explicit CatalogueWindow(QWidget* parent = nullptr);
 
     // What the window needs of the workflow the main window owns; wired at
     // start-up (tests set them directly).
@@ -149,6 +149,6 @@ private:
     void writeRadiusColumns();
     GridList teeList_ = GridList::TeesAll;
     bool evaluate(int pageIndex);
-    void connectGrid(StringGrid* grid, bool (TForm2::*evaluation)());
+    void connectGrid(StringGrid* grid, bool (CatalogueWindow::*evaluation)());
     bool evaluateActiveTab();
 };

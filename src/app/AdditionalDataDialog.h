@@ -15,10 +15,10 @@ class QTabWidget;
 class QTableWidget;
 class QToolButton;
 
-class TForm1 : public QDialog {
+class AdditionalDataDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TForm1(QWidget* parent = nullptr);
+    explicit AdditionalDataDialog(QWidget* parent = nullptr);
 
     QTabWidget* PageControl1;
     QWidget* TabSheet1; // "Таблица 1", γn

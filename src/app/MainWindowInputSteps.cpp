@@ -1,18 +1,18 @@
 // The input steps of the main window: passport, member input and additional data.
 
-#include "app/AdditionalDataForm.h"
-#include "core/DesignState.h"
+#include "app/AdditionalDataDialog.h"
+#include "app/DecimalCommaWarning.h"
 #include "app/Forms.h"
-#include "app/InputDialog.h"
-#include "app/MainForm.h"
-#include "app/PassportForm.h"
+#include "app/MainWindow.h"
+#include "app/MemberInputDialog.h"
+#include "app/PassportDialog.h"
 #include "app/PassportNames.h"
-#include "app/PointForm.h"
 #include "app/SteelTable.h"
 #include "app/WholeNumber.h"
 #include "calc/RodCalc.h"
 #include "common/Modal.h"
 #include "common/TextToReal.h"
+#include "core/DesignState.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -21,12 +21,12 @@
 #include <QSpinBox>
 #include <QTabWidget>
 
-void TMain_Form::OptionsButtonClick() {
+void MainWindow::OptionsButtonClick() {
     DialogPassport();
 }
 
-void TMain_Form::DialogPassport() {
-    TDataNew* p = forms().DataNew;
+void MainWindow::DialogPassport() {
+    PassportDialog* p = forms().DataNew;
     if (!p)
         return;
     DesignState& ds = designState();
@@ -44,7 +44,7 @@ void TMain_Form::DialogPassport() {
     ds.TabFileName = names.tabFileName;
 }
 
-void TMain_Form::StraingButtonClick() {
+void MainWindow::StraingButtonClick() {
     DesignState& ds = designState();
     ds.NextStep = false;
     if (!checkDecimalSeparator(this))
@@ -53,7 +53,7 @@ void TMain_Form::StraingButtonClick() {
         DialogPassport();
         emit newProjectPassportDone();
     }
-    TDialog1* d = forms().Dialog1;
+    MemberInputDialog* d = forms().Dialog1;
     if (!d || Modal::exec(*d) != QDialog::Accepted)
         return;
     ds.NewProject = false;
@@ -65,11 +65,11 @@ void TMain_Form::StraingButtonClick() {
     // before it keep their new values and the later steps stay disabled.
     try {
         // Force and length: every blank goes, so "  1 2.5 " reads as 12.5.
-        ds.Lgeom = textToReal(DelProbel(TDialog1::maskedText(d->Lenght)).trimmed());
-        ds.Nforce = textToReal(DelProbel(TDialog1::maskedText(d->Strange)).trimmed());
+        ds.Lgeom = textToReal(DelProbel(MemberInputDialog::maskedText(d->Lenght)).trimmed());
+        ds.Nforce = textToReal(DelProbel(MemberInputDialog::maskedText(d->Strange)).trimmed());
         // The factors are only trimmed: a blank between digits fails.
-        ds.MuX = textToReal(TDialog1::maskedText(d->Mx).trimmed());
-        ds.MuY = textToReal(TDialog1::maskedText(d->My).trimmed());
+        ds.MuX = textToReal(MemberInputDialog::maskedText(d->Mx).trimmed());
+        ds.MuY = textToReal(MemberInputDialog::maskedText(d->My).trimmed());
     } catch (const ConversionError& e) {
         Modal::error(this, e.message());
         return;
@@ -98,10 +98,10 @@ void TMain_Form::StraingButtonClick() {
         GammaNButtonClick();
 }
 
-void TMain_Form::openAdditionalData(int tab, LimitTabs limits) {
+void MainWindow::openAdditionalData(int tab, LimitTabs limits) {
     DesignState& ds = designState();
     ds.NextStep = false;
-    TForm1* f = forms().Form1;
+    AdditionalDataDialog* f = forms().Form1;
     if (!f)
         return;
     for (int t = 0; t < 3; ++t)
@@ -137,28 +137,28 @@ void TMain_Form::openAdditionalData(int tab, LimitTabs limits) {
         DopolnenieButton();
 }
 
-void TMain_Form::GammaNButtonClick() {
+void MainWindow::GammaNButtonClick() {
     openAdditionalData(0, LimitTabs::ByForce);
 }
 
-void TMain_Form::GammaCButtonClick() {
+void MainWindow::GammaCButtonClick() {
     openAdditionalData(1, LimitTabs::ByForce);
 }
 
-void TMain_Form::RyButtonClick() {
+void MainWindow::RyButtonClick() {
     openAdditionalData(2, LimitTabs::ByForce);
 }
 
-void TMain_Form::Landa1ButtonClick() {
+void MainWindow::Landa1ButtonClick() {
     openAdditionalData(3, LimitTabs::Compression);
 }
 
-void TMain_Form::Landa2ButtonClick() {
+void MainWindow::Landa2ButtonClick() {
     openAdditionalData(4, LimitTabs::Tension);
 }
 
-void TMain_Form::DopolnenieButton() {
-    TForm1* f = forms().Form1;
+void MainWindow::DopolnenieButton() {
+    AdditionalDataDialog* f = forms().Form1;
     if (!f)
         return;
     DesignState& ds = designState();
@@ -196,10 +196,10 @@ void TMain_Form::DopolnenieButton() {
         ds.Ry = f->RxRyNew->value();
     }
 
-    const TDialog1* d = forms().Dialog1;
+    const MemberInputDialog* d = forms().Dialog1;
     if (d && d->RadioButton2->isChecked()) {
         setCommandEnabled(SechenButton, true);
-        const QString typed = TDialog1::maskedText(f->GibkostEdit).trimmed();
+        const QString typed = MemberInputDialog::maskedText(f->GibkostEdit).trimmed();
         int gibkost = 0;
         if (!tryTextToWhole(typed, gibkost)) {
             Modal::error(this, wholeNumberErrorText(typed));

@@ -9,10 +9,10 @@ class QAction;
 class QMenu;
 class QToolButton;
 
-class TFormSortV : public QDialog {
+class SectionTypeChooser : public QDialog {
     Q_OBJECT
 public:
-    explicit TFormSortV(QWidget* parent = nullptr);
+    explicit SectionTypeChooser(QWidget* parent = nullptr);
 
     QToolButton* BitBtn1;  // equal angles paired in a T
     QToolButton* BitBtn2;  // equal angles crossed

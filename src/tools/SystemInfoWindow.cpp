@@ -1,4 +1,4 @@
-#include "TInForm.h"
+#include "SystemInfoWindow.h"
 
 #include <QComboBox>
 #include <QGraphicsDropShadowEffect>
@@ -50,7 +50,7 @@ void fitFirstColumn(QTableWidget* grid) {
 
 } // namespace
 
-QString TInForm::cell(const QTableWidget* grid, int column, int row) {
+QString SystemInfoWindow::cell(const QTableWidget* grid, int column, int row) {
     if (row == 0) {
         const QTableWidgetItem* head = grid->horizontalHeaderItem(column);
         return head ? head->text() : QString();
@@ -59,7 +59,7 @@ QString TInForm::cell(const QTableWidget* grid, int column, int row) {
     return item ? item->text() : QString();
 }
 
-TInForm::TInForm(QWidget* parent) : QDialog(parent) {
+SystemInfoWindow::SystemInfoWindow(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TInForm"));
     setWindowTitle(QStringLiteral("Системная информация"));
 
@@ -108,7 +108,7 @@ TInForm::TInForm(QWidget* parent) : QDialog(parent) {
     BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setDefault(true);
-    connect(BitBtn1, &QPushButton::clicked, this, &TInForm::BitBtn1Click);
+    connect(BitBtn1, &QPushButton::clicked, this, &SystemInfoWindow::BitBtn1Click);
 
     auto* credits = new QVBoxLayout;
     credits->setSpacing(2);
@@ -124,7 +124,8 @@ TInForm::TInForm(QWidget* parent) : QDialog(parent) {
 
     FormCreate();
 
-    connect(DriveComboBox1, &QComboBox::currentIndexChanged, this, &TInForm::DriveComboBox1Change);
+    connect(DriveComboBox1, &QComboBox::currentIndexChanged, this,
+            &SystemInfoWindow::DriveComboBox1Change);
     // Ten rows of 20 pixels and the heading must show without a scroll bar.
     StringSysGrid->setMinimumHeight(StringSysGrid->horizontalHeader()->sizeHint().height() +
                                     9 * 20 + 2 * StringSysGrid->frameWidth() + 2);
@@ -132,7 +133,7 @@ TInForm::TInForm(QWidget* parent) : QDialog(parent) {
     resize(QSize(460, 330).expandedTo(minimumSize()));
 }
 
-void TInForm::FormCreate() {
+void SystemInfoWindow::FormCreate() {
     PageControl1->setCurrentWidget(TabSheet1);
     RecordRegistry();
     const QChar separator = regionalGroupSeparator();
@@ -142,7 +143,7 @@ void TInForm::FormCreate() {
     fitFirstColumn(StringGrid1);
 }
 
-void TInForm::RecordRegistry() {
+void SystemInfoWindow::RecordRegistry() {
     system_ = recordSystemInformation();
     const QList<VolumeFacts> volumes = systemInfoSource().volumes();
     for (const VolumeFacts& v : volumes)
@@ -152,21 +153,21 @@ void TInForm::RecordRegistry() {
     CheckDriveType(root);
 }
 
-void TInForm::CheckDriveType(const QString& rootPath) {
+void SystemInfoWindow::CheckDriveType(const QString& rootPath) {
     drive_ = systemInfoSource().volume(rootPath);
 }
 
-void TInForm::fillDriveGrid() {
+void SystemInfoWindow::fillDriveGrid() {
     fillRows(StringGrid1, driveRows(drive_, regionalGroupSeparator()));
 }
 
-void TInForm::DriveComboBox1Change(int index) {
+void SystemInfoWindow::DriveComboBox1Change(int index) {
     if (index < 0)
         return;
     CheckDriveType(DriveComboBox1->itemData(index).toString());
     fillDriveGrid();
 }
 
-void TInForm::BitBtn1Click() {
+void SystemInfoWindow::BitBtn1Click() {
     accept();
 }

@@ -11,13 +11,13 @@ class QPushButton;
 class QToolButton;
 class SectionSketch;
 
-class TTextDialog : public QDialog {
+class ResultsWindow : public QDialog {
     Q_OBJECT
 public:
     // How the window was left (besides Rejected for "Отмена" and "&Сначала").
     enum Result { ResultYes = 10, ResultNo = 11 };
 
-    explicit TTextDialog(QWidget* parent = nullptr);
+    explicit ResultsWindow(QWidget* parent = nullptr);
 
     QLabel* Label1;           // member name
     QLabel* Label2;           // tension / compression

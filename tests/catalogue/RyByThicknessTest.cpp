@@ -1,5 +1,5 @@
 // Ry by the rolled thickness in both modes, through the modal seam.
-#include "catalogue/TRyNewForm.h"
+#include "catalogue/RyByThicknessDialog.h"
 #include "Child.h"
 #include "core/DesignState.h"
 #include "ScriptedModal.h"
@@ -11,7 +11,7 @@
 
 namespace {
 
-class RyNewTest : public ::testing::Test {
+class RyByThicknessTest : public ::testing::Test {
 protected:
     void SetUp() override { resetDesignState(); }
 
@@ -46,12 +46,12 @@ protected:
     }
 
     ScriptedModal modal;
-    TRyNewForm dialog;
+    RyByThicknessDialog dialog;
     int backToChoice = 0;
     DesignState& ds = designState();
 };
 
-TEST_F(RyNewTest, StepByStepConfirmedRange) {
+TEST_F(RyByThicknessTest, StepByStepConfirmedRange) {
     const struct {
         const char* steel;
         double tst;
@@ -86,7 +86,7 @@ TEST_F(RyNewTest, StepByStepConfirmedRange) {
     EXPECT_EQ(backToChoice, 0);
 }
 
-TEST_F(RyNewTest, StepByStepWrongRangeShowsTheDialogAgain) {
+TEST_F(RyByThicknessTest, StepByStepWrongRangeShowsTheDialogAgain) {
     const struct {
         const char* steel;
         double tst;
@@ -112,7 +112,7 @@ TEST_F(RyNewTest, StepByStepWrongRangeShowsTheDialogAgain) {
     }
 }
 
-TEST_F(RyNewTest, StepByStepThicknessOutsideTheGradeReturnsToTheSectionChoice) {
+TEST_F(RyByThicknessTest, StepByStepThicknessOutsideTheGradeReturnsToTheSectionChoice) {
     setSteel("C255", 250, 3);
     modal.onDialog("TRyNewForm", choose(0));
     Ry_New(context(true));
@@ -125,7 +125,7 @@ TEST_F(RyNewTest, StepByStepThicknessOutsideTheGradeReturnsToTheSectionChoice) {
     EXPECT_FALSE(ds.TstOut);
 }
 
-TEST_F(RyNewTest, StepByStepWithoutATabChangesNothing) {
+TEST_F(RyByThicknessTest, StepByStepWithoutATabChangesNothing) {
     for (const char* steel : {"20", ""}) {
         setSteel(steel, 215, 12);
         modal.onDialog("TRyNewForm", choose(0));
@@ -137,7 +137,7 @@ TEST_F(RyNewTest, StepByStepWithoutATabChangesNothing) {
     EXPECT_TRUE(modal.texts(ScriptedModal::Kind::Inform).isEmpty());
 }
 
-TEST_F(RyNewTest, AutomaticModeSetsRyOrRaisesTstOut) {
+TEST_F(RyByThicknessTest, AutomaticModeSetsRyOrRaisesTstOut) {
     const struct {
         const char* steel;
         double tst;
@@ -176,7 +176,7 @@ TEST_F(RyNewTest, AutomaticModeSetsRyOrRaisesTstOut) {
     }
 }
 
-TEST_F(RyNewTest, DialogCaptionsAsStored) {
+TEST_F(RyByThicknessTest, DialogCaptionsAsStored) {
     EXPECT_EQ(grades().count(), 8);
     EXPECT_EQ(range(1), QStringLiteral("t от  2    до 20  - Ry = 230 МПа"));
     EXPECT_EQ(range(15), QStringLiteral("t от  4    до 10  - Ry = 335 МПа"));

@@ -1,10 +1,10 @@
 // Saves a picture of each tool window, as a user would see it, into the folder
 // named on the command line (run with QT_QPA_PLATFORM=offscreen). Not a test:
 // the pictures are for looking at.
+#include "tools/AboutWindow.h"
 #include "tools/DeskCalculator.h"
-#include "tools/TAboutForm.h"
-#include "tools/TFormFi.h"
-#include "tools/TInForm.h"
+#include "tools/PhiCalculatorWindow.h"
+#include "tools/SystemInfoWindow.h"
 
 #include <cstdio>
 #include <QApplication>
@@ -36,16 +36,16 @@ int main(int argc, char** argv) {
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     bool ok = true;
 
-    TFormFi fi;
+    PhiCalculatorWindow fi;
     ok &= save(fi, folder, QStringLiteral("fi_default"));
     fi.findChild<QComboBox*>(QStringLiteral("ComboBox2"))->setCurrentIndex(1);
     ok &= save(fi, folder, QStringLiteral("fi_sp"));
     fi.findChild<QComboBox*>(QStringLiteral("ComboBox1"))->setCurrentIndex(2);
     ok &= save(fi, folder, QStringLiteral("fi_lattice"));
 
-    TAboutForm about;
+    AboutWindow about;
     ok &= save(about, folder, QStringLiteral("about"));
-    TInForm info;
+    SystemInfoWindow info;
     ok &= save(info, folder, QStringLiteral("sysinfo_system"));
     info.findChild<QTabWidget*>(QStringLiteral("PageControl1"))->setCurrentIndex(1);
     ok &= save(info, folder, QStringLiteral("sysinfo_disk"));

@@ -9,10 +9,10 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 
-class TDataNew : public QDialog {
+class PassportDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TDataNew(QWidget* parent = nullptr);
+    explicit PassportDialog(QWidget* parent = nullptr);
 
     QComboBox* ComboNormBox1;  // design code: 0 "СНиП II-23-81*", 1 "СП 53-102-2004"
     QLineEdit* DirectoryEdit1; // folder picker (offered, not used by the names)

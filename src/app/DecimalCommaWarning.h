@@ -6,16 +6,16 @@
 
 class QPushButton;
 
-class TFPoint : public QDialog {
+class DecimalCommaWarning : public QDialog {
     Q_OBJECT
 public:
-    explicit TFPoint(QWidget* parent = nullptr);
+    explicit DecimalCommaWarning(QWidget* parent = nullptr);
 
     QPushButton* BitBtn1; // OK
 };
 
 // Runs the decimal-separator check: with a decimal comma in the regional
-// settings it shows TFPoint (forms().FPoint, or a window of its own while the
+// settings it shows DecimalCommaWarning (forms().FPoint, or a window of its own while the
 // windows are being created) and ends the program, returning false. Any other
 // separator passes: true.
 bool checkDecimalSeparator(QWidget* parent);

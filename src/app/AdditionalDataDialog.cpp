@@ -1,4 +1,4 @@
-#include "AdditionalDataForm.h"
+#include "AdditionalDataDialog.h"
 
 #include "app/ReferenceTexts.h"
 #include "app/SteelTable.h"
@@ -85,7 +85,7 @@ void restoreEmptiedTo120(QSpinBox* spin) {
 
 } // namespace
 
-TForm1::TForm1(QWidget* parent) : QDialog(parent) {
+AdditionalDataDialog::AdditionalDataDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(QStringLiteral(" Дополнительные данные..."));
     auto* layout = new QVBoxLayout(this);
@@ -124,15 +124,15 @@ TForm1::TForm1(QWidget* parent) : QDialog(parent) {
         accept();
     });
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
-    connect(BitBtn3, &QPushButton::clicked, this, &TForm1::BitBtn3Click);
+    connect(BitBtn3, &QPushButton::clicked, this, &AdditionalDataDialog::BitBtn3Click);
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(f1, &QShortcut::activated, this, &TForm1::showHelp);
+    connect(f1, &QShortcut::activated, this, &AdditionalDataDialog::showHelp);
 
     resize(880, 560);
     FormCreate();
 }
 
-QWidget* TForm1::buildGammaNTab() {
+QWidget* AdditionalDataDialog::buildGammaNTab() {
     auto* tab = new QWidget;
     auto* layout = new QVBoxLayout(tab);
     layout->addWidget(heading(tab, QStringLiteral("γn - коэффициент надежности по назначению")));
@@ -172,7 +172,7 @@ QWidget* TForm1::buildGammaNTab() {
     return tab;
 }
 
-QWidget* TForm1::buildGammaCTab() {
+QWidget* AdditionalDataDialog::buildGammaCTab() {
     auto* tab = new QWidget;
     auto* layout = new QVBoxLayout(tab);
     layout->addWidget(heading(tab, QStringLiteral("Коэффициент условий работы по СНиП II-23-81*  "
@@ -194,7 +194,7 @@ QWidget* TForm1::buildGammaCTab() {
     return tab;
 }
 
-QWidget* TForm1::buildSteelTab() {
+QWidget* AdditionalDataDialog::buildSteelTab() {
     auto* tab = new QWidget;
     auto* layout = new QVBoxLayout(tab);
     layout->addWidget(
@@ -250,11 +250,11 @@ QWidget* TForm1::buildSteelTab() {
             RxRyNew->setEnabled(false);
         });
     }
-    connect(StringGrid1, &QTableWidget::cellClicked, this, &TForm1::StringGrid1Click);
+    connect(StringGrid1, &QTableWidget::cellClicked, this, &AdditionalDataDialog::StringGrid1Click);
     return tab;
 }
 
-QWidget* TForm1::buildCompressionTab() {
+QWidget* AdditionalDataDialog::buildCompressionTab() {
     auto* tab = new QWidget;
     auto* layout = new QVBoxLayout(tab);
     layout->addWidget(heading(tab, QStringLiteral("Предельные гибкости для сжатых стержней "
@@ -320,7 +320,7 @@ QWidget* TForm1::buildCompressionTab() {
     return tab;
 }
 
-QWidget* TForm1::buildTensionTab() {
+QWidget* AdditionalDataDialog::buildTensionTab() {
     auto* tab = new QWidget;
     auto* layout = new QVBoxLayout(tab);
     layout->addWidget(heading(tab, QStringLiteral("Выбор предельных гибкостей для растянутых "
@@ -351,7 +351,7 @@ QWidget* TForm1::buildTensionTab() {
     return tab;
 }
 
-void TForm1::FormCreate() {
+void AdditionalDataDialog::FormCreate() {
     StringGrid1->setColumnCount(steelGridColumns);
     QStringList headings;
     for (int c = 0; c < steelGridColumns; ++c)
@@ -370,15 +370,15 @@ void TForm1::FormCreate() {
     RxSpinEdit3->setEnabled(false);
 }
 
-QRadioButton* TForm1::steelButton(int choice) const {
+QRadioButton* AdditionalDataDialog::steelButton(int choice) const {
     return choice >= 0 && choice < 10 ? steelButtons_[choice] : nullptr;
 }
 
-int TForm1::gridRows() const {
+int AdditionalDataDialog::gridRows() const {
     return shownRows_;
 }
 
-void TForm1::setGridRows(int rowsWithHeading) {
+void AdditionalDataDialog::setGridRows(int rowsWithHeading) {
     // Rows beyond the count are dropped from view, not from the table: the
     // cells stay as filled at creation.
     for (int r = 0; r < steelGridDataRows; ++r)
@@ -386,20 +386,20 @@ void TForm1::setGridRows(int rowsWithHeading) {
     shownRows_ = rowsWithHeading;
 }
 
-int TForm1::gridRow() const {
+int AdditionalDataDialog::gridRow() const {
     const int current = StringGrid1->currentRow();
     return current < 0 ? 0 : current + 1;
 }
 
-void TForm1::setTabShown(int index, bool shown) {
+void AdditionalDataDialog::setTabShown(int index, bool shown) {
     PageControl1->setTabVisible(index, shown);
 }
 
-bool TForm1::tabShown(int index) const {
+bool AdditionalDataDialog::tabShown(int index) const {
     return PageControl1->isTabVisible(index);
 }
 
-void TForm1::StringGrid1Click() {
+void AdditionalDataDialog::StringGrid1Click() {
     const int row = gridRow();
     if (row < 1)
         return;
@@ -410,17 +410,17 @@ void TForm1::StringGrid1Click() {
         steelButtons_[choice]->setChecked(true);
 }
 
-void TForm1::BitBtn3Click() {
+void AdditionalDataDialog::BitBtn3Click() {
     designState().NextStep = true;
     accept();
 }
 
-void TForm1::stepUpDown(int delta) {
+void AdditionalDataDialog::stepUpDown(int delta) {
     upDownPosition_ = std::clamp(upDownPosition_ + delta, 0, 200);
     GibkostEdit->setText(QStringLiteral("%1").arg(upDownPosition_, 3));
 }
 
-void TForm1::showHelp() {
+void AdditionalDataDialog::showHelp() {
     const QWidget* tab = PageControl1->currentWidget();
     int context = helpContextDialog;
     if (tab == TabSheet1 || tab == TabSheet2 || tab == TabSheet3)

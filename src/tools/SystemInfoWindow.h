@@ -14,10 +14,10 @@ class QTabWidget;
 class QTableWidget;
 class QWidget;
 
-class TInForm : public QDialog {
+class SystemInfoWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit TInForm(QWidget* parent = nullptr);
+    explicit SystemInfoWindow(QWidget* parent = nullptr);
 
     QTabWidget* PageControl1 = nullptr;
     QWidget* TabSheet1 = nullptr;          // "Система"
