@@ -1,5 +1,6 @@
 #include "AdditionalDataDialog.h"
 
+#include "app/MemberInputDialog.h"
 #include "app/ReferenceTexts.h"
 #include "app/SteelTable.h"
 #include "core/DesignState.h"
@@ -370,8 +371,77 @@ void AdditionalDataDialog::FormCreate() {
     RxSpinEdit3->setEnabled(false);
 }
 
-QRadioButton* AdditionalDataDialog::steelButton(int choice) const {
-    return choice >= 0 && choice < 10 ? steelButtons_[choice] : nullptr;
+AdditionalData AdditionalDataDialog::values() const {
+    AdditionalData v;
+    if (RadioButton1->isChecked())
+        v.gammaN = 1.0;
+    else if (RadioButton2->isChecked())
+        v.gammaN = 0.95;
+    else if (RadioButton3->isChecked())
+        v.gammaN = 0.9;
+    else if (RadioButton4->isChecked())
+        v.gammaN = RxSpinEdit3->value();
+
+    if (RadioButton5->isChecked())
+        v.gammaC = 1.05;
+    else if (RadioButton6->isChecked())
+        v.gammaC = 1.0;
+    else if (RadioButton7->isChecked())
+        v.gammaC = 0.95;
+    else if (RadioButton8->isChecked())
+        v.gammaC = 0.9;
+    else if (RadioButton9->isChecked())
+        v.gammaC = 0.8;
+
+    // Only the button counts, not the grid row: Ry of the grade's first
+    // thickness range; the rolled thickness refines it later.
+    for (int i = 0; i < int(steelChoices().size()); ++i)
+        if (steelButtons_[i]->isChecked()) {
+            v.steelName = QString::fromUtf8(steelChoices()[i].name);
+            v.ry = steelChoices()[i].ry;
+        }
+    if (SteelNew->isChecked()) {
+        v.steelName = QString();
+        v.ry = RxRyNew->value();
+    }
+
+    v.assumedSlenderness = maskedText(GibkostEdit);
+    if (RadioButton18->isChecked())
+        v.compressionRule = Landa180Minus60a;
+    else if (RadioButton19->isChecked())
+        v.compressionRule = Landa120;
+    else if (RadioButton20->isChecked())
+        v.compressionRule = Landa210Minus60a;
+    else if (RadioButton21->isChecked())
+        v.compressionRule = Landa220;
+    if (RadioButton28->isChecked()) {
+        // Typed in: used as it is, never recomputed from α.
+        v.compressionRule = LandaTypedIn;
+        v.compressionLimit = RxSpinEdit1->value();
+    }
+
+    const std::pair<QRadioButton*, double> limits[] = {{RadioButton22, 150}, {RadioButton23, 200},
+                                                       {RadioButton24, 250}, {RadioButton25, 300},
+                                                       {RadioButton26, 350}, {RadioButton27, 400}};
+    for (const auto& [button, value] : limits)
+        if (button->isChecked())
+            v.tensionLimit = value;
+    if (RadioButton29->isChecked())
+        v.tensionLimit = RxSpinEdit2->value();
+    return v;
+}
+
+void AdditionalDataDialog::openTab(int index) {
+    PageControl1->setCurrentIndex(index);
+}
+
+void AdditionalDataDialog::setExtraSteelsEnabled(bool enabled) {
+    Stal20->setEnabled(enabled);
+    G2AF->setEnabled(enabled);
+}
+
+void AdditionalDataDialog::chooseFirstSteel() {
+    RadioButton10->setChecked(true);
 }
 
 int AdditionalDataDialog::gridRows() const {

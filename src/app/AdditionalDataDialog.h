@@ -1,10 +1,15 @@
 #pragma once
-// " Дополнительные данные...": γn, γc, the steel with its Ry, the limit
-// slenderness and, for compression, the assumed slenderness. Five tabs with
-// the design-code tables the values come from. Selections stay as the user
-// left them, also after "Отмена"; the main window stores them on OK.
+// AdditionalDataDialog, " Дополнительные данные..." (object name TForm1): γn,
+// γc, the steel with its Ry, the limit slenderness and, for compression, the
+// assumed slenderness. Five tabs (TabSheet1 … TabSheet5 of PageControl1) with
+// the design-code tables the values come from; the controls keep the names of
+// the form (RadioButton1 … RadioButton29, Stal20, G2AF, SteelNew, RxRyNew,
+// RxSpinEdit1 … RxSpinEdit3, GibkostEdit, StringGrid1, BitBtn1 … BitBtn3).
+// Selections stay as the user left them, also after "Отмена"; the main window
+// stores them on OK.
 
 #include <QDialog>
+#include <QString>
 
 class QDoubleSpinBox;
 class QLineEdit;
@@ -15,11 +20,46 @@ class QTabWidget;
 class QTableWidget;
 class QToolButton;
 
+// What the dialog holds, whichever tab is open.
+struct AdditionalData {
+    double gammaN = 1;          // Таблица 1 (a typed value with "Другое...")
+    double gammaC = 1;          // Таблица 2
+    QString steelName;          // Таблица 3; empty with a typed-in Ry ("Ry = ...")
+    double ry = 0;              // the grade's Ry of its first thickness range, or the typed one
+    QString assumedSlenderness; // GibkostEdit as shown, blanks included
+    int compressionRule = 0; // LandaType of the checked limit of Таблица 4 (LandaTypedIn: typed)
+    double compressionLimit = 0; // the typed-in limit of Таблица 4
+    double tensionLimit = 0;     // the limit of Таблица 5, checked or typed in
+};
+
 class AdditionalDataDialog : public QDialog {
     Q_OBJECT
 public:
     explicit AdditionalDataDialog(QWidget* parent = nullptr);
 
+    AdditionalData values() const;
+
+    // Rows of StringGrid1 counted with its heading row (22, 21 or 19).
+    int gridRows() const;
+    void setGridRows(int rowsWithHeading);
+    // The selected row of StringGrid1 (1 = first steel row), 0 when none.
+    int gridRow() const;
+    // Makes tab `index` (0-based) visible or hidden; opens one.
+    void setTabShown(int index, bool shown);
+    bool tabShown(int index) const;
+    void openTab(int index);
+    // The steels "20" and "16Г2АФ" (automatic mode only).
+    void setExtraSteelsEnabled(bool enabled);
+    // The first steel, C235, checked (the step-by-step configuration).
+    void chooseFirstSteel();
+    // Position of the up-down control bound to GibkostEdit (0 … 200).
+    int upDownPosition() const { return upDownPosition_; }
+
+public slots:
+    void StringGrid1Click();
+    void BitBtn3Click();
+
+private:
     QTabWidget* PageControl1;
     QWidget* TabSheet1; // "Таблица 1", γn
     QWidget* TabSheet2; // "Таблица 2", γc
@@ -77,25 +117,6 @@ public:
     QPushButton* BitBtn2; // Отмена
     QPushButton* BitBtn3; // &Далее...
 
-    // The steel radio buttons in steelChoices() order.
-    QRadioButton* steelButton(int choice) const;
-
-    // Rows of StringGrid1 counted with its heading row (22, 21 or 19).
-    int gridRows() const;
-    void setGridRows(int rowsWithHeading);
-    // The selected row of StringGrid1 (1 = first steel row), 0 when none.
-    int gridRow() const;
-    // Makes tab `index` (0-based) visible or hidden.
-    void setTabShown(int index, bool shown);
-    bool tabShown(int index) const;
-    // Position of the up-down control bound to GibkostEdit (0 … 200).
-    int upDownPosition() const { return upDownPosition_; }
-
-public slots:
-    void StringGrid1Click();
-    void BitBtn3Click();
-
-private:
     void FormCreate();
     QWidget* buildGammaNTab();
     QWidget* buildGammaCTab();

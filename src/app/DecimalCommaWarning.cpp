@@ -1,6 +1,5 @@
 #include "DecimalCommaWarning.h"
 
-#include "app/Forms.h"
 #include "app/Startup.h"
 #include "common/Modal.h"
 
@@ -37,13 +36,11 @@ DecimalCommaWarning::DecimalCommaWarning(QWidget* parent) : QDialog(parent) {
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-bool checkDecimalSeparator(QWidget* parent) {
+bool checkDecimalSeparator(QWidget* parent, DecimalCommaWarning* warning) {
     if (regionalDecimalSeparator() != QLatin1Char(','))
         return true;
-    DecimalCommaWarning* shown = forms().FPoint;
     DecimalCommaWarning own(parent);
-    if (!shown)
-        shown = &own;
+    DecimalCommaWarning* shown = warning ? warning : &own;
     // Whichever way the window is closed (its OK button included), the
     // program ends: with a decimal comma no typed number would convert.
     Modal::exec(*shown);

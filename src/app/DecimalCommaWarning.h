@@ -1,6 +1,7 @@
 #pragma once
-// "Внимание!": shown when the regional settings use a decimal comma, which the
-// typed numbers of the program cannot have. Closing it ends the program.
+// DecimalCommaWarning, "Внимание!" (object name TFPoint): shown when the
+// regional settings use a decimal comma, which the typed numbers of the
+// program cannot have. Closing it ends the program.
 
 #include <QDialog>
 
@@ -11,11 +12,11 @@ class DecimalCommaWarning : public QDialog {
 public:
     explicit DecimalCommaWarning(QWidget* parent = nullptr);
 
+private:
     QPushButton* BitBtn1; // OK
 };
 
 // Runs the decimal-separator check: with a decimal comma in the regional
-// settings it shows DecimalCommaWarning (forms().FPoint, or a window of its own while the
-// windows are being created) and ends the program, returning false. Any other
-// separator passes: true.
-bool checkDecimalSeparator(QWidget* parent);
+// settings it shows `warning` (a window of its own when none is given) and
+// ends the program, returning false. Any other separator passes: true.
+bool checkDecimalSeparator(QWidget* parent, DecimalCommaWarning* warning);

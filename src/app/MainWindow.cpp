@@ -1,14 +1,26 @@
 #include "MainWindow.h"
 
 #include "app/AdditionalDataDialog.h"
-#include "app/Forms.h"
+#include "app/DecimalCommaWarning.h"
 #include "app/MemberInputDialog.h"
+#include "app/PassportDialog.h"
 #include "app/Startup.h"
 #include "app/SteelTable.h"
+#include "catalogue/CatalogueWindow.h"
+#include "catalogue/RyByThicknessDialog.h"
 #include "common/Modal.h"
 #include "core/DesignState.h"
+#include "report/ResultsSteps.h"
+#include "report/ResultsWindow.h"
+#include "selection/GussetDialog.h"
+#include "selection/SectionTypeChooser.h"
+#include "selection/SelectionSteps.h"
+#include "tools/AboutWindow.h"
 #include "tools/HelpEngine.h"
+#include "tools/PhiCalculatorWindow.h"
 #include "tools/SystemInfo.h"
+#include "tools/SystemInfoWindow.h"
+#include "tools/ToolCommands.h"
 
 #include <QActionGroup>
 #include <QLabel>
@@ -39,6 +51,41 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     buildGuide();
     resize(1180, 300);
     FormCreate();
+    createWindows();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::createWindows() {
+    // The dialogs are children of the main window, created in this order.
+    decimalCommaWarning_ = new DecimalCommaWarning(this);
+    memberInput_ = new MemberInputDialog(this);
+    additionalData_ = new AdditionalDataDialog(this);
+    sectionTypeChooser_ = new SectionTypeChooser(this);
+    catalogue_ = new CatalogueWindow(this);
+    gusset_ = new GussetDialog(this);
+    resultsWindow_ = new ResultsWindow(this);
+    ryByThickness_ = new RyByThicknessDialog(this);
+    about_ = new AboutWindow(this);
+    passport_ = new PassportDialog(this);
+    systemInfo_ = new SystemInfoWindow(this);
+
+    StepContext& context = *this;
+    selection_ = std::make_unique<SelectionSteps>(context, *sectionTypeChooser_, *catalogue_,
+                                                  *gusset_, *ryByThickness_);
+    results_ = std::make_unique<ResultsSteps>(context, *resultsWindow_);
+    // The mode buttons of the member input configure the windows at once.
+    connect(memberInput_, &MemberInputDialog::stepByStepChosen, this, &MainWindow::False_Window);
+    connect(memberInput_, &MemberInputDialog::automaticChosen, this, &MainWindow::True_Window);
+
+    // F1 of every window opens its topic in the help viewer.
+    HelpEngine::installAsHelpKeyOpener();
+
+    // The φ calculator, created last, runs the decimal-separator check.
+    phiCalculator_ = new PhiCalculatorWindow(
+        this, [this] { return checkDecimalSeparator(this, decimalCommaWarning_); });
+    startRefused_ = phiCalculator_->creationRefused();
+    tools_ = std::make_unique<ToolCommands>(context, *phiCalculator_, *about_, *systemInfo_);
 }
 
 QAction* MainWindow::makeCommand(const char* name, const QString& text, const QString& hint) {
@@ -348,6 +395,28 @@ bool MainWindow::enabledByWorkflow(const QAction* command) const {
     return command->property(workflowEnabledProperty).toBool();
 }
 
+QAction* MainWindow::command(StepCommand command) const {
+    switch (command) {
+    case StepCommand::Gusset:
+        return FasonkaButton;
+    case StepCommand::Results:
+        return RunButton;
+    case StepCommand::EqualAngles:
+        return Ugol1Button;
+    case StepCommand::UnequalAngles:
+        return Ugol2Button;
+    case StepCommand::Tees:
+        return TavrButton;
+    case StepCommand::SquareHollow:
+        return Prof1Button;
+    case StepCommand::RectHollow:
+        return Prof2Button;
+    case StepCommand::Pipes:
+        return RoundButton;
+    }
+    return RunButton;
+}
+
 bool MainWindow::isAutomatic() const {
     return AutoButton->isChecked();
 }
@@ -368,28 +437,24 @@ void MainWindow::setModeBar(bool shown) {
 
 void MainWindow::False_Window() {
     N14->setChecked(true);
-    if (AdditionalDataDialog* f = forms().Form1) {
-        f->Stal20->setEnabled(false);
-        f->G2AF->setEnabled(false);
-        f->setGridRows(steelGridRowsStepByStep);
-        f->RadioButton10->setChecked(true);
-    }
+    additionalData_->setExtraSteelsEnabled(false);
+    additionalData_->setGridRows(steelGridRowsStepByStep);
+    additionalData_->chooseFirstSteel();
     for (QAction* a : {N362287801, N26020833, N26020832, N26020831, NTrubaDef, NTrubaSvar1,
                        NTrubaSvar0, N8509931})
         a->setVisible(false);
-    emit windowsConfigured(false);
+    sectionTypeChooser_->configure(false);
 }
 
 void MainWindow::True_Window() {
     // Unlike the step-by-step configuration this neither checks the menu item
     // nor enables the steels "20" and "16Г2АФ" nor touches the checked steel:
     // AutoButtonClick does the first two.
-    if (AdditionalDataDialog* f = forms().Form1)
-        f->setGridRows(steelGridRowsAutomatic);
+    additionalData_->setGridRows(steelGridRowsAutomatic);
     for (QAction* a : {N362287801, N26020833, N26020832, N26020831, NTrubaDef, NTrubaSvar1,
                        NTrubaSvar0, N8509931})
         a->setVisible(true);
-    emit windowsConfigured(true);
+    sectionTypeChooser_->configure(true);
 }
 
 void MainWindow::HandClick() {
@@ -400,9 +465,8 @@ void MainWindow::HandClick() {
                        SechenButton, FasonkaButton, Ugol1Button, Ugol2Button, TavrButton,
                        Prof1Button, Prof2Button, RoundButton, RunButton})
         setCommandEnabled(a, false);
-    if (AdditionalDataDialog* f = forms().Form1)
-        for (int tab = 0; tab < 5; ++tab)
-            f->setTabShown(tab, false);
+    for (int tab = 0; tab < 5; ++tab)
+        additionalData_->setTabShown(tab, false);
 }
 
 void MainWindow::AutoClick() {
@@ -420,8 +484,7 @@ void MainWindow::HandButtonClick() {
     ds.AppendReport = false;
     ds.RezAction = RezNextMember;
     False_Window();
-    if (MemberInputDialog* d = forms().Dialog1)
-        d->HandBut3->setChecked(true);
+    memberInput_->showMode(false);
     ds.NewProject = true;
     setModeBar(HandButton->isChecked());
     HandClick();
@@ -442,8 +505,7 @@ void MainWindow::AutoButtonClick() {
     ds.AppendReport = false;
     ds.RezAction = RezNextMember;
     True_Window();
-    if (MemberInputDialog* d = forms().Dialog1)
-        d->AutoBut4->setChecked(true);
+    memberInput_->showMode(true);
     ds.NewProject = true;
     // Clicked while already down, the button is released: as in the
     // step-by-step mode, no mode is active then and the step bar is hidden
@@ -451,10 +513,7 @@ void MainWindow::AutoButtonClick() {
     setModeBar(AutoButton->isChecked());
     AutoClick();
     N15->setChecked(true);
-    if (AdditionalDataDialog* f = forms().Form1) {
-        f->Stal20->setEnabled(true);
-        f->G2AF->setEnabled(true);
-    }
+    additionalData_->setExtraSteelsEnabled(true);
     if (!stepBarShown()) {
         setCommandEnabled(N12, false);
         setCommandEnabled(N13, false);
@@ -497,4 +556,168 @@ void MainWindow::N23Click() {
 
 void MainWindow::N24Click() {
     HelpEngine::showContents(this);
+}
+
+// ---- The steps of the subsystems --------------------------------------------------
+
+void MainWindow::SechenButtonClick() {
+    selection_->SechenButtonClick();
+}
+
+void MainWindow::CangeSechen() {
+    selection_->CangeSechen();
+}
+
+void MainWindow::LoadSortament() {
+    selection_->LoadSortament();
+}
+
+int MainWindow::Squewa() {
+    return selection_->Squewa();
+}
+
+void MainWindow::Ry_New() {
+    selection_->Ry_New();
+}
+
+bool MainWindow::Fas_Change() {
+    return selection_->Fas_Change();
+}
+
+void MainWindow::FasonkaButtonClick() {
+    selection_->FasonkaButtonClick();
+}
+
+void MainWindow::Ugol1ButtonClick() {
+    selection_->Ugol1ButtonClick();
+}
+
+void MainWindow::Ugol2ButtonClick() {
+    selection_->Ugol2ButtonClick();
+}
+
+void MainWindow::TavrButtonClick() {
+    selection_->TavrButtonClick();
+}
+
+void MainWindow::Prof1ButtonClick() {
+    selection_->Prof1ButtonClick();
+}
+
+void MainWindow::Prof2ButtonClick() {
+    selection_->Prof2ButtonClick();
+}
+
+void MainWindow::RoundButtonClick() {
+    selection_->RoundButtonClick();
+}
+
+void MainWindow::N8509931Click() {
+    selection_->N8509931Click();
+}
+
+void MainWindow::NTrubaSvar0Click() {
+    selection_->NTrubaSvar0Click();
+}
+
+void MainWindow::NTrubaSvar1Click() {
+    selection_->NTrubaSvar1Click();
+}
+
+void MainWindow::NTrubaDefClick() {
+    selection_->NTrubaDefClick();
+}
+
+void MainWindow::N26020831Click() {
+    selection_->N26020831Click();
+}
+
+void MainWindow::N26020832Click() {
+    selection_->N26020832Click();
+}
+
+void MainWindow::N26020833Click() {
+    selection_->N26020833Click();
+}
+
+void MainWindow::N362287801Click() {
+    selection_->N362287801Click();
+}
+
+void MainWindow::RunButtonClick() {
+    results_->RunButtonClick();
+}
+
+void MainWindow::Rez_to_Window() {
+    results_->Rez_to_Window();
+}
+
+void MainWindow::RezultWindow() {
+    results_->RezultWindow();
+}
+
+void MainWindow::Rezult_Calculate() {
+    results_->Rezult_Calculate();
+}
+
+void MainWindow::ButtonCalcClick() {
+    tools_->ButtonCalcClick();
+}
+
+void MainWindow::ToolFiClick() {
+    tools_->ToolFiClick();
+}
+
+void MainWindow::Fi1Click() {
+    tools_->Fi1Click();
+}
+
+void MainWindow::ToolButton3Click() {
+    tools_->ToolButton3Click();
+}
+
+// ---- What the steps see of the main window ----------------------------------------
+
+bool MainWindow::automaticMode() const {
+    return isAutomatic();
+}
+
+bool MainWindow::stepByStepMode() const {
+    return isStepByStep();
+}
+
+bool MainWindow::memberInTension() const {
+    return memberInput_->tensionChosen();
+}
+
+LatticeForce MainWindow::latticeForce() const {
+    return memberInput_->latticeForce();
+}
+
+QWidget* MainWindow::parentWindow() {
+    return this;
+}
+
+void MainWindow::setCommandEnabled(StepCommand c, bool enabled) {
+    setCommandEnabled(command(c), enabled);
+}
+
+void MainWindow::setCommandHint(StepCommand c, const QString& hint) {
+    command(c)->setToolTip(hint);
+}
+
+void MainWindow::memberInput() {
+    StraingButtonClick();
+}
+
+void MainWindow::sectionTypes() {
+    CangeSechen();
+}
+
+void MainWindow::showResults() {
+    Rez_to_Window();
+}
+
+void MainWindow::allowSavingResults() {
+    resultsWindow_->allowSave();
 }

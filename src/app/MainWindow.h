@@ -1,22 +1,190 @@
 #pragma once
-// The main window: two tool bars and a menu whose commands open the dialogs of
-// the workflow, the two working modes, and the rule that every step becomes
-// available only after the step before it. The steps are methods of this
-// class; those of the section selection, gusset, results and auxiliary
-// windows are defined beside those windows.
+// MainWindow (object name TMain_Form): two tool bars (MainBar, HandBar) and a
+// menu (MainMenu1) whose commands open the dialogs of the workflow, the two
+// working modes, and the rule that every step becomes available only after the
+// step before it. The commands keep the names of the form as object names.
+//
+// The main window owns every window of the program, created once, in the
+// order of the start-up, and one class per subsystem's steps:
+//
+//   command → slot of MainWindow (the names traced from the menu)
+//           → the input steps (here, MainWindowInputSteps.cpp)
+//           | SelectionSteps (selection/)  → chooser, catalogue, gusset, Ry windows
+//           | ResultsSteps (report/)       → results window
+//           | ToolCommands (tools/)        → φ calculator, About, system information
+//
+// The step classes see the main window only through its StepContext: the
+// mode, the kind of force, the commands they enable and the steps they go on
+// with.
 
+#include "common/StepContext.h"
+
+#include <memory>
 #include <QMainWindow>
 
+class AboutWindow;
+class AdditionalDataDialog;
+class CatalogueWindow;
+class DecimalCommaWarning;
+class GussetDialog;
+class MemberInputDialog;
+class PassportDialog;
+class PhiCalculatorWindow;
 class QAction;
 class QActionGroup;
 class QLabel;
 class QMenu;
 class QToolBar;
+class ResultsSteps;
+class ResultsWindow;
+class RyByThicknessDialog;
+class SectionTypeChooser;
+class SelectionSteps;
+class SystemInfoWindow;
+class ToolCommands;
 
-class MainWindow : public QMainWindow {
+class MainWindow : public QMainWindow, private StepContext {
     Q_OBJECT
 public:
+    // Builds the main window, then every other window in the start-up order
+    // (the φ calculator last, with the check of the decimal separator).
     explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // The decimal-separator check at start-up refused a decimal comma: the
+    // program ends without showing the window.
+    bool startRefused() const { return startRefused_; }
+
+    // Whether a command is enabled by the workflow (also while the window,
+    // and so the command, is not shown).
+    bool enabledByWorkflow(const QAction* command) const;
+    // The working mode: which of the two mode buttons is down.
+    bool isAutomatic() const;
+    bool isStepByStep() const;
+    // Whether the step tool bar is shown (also while the window itself is not).
+    bool stepBarShown() const;
+
+    // The step classes (tests drive their loaders).
+    SelectionSteps& selection() { return *selection_; }
+    ResultsSteps& results() { return *results_; }
+    ToolCommands& tools() { return *tools_; }
+
+public slots:
+    // Configurations of the other windows for the two modes.
+    void False_Window();
+    void True_Window();
+    // Reset of the step tool bar: every step after the input step disabled.
+    void HandClick();
+    void AutoClick();
+
+    // Mode commands.
+    void HandButtonClick();
+    void AutoButtonClick();
+    void N14Click();
+    void N15Click();
+    void N8Click();
+
+    // Steps of the input and additional data.
+    void StraingButtonClick();
+    void OptionsButtonClick();
+    void DialogPassport();
+    void GammaNButtonClick();
+    void GammaCButtonClick();
+    void RyButtonClick();
+    void Landa1ButtonClick();
+    void Landa2ButtonClick();
+    void DopolnenieButton();
+
+    // Help.
+    void N22Click();
+    void N23Click();
+    void N24Click();
+
+    // Steps of the section selection (SelectionSteps).
+    void SechenButtonClick();
+    void CangeSechen();
+    void LoadSortament();
+    int Squewa(); // 1 select again, 2 keep the section
+    void Ry_New();
+    bool Fas_Change(); // false: the gusset step failed and the command ends
+    void FasonkaButtonClick();
+    void Ugol1ButtonClick();
+    void Ugol2ButtonClick();
+    void TavrButtonClick();
+    void Prof1ButtonClick();
+    void Prof2ButtonClick();
+    void RoundButtonClick();
+    void N8509931Click();
+    void NTrubaSvar0Click();
+    void NTrubaSvar1Click();
+    void NTrubaDefClick();
+    void N26020831Click();
+    void N26020832Click();
+    void N26020833Click();
+    void N362287801Click();
+
+    // Steps of the results (ResultsSteps).
+    void RunButtonClick();
+    void Rez_to_Window();
+    void RezultWindow();
+    void Rezult_Calculate();
+
+    // Commands of the auxiliary tools (ToolCommands).
+    void ButtonCalcClick();
+    void ToolFiClick();
+    void Fi1Click();
+    void ToolButton3Click();
+
+private:
+    // ---- StepContext ----
+    bool automaticMode() const override;
+    bool stepByStepMode() const override;
+    bool memberInTension() const override;
+    LatticeForce latticeForce() const override;
+    QWidget* parentWindow() override;
+    void setCommandEnabled(StepCommand command, bool enabled) override;
+    void setCommandHint(StepCommand command, const QString& hint) override;
+    void memberInput() override;
+    void sectionTypes() override;
+    void showResults() override;
+    void allowSavingResults() override;
+
+    void FormCreate();
+    void createWindows();
+    void buildBars();
+    void buildMenu();
+    void buildStatusBar();
+    void buildGuide();
+    QAction* makeCommand(const char* name, const QString& text, const QString& hint);
+    QAction* command(StepCommand command) const;
+    // Enables or disables a command.
+    void setCommandEnabled(QAction* command, bool enabled);
+    enum class LimitTabs { ByForce, Compression, Tension };
+    // Opens the additional-data dialog on one tab (0-based); tabs 1 to 3 are
+    // shown, tabs 4 and 5 as `limits` says. Stores on OK.
+    void openAdditionalData(int tab, LimitTabs limits);
+    void setModeBar(bool shown);
+
+    bool startRefused_ = false;
+
+    // ---- The windows, in the order of their creation ----
+    DecimalCommaWarning* decimalCommaWarning_ = nullptr; // TFPoint
+    MemberInputDialog* memberInput_ = nullptr;           // TDialog1
+    AdditionalDataDialog* additionalData_ = nullptr;     // TForm1
+    SectionTypeChooser* sectionTypeChooser_ = nullptr;   // TFormSortV
+    CatalogueWindow* catalogue_ = nullptr;               // TForm2
+    GussetDialog* gusset_ = nullptr;                     // TFasonka
+    ResultsWindow* resultsWindow_ = nullptr;             // TTextDialog
+    RyByThicknessDialog* ryByThickness_ = nullptr;       // TRyNewForm
+    AboutWindow* about_ = nullptr;                       // TAboutForm
+    PassportDialog* passport_ = nullptr;                 // TDataNew
+    SystemInfoWindow* systemInfo_ = nullptr;             // TInForm
+    PhiCalculatorWindow* phiCalculator_ = nullptr;       // TFormFi
+
+    // ---- The steps of the subsystems ----
+    std::unique_ptr<SelectionSteps> selection_;
+    std::unique_ptr<ResultsSteps> results_;
+    std::unique_ptr<ToolCommands> tools_;
 
     // ---- MainBar (always shown) ----
     QToolBar* MainBar;
@@ -79,109 +247,6 @@ public:
 
     // ---- StatusBar1 ----
     QLabel* StatusPanels[4];
-
-    // Enables or disables a command.
-    void setCommandEnabled(QAction* command, bool enabled);
-    bool enabledByWorkflow(const QAction* command) const;
-
-    // The working mode: which of the two mode buttons is down.
-    bool isAutomatic() const;
-    bool isStepByStep() const;
-    // Whether the step tool bar is shown (also while the window itself is not).
-    bool stepBarShown() const;
-
-    // Steps of the section selection, gusset, Ry-by-thickness and results,
-    // defined beside their windows.
-    void LoadSortament();
-    int Squewa(); // 1 select again, 2 keep the section
-    void Ry_New();
-    bool Fas_Change(); // false: the gusset step failed and the command ends
-    void Rez_to_Window();
-    void RezultWindow();
-    void Rezult_Calculate();
-
-signals:
-    // False_Window (false) or True_Window (true) ran: windows built elsewhere
-    // (the section type chooser) put themselves into that configuration.
-    void windowsConfigured(bool automatic);
-    // The input step opened the passport of a new project: the results
-    // window's "Просмотр" and "Таблица" are to be disabled.
-    void newProjectPassportDone();
-    // The input step stored a member: the results window's "Сохранить..." is
-    // to be enabled.
-    void memberInputStored();
-
-public slots:
-    // Configurations of the other windows for the two modes.
-    void False_Window();
-    void True_Window();
-    // Reset of the step tool bar: every step after the input step disabled.
-    void HandClick();
-    void AutoClick();
-
-    // Mode commands.
-    void HandButtonClick();
-    void AutoButtonClick();
-    void N14Click();
-    void N15Click();
-    void N8Click();
-
-    // Steps of the input and additional data.
-    void StraingButtonClick();
-    void OptionsButtonClick();
-    void DialogPassport();
-    void GammaNButtonClick();
-    void GammaCButtonClick();
-    void RyButtonClick();
-    void Landa1ButtonClick();
-    void Landa2ButtonClick();
-    void DopolnenieButton();
-
-    // Help.
-    void N22Click();
-    void N23Click();
-    void N24Click();
-
-    // Commands of the windows of the other folders (defined beside them).
-    void ButtonCalcClick();
-    void ToolFiClick();
-    void Fi1Click();
-    void ToolButton3Click();
-    void SechenButtonClick();
-    void CangeSechen();
-    void FasonkaButtonClick();
-    void Ugol1ButtonClick();
-    void Ugol2ButtonClick();
-    void TavrButtonClick();
-    void Prof1ButtonClick();
-    void Prof2ButtonClick();
-    void RoundButtonClick();
-    void RunButtonClick();
-    void N8509931Click();
-    void NTrubaSvar0Click();
-    void NTrubaSvar1Click();
-    void NTrubaDefClick();
-    void N26020831Click();
-    void N26020832Click();
-    void N26020833Click();
-    void N362287801Click();
-
-private:
-    void FormCreate();
-    void buildBars();
-    void buildMenu();
-    void buildStatusBar();
-    void buildGuide();
-    QAction* makeCommand(const char* name, const QString& text, const QString& hint);
-    enum class LimitTabs { ByForce, Compression, Tension };
-    // Opens the additional-data dialog on one tab (0-based); tabs 1 to 3 are
-    // shown, tabs 4 and 5 as `limits` says. Stores on OK.
-    void openAdditionalData(int tab, LimitTabs limits);
-    void setModeBar(bool shown);
-    // The selection loop on one catalogue tab opened by its tool button.
-    void selectOnTab(int pageIndex, QLabel* areaText, const QString& prefix, bool angleArea);
-    // A pipe variant of the drop-down: its grid, caption and SortVariant.
-    void pipeVariant(int variant);
 
     QActionGroup* modeButtons;
     QActionGroup* modeItems;

@@ -2,60 +2,52 @@
 
 #include "app/AdditionalDataDialog.h"
 #include "app/DecimalCommaWarning.h"
-#include "app/Forms.h"
 #include "app/MainWindow.h"
 #include "app/MemberInputDialog.h"
 #include "app/PassportDialog.h"
 #include "app/PassportNames.h"
-#include "app/SteelTable.h"
 #include "app/WholeNumber.h"
 #include "calc/RodCalc.h"
 #include "common/Modal.h"
 #include "common/TextToReal.h"
 #include "core/DesignState.h"
+#include "report/ResultsWindow.h"
+#include "selection/SelectionSteps.h"
 
-#include <QComboBox>
-#include <QDoubleSpinBox>
-#include <QLineEdit>
-#include <QRadioButton>
-#include <QSpinBox>
-#include <QTabWidget>
+#include <QAction>
 
 void MainWindow::OptionsButtonClick() {
     DialogPassport();
 }
 
 void MainWindow::DialogPassport() {
-    PassportDialog* p = forms().DataNew;
-    if (!p)
-        return;
     DesignState& ds = designState();
-    p->setFileNameText(ds.FileName);
-    p->ComboNormBox1->setCurrentIndex(ds.NormIndex);
-    if (Modal::exec(*p) != QDialog::Accepted)
+    passport_->showStored(ds.FileName, ds.NormIndex);
+    if (Modal::exec(*passport_) != QDialog::Accepted)
         return;
-    ds.NormIndex = std::uint8_t(p->ComboNormBox1->currentIndex());
-    ds.Normy = p->ComboNormBox1->currentText();
-    const PassportFileNames names = passportFileNames(p->EditFile1->text());
+    const Passport p = passport_->passport();
+    ds.NormIndex = std::uint8_t(p.normIndex);
+    ds.Normy = p.norms;
+    const PassportFileNames names = passportFileNames(p.fileName);
     ds.FileName = names.fileName;
-    ds.Shifr = p->Kod->text();
-    ds.Ispolnitel = p->Name->text();
-    ds.Organizacia = p->Inform->text();
+    ds.Shifr = p.shifr;
+    ds.Ispolnitel = p.author;
+    ds.Organizacia = p.organisation;
     ds.TabFileName = names.tabFileName;
 }
 
 void MainWindow::StraingButtonClick() {
     DesignState& ds = designState();
     ds.NextStep = false;
-    if (!checkDecimalSeparator(this))
+    if (!checkDecimalSeparator(this, decimalCommaWarning_))
         return;
     if (ds.NewProject) {
         DialogPassport();
-        emit newProjectPassportDone();
+        resultsWindow_->startNewProject();
     }
-    MemberInputDialog* d = forms().Dialog1;
-    if (!d || Modal::exec(*d) != QDialog::Accepted)
+    if (Modal::exec(*memberInput_) != QDialog::Accepted)
         return;
+    const MemberInput member = memberInput_->member();
     ds.NewProject = false;
     for (QAction* a : {SechenButton, FasonkaButton, Ugol1Button, Ugol2Button, TavrButton,
                        Prof1Button, Prof2Button, RoundButton, RunButton, N18})
@@ -65,28 +57,28 @@ void MainWindow::StraingButtonClick() {
     // before it keep their new values and the later steps stay disabled.
     try {
         // Force and length: every blank goes, so "  1 2.5 " reads as 12.5.
-        ds.Lgeom = textToReal(DelProbel(MemberInputDialog::maskedText(d->Lenght)).trimmed());
-        ds.Nforce = textToReal(DelProbel(MemberInputDialog::maskedText(d->Strange)).trimmed());
+        ds.Lgeom = textToReal(DelProbel(member.length).trimmed());
+        ds.Nforce = textToReal(DelProbel(member.force).trimmed());
         // The factors are only trimmed: a blank between digits fails.
-        ds.MuX = textToReal(MemberInputDialog::maskedText(d->Mx).trimmed());
-        ds.MuY = textToReal(MemberInputDialog::maskedText(d->My).trimmed());
+        ds.MuX = textToReal(member.muX.trimmed());
+        ds.MuY = textToReal(member.muY.trimmed());
     } catch (const ConversionError& e) {
         Modal::error(this, e.message());
         return;
     }
-    ds.Nazvanie = d->Nazvan->text();
+    ds.Nazvanie = member.name;
 
     setCommandEnabled(GammaNButton, true);
     setCommandEnabled(GammaCButton, true);
     setCommandEnabled(RyButton, true);
-    emit memberInputStored();
+    resultsWindow_->allowSave();
 
-    if (d->RadioButton1->isChecked()) {
+    if (member.tension) {
         setCommandEnabled(Landa1Button, false);
         setCommandEnabled(N12, false);
         setCommandEnabled(Landa2Button, true);
         setCommandEnabled(N13, true);
-    } else if (d->RadioButton2->isChecked()) {
+    } else {
         setCommandEnabled(Landa1Button, true);
         setCommandEnabled(N12, true);
         setCommandEnabled(Landa2Button, false);
@@ -101,9 +93,7 @@ void MainWindow::StraingButtonClick() {
 void MainWindow::openAdditionalData(int tab, LimitTabs limits) {
     DesignState& ds = designState();
     ds.NextStep = false;
-    AdditionalDataDialog* f = forms().Form1;
-    if (!f)
-        return;
+    AdditionalDataDialog* f = additionalData_;
     for (int t = 0; t < 3; ++t)
         f->setTabShown(t, true);
     switch (limits) {
@@ -132,7 +122,7 @@ void MainWindow::openAdditionalData(int tab, LimitTabs limits) {
         f->setTabShown(4, true);
         break;
     }
-    f->PageControl1->setCurrentIndex(tab);
+    f->openTab(tab);
     if (Modal::exec(*f) == QDialog::Accepted)
         DopolnenieButton();
 }
@@ -158,79 +148,31 @@ void MainWindow::Landa2ButtonClick() {
 }
 
 void MainWindow::DopolnenieButton() {
-    AdditionalDataDialog* f = forms().Form1;
-    if (!f)
-        return;
     DesignState& ds = designState();
-
     // Every group is read, whichever tab was open.
-    if (f->RadioButton1->isChecked())
-        ds.GammaN = 1.0;
-    else if (f->RadioButton2->isChecked())
-        ds.GammaN = 0.95;
-    else if (f->RadioButton3->isChecked())
-        ds.GammaN = 0.9;
-    else if (f->RadioButton4->isChecked())
-        ds.GammaN = f->RxSpinEdit3->value();
+    const AdditionalData v = additionalData_->values();
+    ds.GammaN = v.gammaN;
+    ds.GammaC = v.gammaC;
+    ds.SteelName = v.steelName;
+    ds.Ry = v.ry;
 
-    if (f->RadioButton5->isChecked())
-        ds.GammaC = 1.05;
-    else if (f->RadioButton6->isChecked())
-        ds.GammaC = 1.0;
-    else if (f->RadioButton7->isChecked())
-        ds.GammaC = 0.95;
-    else if (f->RadioButton8->isChecked())
-        ds.GammaC = 0.9;
-    else if (f->RadioButton9->isChecked())
-        ds.GammaC = 0.8;
-
-    // Only the button counts, not the grid row: Ry of the grade's first
-    // thickness range; the rolled thickness refines it later.
-    for (int i = 0; i < int(steelChoices().size()); ++i)
-        if (f->steelButton(i)->isChecked()) {
-            ds.SteelName = QString::fromUtf8(steelChoices()[i].name);
-            ds.Ry = steelChoices()[i].ry;
-        }
-    if (f->SteelNew->isChecked()) {
-        ds.SteelName = QString();
-        ds.Ry = f->RxRyNew->value();
-    }
-
-    const MemberInputDialog* d = forms().Dialog1;
-    if (d && d->RadioButton2->isChecked()) {
+    if (!memberInput_->tensionChosen()) {
         setCommandEnabled(SechenButton, true);
-        const QString typed = MemberInputDialog::maskedText(f->GibkostEdit).trimmed();
+        const QString typed = v.assumedSlenderness.trimmed();
         int gibkost = 0;
         if (!tryTextToWhole(typed, gibkost)) {
             Modal::error(this, wholeNumberErrorText(typed));
             return;
         }
         ds.Gibkost = gibkost;
-        if (f->RadioButton18->isChecked())
-            ds.LandaType = Landa180Minus60a;
-        else if (f->RadioButton19->isChecked())
-            ds.LandaType = Landa120;
-        else if (f->RadioButton20->isChecked())
-            ds.LandaType = Landa210Minus60a;
-        else if (f->RadioButton21->isChecked())
-            ds.LandaType = Landa220;
-        if (f->RadioButton28->isChecked()) {
-            // Typed in: used as it is, never recomputed from α.
-            ds.LandaU = f->RxSpinEdit1->value();
-            ds.LandaType = LandaTypedIn;
-        }
+        ds.LandaType = std::uint8_t(v.compressionRule);
+        if (v.compressionRule == LandaTypedIn)
+            ds.LandaU = v.compressionLimit; // used as it is, never recomputed from α
         setCommandEnabled(N18, true);
     } else {
         ds.LandaType = LandaTension;
         setCommandEnabled(SechenButton, true);
-        const std::pair<QRadioButton*, double> limits[] = {
-            {f->RadioButton22, 150}, {f->RadioButton23, 200}, {f->RadioButton24, 250},
-            {f->RadioButton25, 300}, {f->RadioButton26, 350}, {f->RadioButton27, 400}};
-        for (const auto& [button, value] : limits)
-            if (button->isChecked())
-                ds.LandaU = value;
-        if (f->RadioButton29->isChecked())
-            ds.LandaU = f->RxSpinEdit2->value();
+        ds.LandaU = v.tensionLimit;
         setCommandEnabled(N18, true);
     }
 

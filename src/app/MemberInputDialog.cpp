@@ -1,8 +1,6 @@
 #include "MemberInputDialog.h"
 
 #include "app/EffectiveLengthSketch.h"
-#include "app/Forms.h"
-#include "app/MainWindow.h"
 #include "core/DesignState.h"
 #include "tools/HelpEngine.h"
 
@@ -154,10 +152,33 @@ MemberInputDialog::MemberInputDialog(QWidget* parent) : QDialog(parent) {
     connect(f1, &QShortcut::activated, this, [this] { HelpEngine::showTopic(this, helpContext); });
 }
 
-QString MemberInputDialog::maskedText(const QLineEdit* edit) {
+QString maskedText(const QLineEdit* edit) {
     // QLineEdit::text() drops the blanks of a masked field; displayText()
     // keeps them, as the field shows its text.
     return edit->inputMask().isEmpty() ? edit->text() : edit->displayText();
+}
+
+MemberInput MemberInputDialog::member() const {
+    MemberInput m;
+    m.name = Nazvan->text();
+    m.force = maskedText(Strange);
+    m.length = maskedText(Lenght);
+    m.muX = maskedText(Mx);
+    m.muY = maskedText(My);
+    m.tension = tensionChosen();
+    return m;
+}
+
+bool MemberInputDialog::tensionChosen() const {
+    return RadioButton1->isChecked();
+}
+
+LatticeForce MemberInputDialog::latticeForce() const {
+    return {CheckBox1->isChecked(), maskedText(StrangeRas)};
+}
+
+void MemberInputDialog::showMode(bool automatic) {
+    (automatic ? AutoBut4 : HandBut3)->setChecked(true);
 }
 
 void MemberInputDialog::CheckBox1Click() {
@@ -175,13 +196,11 @@ void MemberInputDialog::BitBtn4Click() {
 }
 
 void MemberInputDialog::HandBut3Click() {
-    if (MainWindow* m = forms().Main_Form)
-        m->False_Window();
+    emit stepByStepChosen();
 }
 
 void MemberInputDialog::AutoBut4Click() {
-    if (MainWindow* m = forms().Main_Form)
-        m->True_Window();
+    emit automaticChosen();
 }
 
 void MemberInputDialog::showEvent(QShowEvent* event) {

@@ -1,8 +1,13 @@
 #pragma once
-// "Ввод исходных данных": the member's name, axial force, geometric length,
-// effective-length factors and kind of force; the working mode; the maximum
-// lattice force for the gusset thickness. Kept between showings, so the next
-// member starts from the values of the previous one.
+// MemberInputDialog, "Ввод исходных данных" (object name TDialog1): the
+// member's name (Nazvan), axial force (Strange), geometric length (Lenght),
+// effective-length factors (Mx, My) and kind of force (RadioButton1
+// "Растяжение", RadioButton2 "Сжатие"); the working mode (HandBut3, AutoBut4);
+// the maximum lattice force for the gusset thickness (CheckBox1, StrangeRas).
+// Kept between showings, so the next member starts from the values of the
+// previous one. The input step reads the member after OK.
+
+#include "common/StepContext.h"
 
 #include <QDialog>
 
@@ -11,11 +16,45 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
+// The member as typed: the texts as the fields show them, blanks included
+// (the input step reads the numbers from them), and the kind of force.
+struct MemberInput {
+    QString name;
+    QString force;  // kN
+    QString length; // mm
+    QString muX;
+    QString muY;
+    bool tension = true; // "Растяжение"; otherwise "Сжатие"
+};
+
 class MemberInputDialog : public QDialog {
     Q_OBJECT
 public:
     explicit MemberInputDialog(QWidget* parent = nullptr);
 
+    MemberInput member() const;
+    // "Растяжение" chosen: whatever the dialog shows now, also after "Отмена".
+    bool tensionChosen() const;
+    LatticeForce latticeForce() const;
+    // The mode buttons as the main window's mode was chosen.
+    void showMode(bool automatic);
+
+signals:
+    // The mode buttons of the dialog reconfigure the other windows at once.
+    void stepByStepChosen();
+    void automaticChosen();
+
+public slots:
+    void CheckBox1Click();
+    void BitBtn1Click();
+    void BitBtn4Click();
+    void HandBut3Click();
+    void AutoBut4Click();
+
+protected:
+    void showEvent(QShowEvent* event) override; // FormShow: focus into Nazvan
+
+private:
     QLineEdit* Nazvan;          // member name, at most 50 characters
     QLineEdit* Strange;         // axial force, kN, mask "!99999.99"
     QLineEdit* Lenght;          // geometric length, mm, mask "!99999.99"
@@ -31,18 +70,8 @@ public:
     QPushButton* BitBtn2;       // Отмена
     QPushButton* BitBtn3;       // Справка
     QPushButton* BitBtn4;       // Далее...
-
-    // The text of a masked field as the user sees it, blanks included (the
-    // design formulas read it as the field holds it).
-    static QString maskedText(const QLineEdit* edit);
-
-public slots:
-    void CheckBox1Click();
-    void BitBtn1Click();
-    void BitBtn4Click();
-    void HandBut3Click();
-    void AutoBut4Click();
-
-protected:
-    void showEvent(QShowEvent* event) override; // FormShow: focus into Nazvan
 };
+
+// The text of a masked field as the user sees it, blanks included (the design
+// formulas read it as the field holds it).
+QString maskedText(const QLineEdit* edit);

@@ -73,10 +73,22 @@ PassportDialog::PassportDialog(QWidget* parent) : QDialog(parent) {
     connect(DirectoryButton, &QPushButton::clicked, this, &PassportDialog::pickDirectory);
 }
 
-void PassportDialog::setFileNameText(const QString& name) {
+void PassportDialog::showStored(const QString& fileName, int normIndex) {
     // Ten characters can be typed; a stored name with its ending is longer.
-    EditFile1->setMaxLength(std::max<int>(10, int(name.size())));
-    EditFile1->setText(name);
+    EditFile1->setMaxLength(std::max<int>(10, int(fileName.size())));
+    EditFile1->setText(fileName);
+    ComboNormBox1->setCurrentIndex(normIndex);
+}
+
+Passport PassportDialog::passport() const {
+    Passport p;
+    p.normIndex = ComboNormBox1->currentIndex();
+    p.norms = ComboNormBox1->currentText();
+    p.fileName = EditFile1->text();
+    p.shifr = Kod->text();
+    p.author = Name->text();
+    p.organisation = Inform->text();
+    return p;
 }
 
 void PassportDialog::pickDirectory() {

@@ -1,7 +1,10 @@
 #pragma once
-// "Паспорт": the names of the output files and the header data of the report
-// and the summary table — project code, author, organisation, design code.
-// It has no cancel button and no close box: it is left by OK.
+// PassportDialog, "Паспорт" (object name TDataNew): the names of the output
+// files and the header data of the report and the summary table — design code
+// (ComboNormBox1), report file name (EditFile1), project code (Kod), author
+// (Name), organisation (Inform). It has no cancel button and no close box: it
+// is left by OK (BitBtn1). The input step shows the stored passport and reads
+// the new one.
 
 #include <QDialog>
 
@@ -9,23 +12,25 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 
+// The passport as the dialog holds it.
+struct Passport {
+    int normIndex = 0; // 0 "СНиП II-23-81*", 1 "СП 53-102-2004"
+    QString norms;     // its text
+    QString fileName;  // the report file name as typed
+    QString shifr;
+    QString author;
+    QString organisation;
+};
+
 class PassportDialog : public QDialog {
     Q_OBJECT
 public:
     explicit PassportDialog(QWidget* parent = nullptr);
 
-    QComboBox* ComboNormBox1;  // design code: 0 "СНиП II-23-81*", 1 "СП 53-102-2004"
-    QLineEdit* DirectoryEdit1; // folder picker (offered, not used by the names)
-    QPushButton* DirectoryButton;
-    QLineEdit* EditFile1; // report file name, 10 characters typed
-    QLineEdit* Kod;       // Шифр
-    QLineEdit* Name;      // Имя, фамилия
-    QLineEdit* Inform;    // Организация
-    QPushButton* BitBtn1; // OK
-
-    // Puts a stored file name into EditFile1; a stored name may be longer than
-    // the 10 characters that can be typed (it carries its ".txt").
-    void setFileNameText(const QString& name);
+    // Shows the stored file name (longer than the 10 characters that can be
+    // typed when it carries its ".txt") and design code.
+    void showStored(const QString& fileName, int normIndex);
+    Passport passport() const;
 
 public slots:
     void reject() override; // Esc and the window manager cannot close it
@@ -36,4 +41,13 @@ protected:
 
 private:
     void pickDirectory();
+
+    QComboBox* ComboNormBox1;  // design code
+    QLineEdit* DirectoryEdit1; // folder picker (offered, not used by the names)
+    QPushButton* DirectoryButton;
+    QLineEdit* EditFile1; // report file name, 10 characters typed
+    QLineEdit* Kod;       // Шифр
+    QLineEdit* Name;      // Имя, фамилия
+    QLineEdit* Inform;    // Организация
+    QPushButton* BitBtn1; // OK
 };

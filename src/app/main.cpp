@@ -1,4 +1,3 @@
-#include "app/Forms.h"
 #include "app/MainWindow.h"
 #include "app/Startup.h"
 
@@ -7,13 +6,11 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(applicationTitle());
-    int result = 0;
     // With a decimal comma the windows' creation ends the program before the
     // main window is shown.
-    if (createForms()) {
-        forms().Main_Form->show();
-        result = QApplication::exec();
-    }
-    destroyForms();
-    return result;
+    MainWindow window;
+    if (window.startRefused())
+        return 0;
+    window.show();
+    return QApplication::exec();
 }

@@ -72,11 +72,6 @@ CatalogueWindow::CatalogueWindow(QWidget* parent) : QDialog(parent) {
     PageControl = new QTabWidget(this);
     PageControl->setObjectName(QStringLiteral("PageControl1"));
 
-    struct Band {
-        QLabel* x;
-        QLabel* y;
-        QLabel* area;
-    };
     // One tab: left sketch, three texts, optional right sketches, grids in one place.
     // Sketches in one initializer list share one spot (exactly one is shown).
     auto sketchSpot = [](std::initializer_list<SectionSketch*> sketches) {
@@ -129,24 +124,18 @@ CatalogueWindow::CatalogueWindow(QWidget* parent) : QDialog(parent) {
     StringGrid5 = makeGrid(QStringLiteral("StringGrid5"), this);
     StringGrid6 = makeGrid(QStringLiteral("StringGrid6"), this);
 
-    Label1 = bandText("Label1", QStringLiteral("ix,min = "), this);
-    Label2 = bandText("Label2", QStringLiteral("iy,min =  "), this);
-    StaticText1 = bandText("StaticText1", QStringLiteral("Atreb="), this);
-    Label3 = bandText("Label3", QStringLiteral("ix,min = "), this);
-    Label4 = bandText("Label4", QStringLiteral("iy,min = "), this);
-    StaticText4 = bandText("StaticText4", QStringLiteral("Atreb="), this);
-    StaticText7 = bandText("StaticText7", QStringLiteral("ix,min = "), this);
-    Label5 = bandText("Label5", QStringLiteral("iy,min = "), this);
-    StaticText2 = bandText("StaticText2", QStringLiteral("Atreb="), this);
-    StaticText8 = bandText("StaticText8", QStringLiteral("ix,min = "), this);
-    Label6 = bandText("Label6", QStringLiteral("iy,min = "), this);
-    StaticText3 = bandText("StaticText3", QStringLiteral("Atreb="), this);
-    StaticText9 = bandText("StaticText9", QStringLiteral("ix,min = "), this);
-    Label7 = bandText("Label7", QStringLiteral("iy,min = "), this);
-    StaticText5 = bandText("StaticText5", QStringLiteral("Atreb="), this);
-    StaticText10 = bandText("StaticText10", QStringLiteral("ix,min = "), this);
-    Label8 = bandText("Label8", QStringLiteral("iy,min = "), this);
-    StaticText6 = bandText("StaticText6", QStringLiteral("Atreb="), this);
+    // The texts above the grid of each tab: required radii x and y, required area.
+    const char* const bandNames[6][3] = {
+        {"Label1", "Label2", "StaticText1"},      {"Label3", "Label4", "StaticText4"},
+        {"StaticText7", "Label5", "StaticText2"}, {"StaticText8", "Label6", "StaticText3"},
+        {"StaticText9", "Label7", "StaticText5"}, {"StaticText10", "Label8", "StaticText6"}};
+    for (int page = 0; page < 6; ++page) {
+        // The first tab's y text has always had a second blank.
+        const QString y = page == 0 ? QStringLiteral("iy,min =  ") : QStringLiteral("iy,min = ");
+        bands_[page] = {bandText(bandNames[page][0], QStringLiteral("ix,min = "), this),
+                        bandText(bandNames[page][1], y, this),
+                        bandText(bandNames[page][2], QStringLiteral("Atreb="), this)};
+    }
 
     Image1 = new SectionSketch(SketchKind::EqualAngle, this);
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -171,27 +160,25 @@ CatalogueWindow::CatalogueWindow(QWidget* parent) : QDialog(parent) {
     Image10 = new SectionSketch(SketchKind::EqualAnglesCross, this);
     Image10->setObjectName(QStringLiteral("Image10"));
 
-    TabSheet1 =
-        makeTab(QStringLiteral("Равнополочные уголки по ГОСТ 8509 - 93"), {Image1},
-                {Label1, Label2, StaticText1}, {Image9, Image10}, {StringGrid1, StringGrid7});
+    TabSheet1 = makeTab(QStringLiteral("Равнополочные уголки по ГОСТ 8509 - 93"), {Image1},
+                        bands_[0], {Image9, Image10}, {StringGrid1, StringGrid7});
     TabSheet2 = makeTab(QStringLiteral("Неравнополочные уголки по ГОСТ 8510 - 86"), {Image2},
-                        {Label3, Label4, StaticText4}, {Image7, Image8}, {StringGrid2});
-    TabSheet3 = makeTab(QStringLiteral("Тавры по ГОСТ 26020 - 83"), {Image3},
-                        {StaticText7, Label5, StaticText2}, {}, {StringGrid3});
-    TabSheet4 =
-        makeTab(QStringLiteral("Электросварные прямошовные трубы по ГОСТ 10704 - 91*"), {Image4},
-                {StaticText8, Label6, StaticText3}, {}, {StringGrid4, StringGrid8, StringGrid9});
+                        bands_[1], {Image7, Image8}, {StringGrid2});
+    TabSheet3 =
+        makeTab(QStringLiteral("Тавры по ГОСТ 26020 - 83"), {Image3}, bands_[2], {}, {StringGrid3});
+    TabSheet4 = makeTab(QStringLiteral("Электросварные прямошовные трубы по ГОСТ 10704 - 91*"),
+                        {Image4}, bands_[3], {}, {StringGrid4, StringGrid8, StringGrid9});
     TabSheet5 =
         makeTab(QStringLiteral("Профили гнутые замкнутые сварные квадратные по ГОСТ 30245-2003"),
-                {Image5}, {StaticText9, Label7, StaticText5}, {}, {StringGrid5});
+                {Image5}, bands_[4], {}, {StringGrid5});
     // The rectangular tab shows Image6 (type 7) or Image11 (type 8) on one spot.
     TabSheet6 =
         makeTab(QStringLiteral("Профили гнутые замкнутые сварные прамоугольные по ГОСТ 30245-2003"),
-                {Image6, Image11}, {StaticText10, Label8, StaticText6}, {}, {StringGrid6});
+                {Image6, Image11}, bands_[5], {}, {StringGrid6});
     Image11->hide();
     Image10->hide();
     Image8->hide();
-    Label1->hide();
+    bands_[0].x->hide();
     StringGrid7->hide();
     StringGrid8->hide();
     StringGrid9->hide();
@@ -363,10 +350,6 @@ StringGrid* CatalogueWindow::pipeGrid() const {
     return grid(shownList(3));
 }
 
-StringGrid* CatalogueWindow::activeGrid() const {
-    return grid(shownList(PageControl->currentIndex()));
-}
-
 void CatalogueWindow::syncWithDesignState() {
     for (StringGrid* g : {StringGrid1, StringGrid7})
         g->setVisible(g == equalAngleGrid());
@@ -479,6 +462,8 @@ void CatalogueWindow::BitOkClick() {
     if (!evaluateActiveTab())
         return;
     designState().SortOk = true;
+    const GridList list = shownList(PageControl->currentIndex());
+    taking_ = TakenRow{list, grid(list)->row() - 1};
     accept();
 }
 
@@ -487,28 +472,64 @@ void CatalogueWindow::BitCancelClick() {
 }
 
 void CatalogueWindow::loadTees(GridList list) {
+    switch (list) {
+    case GridList::TeesBeam:
+        PageControl->setTabText(2, QStringLiteral("Тавры балочные по ГОСТ 26020 - 83"));
+        break;
+    case GridList::TeesColumn:
+        PageControl->setTabText(2, QStringLiteral("Тавры колонные по ГОСТ 26020 - 83"));
+        break;
+    case GridList::TeesWide:
+        PageControl->setTabText(2, QStringLiteral("Тавры широкополочные по ГОСТ 26020 - 83"));
+        break;
+    default:
+        PageControl->setTabText(2, QStringLiteral("Тавры по ГОСТ 26020 - 83"));
+    }
     teeList_ = list;
     fillRows(StringGrid3, list);
 }
 
-GridList CatalogueWindow::gridList(const StringGrid* grid) const {
-    if (grid == StringGrid3)
-        return teeList_;
-    if (grid == StringGrid1)
-        return GridList::EqualShort;
-    if (grid == StringGrid7)
-        return GridList::EqualFull;
-    if (grid == StringGrid2)
-        return GridList::Unequal;
-    if (grid == StringGrid4)
-        return GridList::PipesShort;
-    if (grid == StringGrid8)
-        return GridList::PipesSeamless;
-    if (grid == StringGrid9)
-        return GridList::PipesFull;
-    if (grid == StringGrid5)
-        return GridList::Square;
-    return GridList::Rect;
+void CatalogueWindow::showArrangement(int sechType) {
+    switch (sechType) {
+    case SechEqualAnglesT:
+        Image10->hide();
+        Image9->show();
+        break;
+    case SechEqualAnglesCross:
+        Image9->hide();
+        Image10->show();
+        break;
+    case SechUnequalAnglesShortLegs:
+    case SechUnequalAnglesLongLegs:
+        Image7->setVisible(sechType == SechUnequalAnglesShortLegs);
+        Image8->setVisible(sechType == SechUnequalAnglesLongLegs);
+        break;
+    case SechRectHollowA:
+    case SechRectHollowB:
+        Image6->setVisible(sechType == SechRectHollowA);
+        Image11->setVisible(sechType == SechRectHollowB);
+        break;
+    default:
+        break;
+    }
+}
+
+void CatalogueWindow::showRequiredRadii(int pageIndex, const QString& x, const QString& y) {
+    const Band& band = bands_[pageIndex];
+    band.x->hide();
+    band.y->hide();
+    band.x->setText(x);
+    band.y->setText(y);
+    band.x->show();
+    band.y->show();
+}
+
+void CatalogueWindow::setRequiredArea(int pageIndex, const QString& text) {
+    bands_[pageIndex].area->setText(text);
+}
+
+QString CatalogueWindow::tabCaption(int pageIndex) const {
+    return PageControl->tabText(pageIndex);
 }
 
 QString CatalogueWindow::noAdequateRowText(const NoAdequateRow& why) {
@@ -575,6 +596,8 @@ void CatalogueWindow::done(int result) {
     // FormClose: every closing empties both verdict panels.
     StatusPanel0->clear();
     StatusPanel1->clear();
+    taken_ = result == QDialog::Accepted ? taking_ : std::nullopt;
+    taking_.reset();
     // Any closing but "Принять" (Отмена, Esc, the title bar) takes no row.
     if (result != QDialog::Accepted)
         designState().SortOk = false;

@@ -1,10 +1,8 @@
 #include "ResultsWindow.h"
 
-#include "app/Workflow.h"
 #include "catalogue/SectionSketch.h"
 #include "common/HelpKey.h"
 #include "common/Modal.h"
-#include "common/NumberFormat.h"
 #include "core/DesignState.h"
 #include "report/ReportFiles.h"
 #include "report/TextViewer.h"
@@ -50,81 +48,7 @@ QHBoxLayout* line(std::initializer_list<QWidget*> parts) {
     return row;
 }
 
-QString sectionDescriptionInWindow(int sechType, int sortVariant) {
-    switch (sechType) {
-    case 1:
-    case 2:
-        return QStringLiteral("из двух равнополочных уголков");
-    case 3:
-    case 4:
-        return QStringLiteral("из двух неравнополочных уголков");
-    case 5:
-        return QStringLiteral("из тавра");
-    case 6:
-        return QStringLiteral("из замкнутого квадратного профиля");
-    case 7:
-    case 8:
-        return QStringLiteral("из замкнутого прямоугольного профиля");
-    case 9:
-        return sortVariant == 0 ? QStringLiteral("из электросварных прямошовных труб")
-                                : QStringLiteral("из прямошовных горячекатанных труб");
-    default:
-        return {};
-    }
-}
-
 } // namespace
-
-ResultTexts resultTexts(bool compression) {
-    const DesignState& s = designState();
-    ResultTexts t;
-    t.compression = compression;
-    t.label1 = QStringLiteral("Название стержня: ") + s.Nazvanie.str();
-    t.label2 = QStringLiteral("Стержень ") +
-               (compression ? QStringLiteral("сжат") : QStringLiteral("растянут"));
-    t.label3 = QStringLiteral("Усилие в стержне  N = ") + num::fixed(s.Nforce, 5, 2) +
-               QStringLiteral(" кН");
-    t.label4 = QStringLiteral("Геометрическая длина  L = ") + num::intText(s.Lgeom) +
-               QStringLiteral(" мм");
-    t.label5 = QStringLiteral("x = ") + num::fixed(s.MuX, 1, 2);
-    t.label6 = QStringLiteral("y = ") + num::fixed(s.MuY, 1, 2);
-    t.label9 = QStringLiteral("Lx = ") + num::intText(s.Lx) + QStringLiteral(" мм");
-    t.label10 = QStringLiteral("Ly = ") + num::intText(s.Ly) + QStringLiteral(" мм");
-    t.label11 = QStringLiteral("Сталь ") + s.SteelName.str() + QStringLiteral(", Ry = ") +
-                num::fixed(s.Ry, 3, 0) + QStringLiteral(" МПа");
-    t.label16 = QStringLiteral("n = ") + num::fixed(s.GammaN, 1, 2);
-    t.label17 = QStringLiteral("c = ") + num::fixed(s.GammaC, 1, 2);
-    t.label18 = QStringLiteral("Сечение стержня ") +
-                sectionDescriptionInWindow(s.SechType, s.SortVariant) + QStringLiteral(" ") +
-                s.SechName.str();
-    t.label19 = QStringLiteral("A = ") + num::fixed(s.Area, 5, 3);
-    const bool cross = s.SechType == SechEqualAnglesCross;
-    t.label20 =
-        (cross ? QStringLiteral("ix0 = ") : QStringLiteral("ix = ")) + num::fixed(s.ix, 4, 3) +
-        QStringLiteral(" см") +
-        (cross ? QStringLiteral("             iy0 = ") : QStringLiteral("             iy = ")) +
-        num::fixed(s.iy, 4, 3) + QStringLiteral(" см");
-    t.label25 = compression ? QStringLiteral("Проверка устойчивости:")
-                            : QStringLiteral("Проверка прочности:");
-    if (compression)
-        t.label33 = QStringLiteral("min = ") + num::fixed(s.Fi, 1, 4);
-    const double limit = s.Ry * s.GammaC;
-    const bool over = s.Sigma > limit; // equality is the favourable case
-    t.label24 = QStringLiteral("= ") + num::fixed(s.Sigma, 4, 2) +
-                (over ? QStringLiteral(" МПа > Ry") : QStringLiteral(" МПа < Ry"));
-    t.label35 = QStringLiteral("c = ") + num::fixed(limit, 3, 0) + QStringLiteral(" МПа");
-    if (over)
-        t.label27 = QStringLiteral(" Перенапряжение ") + num::fixed(s.Delta, 3, 2) +
-                    QStringLiteral("% недопустимо!");
-    else
-        t.label26 = QStringLiteral(" Недонапряжение составляет ") + num::fixed(s.Delta, 3, 2) +
-                    QStringLiteral("%");
-    t.overSlenderness = s.LandaMax > s.LandaU;
-    t.label28 = QStringLiteral("max = ") + num::fixed(s.LandaMax, 3, 2) +
-                (t.overSlenderness ? QStringLiteral("    >") : QStringLiteral("    <"));
-    t.label31 = QStringLiteral("u = ") + num::fixed(s.LandaU, 3, 2);
-    return t;
-}
 
 ResultsWindow::ResultsWindow(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TTextDialog"));
@@ -306,6 +230,51 @@ ResultsWindow::ResultsWindow(QWidget* parent) : QDialog(parent) {
     resize(640, 470);
 }
 
+void ResultsWindow::showMember(bool compression, const std::optional<ResultTexts>& texts,
+                               const QString& forceKindLine) {
+    compression_ = compression;
+    if (texts) {
+        const ResultTexts& t = *texts;
+        for (int type = 1; type <= 9; ++type)
+            Image[type]->setVisible(type == t.sechType);
+        clearResults();
+        Label1->setText(t.label1);
+        Label2->setText(t.label2);
+        Label3->setText(t.label3);
+        Label4->setText(t.label4);
+        Label5->setText(t.label5);
+        Label6->setText(t.label6);
+        Label9->setText(t.label9);
+        Label10->setText(t.label10);
+        Label11->setText(t.label11);
+        Label16->setText(t.label16);
+        Label17->setText(t.label17);
+        Label18->setText(t.label18);
+        Label19->setText(t.label19);
+        Label20->setText(t.label20);
+        Label25->setText(t.label25);
+        Label32->setVisible(t.compression);
+        Label33->setText(t.label33);
+        Label24->setText(t.label24);
+        Label35->setText(t.label35);
+        Label27->setText(t.label27);
+        Label26->setText(t.label26);
+        Label28->setText(t.label28);
+        StaticText1->setVisible(t.overSlenderness);
+        Label31->setText(t.label31);
+    }
+    Label2->setText(forceKindLine);
+}
+
+void ResultsWindow::allowSave() {
+    SaveButton->setEnabled(true);
+}
+
+void ResultsWindow::startNewProject() {
+    SpeedButton1->setEnabled(false);
+    BitTab->setEnabled(false);
+}
+
 void ResultsWindow::clearResults() {
     for (QLabel* l : {Label1,  Label2,  Label3,  Label4,  Label5,  Label6,  Label9,
                       Label10, Label11, Label16, Label17, Label18, Label19, Label20,
@@ -349,7 +318,7 @@ void ResultsWindow::BitBtn2Click() {
 
 void ResultsWindow::SaveButtonClick() {
     const bool createsFiles = !designState().AppendReport;
-    const WriteResult r = saveMemberResults(!memberInTension());
+    const WriteResult r = saveMemberResults(compression_);
     if (!r.ok()) {
         // The rest of the save is skipped; the button stays enabled so that
         // the save can be repeated once the cause is removed.

@@ -1,11 +1,17 @@
 #pragma once
-// "Результаты подбора сечения стержня:": the member's data, the chosen section
-// and the checks of the design code, the saving of the report and the table,
-// and the way on (next member, new project, back to the section types).
+// ResultsWindow, "Результаты подбора сечения стержня:" (object name
+// TTextDialog): the member's data, the chosen section and the checks of the
+// design code, the saving of the report and the table, and the way on (next
+// member, new project, back to the section types). The results steps give it
+// the texts it shows (report/ResultTexts.h); how it was left is its result.
+// Its controls keep the names of the form: Label1 … Label35, StaticText1,
+// Image1 … Image9, BitBtn1 … BitBtn4, SaveButton, SpeedButton1, BitTab.
 
+#include "report/ResultTexts.h"
+
+#include <optional>
 #include <QDialog>
 
-class QGroupBox;
 class QLabel;
 class QPushButton;
 class QToolButton;
@@ -18,6 +24,34 @@ public:
     enum Result { ResultYes = 10, ResultNo = 11 };
 
     explicit ResultsWindow(QWidget* parent = nullptr);
+
+    // Shows a member: the texts of its section and checks (none when no
+    // section is taken: the texts stay as they were), and the line of the
+    // kind of force. `compression` is what "Сохранить..." writes.
+    void showMember(bool compression, const std::optional<ResultTexts>& texts,
+                    const QString& forceKindLine);
+    // "Сохранить..." enabled again (a member stored, a section taken).
+    void allowSave();
+    // A new project: "Просмотр" and "Таблица" disabled until its first save.
+    void startNewProject();
+
+public slots:
+    void BitBtn3Click();
+    void BitBtn1Click();
+    void BitBtn4Click();
+    void BitBtn2Click();
+    void SaveButtonClick();
+    void SpeedButton1Click();
+    void BitTabClick();
+
+protected:
+    void reject() override; // Esc acts as "Отмена"
+
+private:
+    // Every label cleared (the texts that showMember fills).
+    void clearResults();
+
+    bool compression_ = false;
 
     QLabel* Label1;           // member name
     QLabel* Label2;           // tension / compression
@@ -60,29 +94,4 @@ public:
     QPushButton* SaveButton;
     QPushButton* SpeedButton1; // "Просмотр"
     QPushButton* BitTab;       // "Таблица"
-
-    // Every label cleared (the texts that RezultWindow fills).
-    void clearResults();
-
-public slots:
-    void BitBtn3Click();
-    void BitBtn1Click();
-    void BitBtn4Click();
-    void BitBtn2Click();
-    void SaveButtonClick();
-    void SpeedButton1Click();
-    void BitTabClick();
-
-protected:
-    void reject() override; // Esc acts as "Отмена"
 };
-
-// The texts of the results window for the current design state.
-struct ResultTexts {
-    QString label1, label2, label3, label4, label5, label6, label9, label10, label11;
-    QString label16, label17, label18, label19, label20, label24, label25, label26, label27;
-    QString label28, label31, label33, label35;
-    bool compression = false;
-    bool overSlenderness = false;
-};
-ResultTexts resultTexts(bool compression);

@@ -73,6 +73,7 @@ TextViewer::TextViewer(QWidget* parent) : QDialog(parent) {
     layout->setSpacing(0);
 
     editor_ = new QPlainTextEdit(this);
+    editor_->setObjectName(QStringLiteral("editor"));
     QFont screenFont = fixedPitchFont();
     screenFont.setPixelSize(13);
     editor_->setFont(screenFont);

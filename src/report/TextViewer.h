@@ -38,7 +38,6 @@ public:
 
     const QString& fileName() const { return fileName_; }
     QString text() const;
-    QPlainTextEdit* editor() const { return editor_; }
 
     // Selects the next match of `what` after the cursor, going round to the
     // start once; false when the text has none.

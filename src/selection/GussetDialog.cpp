@@ -1,22 +1,13 @@
 #include "GussetDialog.h"
 
-#include "app/Forms.h"
-#include "app/MemberInputDialog.h"
-#include "app/Workflow.h"
-#include "calc/RodCalc.h"
-#include "catalogue/CatalogueWindow.h"
 #include "common/HelpKey.h"
-#include "common/Modal.h"
 #include "common/StringGrid.h"
 #include "common/TextToReal.h"
-#include "core/DesignState.h"
 #include "selection/SelectionLogic.h"
 
-#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -64,48 +55,13 @@ void GussetDialog::fillBands() {
     }
 }
 
+void GussetDialog::prepare(const QString& forceCaption) {
+    StaticText1->setText(forceCaption);
+    fillBands();
+}
+
 double GussetDialog::selectedThickness() const {
     double t = 0;
     tryTextToReal(FasGrid->cell(1, FasGrid->row()), t);
     return t;
-}
-
-bool Fas_Change() {
-    DesignState& ds = designState();
-    const MemberInputDialog* input = forms().Dialog1;
-    const bool latticeGiven = input && input->CheckBox1->isChecked();
-    const QString latticeText =
-        input ? MemberInputDialog::maskedText(input->StrangeRas) : QString();
-    const std::optional<double> force = gussetForce(latticeGiven, latticeText, ds.Nforce);
-    if (!force) {
-        // The input mask guarantees a number; a text that still does not
-        // convert ends the command like any other typed number. No gusset is
-        // chosen then, so the pair-radius columns empty and no radius of an
-        // earlier gusset can be taken through a catalogue button either.
-        Modal::error(nullptr, ConversionError(DelProbel(latticeText)).message());
-        ds.Tfas = 0;
-        forms().Form2->syncWithDesignState();
-        return false;
-    }
-    const double F = *force;
-
-    if (stepByStepMode()) {
-        GussetDialog* window = forms().Fasonka;
-        window->StaticText1->setText(gussetCaption(latticeGiven, latticeText, ds.Nforce));
-        window->fillBands();
-        const double required = Fas_Tolsh(F);
-        for (;;) {
-            Modal::exec(*window);
-            ds.Tfas = window->selectedThickness();
-            if (ds.Tfas == required)
-                break;
-            Modal::inform(window, QStringLiteral("Толщина фасонки выбрана неправильно!"));
-        }
-    } else if (automaticMode()) {
-        ds.Tfas = Fas_Tolsh(F);
-    }
-
-    // The pair-radius columns of the angle grids follow Tfas.
-    forms().Form2->syncWithDesignState();
-    return true;
 }

@@ -1,15 +1,7 @@
 #include "SectionTypeChooser.h"
 
-#include "app/Forms.h"
-#include "app/MainWindow.h"
-#include "calc/RodCalc.h"
-#include "catalogue/CatalogueWindow.h"
-#include "catalogue/Loaders.h"
 #include "catalogue/SectionSketch.h"
 #include "common/HelpKey.h"
-#include "common/StringGrid.h"
-#include "core/DesignState.h"
-#include "selection/SelectionLogic.h"
 
 #include <QAction>
 #include <QGridLayout>
@@ -78,6 +70,7 @@ SectionTypeChooser::SectionTypeChooser(QWidget* parent) : QDialog(parent) {
     BitBtn10->setToolTip(QString());
 
     PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     N26020831 = PopupMenu1->addAction(QStringLiteral("Тавры балочные по ГОСТ 26020 - 83"));
     N26020832 = PopupMenu1->addAction(QStringLiteral("Тавры колонные по ГОСТ 26020 - 83"));
     N26020833 = PopupMenu1->addAction(QStringLiteral("Тавры широкополочные по ГОСТ 26020 - 83"));
@@ -155,102 +148,51 @@ void SectionTypeChooser::configure(bool automatic) {
 }
 
 void SectionTypeChooser::BitBtn1Click() {
-    LoadUgol1();
+    emit chosen(Choice::EqualAnglesT);
 }
 
 void SectionTypeChooser::BitBtn2Click() {
-    DesignState& ds = designState();
-    CatalogueWindow* f = forms().Form2;
-    ds.SechType = SechEqualAnglesCross;
-    ds.CurveType = 2;
-    // The gusset of the member's force sets the cross radii (column 7 of the
-    // abridged list, the grid narrowed to 9 columns, when the tab is shown).
-    ds.Tfas = Fas_Tolsh(ds.Nforce);
-    loaders::enableFamilyButton(loaders::Family::Ugol1, false);
-    f->Image9->hide();
-    f->Image10->show();
-    f->showOnlyTab(0);
-    loaders::writeRequiredRadii(f->Label1, f->Label2, "ix0, тр = ", "iy0, тр = ");
-}
-
-void SectionTypeChooser::unequalAngles(int sechType) {
-    DesignState& ds = designState();
-    CatalogueWindow* f = forms().Form2;
-    ds.SechType = std::uint16_t(sechType);
-    ds.CurveType = 3;
-    loaders::enableFamilyButton(loaders::Family::Ugol2, true);
-    const bool shortLegs = sechType == SechUnequalAnglesShortLegs;
-    f->Image7->setVisible(shortLegs);
-    f->Image8->setVisible(!shortLegs);
-    f->showOnlyTab(1);
-    loaders::writeRequiredRadii(f->Label3, f->Label4);
+    emit chosen(Choice::EqualAnglesCross);
 }
 
 void SectionTypeChooser::BitBtn3Click() {
-    unequalAngles(SechUnequalAnglesShortLegs);
+    emit chosen(Choice::UnequalShortLegs);
 }
 
 void SectionTypeChooser::BitBtn4Click() {
-    unequalAngles(SechUnequalAnglesLongLegs);
+    emit chosen(Choice::UnequalLongLegs);
 }
 
 void SectionTypeChooser::BitBtn5Click() {
-    DesignState& ds = designState();
-    CatalogueWindow* f = forms().Form2;
-    ds.SechType = SechTee;
-    ds.CurveType = 3;
-    f->PageControl->setTabText(2, QStringLiteral("Тавры по ГОСТ 26020 - 83"));
-    loaders::enableFamilyButton(loaders::Family::Tavr, false);
-    f->loadTees(GridList::TeesAll);
-    f->showOnlyTab(2);
-    loaders::writeRequiredRadii(f->StaticText7, f->Label5);
+    emit chosen(Choice::TeesAll);
 }
 
 void SectionTypeChooser::BitBtn6Click() {
-    LoadProf1();
-}
-
-void SectionTypeChooser::rectangular(int sechType) {
-    DesignState& ds = designState();
-    CatalogueWindow* f = forms().Form2;
-    ds.SechType = std::uint16_t(sechType);
-    ds.CurveType = 1;
-    loaders::enableFamilyButton(loaders::Family::Prof2, false);
-    const bool upright = sechType == SechRectHollowA;
-    f->Image6->setVisible(upright);
-    f->Image11->setVisible(!upright);
-    f->showOnlyTab(5);
-    loaders::writeRequiredRadii(f->StaticText10, f->Label8);
+    emit chosen(Choice::SquareHollow);
 }
 
 void SectionTypeChooser::BitBtn7Click() {
-    rectangular(SechRectHollowA);
+    emit chosen(Choice::RectUpright);
 }
 
 void SectionTypeChooser::BitBtn8Click() {
-    rectangular(SechRectHollowB);
+    emit chosen(Choice::RectTurned);
 }
 
 void SectionTypeChooser::BitBtn9Click() {
-    designState().CurveType = 1;
-    // The abridged list: the pipe tab then shows, evaluates and the report
-    // describes it, whatever variant the main window's menu chose before.
-    designState().SortVariant = SortDefault;
-    LoadRound();
-    if (MainWindow* m = forms().Main_Form)
-        m->RoundButton->setToolTip(forms().Form2->PageControl->tabText(3));
+    emit chosen(Choice::Pipes);
 }
 
 void SectionTypeChooser::BitBtn11Click() {
-    LoadTavrB();
+    emit chosen(Choice::TeesBeam);
 }
 
 void SectionTypeChooser::BitBtn12Click() {
-    LoadTavrK();
+    emit chosen(Choice::TeesColumn);
 }
 
 void SectionTypeChooser::BitBtn13Click() {
-    LoadTavrSh();
+    emit chosen(Choice::TeesWide);
 }
 
 void SectionTypeChooser::N26020831Click() {

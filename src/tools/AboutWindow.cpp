@@ -1,8 +1,6 @@
 #include "AboutWindow.h"
 
-#include "common/Modal.h"
 #include "tools/HelpEngine.h"
-#include "tools/SystemInfoWindow.h"
 #include "tools/ToolPictures.h"
 
 #include <QFrame>
@@ -150,9 +148,4 @@ AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent) {
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this,
             [this] { HelpEngine::showTopic(this, kHelpContext); });
-}
-
-void showAbout(AboutWindow& about, SystemInfoWindow& info) {
-    if (Modal::exec(about) == QDialog::Rejected)
-        Modal::exec(info);
 }

@@ -1,8 +1,9 @@
 #pragma once
-// "О программе...": the program's name and version, the credits and the design
-// code it works to. OK closes it with QDialog::Accepted; "Системная информация"
-// and the title bar's close box leave it with QDialog::Rejected (Cancel), after
-// which the main window shows the system information window (showAbout()).
+// AboutWindow, "О программе..." (object name TAboutForm): the program's name
+// and version, the credits and the design code it works to. OK (BitBtn1) closes
+// it with QDialog::Accepted; "Системная информация" (BitBtn2) and the title
+// bar's close box leave it with QDialog::Rejected (Cancel), after which the
+// tool commands show the system information window.
 
 #include <QDialog>
 
@@ -10,7 +11,6 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QFrame;
-class SystemInfoWindow;
 
 class AboutWindow : public QDialog {
     Q_OBJECT
@@ -19,6 +19,10 @@ public:
 
     explicit AboutWindow(QWidget* parent = nullptr);
 
+    // The credit lines of Memo1, in order.
+    static QStringList creditLines();
+
+private:
     QLabel* Image2 = nullptr;        // program icon
     QLabel* Label3 = nullptr;        // maker
     QLabel* Label2 = nullptr;        // "Kelvor - v.7.1.0.0"
@@ -28,11 +32,4 @@ public:
     QPlainTextEdit* Memo1 = nullptr; // credits
     QPushButton* BitBtn1 = nullptr;  // OK
     QPushButton* BitBtn2 = nullptr;  // "Системная информация"
-
-    // The credit lines of Memo1, in order.
-    static QStringList creditLines();
 };
-
-// The main window's ToolButton3Click (also N7): the About window, and the system
-// information window when the About window was left with Cancel.
-void showAbout(AboutWindow& about, SystemInfoWindow& info);

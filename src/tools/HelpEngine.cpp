@@ -141,7 +141,9 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     buttons->addStretch(1);
 
     tabs_ = new QTabWidget(this);
+    tabs_->setObjectName(QStringLiteral("tabs"));
     contentsTree_ = new QTreeWidget(tabs_);
+    contentsTree_->setObjectName(QStringLiteral("contentsTree"));
     contentsTree_->setHeaderHidden(true);
     contentsTree_->setColumnCount(1);
     tabs_->addTab(contentsTree_, QStringLiteral("Содержание"));
@@ -150,9 +152,11 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     auto* indexLayout = new QVBoxLayout(indexPage);
     auto* indexLabel = new QLabel(QStringLiteral("Введите слово для поиска:"), indexPage);
     indexSearch_ = new QLineEdit(indexPage);
+    indexSearch_->setObjectName(QStringLiteral("indexSearch"));
     indexSearch_->setClearButtonEnabled(true);
     indexLabel->setBuddy(indexSearch_);
     indexList_ = new QTreeWidget(indexPage);
+    indexList_->setObjectName(QStringLiteral("indexList"));
     indexList_->setHeaderHidden(true);
     indexList_->setColumnCount(1);
     indexLayout->addWidget(indexLabel);
@@ -161,6 +165,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     tabs_->addTab(indexPage, QStringLiteral("Указатель"));
 
     browser_ = new HelpBrowser(this);
+    browser_->setObjectName(QStringLiteral("browser"));
     browser_->setOpenExternalLinks(false);
     browser_->document()->setDefaultStyleSheet(QString::fromUtf8(kStyleSheet));
     QFont font = browser_->font();

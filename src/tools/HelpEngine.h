@@ -31,12 +31,6 @@ public:
     // The topic on display, empty while a not-found text is shown.
     QString currentTopicId() const;
 
-    QTextBrowser* browser() const { return browser_; }
-    QTabWidget* tabs() const { return tabs_; }
-    QTreeWidget* contentsTree() const { return contentsTree_; }
-    QLineEdit* indexSearch() const { return indexSearch_; }
-    QTreeWidget* indexList() const { return indexList_; }
-
 private:
     void buildContentsTree();
     void fillIndex(const QString& query);

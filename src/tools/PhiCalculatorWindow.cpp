@@ -20,8 +20,6 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-std::function<bool()> PhiCalculatorWindow::creationCheck;
-
 namespace {
 
 enum Mode { ModeFi = 0, ModeFieSolid = 1, ModeFieLattice = 2 };
@@ -44,11 +42,13 @@ QLineEdit* maskedEdit(const QString& mask, const QString& text, QWidget* parent)
 
 } // namespace
 
-PhiCalculatorWindow::PhiCalculatorWindow(QWidget* parent) : QDialog(parent) {
+PhiCalculatorWindow::PhiCalculatorWindow(QWidget* parent,
+                                         const std::function<bool()>& creationCheck)
+    : QDialog(parent) {
     setObjectName(QStringLiteral("TFormFi"));
     setWindowTitle(QStringLiteral("Коэффициент Fi (Fie)"));
     buildControls();
-    FormCreate();
+    FormCreate(creationCheck);
 }
 
 void PhiCalculatorWindow::buildControls() {
@@ -179,7 +179,7 @@ void PhiCalculatorWindow::buildControls() {
             [this] { HelpEngine::showTopic(this, kHelpContext); });
 }
 
-void PhiCalculatorWindow::FormCreate() {
+void PhiCalculatorWindow::FormCreate(const std::function<bool()>& creationCheck) {
     {
         const QSignalBlocker quiet(ComboBox2);
         ComboBox2->setCurrentIndex(CodeSNiP);

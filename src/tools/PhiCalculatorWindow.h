@@ -1,8 +1,9 @@
 #pragma once
-// "Коэффициент Fi (Fie)": a stand-alone calculator of the buckling coefficient φ
-// (SNiP II-23-81* or SP 53-102-2004) and of φe for eccentric compression
-// (SNiP II-23-81* tables 74 and 75). It reads and writes nothing of the design
-// state; its inputs and result stay in the window between showings.
+// PhiCalculatorWindow, "Коэффициент Fi (Fie)" (object name TFormFi): a
+// stand-alone calculator of the buckling coefficient φ (SNiP II-23-81* or
+// SP 53-102-2004) and of φe for eccentric compression (SNiP II-23-81* tables 74
+// and 75). It reads and writes nothing of the design state; its inputs and
+// result stay in the window between showings.
 
 #include <functional>
 #include <QDialog>
@@ -15,18 +16,44 @@ class QPushButton;
 class PhiCalculatorWindow : public QDialog {
     Q_OBJECT
 public:
-    // Run by the constructor before the first computation: the program's start-up
-    // check of the regional decimal separator. Returns false when the program must
-    // end; the window then skips its first computation (creationRefused()).
-    // Not set: no check.
-    static std::function<bool()> creationCheck;
-
     // The help context number of the window (F1).
     static constexpr int kHelpContext = 14;
 
-    explicit PhiCalculatorWindow(QWidget* parent = nullptr);
+    // `creationCheck` runs before the first computation: the program's start-up
+    // check of the regional decimal separator. It returns false when the program
+    // must end; the window then skips its first computation (creationRefused()).
+    // None: no check.
+    explicit PhiCalculatorWindow(QWidget* parent = nullptr,
+                                 const std::function<bool()>& creationCheck = {});
 
     bool creationRefused() const { return creationRefused_; }
+
+public slots:
+    // The recomputation; every change of a list and every edit left calls it.
+    void BitBtn1Click();
+    void BitBtn2Click();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FormCreate(const std::function<bool()>& creationCheck);
+    void buildControls();
+    // Applies the enabling rules of the selected mode.
+    void enableForMode(int mode);
+    // φ from the working values, shown; false when φ is not defined there.
+    bool Fi();
+    // φe from table 74 or 75, shown (both tables give a value for any m and λ̄).
+    void Fie(int kind);
+    void showResult(double value);
+
+    // Working values, kept between showings.
+    double Ry_ = 0;
+    double Landa_ = 0;
+    double Fi_ = 0;
+    double Mef_ = 0;
+    double LanX_ = 0;
+    bool creationRefused_ = false;
 
     // The controls, under the names of the form.
     QComboBox* ComboBox1 = nullptr; // mode: φ, φe solid, φe lattice
@@ -47,31 +74,4 @@ public:
     QLabel* RxFi = nullptr;         // the result
     QPushButton* BitBtn1 = nullptr; // " Расчет"
     QPushButton* BitBtn2 = nullptr; // "OK"
-
-public slots:
-    // The recomputation; every change of a list and every edit left calls it.
-    void BitBtn1Click();
-    void BitBtn2Click();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    void FormCreate();
-    void buildControls();
-    // Applies the enabling rules of the selected mode.
-    void enableForMode(int mode);
-    // φ from the working values, shown; false when φ is not defined there.
-    bool Fi();
-    // φe from table 74 or 75, shown (both tables give a value for any m and λ̄).
-    void Fie(int kind);
-    void showResult(double value);
-
-    // Working values, kept between showings.
-    double Ry_ = 0;
-    double Landa_ = 0;
-    double Fi_ = 0;
-    double Mef_ = 0;
-    double LanX_ = 0;
-    bool creationRefused_ = false;
 };

@@ -1,6 +1,6 @@
 #pragma once
-// "Системная информация": facts about the computer (tab "Система") and about a
-// chosen mounted file system (tab "Диск"). The facts are gathered when the
+// SystemInfoWindow, "Системная информация" (object name TInForm): facts about the computer (tab
+// "Система") and about a chosen mounted file system (tab "Диск"). The facts are gathered when the
 // window is created and for each choice in the drive list.
 
 #include "tools/SystemInfo.h"
@@ -19,6 +19,14 @@ class SystemInfoWindow : public QDialog {
 public:
     explicit SystemInfoWindow(QWidget* parent = nullptr);
 
+    // A cell as the grids address it: row 0 is the heading row.
+    static QString cell(const QTableWidget* grid, int column, int row);
+
+public slots:
+    void DriveComboBox1Change(int index);
+    void BitBtn1Click();
+
+private:
     QTabWidget* PageControl1 = nullptr;
     QWidget* TabSheet1 = nullptr;          // "Система"
     QWidget* TabSheet2 = nullptr;          // "Диск"
@@ -29,14 +37,6 @@ public:
     QLabel* RxLabel1 = nullptr;            // contact line
     QPushButton* BitBtn1 = nullptr;        // OK
 
-    // A cell as the grids address it: row 0 is the heading row.
-    static QString cell(const QTableWidget* grid, int column, int row);
-
-public slots:
-    void DriveComboBox1Change(int index);
-    void BitBtn1Click();
-
-private:
     void FormCreate();
     void RecordRegistry();
     void CheckDriveType(const QString& rootPath);

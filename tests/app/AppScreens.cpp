@@ -3,22 +3,16 @@
 // Runs in the current directory (it writes Kelvor.CNT there when missing).
 
 #include "app/AdditionalDataDialog.h"
-#include "app/DecimalCommaWarning.h"
-#include "app/Forms.h"
 #include "app/MainWindow.h"
-#include "app/MemberInputDialog.h"
-#include "app/PassportDialog.h"
 #include "app/Startup.h"
 #include "catalogue/CatalogueWindow.h"
-#include "catalogue/Loaders.h"
 #include "catalogue/RyByThicknessDialog.h"
 #include "common/Modal.h"
 #include "common/StringGrid.h"
 #include "core/DesignState.h"
-#include "report/ResultsWindow.h"
 #include "selection/GussetDialog.h"
-#include "selection/SectionTypeChooser.h"
 #include "selection/SelectionLogic.h"
+#include "selection/SelectionSteps.h"
 
 #include <QAction>
 #include <QApplication>
@@ -63,33 +57,41 @@ int main(int argc, char* argv[]) {
     AnswerYes yes;
     Modal::setHandler(&yes);
     setDecimalSeparatorSource([] { return QChar(u'.'); });
-    createForms();
-    Forms& f = forms();
+    MainWindow window;
+    auto* passport = child<QDialog>(&window, "TDataNew");
+    auto* memberInput = child<QDialog>(&window, "TDialog1");
+    auto* additionalData = child<AdditionalDataDialog>(&window, "TForm1");
+    auto* decimalComma = child<QDialog>(&window, "TFPoint");
+    auto* chooser = child<QDialog>(&window, "TFormSortV");
+    auto* gusset = child<GussetDialog>(&window, "TFasonka");
+    auto* catalogue = child<CatalogueWindow>(&window, "TForm2");
+    auto* ryByThickness = child<RyByThicknessDialog>(&window, "TRyNewForm");
+    auto* results = child<QDialog>(&window, "TTextDialog");
 
-    save(f.Main_Form, folder, QStringLiteral("main-start.png"));
-    QAction* stepByStep = child<QAction>(f.Main_Form, "HandButton");
-    QAction* automatic = child<QAction>(f.Main_Form, "AutoButton");
+    save(&window, folder, QStringLiteral("main-start.png"));
+    QAction* stepByStep = child<QAction>(&window, "HandButton");
+    QAction* automatic = child<QAction>(&window, "AutoButton");
     stepByStep->trigger();
-    save(f.Main_Form, folder, QStringLiteral("main-step-by-step.png"));
+    save(&window, folder, QStringLiteral("main-step-by-step.png"));
     automatic->trigger();
-    save(f.Main_Form, folder, QStringLiteral("main-automatic.png"));
+    save(&window, folder, QStringLiteral("main-automatic.png"));
     stepByStep->trigger();
-    f.Main_Form->hide();
+    window.hide();
 
-    save(f.DataNew, folder, QStringLiteral("passport.png"));
-    f.DataNew->hide();
-    save(f.Dialog1, folder, QStringLiteral("member-input.png"));
-    f.Dialog1->hide();
+    save(passport, folder, QStringLiteral("passport.png"));
+    passport->hide();
+    save(memberInput, folder, QStringLiteral("member-input.png"));
+    memberInput->hide();
     const char* tabs[] = {"additional-data-1.png", "additional-data-2.png", "additional-data-3.png",
                           "additional-data-4.png", "additional-data-5.png"};
     for (int t = 0; t < 5; ++t) {
-        f.Form1->setTabShown(t, true);
-        child<QTabWidget>(f.Form1, "PageControl1")->setCurrentIndex(t);
-        save(f.Form1, folder, QString::fromLatin1(tabs[t]));
+        additionalData->setTabShown(t, true);
+        additionalData->openTab(t);
+        save(additionalData, folder, QString::fromLatin1(tabs[t]));
     }
-    f.Form1->hide();
-    save(f.FPoint, folder, QStringLiteral("decimal-comma.png"));
-    f.FPoint->hide();
+    additionalData->hide();
+    save(decimalComma, folder, QStringLiteral("decimal-comma.png"));
+    decimalComma->hide();
 
     // The selection windows for a compressed member of 250 kN, 2850 mm.
     automatic->trigger();
@@ -99,37 +101,31 @@ int main(int argc, char* argv[]) {
     ds.Lgeom = ds.Lx = ds.Ly = 2850;
     ds.MuX = ds.MuY = 1;
     ds.LandaType = 1;
-    child<QRadioButton>(f.Dialog1, "RadioButton2")->setChecked(true); // compression
-    save(f.FormSortV, folder, QStringLiteral("section-types.png"));
-    f.FormSortV->hide();
-    child<QLabel>(f.Fasonka, "StaticText1")->setText(gussetCaption(false, QString(), ds.Nforce));
-    child<StringGrid>(f.Fasonka, "FasGrid")->setRow(2);
-    save(f.Fasonka, folder, QStringLiteral("gusset.png"));
-    f.Fasonka->hide();
-    LoadUgol1();
+    child<QRadioButton>(memberInput, "RadioButton2")->setChecked(true); // compression
+    save(chooser, folder, QStringLiteral("section-types.png"));
+    chooser->hide();
+    gusset->prepare(gussetCaption(false, QString(), ds.Nforce));
+    child<StringGrid>(gusset, "FasGrid")->setRow(2);
+    save(gusset, folder, QStringLiteral("gusset.png"));
+    gusset->hide();
+    window.selection().LoadUgol1();
     ds.Tfas = 8;
-    const PairRadiusColumn pair = pairRadiusColumn(ds.SechType, ds.Tfas);
-    StringGrid* equalAngles = child<StringGrid>(f.Form2, "StringGrid1");
-    equalAngles->setCell(pair.column, 0, pair.header);
-    for (int r = 0; r < pair.values.size(); ++r)
-        equalAngles->setCell(pair.column, r + 1, pair.values[r]);
+    catalogue->syncWithDesignState(); // the pair radii for the 8 mm gusset
     computeRequiredArea(false);
-    child<QLabel>(f.Form2, "StaticText1")
-        ->setText(requiredAreaText(QStringLiteral("Aтр. уголка = "), ds.Atr / 2));
+    catalogue->setRequiredArea(0, requiredAreaText(QStringLiteral("Aтр. уголка = "), ds.Atr / 2));
+    StringGrid* equalAngles = child<StringGrid>(catalogue, "StringGrid1");
     equalAngles->setRow(30);
     emit equalAngles->rowClicked();
-    save(f.Form2, folder, QStringLiteral("catalogue.png"));
-    f.Form2->hide();
-    child<QLabel>(f.RyNewForm, "StaticText1")
-        ->setText(QStringLiteral("Максимальная толщина проката t = 8.00 мм"));
-    f.RyNewForm->showGradeTab(QStringLiteral("C245"));
-    save(f.RyNewForm, folder, QStringLiteral("ry-by-thickness.png"));
-    f.RyNewForm->hide();
+    save(catalogue, folder, QStringLiteral("catalogue.png"));
+    catalogue->hide();
+    ryByThickness->prepare(QStringLiteral("Максимальная толщина проката t = 8.00 мм"),
+                           QStringLiteral("C245"));
+    save(ryByThickness, folder, QStringLiteral("ry-by-thickness.png"));
+    ryByThickness->hide();
     checkTakenSection(false);
-    f.Main_Form->RezultWindow();
-    save(f.TextDialog, folder, QStringLiteral("results.png"));
-    f.TextDialog->hide();
-    destroyForms();
+    window.RezultWindow();
+    save(results, folder, QStringLiteral("results.png"));
+    results->hide();
     Modal::setHandler(nullptr);
     return 0;
 }

@@ -4,7 +4,6 @@
 // of the program that is recorded instead of carried out.
 
 #include "app/AdditionalDataDialog.h"
-#include "app/Forms.h"
 #include "app/MainWindow.h"
 #include "app/MemberInputDialog.h"
 #include "app/PassportDialog.h"
@@ -15,6 +14,7 @@
 #include "ScriptedModal.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 #include <QAbstractButton>
 #include <QAction>
 #include <QDir>
@@ -35,17 +35,19 @@ protected:
         setEndProgramHandler([] {});
     }
     void TearDown() override {
-        destroyForms();
+        window.reset();
         setDecimalSeparatorSource({});
         setEndProgramHandler({});
         QDir::setCurrent(previousDir);
     }
+    // The main window and, in their order, the other windows.
     void create() {
-        ASSERT_TRUE(createForms());
+        window = std::make_unique<MainWindow>();
+        ASSERT_FALSE(window->startRefused());
         modal.clear();
     }
 
-    MainWindow& mainForm() { return *forms().Main_Form; }
+    MainWindow& mainForm() { return *window; }
     MemberInputDialog& input() { return child<MemberInputDialog>(mainForm(), "TDialog1"); }
     AdditionalDataDialog& additional() { return child<AdditionalDataDialog>(mainForm(), "TForm1"); }
     DesignState& ds() { return designState(); }
@@ -100,6 +102,7 @@ protected:
                    .startsWith(QStringLiteral("Недонапряжение"));
     }
 
+    std::unique_ptr<MainWindow> window;
     QTemporaryDir dir;
     QString previousDir;
     QChar separator = QChar(u'.');

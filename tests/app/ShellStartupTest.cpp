@@ -11,7 +11,8 @@ namespace {
 TEST_F(ShellTest, DecimalCommaAtStartShowsTheWarningAndEndsAfterTheContentsFileIsWritten) {
     separator = QChar(u',');
     modal.always(QStringLiteral("TFPoint"), acceptDialog);
-    EXPECT_FALSE(createForms());
+    window = std::make_unique<MainWindow>();
+    EXPECT_TRUE(window->startRefused());
     EXPECT_TRUE(programEnding());
     EXPECT_EQ(modal.dialogs(), QStringList{QStringLiteral("TFPoint")});
     EXPECT_TRUE(QFile::exists(QStringLiteral("Kelvor.CNT")));

@@ -137,7 +137,7 @@ TEST_F(BatchVsWindows, SameReportAndTableAsTheWindows) {
     // The batch run of the same project, from a fresh design state.
     QDir().mkpath(QStringLiteral("batch"));
     QDir::setCurrent(QStringLiteral("batch"));
-    destroyForms();
+    window.reset();
     resetDesignState();
     resetReportLines();
     const batch::Loaded loaded = batch::loadProjectJson(kProject);

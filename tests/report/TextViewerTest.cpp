@@ -2,6 +2,7 @@
 // Windows-1251 and CR LF kept on save, search, printing to PDF.
 
 #include "report/TextViewer.h"
+#include "Child.h"
 #include "common/FileWriter.h"
 #include "ScriptedModal.h"
 
@@ -19,6 +20,10 @@
 #include <QToolBar>
 
 namespace {
+
+QPlainTextEdit& editor(TextViewer& viewer) {
+    return child<QPlainTextEdit>(viewer, "editor");
+}
 
 QString q(const char* utf8) {
     return QString::fromUtf8(utf8);
@@ -58,7 +63,7 @@ TEST_F(TextViewerTest, OpensTheFileByNameThroughTheModalSeam) {
         auto& viewer = static_cast<TextViewer&>(d);
         caption = viewer.windowTitle();
         text = viewer.text();
-        fixedPitch = QFontInfo(viewer.editor()->font()).fixedPitch();
+        fixedPitch = QFontInfo(editor(viewer).font()).fixedPitch();
         return rejectDialog(d);
     });
     EXPECT_TRUE(TextViewer::open(nullptr, QStringLiteral("Noname.txt")));
@@ -84,12 +89,12 @@ TEST_F(TextViewerTest, SavingKeepsWindows1251AndCrLf) {
     ASSERT_TRUE(viewer.saveTo(QStringLiteral("Noname.txt"), &error)) << error.toStdString();
     EXPECT_EQ(readFile(QStringLiteral("Noname.txt")), kReport) << "an unedited file is unchanged";
 
-    QTextCursor cursor(viewer.editor()->document());
+    QTextCursor cursor(editor(viewer).document());
     cursor.movePosition(QTextCursor::NextBlock);
     cursor.insertText(q("Ёж"));
-    EXPECT_TRUE(viewer.editor()->document()->isModified());
+    EXPECT_TRUE(editor(viewer).document()->isModified());
     viewer.saveFile();
-    EXPECT_FALSE(viewer.editor()->document()->isModified());
+    EXPECT_FALSE(editor(viewer).document()->isModified());
     QByteArray expected = kReport;
     expected.replace("\r\n\r\n", "\r\n\xA8\xE6\r\n");
     EXPECT_EQ(readFile(QStringLiteral("Noname.txt")), expected);
@@ -99,8 +104,8 @@ TEST_F(TextViewerTest, CharactersOutsideWindows1251AreSavedOnlyAfterTheQuestion)
     ScriptedModal modal;
     TextViewer viewer;
     ASSERT_TRUE(viewer.load(QStringLiteral("Noname.txt"), nullptr));
-    viewer.editor()->moveCursor(QTextCursor::End);
-    viewer.editor()->insertPlainText(QString::fromUtf16(u"\u2264"));
+    editor(viewer).moveCursor(QTextCursor::End);
+    editor(viewer).insertPlainText(QString::fromUtf16(u"\u2264"));
     modal.answer(false);
     viewer.saveFile();
     EXPECT_EQ(readFile(QStringLiteral("Noname.txt")), kReport);
@@ -114,8 +119,8 @@ TEST_F(TextViewerTest, ClosingWithChangesAsksToSave) {
     ScriptedModal modal;
     TextViewer viewer;
     ASSERT_TRUE(viewer.load(QStringLiteral("Noname.txt"), nullptr));
-    viewer.editor()->moveCursor(QTextCursor::End);
-    viewer.editor()->insertPlainText(QStringLiteral("x"));
+    editor(viewer).moveCursor(QTextCursor::End);
+    editor(viewer).insertPlainText(QStringLiteral("x"));
     modal.answer(true);
     viewer.reject();
     EXPECT_EQ(modal.texts(ScriptedModal::Kind::Ask).size(), 1);
@@ -140,8 +145,8 @@ TEST_F(TextViewerTest, FindNextWithAndWithoutCase) {
     for (const Step& s : steps) {
         EXPECT_EQ(viewer.findNext(q(s.what), s.caseSensitive), s.found) << s.what;
         if (s.found) {
-            EXPECT_EQ(viewer.editor()->textCursor().blockNumber(), s.line) << s.what;
-            EXPECT_EQ(viewer.editor()->textCursor().selectedText().toLower(), q(s.what));
+            EXPECT_EQ(editor(viewer).textCursor().blockNumber(), s.line) << s.what;
+            EXPECT_EQ(editor(viewer).textCursor().selectedText().toLower(), q(s.what));
         }
     }
 }

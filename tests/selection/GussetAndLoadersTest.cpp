@@ -2,12 +2,12 @@
 // tool commands, through the modal seam.
 #include "../app/ShellFixture.h"
 #include "catalogue/CatalogueWindow.h"
-#include "catalogue/Loaders.h"
 #include "catalogue/RyByThicknessDialog.h"
 #include "common/StringGrid.h"
 #include "report/ResultsWindow.h"
 #include "selection/GussetDialog.h"
 #include "selection/SectionTypeChooser.h"
+#include "selection/SelectionSteps.h"
 #include "tools/HelpContents.h"
 #include "tools/HelpEngine.h"
 
@@ -141,7 +141,7 @@ TEST_F(GussetTest, LoadersPrepareTheCatalogueWindow) {
     ds().Ly = 6000;
     ds().Gibkost = 90;
     check(input(), "RadioButton2"); // compression
-    LoadTavrB();
+    mainForm().selection().LoadTavrB();
     EXPECT_EQ(catalogueGrid("StringGrid3").rowCount(), 24);
     EXPECT_EQ(catalogueGrid("StringGrid3").cell(0, 1), QStringLiteral("10БT1"));
     EXPECT_EQ(catalogueGrid("StringGrid3").cell(0, 23), QStringLiteral("50БT4"));
@@ -151,29 +151,29 @@ TEST_F(GussetTest, LoadersPrepareTheCatalogueWindow) {
     EXPECT_EQ(child<QLabel>(f, "Label5").text(), QStringLiteral("iy, тр = 6.667 см"));
     EXPECT_TRUE(command("TavrButton")->isEnabled());
     EXPECT_FALSE(command("FasonkaButton")->isEnabled());
-    LoadTavrK();
+    mainForm().selection().LoadTavrK();
     EXPECT_EQ(catalogueGrid("StringGrid3").rowCount(), 16);
     EXPECT_EQ(catalogueGrid("StringGrid3").cell(0, 1), QStringLiteral("10KT1"));
     EXPECT_EQ(catalogueGrid("StringGrid3").cell(0, 15), QStringLiteral("20KT5"));
-    LoadTavrSh();
+    mainForm().selection().LoadTavrSh();
     EXPECT_EQ(catalogueGrid("StringGrid3").rowCount(),
               15); // 14: three wide-flange tees have no data
     // Tension: the radii follow the limit slenderness.
     check(input(), "RadioButton1");
     ds().LandaU = 400;
     ds().Lx = 6000;
-    LoadRound();
+    mainForm().selection().LoadRound();
     EXPECT_EQ(child<QLabel>(f, "StaticText8").text(), QStringLiteral("ix, тр = 1.500 см"));
     EXPECT_EQ(ds().SechType, SechPipe);
     EXPECT_EQ(ds().CurveType, 1);
-    LoadUgol1();
+    mainForm().selection().LoadUgol1();
     EXPECT_TRUE(command("FasonkaButton")->isEnabled());
     EXPECT_TRUE(command("Ugol1Button")->isEnabled());
     EXPECT_FALSE(command("RoundButton")->isEnabled());
     EXPECT_TRUE(child<QLabel>(f, "Label1").isVisibleTo(&f));
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(child<QTabWidget>(f, "PageControl1").isTabVisible(i), i == 0);
-    LoadProf1();
+    mainForm().selection().LoadProf1();
     EXPECT_FALSE(command("FasonkaButton")->isEnabled());
     EXPECT_EQ(ds().SechType, SechSquareHollow);
 }

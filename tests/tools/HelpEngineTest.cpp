@@ -1,4 +1,5 @@
 #include "tools/HelpEngine.h"
+#include "Child.h"
 #include "tools/HelpContents.h"
 
 #include <QDialog>
@@ -12,13 +13,18 @@
 
 namespace {
 
+// A control of the help window by its object name.
+template <class W> W& part(HelpWindow* w, const char* name) {
+    return child<W>(*w, name);
+}
+
 HelpWindow* shownTopic(int contextNumber) {
     HelpEngine::showTopic(nullptr, contextNumber);
     return HelpEngine::window();
 }
 
 QString shownText(HelpWindow* w) {
-    return w->browser()->toPlainText();
+    return part<QTextBrowser>(w, "browser").toPlainText();
 }
 
 TEST(HelpWindowTest, ShowsTheTopicOfAContextNumberInOneReusedWindow) {
@@ -47,7 +53,7 @@ TEST(HelpWindowTest, ReportsAnUnknownNumberInTheWindow) {
 
 TEST(HelpWindowTest, FollowsLinksAndGoesBackAndForward) {
     HelpWindow* w = shownTopic(3);
-    QTextBrowser* b = w->browser();
+    QTextBrowser* b = &part<QTextBrowser>(w, "browser");
     b->setSource(QUrl("Step4.html")); // as a click on a link in the topic
     EXPECT_EQ(w->currentTopicId(), "Step4");
     ASSERT_TRUE(b->isBackwardAvailable());
@@ -65,8 +71,8 @@ TEST(HelpWindowTest, ContentsTreeMirrorsTheContentsFileAndFollowsThePage) {
     HelpEngine::showContents(nullptr);
     HelpWindow* w = HelpEngine::window();
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->tabs()->currentWidget(), w->contentsTree());
-    QTreeWidget* tree = w->contentsTree();
+    EXPECT_EQ(part<QTabWidget>(w, "tabs").currentWidget(), &part<QTreeWidget>(w, "contentsTree"));
+    QTreeWidget* tree = &part<QTreeWidget>(w, "contentsTree");
     EXPECT_EQ(tree->topLevelItemCount(), 5);
     int items = 0;
     for (QTreeWidgetItemIterator it(tree); *it; ++it)
@@ -86,26 +92,27 @@ TEST(HelpWindowTest, ContentsTreeMirrorsTheContentsFileAndFollowsThePage) {
 TEST(HelpWindowTest, IndexSearchOpensTheFoundTopic) {
     HelpEngine::showContents(nullptr);
     HelpWindow* w = HelpEngine::window();
-    w->indexSearch()->setText(QStringLiteral("классы ответственности"));
-    ASSERT_GE(w->indexList()->topLevelItemCount(), 1);
-    emit w->indexSearch()->returnPressed();
+    part<QLineEdit>(w, "indexSearch").setText(QStringLiteral("классы ответственности"));
+    ASSERT_GE(part<QTreeWidget>(w, "indexList").topLevelItemCount(), 1);
+    emit part<QLineEdit>(w, "indexSearch").returnPressed();
     EXPECT_EQ(w->currentTopicId(), "Topic12");
 
     // A keyword of several topics lists them under it.
-    w->indexSearch()->setText(QStringLiteral("рекомендуемые толщины фасонок"));
-    ASSERT_GE(w->indexList()->topLevelItemCount(), 1);
-    QTreeWidgetItem* keyword = w->indexList()->topLevelItem(0); // begins with the query
+    part<QLineEdit>(w, "indexSearch").setText(QStringLiteral("рекомендуемые толщины фасонок"));
+    ASSERT_GE(part<QTreeWidget>(w, "indexList").topLevelItemCount(), 1);
+    QTreeWidgetItem* keyword =
+        part<QTreeWidget>(w, "indexList").topLevelItem(0); // begins with the query
     EXPECT_EQ(keyword->text(0).toStdString(), "рекомендуемые толщины фасонок");
     ASSERT_EQ(keyword->childCount(), 2);
-    emit w->indexList()->itemActivated(keyword->child(1), 0);
+    emit part<QTreeWidget>(w, "indexList").itemActivated(keyword->child(1), 0);
     EXPECT_EQ(w->currentTopicId(), "Topic13");
 
     // No keyword fits: the topics whose text has the word are offered instead.
-    w->indexSearch()->setText(QStringLiteral("206000"));
-    ASSERT_EQ(w->indexList()->topLevelItemCount(), 1);
-    QTreeWidgetItem* header = w->indexList()->topLevelItem(0);
+    part<QLineEdit>(w, "indexSearch").setText(QStringLiteral("206000"));
+    ASSERT_EQ(part<QTreeWidget>(w, "indexList").topLevelItemCount(), 1);
+    QTreeWidgetItem* header = part<QTreeWidget>(w, "indexList").topLevelItem(0);
     ASSERT_GE(header->childCount(), 1);
-    emit w->indexList()->itemActivated(header->child(0), 0);
+    emit part<QTreeWidget>(w, "indexList").itemActivated(header->child(0), 0);
     EXPECT_FALSE(w->currentTopicId().isEmpty());
     EXPECT_TRUE(shownText(w).contains("206000"));
 }

@@ -1,6 +1,7 @@
 // The tool windows through the modal seam: the φ / φe calculator, About and
 // system information, the desk calculator.
 #include "Child.h"
+#include "FakeStepContext.h"
 #include "ScriptedModal.h"
 #include "tools/AboutWindow.h"
 #include "tools/DeskCalculator.h"
@@ -9,6 +10,7 @@
 #include "tools/PhiCalculatorWindow.h"
 #include "tools/SystemInfo.h"
 #include "tools/SystemInfoWindow.h"
+#include "tools/ToolCommands.h"
 
 #include <gtest/gtest.h>
 #include <QComboBox>
@@ -206,25 +208,22 @@ TEST_F(FormFiTest, LatticeTableGivesAValueEverywhere) {
 
 TEST(FormFiCreation, RunsTheStartUpCheckBeforeTheFirstResult) {
     int calls = 0;
-    PhiCalculatorWindow::creationCheck = [&calls] {
-        ++calls;
-        return false;
-    };
     {
-        PhiCalculatorWindow refused;
+        PhiCalculatorWindow refused(nullptr, [&calls] {
+            ++calls;
+            return false;
+        });
         EXPECT_TRUE(refused.creationRefused());
         EXPECT_TRUE(child<QLabel>(refused, "RxFi").text().isEmpty());
     }
-    PhiCalculatorWindow::creationCheck = [&calls] {
-        ++calls;
-        return true;
-    };
     {
-        PhiCalculatorWindow passed;
+        PhiCalculatorWindow passed(nullptr, [&calls] {
+            ++calls;
+            return true;
+        });
         EXPECT_FALSE(passed.creationRefused());
         EXPECT_EQ(s(child<QLabel>(passed, "RxFi").text()), "0.8049");
     }
-    PhiCalculatorWindow::creationCheck = nullptr;
     EXPECT_EQ(calls, 2);
 }
 
@@ -316,6 +315,7 @@ TEST_F(SystemInfoWindowTest, ShowsTheGatheredFacts) {
 }
 
 TEST_F(SystemInfoWindowTest, AboutOpensSystemInformationOnlyWhenLeftWithCancel) {
+    PhiCalculatorWindow phi;
     AboutWindow about;
     SystemInfoWindow info;
     const struct {
@@ -348,7 +348,8 @@ TEST_F(SystemInfoWindowTest, AboutOpensSystemInformationOnlyWhenLeftWithCancel) 
         modal.onDialog(QStringLiteral("TAboutForm"), c.leave);
         if (c.systemInfoShown)
             modal.onDialog(QStringLiteral("TInForm"), acceptDialog);
-        showAbout(about, info);
+        FakeStepContext context;
+        ToolCommands(context, phi, about, info).ToolButton3Click();
         const QStringList expected =
             c.systemInfoShown ? QStringList{QStringLiteral("TAboutForm"), QStringLiteral("TInForm")}
                               : QStringList{QStringLiteral("TAboutForm")};

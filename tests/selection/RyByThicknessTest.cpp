@@ -1,8 +1,14 @@
-// Ry by the rolled thickness in both modes, through the modal seam.
+// The Ry step of the selection: Ry by the rolled thickness in both modes,
+// through the modal seam.
+#include "catalogue/CatalogueWindow.h"
 #include "catalogue/RyByThicknessDialog.h"
 #include "Child.h"
 #include "core/DesignState.h"
+#include "FakeStepContext.h"
 #include "ScriptedModal.h"
+#include "selection/GussetDialog.h"
+#include "selection/SectionTypeChooser.h"
+#include "selection/SelectionSteps.h"
 
 #include <gtest/gtest.h>
 #include <QLabel>
@@ -15,13 +21,11 @@ class RyByThicknessTest : public ::testing::Test {
 protected:
     void SetUp() override { resetDesignState(); }
 
-    RyNewContext context(bool hand) {
-        RyNewContext c;
-        c.handMode = hand;
-        c.autoMode = !hand;
-        c.dialog = &dialog;
-        c.backToSectionChoice = [this] { ++backToChoice; };
-        return c;
+    // The Ry step in the step-by-step (hand) or the automatic mode.
+    void Ry_New(bool hand) {
+        context.stepByStep = hand;
+        context.automatic = !hand;
+        steps.Ry_New();
     }
 
     void setSteel(const char* steel, double ry, double tst) {
@@ -46,8 +50,12 @@ protected:
     }
 
     ScriptedModal modal;
+    FakeStepContext context;
+    SectionTypeChooser chooser;
+    CatalogueWindow catalogue;
+    GussetDialog gusset;
     RyByThicknessDialog dialog;
-    int backToChoice = 0;
+    SelectionSteps steps{context, chooser, catalogue, gusset, dialog};
     DesignState& ds = designState();
 };
 
@@ -72,7 +80,7 @@ TEST_F(RyByThicknessTest, StepByStepConfirmedRange) {
         SCOPED_TRACE(c.steel);
         setSteel(c.steel, 999, c.tst);
         modal.onDialog("TRyNewForm", choose(c.radio));
-        Ry_New(context(true));
+        Ry_New(true);
         EXPECT_EQ(ds.Ry, c.ry);
         EXPECT_FALSE(ds.TstOut);
         EXPECT_TRUE(modal.texts(ScriptedModal::Kind::Inform).isEmpty());
@@ -83,7 +91,7 @@ TEST_F(RyByThicknessTest, StepByStepConfirmedRange) {
         for (int i = 0; i < grades().count(); ++i)
             EXPECT_EQ(grades().isTabVisible(i), grades().tabText(i) == tab);
     }
-    EXPECT_EQ(backToChoice, 0);
+    EXPECT_EQ(context.sectionTypeSteps, 0);
 }
 
 TEST_F(RyByThicknessTest, StepByStepWrongRangeShowsTheDialogAgain) {
@@ -105,7 +113,7 @@ TEST_F(RyByThicknessTest, StepByStepWrongRangeShowsTheDialogAgain) {
         setSteel(c.steel, 999, c.tst);
         modal.onDialog("TRyNewForm", choose(c.wrong));
         modal.onDialog("TRyNewForm", choose(c.right));
-        Ry_New(context(true));
+        Ry_New(true);
         EXPECT_EQ(modal.dialogs(), QStringList({"TRyNewForm", "TRyNewForm"}));
         EXPECT_EQ(modal.texts(ScriptedModal::Kind::Inform), QStringList{c.message});
         EXPECT_EQ(ds.Ry, c.ry);
@@ -115,12 +123,12 @@ TEST_F(RyByThicknessTest, StepByStepWrongRangeShowsTheDialogAgain) {
 TEST_F(RyByThicknessTest, StepByStepThicknessOutsideTheGradeReturnsToTheSectionChoice) {
     setSteel("C255", 250, 3);
     modal.onDialog("TRyNewForm", choose(0));
-    Ry_New(context(true));
+    Ry_New(true);
     EXPECT_EQ(modal.texts(ScriptedModal::Kind::Inform),
               QStringList{"Максимальная толщина выбранного Вами проката t=3.00 мм меньше "
                           "минимальной толщины ( 4 мм) для проката из стали C255. Измените "
                           "толщину проката или класс стали."});
-    EXPECT_EQ(backToChoice, 1);
+    EXPECT_EQ(context.sectionTypeSteps, 1);
     EXPECT_EQ(ds.Ry, 250);
     EXPECT_FALSE(ds.TstOut);
 }
@@ -129,7 +137,7 @@ TEST_F(RyByThicknessTest, StepByStepWithoutATabChangesNothing) {
     for (const char* steel : {"20", ""}) {
         setSteel(steel, 215, 12);
         modal.onDialog("TRyNewForm", choose(0));
-        Ry_New(context(true));
+        Ry_New(true);
         EXPECT_EQ(ds.Ry, 215);
         for (int i = 0; i < grades().count(); ++i)
             EXPECT_FALSE(grades().isTabVisible(i));
@@ -164,7 +172,7 @@ TEST_F(RyByThicknessTest, AutomaticModeSetsRyOrRaisesTstOut) {
         SCOPED_TRACE(c.steel);
         modal.clear();
         setSteel(c.steel, 111, c.tst);
-        Ry_New(context(false));
+        Ry_New(false);
         EXPECT_EQ(ds.Ry, c.ry);
         EXPECT_EQ(ds.TstOut, c.out);
         EXPECT_TRUE(modal.dialogs().isEmpty());
@@ -183,9 +191,8 @@ TEST_F(RyByThicknessTest, DialogCaptionsAsStored) {
     EXPECT_EQ(range(18), QStringLiteral("t св. 20  до 40  - Ry = 325 МПа"));
     EXPECT_EQ(grades().tabText(6), QStringLiteral("C-345K"));
     if (qEnvironmentVariableIsSet("KELVOR_SCREENSHOTS")) {
-        child<QLabel>(dialog, "StaticText1")
-            .setText(QStringLiteral("Максимальная толщина проката t = 12.00 мм"));
-        dialog.showGradeTab(QStringLiteral("C255"));
+        dialog.prepare(QStringLiteral("Максимальная толщина проката t = 12.00 мм"),
+                       QStringLiteral("C255"));
         dialog.show();
         dialog.grab().save(qEnvironmentVariable("KELVOR_SCREENSHOTS") + "/TRyNewForm.png");
     }
