@@ -27,6 +27,19 @@ TEST_F(ShellTest, DecimalPointStartsWithoutAWindow) {
               QStringLiteral("Подбор сечений центрально-нагруженных стальных элементов"));
 }
 
+// The main window owns every other window, created once at start-up in this
+// order (the φ calculator last: its creation runs the decimal-separator check).
+TEST_F(ShellTest, EveryWindowIsCreatedOnceInTheStartUpOrder) {
+    create();
+    QStringList windows;
+    for (QObject* c : mainForm().children())
+        if (auto* dialog = qobject_cast<QDialog*>(c))
+            windows << dialog->objectName();
+    EXPECT_EQ(windows, QStringList({"TFPoint", "TDialog1", "TForm1", "TFormSortV", "TForm2",
+                                    "TFasonka", "TTextDialog", "TRyNewForm", "TAboutForm",
+                                    "TDataNew", "TInForm", "TFormFi"}));
+}
+
 TEST_F(ShellTest, ExistingContentsFileIsLeftUntouchedAtStart) {
     {
         QFile file(QStringLiteral("Kelvor.CNT"));

@@ -87,6 +87,10 @@ TEST_F(CatalogueWindowTest, AcceptWithoutAClickTakesTheCurrentRow) {
                                      QStringLiteral(" x ") + grid("StringGrid8").cell(1, 1));
     EXPECT_EQ(form.shownList(3), GridList::PipesSeamless);
     EXPECT_TRUE(grid("StringGrid8").isVisibleTo(&form));
+    // The row handed back: the first seamless pipe.
+    ASSERT_TRUE(form.takenRow());
+    EXPECT_EQ(form.takenRow()->list, GridList::PipesSeamless);
+    EXPECT_EQ(form.takenRow()->row, 0);
     EXPECT_EQ(grid("StringGrid8").rowCount() - 1, 1276);
 }
 
@@ -101,6 +105,19 @@ TEST_F(CatalogueWindowTest, CancelAfterClicksKeepsTheValuesButNotTheChoice) {
     EXPECT_FALSE(ds.SortOk);
     EXPECT_EQ(ds.Area, area);
     EXPECT_EQ(ds.SechName.str(), grid("StringGrid5").cell(0, 3));
+}
+
+TEST_F(CatalogueWindowTest, RowTakenIsHandedBackUntilALaterCancel) {
+    ds.SechType = SechSquareHollow;
+    form.showOnlyTab(4);
+    click(grid("StringGrid5"), 3);
+    press("BitOk");
+    ASSERT_TRUE(form.takenRow());
+    EXPECT_EQ(form.takenRow()->list, GridList::Square);
+    EXPECT_EQ(form.takenRow()->row, 2); // grid row 3 is data row 2
+    click(grid("StringGrid5"), 5);
+    press("BitCancel");
+    EXPECT_FALSE(form.takenRow());
 }
 
 TEST_F(CatalogueWindowTest, AutomaticClickShowsVerdictsAndClosingEmptiesThem) {
@@ -143,10 +160,14 @@ TEST_F(CatalogueWindowTest, PairRadiusMissingKeepsTheWindowOpen) {
     EXPECT_TRUE(modal.texts(ScriptedModal::Kind::Error)[0].contains(QStringLiteral("фасонки")));
     EXPECT_FALSE(ds.SortOk);
     EXPECT_NE(form.result(), QDialog::Accepted);
+    EXPECT_FALSE(form.takenRow());
     // Once the gusset step has written the column, the row is taken.
     grid("StringGrid1").setCell(9, 1, QStringLiteral("2.246"));
     press("BitOk");
     EXPECT_TRUE(ds.SortOk);
+    ASSERT_TRUE(form.takenRow());
+    EXPECT_EQ(form.takenRow()->list, GridList::EqualShort);
+    EXPECT_EQ(form.takenRow()->row, 0);
     EXPECT_EQ(ds.iy, 2.246);
     EXPECT_EQ(ds.SechName.str(), QStringLiteral("45 x 4"));
     EXPECT_DOUBLE_EQ(ds.Area, 6.96);
