@@ -3,10 +3,10 @@
 #include "batch/LightestSection.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/GridCells.h"
+#include "catalogue/LightestRowText.h"
 #include "catalogue/SectionSketch.h"
 #include "common/HelpKey.h"
 #include "common/Modal.h"
-#include "common/NumberFormat.h"
 #include "common/StringGrid.h"
 #include "core/DesignState.h"
 #include "selection/SelectionLogic.h"
@@ -532,38 +532,12 @@ QString CatalogueWindow::tabCaption(int pageIndex) const {
     return PageControl->tabText(pageIndex);
 }
 
-QString CatalogueWindow::noAdequateRowText(const NoAdequateRow& why) {
-    QString text = QStringLiteral("Ни одно сечение этого сортамента не проходит проверку. ");
-    const QString check =
-        why.tension ? QStringLiteral("прочности") : QStringLiteral("устойчивости");
-    switch (why.criterion) {
-    case NoAdequateRow::None:
-        break;
-    case NoAdequateRow::Thickness:
-        text += QStringLiteral("Толщина проката ни одного сечения не входит в диапазон толщин "
-                               "стали %1 (от %2 до %3 мм).")
-                    .arg(why.steel, num::general(why.minThickness), num::general(why.maxThickness));
-        break;
-    case NoAdequateRow::Stress:
-        text += QStringLiteral("Условие %1 σ ≤ Ry·γc не выполняется ни для одного сечения; "
-                               "ближе всех %2 (σ / (Ry·γc) = %3).")
-                    .arg(check, why.closest, num::fixed(why.ratio, 0, 3));
-        break;
-    case NoAdequateRow::Slenderness:
-        text += QStringLiteral("Сечения, удовлетворяющие условию %1, не удовлетворяют условию "
-                               "гибкости λmax ≤ λu; ближе всех %2 (λmax / λu = %3).")
-                    .arg(check, why.closest, num::fixed(why.ratio, 0, 3));
-        break;
-    }
-    return text;
-}
-
 void CatalogueWindow::BitFitClick() {
     const GridList list = shownList(PageControl->currentIndex());
     StringGrid* shown = grid(list);
     const int row = lightestAdequateRow(list, isTension());
     if (row < 0) {
-        Modal::inform(this, noAdequateRowText(whyNoRowPasses(list, isTension())));
+        Modal::inform(this, lightestRowMissingText(whyNoRowPasses(list, isTension())));
         return;
     }
     shown->setRow(row + 1);

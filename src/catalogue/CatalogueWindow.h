@@ -18,7 +18,6 @@
 #include <QDialog>
 
 class QLabel;
-struct NoAdequateRow;
 class QPushButton;
 class QStatusBar;
 class QTabWidget;
@@ -78,9 +77,6 @@ public:
         int row;
     };
     std::optional<TakenRow> takenRow() const { return taken_; }
-
-    // The information box of "Подобрать" when no row passes.
-    static QString noAdequateRowText(const NoAdequateRow& why);
 
 public slots:
     // Evaluation of the current row, one routine per family. They return

@@ -1,0 +1,10 @@
+#pragma once
+// The information box of "Подобрать" in the catalogue window when no row of
+// the grid shown passes the checks: which condition no row meets, with the
+// closest row by it.
+
+#include "batch/LightestSection.h"
+
+#include <QString>
+
+QString lightestRowMissingText(const NoAdequateRow& why);
