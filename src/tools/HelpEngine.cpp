@@ -328,10 +328,6 @@ void HelpEngine::showTopic(QWidget* parent, int contextNumber) {
     present(window);
 }
 
-HelpWindow* HelpEngine::window() {
-    return instance();
-}
-
 void HelpEngine::bindHelpKey(QWidget* window, int contextNumber) {
     installAsHelpKeyOpener();
     HelpKey::bind(window, contextNumber);

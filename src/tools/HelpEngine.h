@@ -57,6 +57,4 @@ public:
     static void bindHelpKey(QWidget* window, int contextNumber);
     // Makes F1 of every window bound through common/HelpKey.h open its topic here.
     static void installAsHelpKeyOpener();
-    // The help window, or nullptr before the first use (or after its owner was deleted).
-    static HelpWindow* window();
 };

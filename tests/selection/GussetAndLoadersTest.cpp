@@ -10,6 +10,7 @@
 #include "selection/SelectionSteps.h"
 #include "tools/HelpContents.h"
 #include "tools/HelpEngine.h"
+#include "TopLevelWindow.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -21,6 +22,11 @@
 #include <QToolButton>
 
 namespace {
+
+// The help viewer, once a topic has been shown.
+HelpWindow* helpWindow() {
+    return topLevelWindow<HelpWindow>("HelpWindow");
+}
 
 class GussetTest : public ShellTest {
 protected:
@@ -229,9 +235,8 @@ TEST_F(GussetTest, F1OpensTheTopicOfEachSelectionWindow) {
                 f1 = shortcut;
         ASSERT_NE(f1, nullptr) << c.window->objectName().toStdString();
         emit f1->activated();
-        ASSERT_NE(HelpEngine::window(), nullptr);
-        EXPECT_EQ(HelpEngine::window()->currentTopicId(), helpTopicForContext(c.context))
-            << c.context;
+        ASSERT_NE(helpWindow(), nullptr);
+        EXPECT_EQ(helpWindow()->currentTopicId(), helpTopicForContext(c.context)) << c.context;
     }
 }
 

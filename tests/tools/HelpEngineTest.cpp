@@ -1,6 +1,7 @@
 #include "tools/HelpEngine.h"
 #include "Child.h"
 #include "tools/HelpContents.h"
+#include "TopLevelWindow.h"
 
 #include <QDialog>
 #include <QLineEdit>
@@ -13,6 +14,11 @@
 
 namespace {
 
+// The help viewer, once a topic has been shown.
+HelpWindow* helpWindow() {
+    return topLevelWindow<HelpWindow>("HelpWindow");
+}
+
 // A control of the help window by its object name.
 template <class W> W& part(HelpWindow* w, const char* name) {
     return child<W>(*w, name);
@@ -20,7 +26,7 @@ template <class W> W& part(HelpWindow* w, const char* name) {
 
 HelpWindow* shownTopic(int contextNumber) {
     HelpEngine::showTopic(nullptr, contextNumber);
-    return HelpEngine::window();
+    return helpWindow();
 }
 
 QString shownText(HelpWindow* w) {
@@ -69,7 +75,7 @@ TEST(HelpWindowTest, FollowsLinksAndGoesBackAndForward) {
 
 TEST(HelpWindowTest, ContentsTreeMirrorsTheContentsFileAndFollowsThePage) {
     HelpEngine::showContents(nullptr);
-    HelpWindow* w = HelpEngine::window();
+    HelpWindow* w = helpWindow();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(part<QTabWidget>(w, "tabs").currentWidget(), &part<QTreeWidget>(w, "contentsTree"));
     QTreeWidget* tree = &part<QTreeWidget>(w, "contentsTree");
@@ -91,7 +97,7 @@ TEST(HelpWindowTest, ContentsTreeMirrorsTheContentsFileAndFollowsThePage) {
 
 TEST(HelpWindowTest, IndexSearchOpensTheFoundTopic) {
     HelpEngine::showContents(nullptr);
-    HelpWindow* w = HelpEngine::window();
+    HelpWindow* w = helpWindow();
     part<QLineEdit>(w, "indexSearch").setText(QStringLiteral("классы ответственности"));
     ASSERT_GE(part<QTreeWidget>(w, "indexList").topLevelItemCount(), 1);
     emit part<QLineEdit>(w, "indexSearch").returnPressed();
@@ -120,7 +126,7 @@ TEST(HelpWindowTest, IndexSearchOpensTheFoundTopic) {
 TEST(HelpWindowTest, StaysUsableFromAModalDialogAndSurvivesItsOwner) {
     auto* dialog = new QDialog;
     HelpEngine::showTopic(dialog, 7);
-    HelpWindow* w = HelpEngine::window();
+    HelpWindow* w = helpWindow();
     ASSERT_NE(w, nullptr);
     // Owned by the dialog's window, so the dialog's modality does not block it.
     EXPECT_EQ(w->parentWidget(), dialog);
@@ -129,10 +135,10 @@ TEST(HelpWindowTest, StaysUsableFromAModalDialogAndSurvivesItsOwner) {
     EXPECT_EQ(w->currentTopicId(), "Step7");
 
     delete dialog;
-    EXPECT_EQ(HelpEngine::window(), nullptr);
+    EXPECT_EQ(helpWindow(), nullptr);
     HelpEngine::showTopic(nullptr, 10);
-    ASSERT_NE(HelpEngine::window(), nullptr);
-    EXPECT_EQ(HelpEngine::window()->currentTopicId(), "Step10");
+    ASSERT_NE(helpWindow(), nullptr);
+    EXPECT_EQ(helpWindow()->currentTopicId(), "Step10");
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "tools/SystemInfo.h"
 #include "tools/SystemInfoWindow.h"
 #include "tools/ToolCommands.h"
+#include "TopLevelWindow.h"
 
 #include <gtest/gtest.h>
 #include <QComboBox>
@@ -27,6 +28,11 @@
 #include <QTabWidget>
 
 namespace {
+
+// The help viewer, once a topic has been shown.
+HelpWindow* helpWindow() {
+    return topLevelWindow<HelpWindow>("HelpWindow");
+}
 
 std::string s(const QString& text) {
     return text.toStdString();
@@ -384,12 +390,11 @@ TEST(ToolWindowsHelp, F1OpensTheWindowsTopic) {
                 f1 = shortcut;
         ASSERT_NE(f1, nullptr) << s(c.window->objectName());
         emit f1->activated();
-        ASSERT_NE(HelpEngine::window(), nullptr);
+        ASSERT_NE(helpWindow(), nullptr);
         EXPECT_FALSE(helpTopicForContext(c.context).isEmpty());
-        EXPECT_EQ(HelpEngine::window()->currentTopicId(), helpTopicForContext(c.context))
-            << c.context;
+        EXPECT_EQ(helpWindow()->currentTopicId(), helpTopicForContext(c.context)) << c.context;
     }
-    delete HelpEngine::window();
+    delete helpWindow();
 }
 
 // ---- Desk calculator -----------------------------------------------------------
