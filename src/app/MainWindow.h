@@ -246,7 +246,7 @@ private:
     QAction* N3024520031; // always disabled
 
     // ---- StatusBar1 ----
-    QLabel* StatusPanels[4];
+    QLabel* StatusPanels[4]; // StatusPanel1 … StatusPanel4
 
     QActionGroup* modeButtons;
     QActionGroup* modeItems;

@@ -69,8 +69,8 @@ CatalogueWindow::CatalogueWindow(QWidget* parent) : QDialog(parent) {
     HelpKey::bind(this, 8);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
-    PageControl = new QTabWidget(this);
-    PageControl->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
 
     // One tab: left sketch, three texts, optional right sketches, grids in one place.
     // Sketches in one initializer list share one spot (exactly one is shown).
@@ -88,7 +88,7 @@ CatalogueWindow::CatalogueWindow(QWidget* parent) : QDialog(parent) {
                                       std::initializer_list<SectionSketch*> right,
                                       std::initializer_list<StringGrid*> grids) {
         auto* sheet = new QWidget;
-        sheet->setObjectName(QStringLiteral("TabSheet%1").arg(PageControl->count() + 1));
+        sheet->setObjectName(QStringLiteral("TabSheet%1").arg(PageControl1->count() + 1));
         auto* column = new QVBoxLayout(sheet);
         column->setContentsMargins(6, 6, 6, 6);
         auto* top = new QHBoxLayout;
@@ -110,7 +110,7 @@ CatalogueWindow::CatalogueWindow(QWidget* parent) : QDialog(parent) {
         for (StringGrid* g : grids)
             place->addWidget(g);
         column->addLayout(place, 1);
-        PageControl->addTab(sheet, caption);
+        PageControl1->addTab(sheet, caption);
         return sheet;
     };
 
@@ -259,7 +259,7 @@ CatalogueWindow::CatalogueWindow(QWidget* parent) : QDialog(parent) {
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(4);
-    root->addWidget(PageControl, 1);
+    root->addWidget(PageControl1, 1);
     auto* buttonRow = new QWidget(this);
     buttonRow->setLayout(buttons);
     buttons->setContentsMargins(8, 0, 8, 0);
@@ -282,9 +282,9 @@ void CatalogueWindow::connectGrid(StringGrid* grid, bool (CatalogueWindow::*eval
 }
 
 void CatalogueWindow::showOnlyTab(int pageIndex) {
-    for (int i = 0; i < PageControl->count(); ++i)
-        PageControl->setTabVisible(i, i == pageIndex);
-    PageControl->setCurrentIndex(pageIndex);
+    for (int i = 0; i < PageControl1->count(); ++i)
+        PageControl1->setTabVisible(i, i == pageIndex);
+    PageControl1->setCurrentIndex(pageIndex);
     syncWithDesignState();
 }
 
@@ -357,14 +357,14 @@ void CatalogueWindow::syncWithDesignState() {
         g->setVisible(g == pipeGrid());
     switch (shownList(3)) {
     case GridList::PipesSeamless:
-        PageControl->setTabText(3, QStringLiteral("Бесшовные горячекатанные трубы ГОСТ 8732 - 78"));
+        PageControl1->setTabText(3, QStringLiteral("Бесшовные горячекатанные трубы ГОСТ 8732 - 78"));
         break;
     case GridList::PipesFull:
-        PageControl->setTabText(
+        PageControl1->setTabText(
             3, QStringLiteral("Электросварные прямошовные трубы ГОСТ 10704 - 91*"));
         break;
     default:
-        PageControl->setTabText(
+        PageControl1->setTabText(
             3, QStringLiteral("Электросварные прямошовные трубы (сокращенный) ГОСТ 10704 - 91*"));
     }
     writeRadiusColumns();
@@ -453,7 +453,7 @@ void CatalogueWindow::FindRezult() {
 }
 
 bool CatalogueWindow::evaluateActiveTab() {
-    return evaluate(PageControl->currentIndex());
+    return evaluate(PageControl1->currentIndex());
 }
 
 void CatalogueWindow::BitOkClick() {
@@ -462,7 +462,7 @@ void CatalogueWindow::BitOkClick() {
     if (!evaluateActiveTab())
         return;
     designState().SortOk = true;
-    const GridList list = shownList(PageControl->currentIndex());
+    const GridList list = shownList(PageControl1->currentIndex());
     taking_ = TakenRow{list, grid(list)->row() - 1};
     accept();
 }
@@ -474,16 +474,16 @@ void CatalogueWindow::BitCancelClick() {
 void CatalogueWindow::loadTees(GridList list) {
     switch (list) {
     case GridList::TeesBeam:
-        PageControl->setTabText(2, QStringLiteral("Тавры балочные по ГОСТ 26020 - 83"));
+        PageControl1->setTabText(2, QStringLiteral("Тавры балочные по ГОСТ 26020 - 83"));
         break;
     case GridList::TeesColumn:
-        PageControl->setTabText(2, QStringLiteral("Тавры колонные по ГОСТ 26020 - 83"));
+        PageControl1->setTabText(2, QStringLiteral("Тавры колонные по ГОСТ 26020 - 83"));
         break;
     case GridList::TeesWide:
-        PageControl->setTabText(2, QStringLiteral("Тавры широкополочные по ГОСТ 26020 - 83"));
+        PageControl1->setTabText(2, QStringLiteral("Тавры широкополочные по ГОСТ 26020 - 83"));
         break;
     default:
-        PageControl->setTabText(2, QStringLiteral("Тавры по ГОСТ 26020 - 83"));
+        PageControl1->setTabText(2, QStringLiteral("Тавры по ГОСТ 26020 - 83"));
     }
     teeList_ = list;
     fillRows(StringGrid3, list);
@@ -529,11 +529,11 @@ void CatalogueWindow::setRequiredArea(int pageIndex, const QString& text) {
 }
 
 QString CatalogueWindow::tabCaption(int pageIndex) const {
-    return PageControl->tabText(pageIndex);
+    return PageControl1->tabText(pageIndex);
 }
 
 void CatalogueWindow::BitFitClick() {
-    const GridList list = shownList(PageControl->currentIndex());
+    const GridList list = shownList(PageControl1->currentIndex());
     StringGrid* shown = grid(list);
     const int row = lightestAdequateRow(list, isTension());
     if (row < 0) {
@@ -545,7 +545,7 @@ void CatalogueWindow::BitFitClick() {
 }
 
 void CatalogueWindow::markInadequateRows() {
-    const GridList list = shownList(PageControl->currentIndex());
+    const GridList list = shownList(PageControl1->currentIndex());
     StringGrid* shown = grid(list);
     if (!isAutoMode()) {
         BitFit->hide();

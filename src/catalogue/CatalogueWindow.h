@@ -115,7 +115,7 @@ private:
     std::optional<TakenRow> taken_;  // at the last closing
     std::optional<TakenRow> taking_; // by "Принять", until the closing
 
-    QTabWidget* PageControl;
+    QTabWidget* PageControl1;
     QWidget* TabSheet1; // equal angles
     QWidget* TabSheet2; // unequal angles
     QWidget* TabSheet3; // tees

@@ -85,7 +85,7 @@ private:
     QLabel* Label34;          // "·γ"
     QLabel* Label35;          // Ry·γc
     QLabel* StaticText1;      // "    - это недопустимо!    "
-    SectionSketch* Image[10]; // Image[1] … Image[9], one per section type
+    SectionSketch* Image[10]; // Image1 … Image9 (Image[0] unused), one per section type
 
     QPushButton* BitBtn3; // "&Сначала"
     QPushButton* BitBtn1; // "Продолжить"

@@ -1,7 +1,8 @@
 #pragma once
-// SystemInfoWindow, "Системная информация" (object name TInForm): facts about the computer (tab
-// "Система") and about a chosen mounted file system (tab "Диск"). The facts are gathered when the
-// window is created and for each choice in the drive list.
+// SystemInfoWindow, "Системная информация" (object name TInForm): facts about
+// the computer (tab "Система") and about a chosen mounted file system (tab
+// "Диск"). The facts are gathered when the window is created and for each
+// choice in the drive list.
 
 #include "tools/SystemInfo.h"
 
