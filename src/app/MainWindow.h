@@ -7,8 +7,8 @@
 // The main window owns every window of the program, created once, in the
 // order of the start-up, and one class per subsystem's steps:
 //
-//   command → slot of MainWindow (the names traced from the menu)
-//           → the input steps (here, MainWindowInputSteps.cpp)
+//   command (MainWindowCommands.cpp) → slot of MainWindow
+//           → the input steps (MainWindowInputSteps.cpp)
 //           | SelectionSteps (selection/)  → chooser, catalogue, gusset, Ry windows
 //           | ResultsSteps (report/)       → results window
 //           | ToolCommands (tools/)        → φ calculator, About, system information
