@@ -101,16 +101,7 @@ QPushButton* DeskCalculator::addButton(const QString& caption, void (*action)(Ca
         action(engine_);
         refresh();
     });
-    buttons_.append(b);
     return b;
-}
-
-QPushButton* DeskCalculator::button(const QString& caption) const {
-    for (QPushButton* b : buttons_) {
-        if (b->text() == caption)
-            return b;
-    }
-    return nullptr;
 }
 
 QString DeskCalculator::displayText() const {

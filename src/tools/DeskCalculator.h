@@ -19,8 +19,6 @@ public:
 
     QString displayText() const;
     QString pendingText() const;
-    // The button with this caption ("7", "+", "CE", ...), or nullptr.
-    QPushButton* button(const QString& caption) const;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -32,7 +30,6 @@ private:
     CalculatorEngine engine_;
     QLabel* pending_ = nullptr;
     QLineEdit* display_ = nullptr;
-    QList<QPushButton*> buttons_;
 };
 
 // Opens a fresh calculator modally (the main window's ButtonCalcClick and N19).

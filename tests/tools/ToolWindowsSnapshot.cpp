@@ -52,7 +52,9 @@ int main(int argc, char** argv) {
 
     DeskCalculator calc;
     for (const char* key : {"1", "2", "3", "+", "4"})
-        calc.button(QString::fromUtf8(key))->click();
+        for (QPushButton* b : calc.findChildren<QPushButton*>())
+            if (b->text() == QString::fromUtf8(key))
+                b->click();
     ok &= save(calc, folder, QStringLiteral("desk_calculator"));
     return ok ? 0 : 1;
 }

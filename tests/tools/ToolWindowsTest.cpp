@@ -399,12 +399,20 @@ TEST(ToolWindowsHelp, F1OpensTheWindowsTopic) {
 
 // ---- Desk calculator -----------------------------------------------------------
 
+// A key of the desk calculator by its caption ("7", "+", "CE", ...).
+QPushButton& key(DeskCalculator& calc, const char* caption) {
+    for (QPushButton* b : calc.findChildren<QPushButton*>())
+        if (b->text() == QString::fromUtf8(caption))
+            return *b;
+    throw MissingChild(std::string("no key ") + caption);
+}
+
 TEST(DeskCalculatorWindow, ButtonsAndKeyboard) {
     DeskCalculator calc;
     for (const char* caption : {"1", "2", "+", "3"})
-        calc.button(QString::fromUtf8(caption))->click();
+        key(calc, caption).click();
     EXPECT_EQ(s(calc.pendingText()), "12 +");
-    calc.button(QStringLiteral("="))->click();
+    key(calc, "=").click();
     EXPECT_EQ(s(calc.displayText()), "15");
 
     const struct {
