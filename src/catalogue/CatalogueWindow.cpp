@@ -357,7 +357,8 @@ void CatalogueWindow::syncWithDesignState() {
         g->setVisible(g == pipeGrid());
     switch (shownList(3)) {
     case GridList::PipesSeamless:
-        PageControl1->setTabText(3, QStringLiteral("Бесшовные горячекатанные трубы ГОСТ 8732 - 78"));
+        PageControl1->setTabText(3,
+                                 QStringLiteral("Бесшовные горячекатанные трубы ГОСТ 8732 - 78"));
         break;
     case GridList::PipesFull:
         PageControl1->setTabText(
