@@ -48,11 +48,27 @@ TEST_F(ShellTest, PassportStoresHeaderDataAndDesignCode) {
     EXPECT_EQ(ds().FileName.str(), QStringLiteral("Ферма.txt"));
 }
 
-TEST_F(ShellTest, PassportCannotBeCancelled) {
+// Esc and the window's close box leave the shown passport open: it is left by
+// OK only, so the names of a new project are always confirmed.
+TEST_F(ShellTest, EscAndTheCloseBoxLeaveThePassportOpen) {
     create();
+    modal.onDialog(QStringLiteral("TDataNew"), [](QDialog& d) {
+        auto& p = static_cast<TDataNew&>(d);
+        d.show();
+        p.EditFile1->setText(QStringLiteral("Ферма"));
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(p.EditFile1, &esc); // the focus is in the name
+        EXPECT_TRUE(d.isVisible()) << "Esc";
+        EXPECT_FALSE(d.close()) << "close box";
+        EXPECT_TRUE(d.isVisible()) << "close box";
+        const int result = d.result(); // what ended the showing, if anything had
+        d.hide();
+        return result;
+    });
+    mainForm().N16->trigger();
+    EXPECT_EQ(ds().FileName.str(), QStringLiteral("Noname")) << "nothing stored";
+    EXPECT_EQ(ds().TabFileName, QString());
     TDataNew& p = *forms().DataNew;
-    p.reject();
-    EXPECT_NE(p.result(), QDialog::Accepted);
     EXPECT_FALSE(p.windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_EQ(p.findChildren<QPushButton*>().size(), 2); // OK and the folder picker
 }
