@@ -17,14 +17,16 @@ public:
     QComboBox* ComboNormBox1;  // design code: 0 "СНиП II-23-81*", 1 "СП 53-102-2004"
     QLineEdit* DirectoryEdit1; // folder picker (offered, not used by the names)
     QPushButton* DirectoryButton;
-    QLineEdit* EditFile1; // report file name, 10 characters typed
+    QLineEdit* EditFile1; // report file name, at most 10 characters typed
     QLineEdit* Kod;       // Шифр
     QLineEdit* Name;      // Имя, фамилия
     QLineEdit* Inform;    // Организация
     QPushButton* BitBtn1; // OK
 
-    // Puts a stored file name into EditFile1; a stored name may be longer than
-    // the 10 characters that can be typed (it carries its ".txt").
+    // Puts a stored file name into EditFile1. A stored name may be longer than
+    // the 10 characters that can be typed (it carries its ".txt"): it is shown
+    // whole and may be kept, shortened or replaced, but typing or pasting never
+    // makes the field hold more than 10 characters.
     void setFileNameText(const QString& name);
 
 public slots:
@@ -35,5 +37,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    class TypedLimit;
     void pickDirectory();
+    TypedLimit* fileNameLimit_ = nullptr;
 };

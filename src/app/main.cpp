@@ -7,6 +7,9 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(applicationTitle());
+    // Russian standard buttons where Qt's translation is installed; English
+    // ones otherwise.
+    installQtTranslation();
     int result = 0;
     // With a decimal comma the windows' creation ends the program before the
     // main window is shown.

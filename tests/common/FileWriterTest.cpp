@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 namespace {
@@ -46,26 +47,35 @@ TEST(FileWriter, AppendCreatesAMissingFile) {
     EXPECT_EQ(readAll(name), QByteArray("1\r\n"));
 }
 
-TEST(FileWriter, ReportsAFailureToOpenAndKeepsTheFile) {
+// Places where a file cannot be opened, for any user (write permissions do
+// not stop the super-user): a folder of the file's name, a path through a
+// regular file, a folder that does not exist. The failure is reported at the
+// opening, with the name, and what was there is kept.
+TEST(FileWriter, ReportsAFailureToOpenAndKeepsWhatWasThere) {
     QTemporaryDir dir;
-    const QString name = dir.filePath(QStringLiteral("c.txt"));
-    ASSERT_TRUE(writeTextFile(name, {QStringLiteral("kept")}, WriteMode::Create).ok());
-    QFile::setPermissions(name, QFileDevice::ReadOwner);
-    const bool isRoot = QFile(name).open(QIODevice::WriteOnly); // root ignores permissions
-    if (!isRoot) {
-        const WriteResult r = writeTextFile(name, {QStringLiteral("lost")}, WriteMode::Append);
-        EXPECT_FALSE(r.ok());
-        EXPECT_EQ(r.failedAt, WriteResult::Stage::Open);
-        EXPECT_TRUE(r.error.contains(name));
+    ASSERT_TRUE(dir.isValid());
+    const QString kept = dir.filePath(QStringLiteral("c.txt"));
+    ASSERT_TRUE(writeTextFile(kept, {QStringLiteral("kept")}, WriteMode::Create).ok());
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.txt")));
+    const struct {
+        const char* name;
+        WriteMode mode;
+    } cases[] = {
+        {"folder.txt", WriteMode::Append},    {"folder.txt", WriteMode::Create},
+        {"c.txt/d.txt", WriteMode::Append},   {"c.txt/d.txt", WriteMode::Create},
+        {"no/such/d.txt", WriteMode::Create},
+    };
+    for (const auto& c : cases) {
+        const QString name = dir.filePath(QString::fromLatin1(c.name));
+        const WriteResult r = writeTextFile(name, {QStringLiteral("lost")}, c.mode);
+        EXPECT_FALSE(r.ok()) << c.name;
+        EXPECT_EQ(r.failedAt, WriteResult::Stage::Open) << c.name;
+        EXPECT_TRUE(r.error.contains(name)) << c.name;
     }
-    QFile::setPermissions(name, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    EXPECT_EQ(readAll(name), isRoot ? QByteArray() : QByteArray("kept\r\n"));
-
-    // A file in a folder that does not exist cannot be created, even by root.
-    const WriteResult missing = writeTextFile(dir.filePath(QStringLiteral("no/such/d.txt")),
-                                              {QStringLiteral("x")}, WriteMode::Create);
-    EXPECT_EQ(missing.failedAt, WriteResult::Stage::Open);
-    EXPECT_FALSE(missing.error.isEmpty());
+    EXPECT_EQ(readAll(kept), QByteArray("kept\r\n"));
+    EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("folder.txt"))).isDir());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList({QStringLiteral("c.txt"), QStringLiteral("folder.txt")}));
 }
 
 TEST(FileWriter, WriteFailureIsReported) {
