@@ -5,6 +5,7 @@
 #include "catalogue/TForm2.h"
 #include "common/StringGrid.h"
 #include "report/TTextDialog.h"
+#include "selection/TFasonka.h"
 #include "selection/TFormSortV.h"
 
 #include <cmath>
@@ -316,6 +317,66 @@ TEST_P(CatalogueRoutesTest, ClickEvaluatesTheShownRowWithTheArrangementsRadii) {
     // "Подобрать" takes a row of the grid that is shown, and evaluates that row.
     EXPECT_EQ(seen.fitGrid, seen.grid);
     EXPECT_EQ(seen.fitTakenAs, seen.fitName);
+}
+
+// The Ry step's road back: in the step-by-step mode a section thicker than
+// the steel allows sends the engineer to the section types again; the crossed
+// angles chosen there are what the catalogue then shows and evaluates.
+TEST_F(CatalogueRoutesTest, RyStepReselectionShowsTheCrossedAnglesItEvaluates) {
+    create();
+    chooseMode(mainForm().HandButton);
+    modal.onDialog(QStringLiteral("TDataNew"), acceptDialog);
+    modal.onDialog(QStringLiteral("TDialog1"), [](QDialog& d) {
+        auto& in = static_cast<TDialog1&>(d);
+        in.Strange->setText(QStringLiteral("  250.00"));
+        in.Lenght->setText(QStringLiteral(" 3000.0 "));
+        in.Mx->setText(QStringLiteral("1.0  "));
+        in.My->setText(QStringLiteral("1.0  "));
+        in.RadioButton2->setChecked(true);
+        return press(d, "BitBtn1");
+    });
+    mainForm().StraingButtonClick();
+    modal.onDialog(QStringLiteral("TForm1"), [](QDialog& d) {
+        d.findChild<QRadioButton*>(QStringLiteral("RadioButton16"))->setChecked(true); // C345K
+        return press(d, "BitBtn1");
+    });
+    mainForm().RyButtonClick();
+    modal.clear();
+
+    modal.onDialog(QStringLiteral("TFormSortV"), [](QDialog& d) {
+        d.findChild<QToolButton*>(QStringLiteral("BitBtn1"))->click();
+        return d.result();
+    });
+    modal.onDialog(QStringLiteral("TFasonka"), [](QDialog& d) {
+        auto& g = static_cast<TFasonka&>(d);
+        g.FasGrid->setRow(2); // 8 mm for 250 kN
+        return acceptDialog(d);
+    });
+    // 125 x 16: thicker than C345K's 10 mm.
+    modal.onDialog(QStringLiteral("TForm2"), [](QDialog& d) {
+        auto& f = static_cast<TForm2&>(d);
+        for (int r = 1; r < f.StringGrid1->rowCount(); ++r)
+            if (f.StringGrid1->cell(1, r).toDouble() > 10)
+                f.StringGrid1->setRow(r);
+        f.BitOk->click();
+        return d.result();
+    });
+    modal.onDialog(QStringLiteral("TRyNewForm"), acceptDialog); // Ry of the grade confirmed
+    modal.onDialog(QStringLiteral("TFormSortV"), [](QDialog& d) {
+        d.findChild<QToolButton*>(QStringLiteral("BitBtn2"))->click();
+        return d.result();
+    });
+    scriptCatalogue(AtCatalogue::Probe, Arrangement::Cross);
+    modal.answer(false); // whatever the check then asks of the member left half-chosen
+    mainForm().SechenButtonClick();
+
+    ASSERT_EQ(modal.texts(ScriptedModal::Kind::Inform).size(), 1);
+    EXPECT_TRUE(modal.texts(ScriptedModal::Kind::Inform)[0].contains(QStringLiteral("C345K")));
+    EXPECT_EQ(seen.grid, QStringLiteral("StringGrid1"));
+    EXPECT_EQ(seen.colCount, 9);
+    EXPECT_EQ(seen.sechName, QStringLiteral("90 x 9"));
+    EXPECT_DOUBLE_EQ(seen.ix, 3.46);
+    EXPECT_DOUBLE_EQ(seen.iy, 4.53);
 }
 
 INSTANTIATE_TEST_SUITE_P(Routes, CatalogueRoutesTest, ::testing::ValuesIn(kRoutes),
