@@ -1,7 +1,7 @@
 #include "batch/BatchRun.h"
 
 #include "core/DesignState.h"
-#include "app/PassportNames.h"
+#include "report/PassportNames.h"
 #include "calc/RodCalc.h"
 #include "catalogue/SteelThickness.h"
 #include "common/NumberFormat.h"
