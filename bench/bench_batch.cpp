@@ -3,7 +3,7 @@
 
 #include "core/DesignState.h"
 #include "batch/BatchRun.h"
-#include "batch/LightestSection.h"
+#include "catalogue/LightestSection.h"
 #include "report/ReportFiles.h"
 
 #include <benchmark/benchmark.h>

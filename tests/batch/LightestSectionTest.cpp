@@ -1,7 +1,7 @@
 // The lightest adequate section: hand-checked members, a member no row can
 // carry, rows of equal mass, and the search against a check of every row.
 
-#include "batch/LightestSection.h"
+#include "catalogue/LightestSection.h"
 #include "core/DesignState.h"
 #include "batch/BatchRun.h"
 #include "catalogue/Catalogue.h"
