@@ -32,7 +32,8 @@ QString gussetTableText(int column, int row) {
     if (column == 1)
         return num::general(band.thickness);
     const QString upTo = QStringLiteral("N <= ") + num::general(band.upTo);
-    return row == 1 ? upTo : num::general(kGussetBands[row - 2].upTo) + QStringLiteral(" < ") + upTo;
+    return row == 1 ? upTo
+                    : num::general(kGussetBands[row - 2].upTo) + QStringLiteral(" < ") + upTo;
 }
 
 } // namespace calc

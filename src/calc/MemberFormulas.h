@@ -22,7 +22,7 @@ enum DesignCode : int { CodeSnip = 0, CodeSp = 1 };
 double conditionalSlenderness(double Ry, double lambda, double E);
 
 struct Phi {
-    double lambdaBar = 0;       // λ̄, also when there is no φ
+    double lambdaBar = 0;        // λ̄, also when there is no φ
     std::optional<double> value; // φ; none after SNiP for λ̄ ≤ 0
 };
 
@@ -56,8 +56,8 @@ Radii requiredRadii(double lx, double ly, double lambda);
 double requiredAreaTension(double N, double Ry, double gammaN, double gammaC);
 
 struct RequiredArea {
-    Phi phi;        // at the assumed slenderness
-    double fi = 0;  // the φ used: phi.value, or `heldFi` when there is none
+    Phi phi;         // at the assumed slenderness
+    double fi = 0;   // the φ used: phi.value, or `heldFi` when there is none
     double area = 0; // cm²
 };
 

@@ -1,8 +1,8 @@
 #include "RodCalc.h"
 
-#include "core/DesignState.h"
 #include "calc/GussetPlate.h"
 #include "common/TextToReal.h"
+#include "core/DesignState.h"
 #include "FieTables.h"
 
 // ---- Buckling coefficient φ -------------------------------------------------

@@ -18,12 +18,12 @@ struct SectionCheckInput {
     double E = 206000;   // MPa
     double N = 0;        // kN, magnitude
     double gammaN = 1, gammaC = 1;
-    double Ry = 0;        // MPa, after the rule by rolled thickness
+    double Ry = 0;         // MPa, after the rule by rolled thickness
     double lx = 0, ly = 0; // effective lengths, mm
     double area = 0, ix = 0, iy = 0;
-    int limitRule = 0;  // LandaType: 1–4 by table 19*, else λu as held
-    double landaU = 0;  // λu held: tension, a typed-in limit
-    double fi = 0;      // φ held: kept when the slenderness gives none
+    int limitRule = 0; // LandaType: 1–4 by table 19*, else λu as held
+    double landaU = 0; // λu held: tension, a typed-in limit
+    double fi = 0;     // φ held: kept when the slenderness gives none
 };
 
 // The check after a row is taken. In compression every field is computed; in

@@ -1,12 +1,12 @@
 #include "catalogue/LightestSection.h"
 
-#include "core/DesignState.h"
 #include "calc/GussetPlate.h"
 #include "calc/MemberFormulas.h"
 #include "calc/RodCalc.h"
 #include "calc/SteelGrades.h"
 #include "catalogue/RadiusColumns.h"
 #include "common/NumberFormat.h"
+#include "core/DesignState.h"
 
 #include <algorithm>
 #include <map>
@@ -118,16 +118,14 @@ std::unique_ptr<ShownGrid> buildGrid(const GridKey& key) {
 
     // Each row's section as the evaluation of a click reads it.
     const CatalogueFamily family = gridFamily(key.list);
-    const RowReading reading{key.sechType, key.list == GridList::EqualFull, key.heldIx,
-                             key.heldIy};
+    const RowReading reading{key.sechType, key.list == GridList::EqualFull, key.heldIx, key.heldIy};
     grid->rows.reserve(std::size_t(rows));
     for (int r = 0; r < rows; ++r)
         grid->rows.push_back(sectionOfRow(family, cellsOf(grid->cells[std::size_t(r)]), reading));
     grid->massOrder.resize(std::size_t(rows));
     std::iota(grid->massOrder.begin(), grid->massOrder.end(), 0);
     std::stable_sort(grid->massOrder.begin(), grid->massOrder.end(), [&](int a, int b) {
-        return grid->rows[std::size_t(a)].section.massM <
-               grid->rows[std::size_t(b)].section.massM;
+        return grid->rows[std::size_t(a)].section.massM < grid->rows[std::size_t(b)].section.massM;
     });
     return grid;
 }

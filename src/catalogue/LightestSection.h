@@ -52,15 +52,15 @@ struct SectionSearch {
     double force = 0;      // N, kN (magnitude)
     double lx = 0, ly = 0; // effective lengths, mm
     double gammaN = 1, gammaC = 1;
-    QString steel;           // SteelName; empty for a typed-in Ry
-    double ry = 0;           // Ry as the additional data stored it, MPa
+    QString steel;             // SteelName; empty for a typed-in Ry
+    double ry = 0;             // Ry as the additional data stored it, MPa
     int code = calc::CodeSnip; // design code: φ by SNiP II-23-81* or SP 53-102-2004
     int curveType = 0;
     double E = 206000;
-    int limitRule = 0;  // LandaType
-    double landaU = 0;  // λu held: tension, a typed-in compression limit
-    double fi = 0;      // φ held: kept when a row's slenderness gives none
-    double gusset = 0;  // Tfas, the gusset of angle pairs, mm
+    int limitRule = 0; // LandaType
+    double landaU = 0; // λu held: tension, a typed-in compression limit
+    double fi = 0;     // φ held: kept when a row's slenderness gives none
+    double gusset = 0; // Tfas, the gusset of angle pairs, mm
     // Radii kept by a row whose family gives none for the section type (a
     // grid of another family than the section type's).
     double heldIx = 0, heldIy = 0;
@@ -90,8 +90,8 @@ struct RowCheck {
 // after selection and the final slenderness check.
 struct TakenRow {
     RowCheck check;
-    SectionRecord section; // when check.evaluated
-    double ry = 0;         // Ry after the thickness rule
+    SectionRecord section;     // when check.evaluated
+    double ry = 0;             // Ry after the thickness rule
     calc::SectionCheck values; // when check.thicknessInRange
 };
 TakenRow takeRow(GridList list, int row, const SectionSearch& member);

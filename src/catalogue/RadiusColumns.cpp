@@ -1,10 +1,10 @@
 #include "catalogue/RadiusColumns.h"
 
-#include "core/DesignState.h"
 #include "calc/GussetPlate.h"
 #include "calc/MemberFormulas.h"
 #include "catalogue/Catalogue.h"
 #include "common/NumberFormat.h"
+#include "core/DesignState.h"
 
 namespace {
 
@@ -55,7 +55,8 @@ PairRadiusColumn pairRadiusColumn(int sechType, double tfas, bool fullList) {
     }
     const int cI = t.column(I), cz = t.column(z), cA = t.column("A");
     for (int r = 0; r < t.rows; ++r) {
-        const double radius = calc::pairRadius(t.value(r, cI), t.value(r, cz), t.value(r, cA), tfas);
+        const double radius =
+            calc::pairRadius(t.value(r, cI), t.value(r, cz), t.value(r, cA), tfas);
         result.values << num::cut(num::fixed(radius, 4, 3), 15);
     }
     return result;

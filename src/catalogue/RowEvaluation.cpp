@@ -1,10 +1,10 @@
 #include "RowEvaluation.h"
 
-#include "core/DesignState.h"
 #include "calc/MemberFormulas.h"
 #include "calc/RodCalc.h"
 #include "common/NumberFormat.h"
 #include "common/TextToReal.h"
+#include "core/DesignState.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "SteelThickness.h"
 
-#include "core/DesignState.h"
 #include "common/NumberFormat.h"
+#include "core/DesignState.h"
 
 QString rangeCaption(const SteelThicknessRule& rule, int i) {
     const ThicknessRange& r = rule.ranges[std::size_t(i)];

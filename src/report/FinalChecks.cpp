@@ -1,7 +1,7 @@
 #include "report/FinalChecks.h"
 
-#include "core/DesignState.h"
 #include "calc/RodCalc.h"
+#include "core/DesignState.h"
 
 void finalSlendernessCheck(bool tension) {
     DesignState& ds = designState();

@@ -1,9 +1,9 @@
 #include "SelectionLogic.h"
 
-#include "core/DesignState.h"
 #include "calc/RodCalc.h"
 #include "common/NumberFormat.h"
 #include "common/TextToReal.h"
+#include "core/DesignState.h"
 
 QStringList crossRadiusColumn(double force) {
     DesignState& ds = designState();
