@@ -1,9 +1,9 @@
 // The lightest adequate section over the largest catalogue (1276 seamless
 // pipes) and the batch design of 1,000 generated truss members.
 
-#include "core/DesignState.h"
 #include "batch/BatchRun.h"
-#include "batch/LightestSection.h"
+#include "catalogue/LightestSection.h"
+#include "core/DesignState.h"
 #include "report/ReportFiles.h"
 
 #include <benchmark/benchmark.h>

@@ -3,7 +3,7 @@
 // from a JSON project file (the members also from a CSV file), and checked
 // against the limits of the windows' own fields before anything is designed.
 
-#include "batch/LightestSection.h"
+#include "catalogue/LightestSection.h"
 
 #include <optional>
 #include <QByteArray>

@@ -1,12 +1,12 @@
 #include "batch/BatchRun.h"
 
-#include "core/DesignState.h"
-#include "app/PassportNames.h"
-#include "calc/RodCalc.h"
-#include "catalogue/SteelThickness.h"
+#include "calc/GussetPlate.h"
+#include "calc/MemberFormulas.h"
+#include "calc/SteelGrades.h"
 #include "common/NumberFormat.h"
+#include "report/PassportNames.h"
 #include "report/ReportFiles.h"
-#include "selection/SelectionLogic.h"
+#include "report/ReportText.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -25,30 +25,28 @@ bool isAnglePair(int sechType) {
 }
 
 // The member's check values after its row was taken.
-void recordSection(MemberOutcome& out) {
-    const DesignState& ds = designState();
-    out.section = ds.SechName.str().trimmed();
-    out.mass = ds.Mass;
-    out.steelMass = isAnglePair(ds.SechType) ? 2 * ds.Mass : ds.Mass;
-    out.ry = ds.Ry;
+void recordSection(MemberOutcome& out, const DesignState& s) {
+    out.section = s.SechName.str().trimmed();
+    out.mass = s.Mass;
+    out.steelMass = isAnglePair(s.SechType) ? 2 * s.Mass : s.Mass;
+    out.ry = s.Ry;
     if (!out.tension)
-        out.fi = ds.Fi;
-    out.sigma = ds.Sigma;
-    out.ryGammaC = ds.Ry * ds.GammaC;
-    out.lambdaMax = ds.LandaMax;
-    out.lambdaU = ds.LandaU;
+        out.fi = s.Fi;
+    out.sigma = s.Sigma;
+    out.ryGammaC = s.Ry * s.GammaC;
+    out.lambdaMax = s.LandaMax;
+    out.lambdaU = s.LandaU;
 }
 
-QString failedChecks(const RowCheck& check, bool tension) {
-    const DesignState& ds = designState();
+QString failedChecks(const RowCheck& check, const DesignState& s, bool tension) {
     QStringList failed;
     if (!check.strengthOk)
         failed << QStringLiteral("%1: sigma = %2 MPa > Ry*gammaC = %3 MPa")
                       .arg(tension ? QStringLiteral("strength") : QStringLiteral("stability"),
-                           num::fixed(ds.Sigma, 0, 2), num::fixed(ds.Ry * ds.GammaC, 0, 2));
+                           num::fixed(s.Sigma, 0, 2), num::fixed(s.Ry * s.GammaC, 0, 2));
     if (!check.slendernessOk)
         failed << QStringLiteral("slenderness: lambda_max = %1 > lambda_u = %2")
-                      .arg(num::fixed(ds.LandaMax, 0, 2), num::fixed(ds.LandaU, 0, 2));
+                      .arg(num::fixed(s.LandaMax, 0, 2), num::fixed(s.LandaU, 0, 2));
     return failed.join(QStringLiteral("; "));
 }
 
@@ -68,60 +66,78 @@ int RunResult::written() const {
     return n;
 }
 
-void applyPassport(const Passport& passport) {
-    DesignState& ds = designState();
-    ds.NormIndex = std::uint8_t(passport.normIndex);
-    ds.Normy = passport.norms;
+void applyPassport(DesignState& s, const Passport& passport) {
+    s.NormIndex = std::uint8_t(passport.normIndex);
+    s.Normy = passport.norms;
     const PassportFileNames names = passportFileNames(passport.file);
-    ds.FileName = names.fileName;
-    ds.TabFileName = names.tabFileName;
-    ds.Shifr = passport.shifr;
-    ds.Ispolnitel = passport.author;
-    ds.Organizacia = passport.organisation;
+    s.FileName = names.fileName;
+    s.TabFileName = names.tabFileName;
+    s.Shifr = passport.shifr;
+    s.Ispolnitel = passport.author;
+    s.Organizacia = passport.organisation;
 }
 
-void applyMember(const Member& m) {
-    DesignState& ds = designState();
+void applyMember(DesignState& s, const Member& m) {
     // Member input.
-    ds.Nazvanie = m.name;
-    ds.Nforce = m.force;
-    ds.Lgeom = m.length;
-    ds.MuX = m.muX;
-    ds.MuY = m.muY;
-    Length_Ef(ds.Lgeom, ds.MuX, ds.MuY, ds.Lx, ds.Ly);
+    s.Nazvanie = m.name;
+    s.Nforce = m.force;
+    s.Lgeom = m.length;
+    s.MuX = m.muX;
+    s.MuY = m.muY;
+    const calc::Lengths lengths = calc::effectiveLengths(s.Lgeom, s.MuX, s.MuY);
+    s.Lx = lengths.x;
+    s.Ly = lengths.y;
     // Additional data.
-    ds.GammaN = m.gammaN;
-    ds.GammaC = m.gammaC;
-    ds.SteelName = m.steelName;
-    ds.Ry = m.ry;
+    s.GammaN = m.gammaN;
+    s.GammaC = m.gammaC;
+    s.SteelName = m.steelName;
+    s.Ry = m.ry;
     if (m.tension) {
-        ds.LandaType = LandaTension;
-        ds.LandaU = m.landaU;
+        s.LandaType = LandaTension;
+        s.LandaU = m.landaU;
     } else {
-        ds.Gibkost = m.assumedSlenderness;
-        ds.LandaType = std::uint8_t(m.landaType);
+        s.Gibkost = m.assumedSlenderness;
+        s.LandaType = std::uint8_t(m.landaType);
         if (m.landaType == LandaTypedIn)
-            ds.LandaU = m.landaU;
+            s.LandaU = m.landaU;
     }
     // Section type, catalogue variant and the gusset of angle pairs (the
     // lattice force sizes it when given); crossed angles take the gusset of
     // their own force for the cross radii.
-    ds.SechType = std::uint16_t(m.sechType);
-    ds.CurveType = kCurveOfType[m.sechType];
-    ds.SortVariant = std::uint8_t(m.sortVariant);
+    s.SechType = std::uint16_t(m.sechType);
+    s.CurveType = kCurveOfType[m.sechType];
+    s.SortVariant = std::uint8_t(m.sortVariant);
     if (m.sechType == SechEqualAnglesCross)
-        ds.Tfas = Fas_Tolsh(ds.Nforce);
+        s.Tfas = calc::gussetThickness(s.Nforce);
     else if (isAnglePair(m.sechType))
-        ds.Tfas = Fas_Tolsh(m.latticeForce.value_or(ds.Nforce));
-    computeRequiredArea(m.tension);
+        s.Tfas = calc::gussetThickness(m.latticeForce.value_or(s.Nforce));
+    // The required area (and in compression φ at the assumed slenderness).
+    if (m.tension) {
+        s.Atr = calc::requiredAreaTension(s.Nforce, s.Ry, s.GammaN, s.GammaC);
+    } else {
+        const calc::RequiredArea r =
+            calc::requiredAreaCompression(s.NormIndex, s.CurveType, s.Nforce, s.Ry, s.GammaN,
+                                          s.GammaC, s.Gibkost, double(s.ModulE), s.Fi);
+        s.LandaUsl = r.phi.lambdaBar;
+        s.Fi = r.fi;
+        s.Atr = r.area;
+    }
+}
+
+void applyPassport(const Passport& passport) {
+    applyPassport(designState(), passport);
+}
+
+void applyMember(const Member& member) {
+    applyMember(designState(), member);
 }
 
 RunResult runProject(const Project& project, const RunHooks& hooks) {
     RunResult result;
-    applyPassport(project.passport);
-    DesignState& ds = designState();
-    result.reportFile = ds.FileName.str();
-    result.tableFile = ds.TabFileName;
+    DesignState passport;
+    applyPassport(passport, project.passport);
+    result.reportFile = passport.FileName.str();
+    result.tableFile = passport.TabFileName;
     bool firstWrite = true;
     const int total = int(project.members.size());
 
@@ -130,34 +146,38 @@ RunResult runProject(const Project& project, const RunHooks& hooks) {
         out.number = m.number;
         out.name = m.name;
         out.tension = m.tension;
-        applyMember(m);
+        DesignState s = passport;
+        applyMember(s, m);
+        const SectionSearch search = sectionSearch(s, m.tension);
         const GridList grid = m.grid();
         int row = m.row;
         if (m.lightest) {
-            row = lightestAdequateRow(grid, m.tension);
+            row = lightestAdequateRow(grid, search);
             if (row < 0)
-                out.problem = noAdequateRowReason(grid, m.tension);
+                out.problem = noAdequateRowReason(grid, search);
         }
         if (row >= 0) {
-            const RowCheck check = takeRow(grid, row, m.tension);
+            const TakenRow taken = takeRow(grid, row, search);
+            storeTakenRow(s, taken, m.tension);
+            const RowCheck& check = taken.check;
             if (!check.evaluated) {
                 out.problem = check.error;
             } else if (!check.thicknessInRange) {
                 // The automatic selection stops here: no results, nothing saved.
-                out.section = ds.SechName.str().trimmed();
-                const SteelThicknessRule* rule = steelThicknessRule(ds.SteelName);
+                out.section = s.SechName.str().trimmed();
+                const SteelThicknessRule* rule = steelThicknessRule(s.SteelName);
                 out.problem = QStringLiteral("rolled thickness t = %1 mm lies outside the range of "
                                              "steel %2 (%3 to %4 mm); not written")
-                                  .arg(num::fixed(ds.Tst, 0, 2), ds.SteelName.str(),
+                                  .arg(num::fixed(s.Tst, 0, 2), s.SteelName.str(),
                                        num::general(rule->minThickness()),
                                        num::general(rule->maxThickness()));
             } else {
-                recordSection(out);
+                recordSection(out, s);
                 out.passes = check.passes();
                 if (!out.passes)
-                    out.problem = failedChecks(check, m.tension);
+                    out.problem = failedChecks(check, s, m.tension);
                 // The results window: the report lines, then "Сохранить...".
-                Rez_to_Report(!m.tension);
+                const QStringList lines = report::memberLines(s, !m.tension);
                 if (firstWrite && hooks.beforeFirstWrite) {
                     const QString error = hooks.beforeFirstWrite();
                     if (!error.isEmpty()) {
@@ -166,8 +186,8 @@ RunResult runProject(const Project& project, const RunHooks& hooks) {
                         return result;
                     }
                 }
-                ds.AppendReport = !firstWrite;
-                const WriteResult saved = saveMemberResults(!m.tension);
+                // After the first member, "Продолжить": the next is appended.
+                const WriteResult saved = report::saveMember(s, lines, !m.tension, !firstWrite);
                 if (!saved.ok()) {
                     result.ioError = saved.error;
                     result.members.push_back(out);
@@ -175,10 +195,7 @@ RunResult runProject(const Project& project, const RunHooks& hooks) {
                 }
                 out.written = true;
                 result.totalSteelMass += out.steelMass;
-                // "Продолжить": the next member is appended.
                 firstWrite = false;
-                ds.NewProject = false;
-                ds.AppendReport = true;
             }
         }
         result.members.push_back(out);

@@ -1,14 +1,14 @@
 #include "TForm2.h"
 
 #include "core/DesignState.h"
-#include "batch/LightestSection.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/GridCells.h"
+#include "catalogue/LightestSection.h"
+#include "catalogue/RadiusColumns.h"
 #include "catalogue/SectionSketch.h"
 #include "common/Modal.h"
 #include "common/NumberFormat.h"
 #include "common/StringGrid.h"
-#include "selection/SelectionLogic.h"
 #include "common/HelpKey.h"
 
 #include <QHBoxLayout>

@@ -1,10 +1,10 @@
 // The lightest adequate section: hand-checked members, a member no row can
 // carry, rows of equal mass, and the search against a check of every row.
 
-#include "batch/LightestSection.h"
-#include "core/DesignState.h"
+#include "catalogue/LightestSection.h"
 #include "batch/BatchRun.h"
 #include "catalogue/Catalogue.h"
+#include "core/DesignState.h"
 #include "selection/SelectionLogic.h"
 
 #include <algorithm>
@@ -253,4 +253,21 @@ TEST_F(LightestSection, AgreesWithACheckOfEveryRow) {
         EXPECT_EQ(lightestAdequateRow(grid, c.tension), expected)
             << "type " << c.type << " variant " << c.variant << " force " << c.force;
     }
+}
+
+// A designation of the full equal-angle list (variant 1) is found when the
+// project is read, before any member has set a gusset.
+TEST_F(LightestSection, AnExplicitRowOfTheFullEqualAngleListIsFound) {
+    const char* const json = R"({"passport": {"norms": "СНиП II-23-81*", "file": "Full"},
+      "members": [{"name": "В1", "force": 380, "length": 3000, "mu_x": 1, "mu_y": 1,
+        "kind": "compression", "gamma_n": 0.95, "gamma_c": 1.0, "steel": "C245",
+        "limit": {"rule": 1}, "section": {"type": 1, "variant": 1, "designation": "100 x 7"}}]})";
+    const batch::Loaded loaded = batch::loadProjectJson(QByteArray(json));
+    ASSERT_TRUE(loaded.errors.isEmpty()) << loaded.errors.join(QLatin1Char('\n')).toStdString();
+    const Member& m = loaded.project.members.front();
+    EXPECT_EQ(m.grid(), GridList::EqualFull);
+    EXPECT_EQ(designationOf(m.grid(), m.row), QStringLiteral("100 x 7"));
+    batch::applyMember(m);
+    EXPECT_TRUE(takeRow(m.grid(), m.row, false).passes());
+    EXPECT_NEAR(designState().Sigma, 234.45, 0.01); // as the abridged list's 100 x 7
 }

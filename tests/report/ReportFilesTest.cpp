@@ -74,6 +74,67 @@ protected:
     QString previous_;
 };
 
+// The writers of a given record and its lines (the batch design's road): no
+// design state is read, the bytes are those of the windows' saves.
+class MemberFilesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        previous_ = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(dir_.path()));
+        setPassport(chord);
+        setChord(chord);
+        setPassport(diagonal);
+        setDiagonal(diagonal);
+    }
+    void TearDown() override { QDir::setCurrent(previous_); }
+
+    static WriteResult save(const DesignState& s, bool compression, bool append) {
+        return report::saveMember(s, report::memberLines(s, compression), compression, append);
+    }
+
+    DesignState chord, diagonal;
+    QTemporaryDir dir_;
+    QString previous_;
+};
+
+TEST_F(MemberFilesTest, NewProjectThenAppendedMember) {
+    const struct {
+        const char* what;
+        bool firstAppends; // the first member saved as appended
+        bool oldFiles;     // files of the same name already there
+    } cases[] = {{"new project", false, false},
+                 {"new project over old files", false, true},
+                 {"appended to missing files", true, false}};
+    for (const auto& c : cases) {
+        QFile::remove(QStringLiteral("Noname.txt"));
+        QFile::remove(QStringLiteral("Noname_Tab.txt"));
+        if (c.oldFiles) {
+            ASSERT_TRUE(
+                writeTextFile(QStringLiteral("Noname.txt"), {q("старый")}, WriteMode::Create).ok());
+            ASSERT_TRUE(
+                writeTextFile(QStringLiteral("Noname_Tab.txt"), {q("старая")}, WriteMode::Create)
+                    .ok());
+        }
+        ASSERT_TRUE(save(chord, true, c.firstAppends).ok()) << c.what;
+        EXPECT_EQ(readFile(QStringLiteral("Noname.txt")), newReport()) << c.what;
+        EXPECT_EQ(readFile(QStringLiteral("Noname_Tab.txt")), newTable()) << c.what;
+        ASSERT_TRUE(save(diagonal, false, true).ok()) << c.what;
+        EXPECT_EQ(readFile(QStringLiteral("Noname.txt")), newReport() + fileBytes(diagonalMember()))
+            << c.what;
+        EXPECT_EQ(readFile(QStringLiteral("Noname_Tab.txt")), newTable() + fileBytes(diagonalRow()))
+            << c.what;
+    }
+}
+
+TEST_F(MemberFilesTest, AReportThatCannotBeCreatedStopsBeforeTheTable) {
+    ASSERT_TRUE(QDir().mkdir(QStringLiteral("Noname.txt")));
+    const WriteResult r = save(chord, true, false);
+    EXPECT_FALSE(r.ok());
+    EXPECT_FALSE(r.error.isEmpty());
+    EXPECT_FALSE(QFile::exists(QStringLiteral("Noname_Tab.txt")));
+}
+
 TEST_F(ReportFilesTest, LinesAreEmptyUntilBuiltAndLine4NamesTheLoad) {
     EXPECT_EQ(ReportLines(), QStringList(36));
     setChord(designState());
