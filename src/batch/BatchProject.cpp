@@ -1,6 +1,6 @@
 #include "batch/BatchProject.h"
 
-#include "app/SteelTable.h"
+#include "calc/SteelTable.h"
 #include "common/FileWriter.h"
 #include "common/NumberFormat.h"
 #include "common/TextToReal.h"
