@@ -4,60 +4,6 @@
 
 namespace calc {
 
-// ---- Buckling coefficient φ -------------------------------------------------
-
-double conditionalSlenderness(double Ry, double lambda, double E) {
-    const double r = Ry / E;
-    return lambda * std::sqrt(r);
-}
-
-Phi phiSnip(double Ry, double lambda, double E) {
-    const double r = Ry / E;
-    const double lb = lambda * std::sqrt(r);
-    Phi phi;
-    phi.lambdaBar = lb;
-    if (lb > 0 && lb <= 2.5)
-        phi.value = 1 - (0.073 - 5.53 * r) * lb * std::sqrt(lb);
-    else if (lb > 2.5 && lb <= 4.5)
-        phi.value = 1.47 - 13 * r - (0.371 - 27.3 * r) * lb + (0.0275 - 5.53 * r) * lb * lb;
-    else if (lb > 4.5)
-        phi.value = 332 / (lb * lb * (51 - lb));
-    return phi; // λ̄ ≤ 0: no value
-}
-
-Phi phiSp(int curveType, double Ry, double lambda, double E) {
-    const double r = Ry / E;
-    const double lb = lambda * std::sqrt(r);
-    double result;
-    if (lb < 0.4) {
-        result = 1.0;
-    } else {
-        // Coefficients α, β of the buckling curves a, b, c.
-        double alpha = 0.04;
-        double beta = 0.09;
-        if (curveType == 1) {
-            alpha = 0.03;
-            beta = 0.06;
-        } else if (curveType == 3) {
-            beta = 0.14;
-        }
-        const double delta = 9.87 * (1 - alpha + beta * lb) + lb * lb;
-        result = 0.5 * (delta - std::sqrt(delta * delta - 39.48 * lb * lb)) / (lb * lb);
-    }
-    const double limit = 7.6 / (lb * lb);
-    if (result > limit)
-        result = limit;
-    // Near λ̄ = 0.4 the formula gives slightly more than 1 (1.0061 for curve a);
-    // a coefficient above 1 would let a stability check pass σ > Ry.
-    if (result > 1.0)
-        result = 1.0;
-    return {lb, result};
-}
-
-Phi phi(int code, int curveType, double Ry, double lambda, double E) {
-    return code == CodeSnip ? phiSnip(Ry, lambda, E) : phiSp(curveType, Ry, lambda, E);
-}
-
 // ---- Member formulas --------------------------------------------------------
 
 Lengths effectiveLengths(double l, double muX, double muY) {

@@ -9,32 +9,9 @@
 // plate thickness mm, mass per metre kg/m, mass kg. The factors 10, 0.05, 0.1
 // and 1000 in the formulas are the unit conversions.
 
-#include <optional>
+#include "calc/Phi.h"
 
 namespace calc {
-
-// The project's design code (NormIndex): φ is taken by it.
-enum DesignCode : int { CodeSnip = 0, CodeSp = 1 };
-
-// ---- Buckling coefficient φ -------------------------------------------------
-
-// Conditional slenderness λ̄ = λ·√(Ry/E).
-double conditionalSlenderness(double Ry, double lambda, double E);
-
-struct Phi {
-    double lambdaBar = 0;        // λ̄, also when there is no φ
-    std::optional<double> value; // φ; none after SNiP for λ̄ ≤ 0
-};
-
-// φ after SNiP II-23-81* (clause 5.3, formulas 8–10); no value for λ̄ ≤ 0.
-Phi phiSnip(double Ry, double lambda, double E);
-
-// φ after SP 53-102-2004 for curve type 1 (a), 2 (b) or 3 (c), with the limit
-// 7.6/λ̄² at every λ̄, and never above 1.0.
-Phi phiSp(int curveType, double Ry, double lambda, double E);
-
-// φ by the design code: code 0 SNiP (curveType unused), otherwise SP.
-Phi phi(int code, int curveType, double Ry, double lambda, double E);
 
 // ---- Member formulas --------------------------------------------------------
 

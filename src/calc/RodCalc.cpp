@@ -16,8 +16,9 @@ double modulusE() {
 // φ by the project's design code: 0 SNiP II-23-81*, otherwise SP 53-102-2004.
 // Stores λ̄; `fi` stays when there is no value.
 void fiByCode(int code, int curveType, double Ry, double lambda, double& fi) {
-    const calc::Phi p = calc::phi(code, curveType, Ry, lambda, modulusE());
-    designState().LandaUsl = p.lambdaBar;
+    DesignState& ds = designState();
+    const calc::Phi p = calc::phi(code, curveType, Ry, lambda, double(ds.ModulE));
+    ds.LandaUsl = p.lambdaBar;
     if (p.value)
         fi = *p.value;
 }
@@ -29,8 +30,9 @@ double conditionalSlenderness(double Ry, double lambda) {
 }
 
 bool Fi_SNiP(double Ry, double lambda, double& fi) {
-    const calc::Phi p = calc::phiSnip(Ry, lambda, modulusE());
-    designState().LandaUsl = p.lambdaBar;
+    DesignState& ds = designState();
+    const calc::Phi p = calc::phiSnip(Ry, lambda, double(ds.ModulE));
+    ds.LandaUsl = p.lambdaBar;
     if (!p.value)
         return false; // λ̄ ≤ 0: no value, the caller's φ stays
     fi = *p.value;
@@ -38,8 +40,9 @@ bool Fi_SNiP(double Ry, double lambda, double& fi) {
 }
 
 void Fi_SP(int curveType, double Ry, double lambda, double& fi) {
-    const calc::Phi p = calc::phiSp(curveType, Ry, lambda, modulusE());
-    designState().LandaUsl = p.lambdaBar;
+    DesignState& ds = designState();
+    const calc::Phi p = calc::phiSp(curveType, Ry, lambda, double(ds.ModulE));
+    ds.LandaUsl = p.lambdaBar;
     fi = *p.value;
 }
 
