@@ -2,6 +2,7 @@
 
 #include "core/DesignState.h"
 #include "app/PassportNames.h"
+#include "batch/MemberDesign.h"
 #include "calc/RodCalc.h"
 #include "catalogue/SteelThickness.h"
 #include "common/NumberFormat.h"
@@ -22,34 +23,6 @@ constexpr std::uint8_t kCurveOfType[10] = {0, 3, 2, 3, 3, 3, 1, 1, 1, 1};
 
 bool isAnglePair(int sechType) {
     return sechType >= SechEqualAnglesT && sechType <= SechUnequalAnglesLongLegs;
-}
-
-// The member's check values after its row was taken.
-void recordSection(MemberOutcome& out) {
-    const DesignState& ds = designState();
-    out.section = ds.SechName.str().trimmed();
-    out.mass = ds.Mass;
-    out.steelMass = isAnglePair(ds.SechType) ? 2 * ds.Mass : ds.Mass;
-    out.ry = ds.Ry;
-    if (!out.tension)
-        out.fi = ds.Fi;
-    out.sigma = ds.Sigma;
-    out.ryGammaC = ds.Ry * ds.GammaC;
-    out.lambdaMax = ds.LandaMax;
-    out.lambdaU = ds.LandaU;
-}
-
-QString failedChecks(const RowCheck& check, bool tension) {
-    const DesignState& ds = designState();
-    QStringList failed;
-    if (!check.strengthOk)
-        failed << QStringLiteral("%1: sigma = %2 MPa > Ry*gammaC = %3 MPa")
-                      .arg(tension ? QStringLiteral("strength") : QStringLiteral("stability"),
-                           num::fixed(ds.Sigma, 0, 2), num::fixed(ds.Ry * ds.GammaC, 0, 2));
-    if (!check.slendernessOk)
-        failed << QStringLiteral("slenderness: lambda_max = %1 > lambda_u = %2")
-                      .arg(num::fixed(ds.LandaMax, 0, 2), num::fixed(ds.LandaU, 0, 2));
-    return failed.join(QStringLiteral("; "));
 }
 
 } // namespace
@@ -126,60 +99,32 @@ RunResult runProject(const Project& project, const RunHooks& hooks) {
     const int total = int(project.members.size());
 
     for (const Member& m : project.members) {
-        MemberOutcome out;
-        out.number = m.number;
-        out.name = m.name;
-        out.tension = m.tension;
-        applyMember(m);
-        const GridList grid = m.grid();
-        int row = m.row;
-        if (m.lightest) {
-            row = lightestAdequateRow(grid, m.tension);
-            if (row < 0)
-                out.problem = noAdequateRowReason(grid, m.tension);
-        }
-        if (row >= 0) {
-            const RowCheck check = takeRow(grid, row, m.tension);
-            if (!check.evaluated) {
-                out.problem = check.error;
-            } else if (!check.thicknessInRange) {
-                // The automatic selection stops here: no results, nothing saved.
-                out.section = ds.SechName.str().trimmed();
-                const SteelThicknessRule* rule = steelThicknessRule(ds.SteelName);
-                out.problem = QStringLiteral("rolled thickness t = %1 mm lies outside the range of "
-                                             "steel %2 (%3 to %4 mm); not written")
-                                  .arg(num::fixed(ds.Tst, 0, 2), ds.SteelName.str(),
-                                       num::general(rule->minThickness()),
-                                       num::general(rule->maxThickness()));
-            } else {
-                recordSection(out);
-                out.passes = check.passes();
-                if (!out.passes)
-                    out.problem = failedChecks(check, m.tension);
-                // The results window: the report lines, then "Сохранить...".
-                Rez_to_Report(!m.tension);
-                if (firstWrite && hooks.beforeFirstWrite) {
-                    const QString error = hooks.beforeFirstWrite();
-                    if (!error.isEmpty()) {
-                        result.ioError = error;
-                        result.members.push_back(out);
-                        return result;
-                    }
-                }
-                ds.AppendReport = !firstWrite;
-                const WriteResult saved = saveMemberResults(!m.tension);
-                if (!saved.ok()) {
-                    result.ioError = saved.error;
+        const DesignedMember designed = designMember(m);
+        MemberOutcome out = designed.outcome;
+        if (designed.writable) {
+            // The results window: the report lines, then "Сохранить...".
+            Rez_to_Report(!m.tension);
+            if (firstWrite && hooks.beforeFirstWrite) {
+                const QString error = hooks.beforeFirstWrite();
+                if (!error.isEmpty()) {
+                    result.ioError = error;
                     result.members.push_back(out);
                     return result;
                 }
-                out.written = true;
-                result.totalSteelMass += out.steelMass;
-                // "Продолжить": the next member is appended.
-                firstWrite = false;
-                ds.NewProject = false;
-                ds.AppendReport = true;
             }
+            ds.AppendReport = !firstWrite;
+            const WriteResult saved = saveMemberResults(!m.tension);
+            if (!saved.ok()) {
+                result.ioError = saved.error;
+                result.members.push_back(out);
+                return result;
+            }
+            out.written = true;
+            result.totalSteelMass += out.steelMass;
+            // "Продолжить": the next member is appended.
+            firstWrite = false;
+            ds.NewProject = false;
+            ds.AppendReport = true;
         }
         result.members.push_back(out);
         if (hooks.progress)
