@@ -29,7 +29,7 @@ const ColumnInfo kColumns[ColumnCount] = {
     {"lattice_force", "Nреш, кН", "Максимальное усилие в стержнях решетки для толщины фасонки "
                                   "(пусто — по усилию стержня)"},
     {"section.type", "Тип сечения", "Тип сечения стержня"},
-    {"section.variant", "Сортамент", "Вариант сортамента"},
+    {"section.variant", "Сортамент", "Сортамент (ГОСТ) и его вариант"},
     {"section.tees", "Тавры", "Серия тавров"},
     {"section.designation", "Сечение", "Профиль сортамента или «подобрать» — самый легкий "
                                        "проходящий"},
@@ -69,21 +69,47 @@ QString fieldName(int column) {
 QString sectionTypeName(int sechType) {
     switch (sechType) {
     case SechEqualAnglesT:
-        return QStringLiteral("2∟ равнопол. тавром");
+        return QStringLiteral("2∟ тавром");
     case SechEqualAnglesCross:
-        return QStringLiteral("2∟ равнопол. крестом");
+        return QStringLiteral("2∟ крестом");
     case SechUnequalAnglesShortLegs:
-        return QStringLiteral("2∟ неравнопол., узкие полки к фасонке");
+        return QStringLiteral("2∟ узкими полками");
     case SechUnequalAnglesLongLegs:
-        return QStringLiteral("2∟ неравнопол., широкие полки к фасонке");
+        return QStringLiteral("2∟ широкими полками");
     case SechTee:
-        return QStringLiteral("Тавр");
+        return QStringLiteral("тавр");
     case SechSquareHollow:
-        return QStringLiteral("Гнутый квадратный");
+        return QStringLiteral("профиль квадратный");
     case SechRectHollowA:
-        return QStringLiteral("Гнутый прямоуг., длинная сторона вертикально");
+        return QStringLiteral("профиль ▯");
     case SechRectHollowB:
-        return QStringLiteral("Гнутый прямоуг., повернут на 90°");
+        return QStringLiteral("профиль ▭");
+    case SechPipe:
+        return QStringLiteral("труба");
+    default:
+        return {};
+    }
+}
+
+QString sectionTypeDescription(int sechType) {
+    switch (sechType) {
+    case SechEqualAnglesT:
+        return QStringLiteral("Два равнополочных уголка, составленные тавром на фасонке");
+    case SechEqualAnglesCross:
+        return QStringLiteral("Два равнополочных уголка крестом");
+    case SechUnequalAnglesShortLegs:
+        return QStringLiteral("Два неравнополочных уголка, узкими полками к фасонке");
+    case SechUnequalAnglesLongLegs:
+        return QStringLiteral("Два неравнополочных уголка, широкими полками к фасонке");
+    case SechTee:
+        return QStringLiteral("Тавр по ГОСТ 26020-83");
+    case SechSquareHollow:
+        return QStringLiteral("Профиль гнутый замкнутый сварной квадратный");
+    case SechRectHollowA:
+        return QStringLiteral("Профиль гнутый замкнутый сварной прямоугольный, длинная сторона "
+                              "вертикально");
+    case SechRectHollowB:
+        return QStringLiteral("Профиль гнутый замкнутый сварной прямоугольный, повернутый на 90°");
     case SechPipe:
         return QStringLiteral("Труба");
     default:
@@ -91,40 +117,43 @@ QString sectionTypeName(int sechType) {
     }
 }
 
-std::vector<int> variantsOfType(int sechType) {
-    if (sechType == SechEqualAnglesT)
-        return {SortDefault, SortEqualAngles8509};
+const std::vector<int>& variantsOfType(int sechType) {
+    static const std::vector<int> angles = {SortDefault, SortEqualAngles8509};
     // Variant 2 reads the same abridged list as 0; a file may hold it, the
     // editor offers 0.
+    static const std::vector<int> pipes = {SortDefault, SortPipesSeamless, SortPipesWeldedFull};
+    static const std::vector<int> one = {SortDefault};
+    if (sechType == SechEqualAnglesT)
+        return angles;
     if (sechType == SechPipe)
-        return {SortDefault, SortPipesSeamless, SortPipesWeldedFull};
-    return {SortDefault};
+        return pipes;
+    return one;
 }
 
 QString variantName(int sechType, int sortVariant) {
     if (sechType == SechEqualAnglesT || sechType == SechEqualAnglesCross)
-        return sortVariant == SortEqualAngles8509 ? QStringLiteral("ГОСТ 8509-93 полный")
-                                                  : QStringLiteral("ГОСТ 8509-93 сокращенный");
+        return sortVariant == SortEqualAngles8509 ? QStringLiteral("8509-93 полный")
+                                                  : QStringLiteral("8509-93 сокращ.");
     if (sechType == SechPipe) {
         switch (sortVariant) {
         case SortPipesSeamless:
-            return QStringLiteral("ГОСТ 8732-78 бесшовные");
+            return QStringLiteral("8732-78 бесшовные");
         case SortPipesWeldedFull:
-            return QStringLiteral("ГОСТ 10704-91 полный");
+            return QStringLiteral("10704-91 полный");
         default:
-            return QStringLiteral("ГОСТ 10704-91 сокращенный");
+            return QStringLiteral("10704-91 сокращ.");
         }
     }
     switch (sechType) {
     case SechUnequalAnglesShortLegs:
     case SechUnequalAnglesLongLegs:
-        return QStringLiteral("ГОСТ 8510-86");
+        return QStringLiteral("8510-86");
     case SechTee:
-        return QStringLiteral("ГОСТ 26020-83");
+        return QStringLiteral("26020-83");
     case SechSquareHollow:
     case SechRectHollowA:
     case SechRectHollowB:
-        return QStringLiteral("ГОСТ 30245-2003");
+        return QStringLiteral("30245-2003");
     default:
         return {};
     }

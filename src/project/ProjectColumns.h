@@ -74,10 +74,11 @@ struct NumberLimits {
 // "section.type", ...), as the batch's messages name it.
 QString fieldName(int column);
 
-// Section types 1 … 9 as the table names them.
+// Section types 1 … 9 as the table names them, and in full.
 QString sectionTypeName(int sechType);
+QString sectionTypeDescription(int sechType);
 // Catalogue variants a section type takes ({0} for most).
-std::vector<int> variantsOfType(int sechType);
+const std::vector<int>& variantsOfType(int sechType);
 QString variantName(int sechType, int sortVariant);
 QString teeSeriesName(TeeSeries tees);
 // The compression limit rules 1 … 4: "180 − 60α", "120", "210 − 60α", "220".

@@ -571,7 +571,7 @@ bool ProjectModel::editMember(int row, int column, const QString& typed) {
         break;
     }
     case ColVariant: {
-        const std::vector<int> variants = variantsOfType(member.sechType);
+        const std::vector<int>& variants = variantsOfType(member.sechType);
         const int i = int(choices(member, column).indexOf(text));
         if (i < 0)
             return false;
@@ -852,6 +852,8 @@ QVariant ProjectModel::data(const QModelIndex& index, int role) const {
     case Qt::ToolTipRole:
         if ((c == ColVerdict || c == ColTaken) && r.outcome && !r.outcome->problem.isEmpty())
             return russianProblem(r.outcome->problem);
+        if (c == ColSectionType)
+            return sectionTypeDescription(r.input.member.sechType);
         return {};
     case UtilisationRole:
         if (r.outcome && r.outcome->written && r.outcome->ryGammaC > 0)
