@@ -47,7 +47,7 @@ TEST_F(ProjectModelTest, ShowsTheInputsAndTheOutcomeOfEachMember) {
     EXPECT_EQ(text(0, ColDesignation), "подобрать");
     EXPECT_EQ(text(1, ColSteel), "Ry = 240");
     EXPECT_EQ(text(1, ColAssumedSlenderness), "—");
-    EXPECT_EQ(text(1, ColVariant), "ГОСТ 8732-78 бесшовные");
+    EXPECT_EQ(text(1, ColVariant), "8732-78 бесшовные");
     EXPECT_EQ(text(2, ColTees), "балочные");
     EXPECT_EQ(text(2, ColLimit), "120");
     EXPECT_EQ(text(0, ColVerdict), "проходит");
