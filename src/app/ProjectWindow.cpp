@@ -69,8 +69,8 @@ public:
         case QEvent::ShortcutOverride:
         case QEvent::Wheel:
         case QEvent::Close:
-            if (auto* w = qobject_cast<QWidget*>(object); w && w->window() != window_)
-                return true;
+            if (auto* w = qobject_cast<QWidget*>(object))
+                return !belongsToWindow(w);
             return false;
         default:
             return false;
@@ -78,6 +78,14 @@ public:
     }
 
 private:
+    // The window itself and its pop-ups (menus, lists of combo boxes).
+    bool belongsToWindow(const QWidget* w) const {
+        for (; w; w = w->parentWidget())
+            if (w == window_)
+                return true;
+        return false;
+    }
+
     QWidget* window_;
 };
 
