@@ -1,8 +1,10 @@
-// The project window's model: a 1,000-member project opened and designed as
+// The project window's model: a generated 1,000-member project (every section
+// type, variant and tee series; see ProjectGenerator.h) opened and designed as
 // the window does it (read and checked, then designed on the worker thread),
 // one edited member checked and designed again, and the table's data() calls
 // while it scrolls, with the memory allocations they make.
 
+#include "ProjectGenerator.h"
 #include "project/DesignRunner.h"
 #include "project/ProjectModel.h"
 
@@ -10,9 +12,6 @@
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <QCoreApplication>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QUndoStack>
 
 // Every malloc of the process (Qt's texts and containers allocate through it)
@@ -48,34 +47,8 @@ namespace {
 
 using namespace project;
 
-// 1,000 members of many trusses, as bench_batch designs them: chords,
-// diagonals and posts of every section type, forces 20 … 1200 kN, lengths
-// 1.5 … 6 m, half of them in tension.
 QByteArray generatedProject() {
-    QJsonArray members;
-    for (int i = 0; i < 1000; ++i) {
-        const bool tension = i % 2 == 1;
-        const int type = i % 9 + 1;
-        QJsonObject section{{"type", type}, {"designation", "lightest"}};
-        if (type == 9 && (i / 9) % 2 == 1)
-            section.insert("variant", 3);
-        QJsonObject m{{"name", QStringLiteral("Стержень %1").arg(i + 1)},
-                      {"force", 20 + (i * 37) % 1180},
-                      {"length", 1500 + (i * 113) % 4500},
-                      {"mu_x", 1},
-                      {"mu_y", 1},
-                      {"kind", tension ? "tension" : "compression"},
-                      {"gamma_n", 0.95},
-                      {"gamma_c", 0.95},
-                      {"steel", "C245"},
-                      {"section", section}};
-        m.insert("limit", tension ? QJsonObject{{"value", 400}} : QJsonObject{{"rule", 1}});
-        members.append(m);
-    }
-    const QJsonObject root{
-        {"passport", QJsonObject{{"norms", "СНиП II-23-81*"}, {"file", "Bench"}}},
-        {"members", members}};
-    return QJsonDocument(root).toJson();
+    return QByteArray::fromStdString(bench::generatedProject(1000));
 }
 
 void designOnTheWorker(ProjectModel& model, const MemberDesigner& designer) {

@@ -6,19 +6,22 @@
 //
 // Exit status: 0 every member passes; 1 a member fails (no row passes, its
 // section fails a check, or its thickness is outside the steel's range);
-// 2 bad input (nothing is written); 3 a file could not be written.
+// 2 bad input (nothing is written); 3 a file or the --json summary could not
+// be written.
 
 #include "batch/BatchRun.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace {
 
 constexpr int kBadInput = 2;
+constexpr int kWriteFailed = 3;
 constexpr int kProgressEvery = 100; // members between progress lines
 
 void printErr(const QString& line) {
@@ -57,6 +60,10 @@ bool parseOptions(const QStringList& args, Options& o, QString& error) {
         else if (a == QStringLiteral("--out")) {
             if (!value(o.out))
                 return false;
+            if (o.out.isEmpty()) { // not silently the current folder
+                error = QStringLiteral("--out needs a folder name, not an empty text");
+                return false;
+            }
         } else if (a == QStringLiteral("--members")) {
             if (!value(o.members))
                 return false;
@@ -75,13 +82,22 @@ bool parseOptions(const QStringList& args, Options& o, QString& error) {
 }
 
 bool readFile(const QString& name, QByteArray& bytes, QStringList& errors) {
-    QFile f(name);
-    if (!f.open(QIODevice::ReadOnly)) {
-        errors << name + QStringLiteral(": cannot be read: ") + f.errorString();
-        return false;
-    }
-    bytes = f.readAll();
-    return true;
+    QString error;
+    if (batch::readInputFile(name, bytes, error))
+        return true;
+    errors << error;
+    return false;
+}
+
+// The --json summary on standard output; false when it could not be written
+// (a full disk, a device error), `error` then says why.
+bool writeSummary(const QByteArray& summary, QString& error) {
+    errno = 0;
+    const std::size_t size = std::size_t(summary.size());
+    if (std::fwrite(summary.constData(), 1, size, stdout) == size && std::fflush(stdout) == 0)
+        return true;
+    error = QString::fromLocal8Bit(std::strerror(errno));
+    return false;
 }
 
 } // namespace
@@ -137,14 +153,17 @@ int main(int argc, char** argv) {
         if (!m.passes)
             printErr(QStringLiteral("member %1 (%2): section: %3%4")
                          .arg(m.number)
-                         .arg(m.name, m.problem,
+                         .arg(batch::quoted(m.name), m.problem,
                               m.written ? QStringLiteral("; written with the failure shown")
                                         : QString()));
     if (!result.ioError.isEmpty())
         printErr(QStringLiteral("kelvor-batch: ") + result.ioError);
-    if (o.json) {
-        const QByteArray summary = batch::summaryJson(result);
-        std::fwrite(summary.constData(), 1, std::size_t(summary.size()), stdout);
+    QString summaryError;
+    if (o.json && !writeSummary(batch::summaryJson(result), summaryError)) {
+        printErr(QStringLiteral("kelvor-batch: the --json summary could not be written to "
+                                "standard output: ") +
+                 summaryError);
+        return kWriteFailed;
     }
     return batch::exitStatus(result);
 }

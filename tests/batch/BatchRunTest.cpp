@@ -88,6 +88,8 @@ protected:
         p.setWorkingDirectory(work());
         p.start(QStringLiteral(KELVOR_BATCH_EXE), args);
         p.waitForFinished(60000);
+        // A crash (a sanitizer report in scripts/check) is no exit status.
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << args.join(u' ').toStdString();
         return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
                 QString::fromUtf8(p.readAllStandardError())};
     }
@@ -136,37 +138,42 @@ TEST_F(BatchRun, BadInputIsReportedExactlyAndNothingIsWritten) {
     };
     const QString longName(51, QLatin1Char('x'));
     const Case cases[] = {
-        {0, "force", QJsonValue(QJsonValue::Undefined), "member 1 (В1): force: missing"},
+        {0, "force", QJsonValue(QJsonValue::Undefined), "member 1 (\"В1\"): force: missing"},
         {0, "steel", "C999",
-         "member 1 (В1): steel: unknown steel \"C999\" (grades: C235, C245, C255, C275, C285, "
+         "member 1 (\"В1\"): steel: unknown steel \"C999\" (grades: C235, C245, C255, C275, C285, "
          "C345, C345K, C375, 20, 16Г2АФ; or {\"ry\": 200 ... 400})"},
-        {0, "force", -250, "member 1 (В1): force: must be 0 or more"},
-        {1, "mu_x", 0, "member 2 (Р2): mu_x: must be more than 0"},
+        {0, "force", -250, "member 1 (\"В1\"): force: must lie within 0 ... 99999.99"},
+        // Beyond the dialog's mask: the report's whole numbers never see it.
+        {0, "length", 1e20, "member 1 (\"В1\"): length: must be more than 0 and at most 99999.99"},
+        {1, "force", 9.3e18, "member 2 (\"Р2\"): force: must lie within 0 ... 99999.99"},
+        {1, "mu_x", 0, "member 2 (\"Р2\"): mu_x: must be more than 0 and at most 9.999"},
         {1, "section.designation", "57 x 2",
-         "member 2 (Р2): section.designation: no row \"57 x 2\" in the catalogue of section "
+         "member 2 (\"Р2\"): section.designation: no row \"57 x 2\" in the catalogue of section "
          "type 9 (variant 3)"},
-        {0, "force", "250", "member 1 (В1): force: must be a number"},
-        {0, "section.type", 10, "member 1 (В1): section.type: must be a whole number 1 ... 9"},
-        {0, "section.variant", 3, "member 1 (В1): section.variant: type 1 takes 0 or 1"},
-        {0, "gamma_n", 1.6, "member 1 (В1): gamma_n: must lie within 0.5 ... 1.5"},
+        {0, "force", "250", "member 1 (\"В1\"): force: must be a number"},
+        {0, "section.type", 10, "member 1 (\"В1\"): section.type: must be a whole number 1 ... 9"},
+        {0, "section.variant", 3, "member 1 (\"В1\"): section.variant: type 1 takes 0 or 1"},
+        {0, "gamma_n", 1.6, "member 1 (\"В1\"): gamma_n: must lie within 0.5 ... 1.5"},
         {1, "steel", QJsonObject{{"ry", 240.5}},
-         "member 2 (Р2): steel.ry: must be a whole number 200 ... 400"},
+         "member 2 (\"Р2\"): steel.ry: must be a whole number 200 ... 400"},
         {1, "limit", QJsonObject{{"rule", 1}},
-         "member 2 (Р2): limit.rule: a rule applies to compression only; a member in tension "
+         "member 2 (\"Р2\"): limit.rule: a rule applies to compression only; a member in tension "
          "takes {\"value\": 120 ... 400}"},
         {0, "limit", QJsonObject{{"value", 119}},
-         "member 1 (В1): limit.value: must be a whole number 120 ... 400"},
+         "member 1 (\"В1\"): limit.value: must be a whole number 120 ... 400"},
         {0, "assumed_slenderness", 201,
-         "member 1 (В1): assumed_slenderness: must be a whole number 0 ... 200"},
-        {0, "kind", "compressed", "member 1 (В1): kind: must be \"compression\" or \"tension\""},
+         "member 1 (\"В1\"): assumed_slenderness: must be a whole number 0 ... 200"},
+        {0, "kind", "compressed",
+         "member 1 (\"В1\"): kind: must be \"compression\" or \"tension\""},
         {0, "name", longName,
-         QStringLiteral("member 1 (%1): name: longer than 50 characters").arg(longName)},
-        {0, "name", "В1 ✓", "member 1 (В1 ✓): name: cannot be written in Windows-1251"},
-        {0, "name", "В1\nВ2",
-         "member 1 (В1\nВ2): name: must not hold line breaks or control "
-         "characters"},
-        {0, "section.tees", "beam", "member 1 (В1): section.tees: only for type 5"},
-        {0, "mu-y", 1, "member 1 (В1): mu-y: unknown field"},
+         QStringLiteral("member 1 (\"%1\"): name: longer than 50 characters").arg(longName)},
+        {0, "name", "В1 ✓", "member 1 (\"В1 ✓\"): name: cannot be written in Windows-1251"},
+        // A line break in the name cannot forge a line of its own.
+        {0, "name", "В1\nmember 2 (Р2): all good",
+         "member 1 (\"В1\\nmember 2 (Р2): all good\"): name: must not hold line breaks or "
+         "control characters"},
+        {0, "section.tees", "beam", "member 1 (\"В1\"): section.tees: only for type 5"},
+        {0, "mu-y", 1, "member 1 (\"В1\"): mu-y: unknown field"},
     };
     for (const Case& c : cases) {
         const Outcome r =
@@ -175,6 +182,7 @@ TEST_F(BatchRun, BadInputIsReportedExactlyAndNothingIsWritten) {
         // The whole line, then the closing line of the run.
         EXPECT_TRUE(r.err.startsWith(c.message + QLatin1Char('\n'))) << r.err.toStdString();
         EXPECT_TRUE(r.err.endsWith(QStringLiteral("nothing written\n"))) << r.err.toStdString();
+        EXPECT_EQ(r.err.count(QLatin1Char('\n')), 2) << r.err.toStdString();
         EXPECT_TRUE(workFiles().isEmpty()) << c.message.toStdString();
         QDir(work()).removeRecursively();
         QDir().mkpath(work());
@@ -212,6 +220,76 @@ TEST_F(BatchRun, BadPassportAndProjectShapes) {
         EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.message))) << r.err.toStdString();
         EXPECT_TRUE(workFiles().isEmpty());
     }
+}
+
+// Input that once went through unnoticed: exit 2, the problem named on the
+// first line, nothing written and no output folder created.
+TEST_F(BatchRun, HostileInputIsRefusedAndNothingIsWritten) {
+    QJsonObject passportOnly = projectObject();
+    passportOnly.remove(QStringLiteral("members"));
+    writeAll(in(QStringLiteral("passport.json")), toBytes(passportOnly));
+    writeAll(in(QStringLiteral("twice.json")),
+             QByteArray(kProject).replace("\"force\": 120,", "\"force\": 120, \"force\": 1200,"));
+    const QByteArray csv(kMembersCsv);
+    writeAll(in(QStringLiteral("columns.csv")),
+             QByteArray(csv).replace("section.designation\r\n", "section.designation;force\r\n"));
+    writeAll(in(QStringLiteral("quote.csv")), QByteArray(csv).replace("Р2;", "\"Р2;"));
+    // Beyond 256 MiB without taking the room: a sparse file.
+    QFile large(in(QStringLiteral("large.json")));
+    ASSERT_TRUE(large.open(QIODevice::WriteOnly) && large.resize(batch::kMaxInputBytes + 1));
+    large.close();
+
+    const QString out = QStringLiteral("--out");
+    const QString members = QStringLiteral("--members");
+    struct Case {
+        QStringList args;
+        QString firstLine;
+    };
+    const Case cases[] = {
+        {{in(QStringLiteral("twice.json")), out, QStringLiteral("r")},
+         QStringLiteral("member 2 (\"Р2\"): force: given more than once (line 9)")},
+        {{in(QStringLiteral("passport.json")), members, in(QStringLiteral("columns.csv")), out,
+          QStringLiteral("r")},
+         QStringLiteral("members: force: given more than once (columns 2 and 18 of the head "
+                        "line)")},
+        {{in(QStringLiteral("passport.json")), members, in(QStringLiteral("quote.csv")), out,
+          QStringLiteral("r")},
+         QStringLiteral("members: line 3: a quote opened here is never closed")},
+        {{in(QStringLiteral("p.json")), out, QString()},
+         QStringLiteral("kelvor-batch: --out needs a folder name, not an empty text")},
+        {{in(QStringLiteral("large.json")), out, QStringLiteral("r")},
+         in(QStringLiteral("large.json")) + QStringLiteral(": larger than 256 MiB; not read")},
+        {{QStringLiteral("/dev/zero"), out, QStringLiteral("r")},
+         QStringLiteral("/dev/zero: larger than 256 MiB; not read")},
+        {{in(QStringLiteral("passport.json")), members, QStringLiteral("/dev/zero")},
+         QStringLiteral("/dev/zero: larger than 256 MiB; not read")},
+    };
+    writeAll(in(QStringLiteral("p.json")), kProject);
+    for (const Case& c : cases) {
+        const Outcome r = run(c.args);
+        EXPECT_EQ(r.status, 2) << c.firstLine.toStdString();
+        EXPECT_EQ(r.err.section(QLatin1Char('\n'), 0, 0), c.firstLine) << r.err.toStdString();
+        EXPECT_TRUE(workFiles().isEmpty()) << c.firstLine.toStdString();
+    }
+}
+
+// The summary lost on a full disk is a failure to write: exit 3, said on
+// standard error; the files written stay.
+TEST_F(BatchRun, JsonSummaryThatCannotBeWrittenFails) {
+    writeAll(in(QStringLiteral("p.json")), kProject);
+    QProcess p;
+    p.setWorkingDirectory(work());
+    p.setStandardOutputFile(QStringLiteral("/dev/full"));
+    p.start(QStringLiteral(KELVOR_BATCH_EXE),
+            {in(QStringLiteral("p.json")), QStringLiteral("--json")});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 3);
+    EXPECT_EQ(QString::fromUtf8(p.readAllStandardError()),
+              QStringLiteral("kelvor-batch: the --json summary could not be written to standard "
+                             "output: No space left on device\n"));
+    EXPECT_EQ(workFiles(),
+              (QStringList{QStringLiteral("Ferma1.txt"), QStringLiteral("Ferma1_Tab.txt")}));
 }
 
 TEST_F(BatchRun, CsvMembersGiveTheSameFilesAsTheProjectFile) {
@@ -252,7 +330,7 @@ TEST_F(BatchRun, CsvCellsAreCheckedLikeTheProjectFile) {
     const Outcome r = run({in(QStringLiteral("passport.json")), QStringLiteral("--members"),
                            in(QStringLiteral("members.csv"))});
     EXPECT_EQ(r.status, 2);
-    EXPECT_TRUE(r.err.contains(QStringLiteral("member 1 (В1): force: must be a number\n")));
+    EXPECT_TRUE(r.err.contains(QStringLiteral("member 1 (\"В1\"): force: must be a number\n")));
     EXPECT_TRUE(workFiles().isEmpty());
 }
 
@@ -300,11 +378,11 @@ TEST_F(BatchRun, ExitStatusAndWhatIsWritten) {
 TEST_F(BatchRun, FailuresAreNamedOnStandardError) {
     const Outcome noRow = runProject(withMemberField(0, QStringLiteral("force"), 20000));
     EXPECT_TRUE(noRow.err.contains(
-        QStringLiteral("member 1 (В1): section: no row meets the stability check sigma <= "
+        QStringLiteral("member 1 (\"В1\"): section: no row meets the stability check sigma <= "
                        "Ry*gammaC; the closest is 250 x 30")))
         << noRow.err.toStdString();
     const Outcome over = runProject(withMemberField(1, QStringLiteral("force"), 400));
-    EXPECT_TRUE(over.err.contains(QStringLiteral("member 2 (Р2): section: strength: sigma = ")))
+    EXPECT_TRUE(over.err.contains(QStringLiteral("member 2 (\"Р2\"): section: strength: sigma = ")))
         << over.err.toStdString();
     EXPECT_TRUE(over.err.contains(QStringLiteral("; written with the failure shown\n")));
     // The report shows the failure as the windows do for a section kept after "No".

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 
 namespace {
@@ -85,6 +86,72 @@ TEST(FileWriter, WriteFailureIsReported) {
     const WriteResult r =
         writeTextFile(QStringLiteral("/dev/full"), {QStringLiteral("x")}, WriteMode::Append);
     EXPECT_EQ(r.failedAt, WriteResult::Stage::Write);
+}
+
+// The code page's table against Qt's converter, character by character, over
+// the whole Basic Multilingual Plane (surrogates apart): the converter's byte
+// where it has one, "?" where it writes its substitute 0x1A.
+TEST(FileWriter, EveryCharacterIsEncodedAsTheConverterDoes) {
+    QStringEncoder encoder("windows-1251", QStringConverter::Flag::Stateless);
+    ASSERT_TRUE(encoder.isValid());
+    for (char32_t c = 0; c < 0x10000; ++c) {
+        const QChar ch{char16_t(c)};
+        if (ch.isSurrogate())
+            continue;
+        const QByteArray converted = encoder.encode(QStringView(&ch, 1));
+        const QByteArray expected = (converted.size() == 1 && (converted[0] != '\x1A' || c == 0x1A))
+                                        ? converted
+                                        : QByteArray("?");
+        ASSERT_EQ(toWindows1251(QString(ch)), expected) << "U+" << std::hex << unsigned(c);
+    }
+    EXPECT_EQ(toWindows1251(QString::fromUcs4(U"a\U0001F600b")), QByteArray("a?b"));
+}
+
+// The buffered writer writes the same bytes as the one-call writer; nothing
+// reaches the file before a flush.
+TEST(BufferedTextFile, WritesWhatTheOneCallWriterWrites) {
+    QTemporaryDir dir;
+    const QString one = dir.filePath(QStringLiteral("one.txt"));
+    const QString buffered = dir.filePath(QStringLiteral("buffered.txt"));
+    const QStringList first = {QStringLiteral("Шаг 1"), QStringLiteral("λ = 5")};
+    const QStringList second = {QString(), QStringLiteral("ё №2")};
+    ASSERT_TRUE(writeTextFile(one, first, WriteMode::Create).ok());
+    ASSERT_TRUE(writeTextFile(one, second, WriteMode::Append).ok());
+
+    BufferedTextFile file;
+    ASSERT_TRUE(file.open(buffered, WriteMode::Create).ok());
+    file.add(first);
+    EXPECT_EQ(readAll(buffered), QByteArray());
+    EXPECT_TRUE(file.flush().ok());
+    file.add(second);
+    EXPECT_TRUE(file.close().ok());
+    EXPECT_EQ(readAll(buffered), readAll(one));
+
+    // Appending to what is there.
+    BufferedTextFile more;
+    ASSERT_TRUE(more.open(buffered, WriteMode::Append).ok());
+    more.add({QStringLiteral("x")});
+    EXPECT_TRUE(more.close().ok());
+    EXPECT_EQ(readAll(buffered), readAll(one) + "x\r\n");
+}
+
+TEST(BufferedTextFile, FailuresAreReportedAndStayReported) {
+    QTemporaryDir dir;
+    BufferedTextFile folder;
+    const WriteResult opened = folder.open(dir.path(), WriteMode::Create);
+    EXPECT_EQ(opened.failedAt, WriteResult::Stage::Open);
+    EXPECT_TRUE(opened.error.contains(QStringLiteral("создать")));
+
+    // /dev/full accepts the open and fails every write.
+    BufferedTextFile full;
+    ASSERT_TRUE(full.open(QStringLiteral("/dev/full"), WriteMode::Append).ok());
+    full.add({QStringLiteral("x")});
+    const WriteResult r = full.flush();
+    EXPECT_EQ(r.failedAt, WriteResult::Stage::Write);
+    EXPECT_TRUE(r.error.contains(QStringLiteral("записать")));
+    full.add({QStringLiteral("y")});
+    EXPECT_EQ(full.flush().failedAt, WriteResult::Stage::Write);
+    EXPECT_EQ(full.close().failedAt, WriteResult::Stage::Write);
 }
 
 TEST(BoundedString, KeepsTheFirstNCharactersNotBytes) {
