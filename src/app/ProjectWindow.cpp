@@ -573,6 +573,7 @@ bool ProjectWindow::exportTakeoff(const QString& csvFileName) {
                                           "Выполните «Рассчитать все»."));
         return false;
     }
+    refreshTakeoff(); // not only when the event loop comes round to it
     const SaveResult saved =
         saveFileAtomically(csvFileName, batch::takeoffCsv(takeoff_->takeoff()));
     if (!saved.ok()) {
@@ -589,6 +590,7 @@ bool ProjectWindow::exportPdf(const QString& pdfFileName) {
                                           "все»."));
         return false;
     }
+    refreshTakeoff();
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     {
@@ -663,6 +665,7 @@ void ProjectWindow::printAsked() {
                                           "все»."));
         return;
     }
+    refreshTakeoff();
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, this);
     dialog.setObjectName(QStringLiteral("PrintDialog"));

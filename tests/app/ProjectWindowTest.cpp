@@ -144,6 +144,11 @@ TEST_F(ProjectWindowTest, ReportFilesAreKelvorBatchsByteForByte) {
         EXPECT_EQ(bytesOf(path("window") + "/" + name), expected) << name;
     }
     EXPECT_EQ(modal.texts(ScriptedModal::Kind::Inform).size(), 1);
+    // The takeoff too, as kelvor-batch --takeoff writes it.
+    ASSERT_TRUE(window.exportTakeoff(path("window.csv")));
+    runBatch({kTruss, "--takeoff", path("batch.csv"), "--out", path("batch0"), "--quiet"});
+    EXPECT_FALSE(bytesOf(path("batch.csv")).isEmpty());
+    EXPECT_EQ(bytesOf(path("window.csv")), bytesOf(path("batch.csv")));
 
     window.model().setData(window.model().index(0, ColForce), "260");
     window.model().setData(window.model().index(9, ColSectionType), sectionTypeName(SechTee));
