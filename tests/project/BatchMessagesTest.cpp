@@ -49,11 +49,10 @@ TEST(BatchMessages, EveryMemberCheckReadsInRussian) {
         QJsonObject member;
         const char* russian;
     };
-    const QString p = QStringLiteral("Стержень 1 «В1», поле ");
     const Case cases[] = {
-        {with(validMember(), "force", -1), "«N, кН»: должно быть не меньше 0"},
+        {with(validMember(), "force", -1), "«N, кН»: должно лежать в пределах от 0 до 99999.99"},
         {with(validMember(), "force", "abc"), "«N, кН»: должно быть числом"},
-        {with(validMember(), "length", 0), "«L, мм»: должно быть больше 0"},
+        {with(validMember(), "length", 0), "«L, мм»: должно быть больше 0 и не больше 99999.99"},
         {with(validMember(), "gamma_n", 2), "«γn»: должно лежать в пределах от 0.5 до 1.5"},
         {with(validMember(), "kind", QJsonValue(QJsonValue::Undefined)), "«Усилие»: не задано"},
         {with(validMember(), "kind", "pull"),
@@ -71,7 +70,8 @@ TEST(BatchMessages, EveryMemberCheckReadsInRussian) {
         {with(with(validMember(), "kind", "tension"), "limit", QJsonObject{{"rule", 1}}),
          "«Предел λ (правило)»: правило задается только для сжатого стержня; растянутому "
          "задайте значение от 120 до 400"},
-        {with(validMember(), "lattice_force", -5), "«Nреш, кН»: должно быть не меньше 0"},
+        {with(validMember(), "lattice_force", -5),
+         "«Nреш, кН»: должно лежать в пределах от 0 до 99999.99"},
         {with(validMember(), "colour", "red"), "«colour»: неизвестное поле"},
         {with(validMember(), "section", QJsonValue(QJsonValue::Undefined)), "«сечение»: не задано"},
         {section({{"type", 3}, {"variant", 1}, {"designation", "lightest"}}),
@@ -97,11 +97,11 @@ TEST(BatchMessages, EveryMemberCheckReadsInRussian) {
     for (const Case& c : cases) {
         const QStringList problems = problemsOf(c.member);
         ASSERT_EQ(problems.size(), 1) << c.russian;
-        // A broken name is not the name of the label.
+        // A broken name is the label's name, its line break shown as "\n".
         QString expected = QString::fromUtf8(c.russian);
-        const QString name = c.member.value(QStringLiteral("name")).toString();
-        const QString label =
-            name == QStringLiteral("В1") ? p : QStringLiteral("Стержень 1 «%1», поле ").arg(name);
+        QString name = c.member.value(QStringLiteral("name")).toString();
+        name.replace(QStringLiteral("\n"), QStringLiteral("\\n"));
+        const QString label = QStringLiteral("Стержень 1 «%1», поле ").arg(name);
         EXPECT_EQ(russianMessage(problems.front()), label + expected)
             << problems.front().toStdString();
     }
