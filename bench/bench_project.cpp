@@ -4,9 +4,9 @@
 // one edited member checked and designed again, and the table's data() calls
 // while it scrolls, with the memory allocations they make.
 
-#include "ProjectGenerator.h"
 #include "project/DesignRunner.h"
 #include "project/ProjectModel.h"
+#include "ProjectGenerator.h"
 
 #include <atomic>
 #include <benchmark/benchmark.h>
