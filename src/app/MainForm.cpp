@@ -4,6 +4,7 @@
 #include "core/DesignState.h"
 #include "app/Forms.h"
 #include "app/InputDialog.h"
+#include "app/ProjectWindowHook.h"
 #include "app/Startup.h"
 #include "app/SteelTable.h"
 #include "common/Modal.h"
@@ -209,6 +210,12 @@ void TMain_Form::buildMenu() {
     Fi1 = makeCommand("Fi1", QStringLiteral("К&оэффициент Fi"), QString());
     N8 = makeCommand("N8", QStringLiteral("Выход"), QString());
     N8->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
+    QAction* project = makeCommand("ProjectButton", QStringLiteral("&Проект..."),
+                                   QStringLiteral("Проект: все стержни фермы в одной таблице"));
+    connect(project, &QAction::triggered, this, [this] { openProjectWindow(this); });
+    file->addAction(project);
+    MainBar->insertAction(ButtonCalc, project);
+    MainBar->insertSeparator(ButtonCalc);
     file->addAction(N19);
     file->addAction(Fi1);
     file->addSeparator();

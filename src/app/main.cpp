@@ -1,5 +1,6 @@
 #include "app/Forms.h"
 #include "app/MainForm.h"
+#include "app/ProjectWindowHook.h"
 #include "app/Startup.h"
 
 #include <QApplication>
@@ -15,6 +16,8 @@ int main(int argc, char* argv[]) {
     // main window is shown.
     if (createForms()) {
         forms().Main_Form->show();
+        if (QApplication::arguments().size() > 1) // kelvor PROJECT.json
+            openProjectWindow(forms().Main_Form, QApplication::arguments().at(1));
         result = QApplication::exec();
     }
     destroyForms();

@@ -1,4 +1,5 @@
 #include "batch/BatchRun.h"
+#include "batch/MemberDesign.h"
 
 #include "calc/GussetPlate.h"
 #include "calc/MemberFormulas.h"
@@ -132,6 +133,49 @@ void applyMember(const Member& member) {
     applyMember(designState(), member);
 }
 
+DesignedMember designMember(const DesignState& passport, const Member& m) {
+    DesignedMember designed;
+    MemberOutcome& out = designed.outcome;
+    out.number = m.number;
+    out.name = m.name;
+    out.tension = m.tension;
+    DesignState& s = designed.state;
+    s = passport;
+    applyMember(s, m);
+    const SectionSearch search = sectionSearch(s, m.tension);
+    const GridList grid = m.grid();
+    int row = m.row;
+    if (m.lightest) {
+        row = lightestAdequateRow(grid, search);
+        if (row < 0)
+            out.problem = noAdequateRowReason(grid, search);
+    }
+    if (row < 0)
+        return designed;
+    const TakenRow taken = takeRow(grid, row, search);
+    storeTakenRow(s, taken, m.tension);
+    const RowCheck& check = taken.check;
+    if (!check.evaluated) {
+        out.problem = check.error;
+    } else if (!check.thicknessInRange) {
+        // The automatic selection stops here: no results, nothing saved.
+        out.section = s.SechName.str().trimmed();
+        const SteelThicknessRule* rule = steelThicknessRule(s.SteelName);
+        out.problem = QStringLiteral("rolled thickness t = %1 mm lies outside the range of "
+                                     "steel %2 (%3 to %4 mm); not written")
+                          .arg(num::fixed(s.Tst, 0, 2), s.SteelName.str(),
+                               num::general(rule->minThickness()),
+                               num::general(rule->maxThickness()));
+    } else {
+        recordSection(out, s);
+        out.passes = check.passes();
+        if (!out.passes)
+            out.problem = failedChecks(check, s, m.tension);
+        designed.writable = true;
+    }
+    return designed;
+}
+
 RunResult runProject(const Project& project, const RunHooks& hooks) {
     RunResult result;
     DesignState passport;
@@ -142,61 +186,30 @@ RunResult runProject(const Project& project, const RunHooks& hooks) {
     const int total = int(project.members.size());
 
     for (const Member& m : project.members) {
-        MemberOutcome out;
-        out.number = m.number;
-        out.name = m.name;
-        out.tension = m.tension;
-        DesignState s = passport;
-        applyMember(s, m);
-        const SectionSearch search = sectionSearch(s, m.tension);
-        const GridList grid = m.grid();
-        int row = m.row;
-        if (m.lightest) {
-            row = lightestAdequateRow(grid, search);
-            if (row < 0)
-                out.problem = noAdequateRowReason(grid, search);
-        }
-        if (row >= 0) {
-            const TakenRow taken = takeRow(grid, row, search);
-            storeTakenRow(s, taken, m.tension);
-            const RowCheck& check = taken.check;
-            if (!check.evaluated) {
-                out.problem = check.error;
-            } else if (!check.thicknessInRange) {
-                // The automatic selection stops here: no results, nothing saved.
-                out.section = s.SechName.str().trimmed();
-                const SteelThicknessRule* rule = steelThicknessRule(s.SteelName);
-                out.problem = QStringLiteral("rolled thickness t = %1 mm lies outside the range of "
-                                             "steel %2 (%3 to %4 mm); not written")
-                                  .arg(num::fixed(s.Tst, 0, 2), s.SteelName.str(),
-                                       num::general(rule->minThickness()),
-                                       num::general(rule->maxThickness()));
-            } else {
-                recordSection(out, s);
-                out.passes = check.passes();
-                if (!out.passes)
-                    out.problem = failedChecks(check, s, m.tension);
-                // The results window: the report lines, then "Сохранить...".
-                const QStringList lines = report::memberLines(s, !m.tension);
-                if (firstWrite && hooks.beforeFirstWrite) {
-                    const QString error = hooks.beforeFirstWrite();
-                    if (!error.isEmpty()) {
-                        result.ioError = error;
-                        result.members.push_back(out);
-                        return result;
-                    }
-                }
-                // After the first member, "Продолжить": the next is appended.
-                const WriteResult saved = report::saveMember(s, lines, !m.tension, !firstWrite);
-                if (!saved.ok()) {
-                    result.ioError = saved.error;
+        const DesignedMember designed = designMember(passport, m);
+        MemberOutcome out = designed.outcome;
+        if (designed.writable) {
+            const DesignState& s = designed.state;
+            // The results window: the report lines, then "Сохранить...".
+            const QStringList lines = report::memberLines(s, !m.tension);
+            if (firstWrite && hooks.beforeFirstWrite) {
+                const QString error = hooks.beforeFirstWrite();
+                if (!error.isEmpty()) {
+                    result.ioError = error;
                     result.members.push_back(out);
                     return result;
                 }
-                out.written = true;
-                result.totalSteelMass += out.steelMass;
-                firstWrite = false;
             }
+            // After the first member, "Продолжить": the next is appended.
+            const WriteResult saved = report::saveMember(s, lines, !m.tension, !firstWrite);
+            if (!saved.ok()) {
+                result.ioError = saved.error;
+                result.members.push_back(out);
+                return result;
+            }
+            out.written = true;
+            result.totalSteelMass += out.steelMass;
+            firstWrite = false;
         }
         result.members.push_back(out);
         if (hooks.progress)

@@ -2,14 +2,16 @@
 // mode and writes the calculation report and the summary table, as the
 // windows write them member after member.
 //
-//   kelvor-batch PROJECT.json [--members MEMBERS.csv] [--out DIR] [--json] [--quiet]
+//   kelvor-batch PROJECT.json [--members MEMBERS.csv] [--out DIR] [--json]
+//                [--takeoff TAKEOFF.csv] [--quiet]
 //
 // Exit status: 0 every member passes; 1 a member fails (no row passes, its
 // section fails a check, or its thickness is outside the steel's range);
-// 2 bad input (nothing is written); 3 a file or the --json summary could not
-// be written.
+// 2 bad input (nothing is written); 3 a file, the takeoff or the --json
+// summary could not be written.
 
 #include "batch/BatchRun.h"
+#include "batch/TakeoffOption.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -29,16 +31,18 @@ void printErr(const QString& line) {
 }
 
 const char* const kUsage =
-    "usage: kelvor-batch PROJECT.json [--members MEMBERS.csv] [--out DIR] [--json] [--quiet]\n"
+    "usage: kelvor-batch PROJECT.json [--members MEMBERS.csv] [--out DIR] [--json]\n"
+    "                    [--takeoff TAKEOFF.csv] [--quiet]\n"
     "  PROJECT.json   the passport and the members of the truss (JSON)\n"
     "  --members FILE the members as a CSV file (column heads: the field names);\n"
     "                 PROJECT.json then holds the passport only\n"
     "  --out DIR      write the report and the table into DIR (created when missing)\n"
     "  --json         print a summary of every member on standard output\n"
+    "  --takeoff FILE write the steel takeoff of the members written as CSV\n"
     "  --quiet        no progress lines\n";
 
 struct Options {
-    QString project, members, out;
+    QString project, members, out, takeoff;
     bool json = false, quiet = false;
 };
 
@@ -67,6 +71,15 @@ bool parseOptions(const QStringList& args, Options& o, QString& error) {
         } else if (a == QStringLiteral("--members")) {
             if (!value(o.members))
                 return false;
+        } else if (a == QStringLiteral("--takeoff")) {
+            if (!value(o.takeoff))
+                return false;
+            if (o.takeoff.isEmpty()) {
+                error = QStringLiteral("--takeoff needs a file name, not an empty text");
+                return false;
+            }
+            // Named from here, not from the output folder the run enters.
+            o.takeoff = QFileInfo(o.takeoff).absoluteFilePath();
         } else if (a.startsWith(QLatin1Char('-')) || !o.project.isEmpty()) {
             error = QStringLiteral("unexpected argument ") + a;
             return false;
@@ -164,6 +177,13 @@ int main(int argc, char** argv) {
                                 "standard output: ") +
                  summaryError);
         return kWriteFailed;
+    }
+    if (!o.takeoff.isEmpty()) {
+        const QString error = batch::writeTakeoffFile(o.takeoff, loaded.project, result);
+        if (!error.isEmpty()) {
+            printErr(QStringLiteral("kelvor-batch: ") + error);
+            return kWriteFailed;
+        }
     }
     return batch::exitStatus(result);
 }
