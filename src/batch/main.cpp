@@ -143,6 +143,8 @@ int main(int argc, char** argv) {
         if (!o.members.isEmpty())
             batch::loadMembersCsv(csv, loaded.project, errors);
     }
+    json = QByteArray(); // the texts are not needed past here
+    csv = QByteArray();
     if (!errors.isEmpty()) {
         for (const QString& e : errors)
             printErr(e);
