@@ -667,7 +667,114 @@ bool readInputFile(const QString& name, QByteArray& bytes, QString& error, qint6
     return true;
 }
 
-Loaded loadProjectJson(const QByteArray& json, bool membersGiven) {
+namespace {
+
+// The members list of a project text cut out of it: the text with an empty
+// list in its place, and the range of each member's text. A large project is
+// then parsed a member at a time instead of as one document of every member.
+struct MemberTexts {
+    QByteArray rest;                                      // the project with "members": []
+    std::vector<std::pair<qsizetype, qsizetype>> members; // start, length
+};
+
+bool isJsonSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// Empty when the text does not have a top-level "members" list (written
+// plainly, once): the caller then parses the text whole.
+std::optional<MemberTexts> memberTexts(const QByteArray& json) {
+    const qsizetype n = json.size();
+    int depth = 0;
+    qsizetype listStart = -1, listEnd = -1, itemStart = -1;
+    MemberTexts out;
+    const auto endItem = [&](qsizetype end) {
+        while (itemStart < end && isJsonSpace(json[itemStart]))
+            ++itemStart;
+        while (end > itemStart && isJsonSpace(json[end - 1]))
+            --end;
+        out.members.emplace_back(itemStart, end - itemStart);
+    };
+    for (qsizetype i = 0; i < n; ++i) {
+        const char c = json[i];
+        if (c == '"') {
+            const qsizetype start = i;
+            for (++i; i < n && json[i] != '"'; ++i)
+                if (json[i] == '\\')
+                    ++i;
+            if (i >= n)
+                return std::nullopt;
+            if (depth != 1 || json.mid(start, i + 1 - start) != QByteArrayLiteral("\"members\""))
+                continue;
+            qsizetype j = i + 1;
+            while (j < n && isJsonSpace(json[j]))
+                ++j;
+            if (j >= n || json[j] != ':')
+                continue; // a text value, not the key
+            for (++j; j < n && isJsonSpace(json[j]);)
+                ++j;
+            if (j >= n || json[j] != '[' || listStart >= 0)
+                return std::nullopt; // not a list, or given twice
+            listStart = j;
+            itemStart = j + 1;
+            depth = 2;
+            i = j;
+        } else if (c == '{' || c == '[') {
+            ++depth;
+        } else if (c == '}' || c == ']') {
+            if (depth == 2 && listStart >= 0 && listEnd < 0 && c == ']') {
+                listEnd = i;
+                // An empty list holds no member; anything else is one more.
+                qsizetype k = itemStart;
+                while (k < i && isJsonSpace(json[k]))
+                    ++k;
+                if (k < i || !out.members.empty())
+                    endItem(i);
+            }
+            --depth;
+        } else if (c == ',' && depth == 2 && listStart >= 0 && listEnd < 0) {
+            endItem(i);
+            itemStart = i + 1;
+        }
+    }
+    if (listStart < 0 || listEnd < 0)
+        return std::nullopt;
+    out.rest = json.left(listStart + 1) + json.mid(listEnd);
+    return out;
+}
+
+// One member's text as a JSON value, at the depth it has in the project (an
+// object within a list), so that the parser's limits are the same; nothing
+// when it is not one valid value.
+std::optional<QJsonValue> memberValue(const QByteArray& json, qsizetype start, qsizetype size) {
+    QByteArray text;
+    text.reserve(size + 4);
+    text += "[[";
+    text.append(json.constData() + start, size);
+    text += "]]";
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(text, &error);
+    if (error.error != QJsonParseError::NoError)
+        return std::nullopt;
+    const QJsonArray outer = doc.array();
+    const QJsonArray inner = outer.size() == 1 ? outer[0].toArray() : QJsonArray();
+    if (inner.size() != 1)
+        return std::nullopt;
+    return inner[0];
+}
+
+} // namespace
+
+// The root object's fields but the members: unknown ones and the passport.
+void readRoot(const QJsonObject& root, Loaded& loaded) {
+    for (const QString& key : root.keys())
+        if (key != QStringLiteral("passport") && key != QStringLiteral("members"))
+            loaded.errors << fieldText(key) + QStringLiteral(": unknown field");
+    readPassport(root, loaded.project, loaded.errors);
+}
+
+// The project parsed as one document: every message of the input as it is.
+Loaded loadWholeProjectJson(const QByteArray& json, bool membersGiven) {
     Loaded loaded;
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(json, &error);
@@ -684,10 +791,7 @@ Loaded loadProjectJson(const QByteArray& json, bool membersGiven) {
     const QJsonObject root = doc.object();
     for (const DuplicateKey& d : duplicateKeys(json))
         loaded.errors << duplicateMessage(d, root);
-    for (const QString& key : root.keys())
-        if (key != QStringLiteral("passport") && key != QStringLiteral("members"))
-            loaded.errors << fieldText(key) + QStringLiteral(": unknown field");
-    readPassport(root, loaded.project, loaded.errors);
+    readRoot(root, loaded);
 
     const QJsonValue members = root.value(QStringLiteral("members"));
     if (membersGiven) {
@@ -708,6 +812,35 @@ Loaded loadProjectJson(const QByteArray& json, bool membersGiven) {
     for (int i = 0; i < list.size(); ++i)
         if (auto m = readMember(i + 1, list[i], loaded.errors))
             loaded.project.members.push_back(std::move(*m));
+    return loaded;
+}
+
+Loaded loadProjectJson(const QByteArray& json, bool membersGiven) {
+    // Members listed in the file are parsed one at a time; whatever is not
+    // plainly valid that way (a text that is no valid JSON, a key given twice)
+    // is parsed whole again for the messages, which name the whole text.
+    if (membersGiven || !duplicateKeys(json).empty())
+        return loadWholeProjectJson(json, membersGiven);
+    std::optional<MemberTexts> texts = memberTexts(json);
+    if (!texts || texts->members.empty())
+        return loadWholeProjectJson(json, membersGiven);
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(texts->rest, &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject())
+        return loadWholeProjectJson(json, membersGiven);
+
+    Loaded loaded;
+    const QJsonObject root = doc.object();
+    readRoot(root, loaded);
+    loaded.project.members.reserve(texts->members.size());
+    for (std::size_t i = 0; i < texts->members.size(); ++i) {
+        const auto [start, size] = texts->members[i];
+        const std::optional<QJsonValue> value = memberValue(json, start, size);
+        if (!value)
+            return loadWholeProjectJson(json, membersGiven);
+        if (auto m = readMember(int(i) + 1, *value, loaded.errors))
+            loaded.project.members.push_back(std::move(*m));
+    }
     return loaded;
 }
 

@@ -9,9 +9,12 @@
 #include "report/ReportFiles.h"
 #include "report/ReportText.h"
 
+#include <condition_variable>
+#include <mutex>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <thread>
 
 namespace batch {
 
@@ -23,32 +26,6 @@ constexpr std::uint8_t kCurveOfType[10] = {0, 3, 2, 3, 3, 3, 1, 1, 1, 1};
 
 bool isAnglePair(int sechType) {
     return sechType >= SechEqualAnglesT && sechType <= SechUnequalAnglesLongLegs;
-}
-
-// The member's check values after its row was taken.
-void recordSection(MemberOutcome& out, const DesignState& s) {
-    out.section = s.SechName.str().trimmed();
-    out.mass = s.Mass;
-    out.steelMass = isAnglePair(s.SechType) ? 2 * s.Mass : s.Mass;
-    out.ry = s.Ry;
-    if (!out.tension)
-        out.fi = s.Fi;
-    out.sigma = s.Sigma;
-    out.ryGammaC = s.Ry * s.GammaC;
-    out.lambdaMax = s.LandaMax;
-    out.lambdaU = s.LandaU;
-}
-
-QString failedChecks(const RowCheck& check, const DesignState& s, bool tension) {
-    QStringList failed;
-    if (!check.strengthOk)
-        failed << QStringLiteral("%1: sigma = %2 MPa > Ry*gammaC = %3 MPa")
-                      .arg(tension ? QStringLiteral("strength") : QStringLiteral("stability"),
-                           num::fixed(s.Sigma, 0, 2), num::fixed(s.Ry * s.GammaC, 0, 2));
-    if (!check.slendernessOk)
-        failed << QStringLiteral("slenderness: lambda_max = %1 > lambda_u = %2")
-                      .arg(num::fixed(s.LandaMax, 0, 2), num::fixed(s.LandaU, 0, 2));
-    return failed.join(QStringLiteral("; "));
 }
 
 } // namespace
@@ -133,87 +110,172 @@ void applyMember(const Member& member) {
     applyMember(designState(), member);
 }
 
-DesignedMember designMember(const DesignState& passport, const Member& m) {
-    DesignedMember designed;
-    MemberOutcome& out = designed.outcome;
-    out.number = m.number;
-    out.name = m.name;
-    out.tension = m.tension;
-    DesignState& s = designed.state;
-    s = passport;
-    applyMember(s, m);
-    const SectionSearch search = sectionSearch(s, m.tension);
-    const GridList grid = m.grid();
-    int row = m.row;
-    if (m.lightest) {
-        row = lightestAdequateRow(grid, search);
-        if (row < 0)
-            out.problem = noAdequateRowReason(grid, search);
+namespace {
+
+// One member designed, ready to be written: its record and, when it goes into
+// the files, its report lines and table row already encoded (line 0 of the
+// report apart: only the first member written carries it).
+struct EncodedMember {
+    MemberOutcome out;
+    bool toWrite = false;
+    QByteArray reportFirstLine, reportLines, tableRow;
+};
+
+EncodedMember designAndEncode(const DesignState& passport, const Member& m) {
+    const DesignedMember designed = designMember(passport, m);
+    EncodedMember d;
+    d.out = designed.outcome;
+    if (designed.writable) {
+        // The results window: the report lines, then "Сохранить..." (lines 0
+        // to 34 into a new report, 1 to 34 appended after "Продолжить").
+        const DesignState& s = designed.state;
+        const QStringList lines = report::memberLines(s, !m.tension);
+        d.toWrite = true;
+        d.reportFirstLine = BufferedTextFile::encode(lines.mid(0, 1));
+        d.reportLines = BufferedTextFile::encode(lines.mid(1, 34));
+        d.tableRow = BufferedTextFile::encode(report::tableRow(s, !m.tension));
     }
-    if (row < 0)
-        return designed;
-    const TakenRow taken = takeRow(grid, row, search);
-    storeTakenRow(s, taken, m.tension);
-    const RowCheck& check = taken.check;
-    if (!check.evaluated) {
-        out.problem = check.error;
-    } else if (!check.thicknessInRange) {
-        // The automatic selection stops here: no results, nothing saved.
-        out.section = s.SechName.str().trimmed();
-        const SteelThicknessRule* rule = steelThicknessRule(s.SteelName);
-        out.problem = QStringLiteral("rolled thickness t = %1 mm lies outside the range of "
-                                     "steel %2 (%3 to %4 mm); not written")
-                          .arg(num::fixed(s.Tst, 0, 2), s.SteelName.str(),
-                               num::general(rule->minThickness()),
-                               num::general(rule->maxThickness()));
-    } else {
-        recordSection(out, s);
-        out.passes = check.passes();
-        if (!out.passes)
-            out.problem = failedChecks(check, s, m.tension);
-        designed.writable = true;
-    }
-    return designed;
+    return d;
 }
 
-RunResult runProject(const Project& project, const RunHooks& hooks) {
+// Designs the members on `jobs` threads and hands them to `take` one by one in
+// the project's order, on the calling thread; `take` returns false to stop.
+// At most a window of members designed ahead of the one taken is held.
+void designInOrder(const Project& project, const DesignState& passport, int jobs,
+                   const std::function<bool(EncodedMember&&)>& take) {
+    const std::size_t count = project.members.size();
+    if (jobs <= 1 || count < 2) {
+        for (const Member& m : project.members)
+            if (!take(designAndEncode(passport, m)))
+                return;
+        return;
+    }
+    const std::size_t window = std::size_t(jobs) * 64;
+    std::vector<std::optional<EncodedMember>> buffered(window);
+    std::mutex mutex;
+    std::condition_variable designed, taken;
+    std::size_t next = 0, takenCount = 0;
+    bool stop = false;
+    const auto work = [&] {
+        for (;;) {
+            std::size_t i = 0;
+            {
+                std::unique_lock<std::mutex> lock(mutex);
+                taken.wait(lock,
+                           [&] { return stop || next >= count || next < takenCount + window; });
+                if (stop || next >= count)
+                    return;
+                i = next++;
+            }
+            EncodedMember d = designAndEncode(passport, project.members[i]);
+            {
+                const std::lock_guard<std::mutex> lock(mutex);
+                buffered[i % window] = std::move(d);
+            }
+            designed.notify_all();
+        }
+    };
+    std::vector<std::thread> threads;
+    for (int j = 0; j < jobs; ++j)
+        threads.emplace_back(work);
+    for (std::size_t i = 0; i < count; ++i) {
+        EncodedMember d;
+        {
+            std::unique_lock<std::mutex> lock(mutex);
+            std::optional<EncodedMember>& slot = buffered[i % window];
+            designed.wait(lock, [&] { return slot.has_value(); });
+            d = std::move(*slot);
+            slot.reset();
+            takenCount = i + 1;
+        }
+        taken.notify_all();
+        if (!take(std::move(d)))
+            break;
+    }
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        stop = true;
+    }
+    taken.notify_all();
+    for (std::thread& t : threads)
+        t.join();
+}
+
+// Bytes gathered before the files are written (always at a member boundary).
+constexpr qsizetype kFlushBytes = 256 * 1024;
+
+} // namespace
+
+RunResult runProject(const Project& project, const RunHooks& hooks, int jobs) {
     RunResult result;
     DesignState passport;
     applyPassport(passport, project.passport);
     result.reportFile = passport.FileName.str();
     result.tableFile = passport.TabFileName;
-    bool firstWrite = true;
     const int total = int(project.members.size());
+    result.members.reserve(project.members.size());
 
-    for (const Member& m : project.members) {
-        const DesignedMember designed = designMember(passport, m);
-        MemberOutcome out = designed.outcome;
-        if (designed.writable) {
-            const DesignState& s = designed.state;
-            // The results window: the report lines, then "Сохранить...".
-            const QStringList lines = report::memberLines(s, !m.tension);
-            if (firstWrite && hooks.beforeFirstWrite) {
-                const QString error = hooks.beforeFirstWrite();
-                if (!error.isEmpty()) {
-                    result.ioError = error;
-                    result.members.push_back(out);
-                    return result;
-                }
-            }
-            // After the first member, "Продолжить": the next is appended.
-            const WriteResult saved = report::saveMember(s, lines, !m.tension, !firstWrite);
-            if (!saved.ok()) {
-                result.ioError = saved.error;
-                result.members.push_back(out);
-                return result;
-            }
+    // The first member written creates both files; the others are appended.
+    // A member counts as written once its bytes reached both files.
+    BufferedTextFile reportFile, tableFile;
+    bool opened = false;
+    std::vector<std::size_t> unflushed; // members in the buffers
+    const auto stopWith = [&](const QString& error) {
+        result.ioError = error;
+        reportFile.discard();
+        tableFile.discard();
+        return false;
+    };
+    const auto flush = [&]() -> bool {
+        WriteResult saved = reportFile.flush();
+        if (saved.ok())
+            saved = tableFile.flush();
+        if (!saved.ok())
+            return stopWith(saved.error);
+        for (const std::size_t i : unflushed) {
+            MemberOutcome& out = result.members[i];
             out.written = true;
             result.totalSteelMass += out.steelMass;
-            firstWrite = false;
         }
-        result.members.push_back(out);
+        unflushed.clear();
+        return true;
+    };
+    const auto take = [&](EncodedMember&& d) -> bool {
+        result.members.push_back(std::move(d.out));
+        if (d.toWrite) {
+            if (!opened) {
+                if (hooks.beforeFirstWrite) {
+                    const QString error = hooks.beforeFirstWrite();
+                    if (!error.isEmpty())
+                        return stopWith(error);
+                }
+                WriteResult created = reportFile.open(result.reportFile, WriteMode::Create);
+                if (created.ok())
+                    created = tableFile.open(result.tableFile, WriteMode::Create);
+                if (!created.ok())
+                    return stopWith(created.error);
+                opened = true;
+                reportFile.add(report::titleBlock(passport));
+                reportFile.addEncoded(d.reportFirstLine);
+                tableFile.add(report::tableHead(passport));
+            }
+            reportFile.addEncoded(d.reportLines);
+            tableFile.addEncoded(d.tableRow);
+            unflushed.push_back(result.members.size() - 1);
+            if (reportFile.buffered() + tableFile.buffered() >= kFlushBytes && !flush())
+                return false;
+        }
         if (hooks.progress)
             hooks.progress(int(result.members.size()), total);
+        return true;
+    };
+    designInOrder(project, passport, jobs, take);
+    if (result.ioError.isEmpty() && opened && flush()) {
+        WriteResult closed = reportFile.close();
+        if (closed.ok())
+            closed = tableFile.close();
+        if (!closed.ok())
+            result.ioError = closed.error;
     }
     return result;
 }

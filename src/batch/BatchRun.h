@@ -64,8 +64,12 @@ void applyMember(DesignState& s, const Member& member);
 void applyPassport(const Passport& passport);
 void applyMember(const Member& member);
 
-// Designs every member and writes the files in the current directory.
-RunResult runProject(const Project& project, const RunHooks& hooks = {});
+// Designs every member and writes the files in the current directory, member
+// after member: the report and the table are written through a buffer at
+// member boundaries, and a member designed is kept only as its outcome.
+// `jobs` threads design members at once; the files are written in the
+// project's order and are the same whatever the number of jobs.
+RunResult runProject(const Project& project, const RunHooks& hooks = {}, int jobs = 1);
 
 // The --json summary.
 QByteArray summaryJson(const RunResult& result);

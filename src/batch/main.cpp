@@ -3,7 +3,7 @@
 // windows write them member after member.
 //
 //   kelvor-batch PROJECT.json [--members MEMBERS.csv] [--out DIR] [--json]
-//                [--takeoff TAKEOFF.csv] [--quiet]
+//                [--takeoff TAKEOFF.csv] [--quiet] [--jobs N]
 //
 // Exit status: 0 every member passes; 1 a member fails (no row passes, its
 // section fails a check, or its thickness is outside the steel's range);
@@ -13,12 +13,14 @@
 #include "batch/BatchRun.h"
 #include "batch/TakeoffOption.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <thread>
 
 namespace {
 
@@ -32,18 +34,23 @@ void printErr(const QString& line) {
 
 const char* const kUsage =
     "usage: kelvor-batch PROJECT.json [--members MEMBERS.csv] [--out DIR] [--json]\n"
-    "                    [--takeoff TAKEOFF.csv] [--quiet]\n"
+    "                    [--takeoff TAKEOFF.csv] [--quiet] [--jobs N]\n"
     "  PROJECT.json   the passport and the members of the truss (JSON)\n"
     "  --members FILE the members as a CSV file (column heads: the field names);\n"
     "                 PROJECT.json then holds the passport only\n"
     "  --out DIR      write the report and the table into DIR (created when missing)\n"
     "  --json         print a summary of every member on standard output\n"
     "  --takeoff FILE write the steel takeoff of the members written as CSV\n"
-    "  --quiet        no progress lines\n";
+    "  --quiet        no progress lines\n"
+    "  --jobs N       design N members at once (default: one per processor core);\n"
+    "                 the files are the same whatever N\n";
+
+constexpr int kMaxJobs = 256;
 
 struct Options {
     QString project, members, out, takeoff;
     bool json = false, quiet = false;
+    int jobs = std::max(1, int(std::thread::hardware_concurrency()));
 };
 
 bool parseOptions(const QStringList& args, Options& o, QString& error) {
@@ -66,6 +73,16 @@ bool parseOptions(const QStringList& args, Options& o, QString& error) {
                 return false;
             if (o.out.isEmpty()) { // not silently the current folder
                 error = QStringLiteral("--out needs a folder name, not an empty text");
+                return false;
+            }
+        } else if (a == QStringLiteral("--jobs")) {
+            QString text;
+            if (!value(text))
+                return false;
+            bool ok = false;
+            o.jobs = text.toInt(&ok);
+            if (!ok || o.jobs < 1 || o.jobs > kMaxJobs) {
+                error = QStringLiteral("--jobs needs a whole number from 1 to %1").arg(kMaxJobs);
                 return false;
             }
         } else if (a == QStringLiteral("--members")) {
@@ -137,6 +154,8 @@ int main(int argc, char** argv) {
         if (!o.members.isEmpty())
             batch::loadMembersCsv(csv, loaded.project, errors);
     }
+    json = QByteArray(); // the texts are not needed past here
+    csv = QByteArray();
     if (!errors.isEmpty()) {
         for (const QString& e : errors)
             printErr(e);
@@ -161,7 +180,7 @@ int main(int argc, char** argv) {
                     QStringLiteral("kelvor-batch: %1 of %2 members designed").arg(done).arg(total));
         };
 
-    const batch::RunResult result = batch::runProject(loaded.project, hooks);
+    const batch::RunResult result = batch::runProject(loaded.project, hooks, o.jobs);
     for (const batch::MemberOutcome& m : result.members)
         if (!m.passes)
             printErr(QStringLiteral("member %1 (%2): section: %3%4")

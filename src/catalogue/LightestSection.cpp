@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <numeric>
 #include <tuple>
 
@@ -130,9 +131,14 @@ std::unique_ptr<ShownGrid> buildGrid(const GridKey& key) {
     return grid;
 }
 
+// The grids read so far. The batch searches from several threads at once: the
+// map is looked up and filled under a lock; a grid once built is never changed
+// or removed, so the reference returned stays valid and is read without one.
 const ShownGrid& shownGrid(GridList list, const SectionSearch& member) {
+    static std::mutex mutex;
     static std::map<GridKey, std::unique_ptr<ShownGrid>> cache;
     const GridKey key = gridKey(list, member);
+    const std::lock_guard<std::mutex> lock(mutex);
     auto it = cache.find(key);
     if (it == cache.end())
         it = cache.emplace(key, buildGrid(key)).first;
@@ -267,7 +273,9 @@ const std::vector<QStringList>& shownGridRows(GridList list, const SectionSearch
 }
 
 int findDesignation(GridList list, const QString& designation) {
+    static std::mutex mutex; // see shownGrid
     static std::map<GridList, std::vector<QString>> keysOf;
+    const std::lock_guard<std::mutex> lock(mutex);
     auto it = keysOf.find(list);
     if (it == keysOf.end()) {
         std::vector<QString> keys;

@@ -121,20 +121,39 @@ WriteResult BufferedTextFile::open(const QString& fileName, WriteMode mode) {
     return failed_;
 }
 
-void BufferedTextFile::add(const QStringList& lines) {
+namespace {
+
+void appendLines(QByteArray& bytes, const QStringList& lines) {
     for (const QString& line : lines) {
-        buffer_ += toWindows1251(line);
-        buffer_ += "\r\n";
+        bytes += toWindows1251(line);
+        bytes += "\r\n";
     }
+}
+
+} // namespace
+
+void BufferedTextFile::add(const QStringList& lines) {
+    appendLines(buffer_, lines);
+}
+
+QByteArray BufferedTextFile::encode(const QStringList& lines) {
+    QByteArray bytes;
+    appendLines(bytes, lines);
+    return bytes;
 }
 
 WriteResult BufferedTextFile::flush() {
     if (!failed_.ok() || buffer_.isEmpty())
         return failed_;
+    const qint64 before = file_.size();
     const qint64 written = file_.write(buffer_);
     if (written != buffer_.size()) {
         failed_.failedAt = WriteResult::Stage::Write;
         failed_.error = ioMessage(QStringLiteral("записать"), fileName_, file_);
+        // Whatever part of the buffer got through is cut off again (best
+        // effort: the file then ends with the last whole flush).
+        if (written > 0)
+            file_.resize(before);
         file_.close();
     }
     buffer_.clear();

@@ -26,7 +26,9 @@ WriteResult writeTextFile(const QString& fileName, const QStringList& lines, Wri
 // The same file format for a writer that adds many members to one file: the
 // file stays open and lines are gathered in a buffer that flush() writes (the
 // batch design flushes at member boundaries). A failure stops the file there,
-// with every byte written before it kept, and every later call returns it.
+// with every byte of the earlier flushes kept (a part of the failed buffer that
+// reached the file is cut off again, so the file ends where a flush ended),
+// and every later call returns it.
 class BufferedTextFile {
 public:
     BufferedTextFile() = default;
@@ -38,6 +40,12 @@ public:
     WriteResult open(const QString& fileName, WriteMode mode);
     // Adds lines, each followed by CR LF, to the buffer.
     void add(const QStringList& lines);
+    // Adds bytes made by encode() (lines encoded elsewhere, e.g. on another thread).
+    void addEncoded(const QByteArray& bytes) { buffer_ += bytes; }
+    // The bytes add() would buffer for `lines`.
+    static QByteArray encode(const QStringList& lines);
+    // Drops what is buffered (the run stops before it would be written).
+    void discard() { buffer_.clear(); }
     // Bytes waiting in the buffer.
     qsizetype buffered() const { return buffer_.size(); }
     // Writes the buffer.

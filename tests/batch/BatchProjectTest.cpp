@@ -11,6 +11,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QJsonParseError>
 #include <QTemporaryDir>
 #include <sys/stat.h>
 #include <thread>
@@ -310,4 +311,67 @@ TEST(InputFile, LargerThanTheLimitIsNotRead) {
     EXPECT_FALSE(batch::readInputFile(dir.filePath(QStringLiteral("none.json")), bytes, error));
     EXPECT_TRUE(error.contains(QStringLiteral("none.json: cannot be read: ")))
         << error.toStdString();
+}
+
+// The members are parsed one at a time: texts that look like the list's
+// brackets and commas, the key "members" as a value, any spacing and order
+// change nothing, and a text that is not valid JSON is named as the JSON
+// parser names it for the whole text.
+TEST(ProjectReader, MembersReadOneByOneAsFromTheWholeText) {
+    const QByteArray base(kProject);
+    const auto with = [&](const char* from, const char* to) {
+        QByteArray text = base;
+        return text.replace(from, to);
+    };
+    struct Case {
+        const char* what;
+        QByteArray json;
+        QStringList names; // of the members read when valid
+    };
+    const Case valid[] = {
+        {"brackets, commas and quotes in a name",
+         with("\"В1\"", "\"],[{\\\"members\\\": [\""),
+         {QStringLiteral("],[{\"members\": ["), QStringLiteral("Р2")}},
+        {"the key as a passport text",
+         with("\"file\": \"F\"", "\"file\": \"F\", \"shifr\": \"members\""),
+         {QStringLiteral("В1"), QStringLiteral("Р2")}},
+        {"spacing around the list",
+         with("\"members\": [\n", "\"members\"\t :\r\n [ \n"),
+         {QStringLiteral("В1"), QStringLiteral("Р2")}},
+    };
+    for (const Case& c : valid) {
+        const batch::Loaded loaded = batch::loadProjectJson(c.json);
+        EXPECT_TRUE(loaded.errors.isEmpty())
+            << c.what << ": " << loaded.errors.join(u'|').toStdString();
+        QStringList names;
+        for (const batch::Member& m : loaded.project.members)
+            names << m.name;
+        EXPECT_EQ(names, c.names) << c.what;
+    }
+    // The members before the passport.
+    const QByteArray swapped =
+        "{\"members\": [" +
+        base.mid(base.indexOf("{\"name\""), base.lastIndexOf(']') - base.indexOf("{\"name\"")) +
+        "], \"passport\": {\"norms\": \"СНиП II-23-81*\", \"file\": \"F\"}}";
+    EXPECT_EQ(batch::loadProjectJson(swapped).project.members.size(), 2u);
+
+    const QByteArray invalid[] = {
+        with("}},\n{\"name\": \"Р2\"", "}}\n{\"name\": \"Р2\""), // no comma between members
+        with("\"57 x 3\"}}\n]", "\"57 x 3\"}},\n]"),             // a comma after the last
+        with("\"force\": 120", "\"force\": 12 0"),
+    };
+    for (const QByteArray& json : invalid) {
+        QJsonParseError error;
+        QJsonDocument::fromJson(json, &error);
+        ASSERT_NE(error.error, QJsonParseError::NoError);
+        EXPECT_EQ(batch::loadProjectJson(json).errors,
+                  QStringList{QStringLiteral("project: not valid JSON at character %1: %2")
+                                  .arg(error.offset)
+                                  .arg(error.errorString())})
+            << json.toStdString();
+    }
+    EXPECT_EQ(batch::loadProjectJson("{\"passport\": {\"norms\": \"СНиП II-23-81*\"}, "
+                                     "\"members\": [ \n ]}")
+                  .errors,
+              QStringList{QStringLiteral("members: must be a non-empty list")});
 }

@@ -2,10 +2,12 @@
 // written, the exit status, --out and the --json summary.
 
 #include "batch/BatchRun.h"
-#include "core/DesignState.h"
 #include "common/FileWriter.h"
+#include "core/DesignState.h"
+#include "ProjectGenerator.h"
 #include "report/ReportFiles.h"
 
+#include <csignal>
 #include <functional>
 #include <gtest/gtest.h>
 #include <QDir>
@@ -15,6 +17,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <sys/resource.h>
 
 namespace {
 
@@ -436,4 +439,104 @@ TEST_F(BatchRun, ExampleTrussDesignsEveryMember) {
     EXPECT_GE(members.size(), 10);
     for (const QJsonValue& m : members)
         EXPECT_TRUE(m.toObject().value(QStringLiteral("written")).toBool());
+}
+
+namespace {
+
+int writtenCount(const QString& summary) {
+    int n = 0;
+    for (const QJsonValue& m : QJsonDocument::fromJson(summary.toUtf8())
+                                   .object()
+                                   .value(QStringLiteral("members"))
+                                   .toArray())
+        n += m.toObject().value(QStringLiteral("written")).toBool() ? 1 : 0;
+    return n;
+}
+
+qsizetype lineCount(const QByteArray& bytes) {
+    return bytes.count("\r\n");
+}
+
+} // namespace
+
+// Members designed on several threads are written in the project's order: the
+// files, the summary and the messages are those of one thread, byte for byte.
+TEST_F(BatchRun, JobsGiveTheSameBytesAsOneThread) {
+    writeAll(in(QStringLiteral("p.json")), QByteArray::fromStdString(bench::generatedProject(300)));
+    const auto runWith = [&](const QString& jobs) {
+        return run({in(QStringLiteral("p.json")), QStringLiteral("--json"),
+                    QStringLiteral("--quiet"), QStringLiteral("--out"), jobs,
+                    QStringLiteral("--jobs"), jobs});
+    };
+    const Outcome one = runWith(QStringLiteral("1"));
+    // Generated members of every type: some pass, some fail, most are written.
+    ASSERT_EQ(one.status, 1) << one.err.toStdString();
+    EXPECT_GT(writtenCount(one.out), 200);
+    for (const QString& jobs : {QStringLiteral("2"), QStringLiteral("4")}) {
+        const Outcome many = runWith(jobs);
+        EXPECT_EQ(many.status, one.status) << jobs.toStdString();
+        EXPECT_EQ(many.out, one.out) << jobs.toStdString();
+        EXPECT_EQ(many.err, one.err) << jobs.toStdString();
+        for (const QString& file : {QStringLiteral("/Gen.txt"), QStringLiteral("/Gen_Tab.txt")}) {
+            const QByteArray expected = readAll(work() + QStringLiteral("/1") + file);
+            EXPECT_FALSE(expected.isEmpty());
+            EXPECT_TRUE(readAll(work() + QLatin1Char('/') + jobs + file) == expected)
+                << jobs.toStdString() << file.toStdString();
+        }
+    }
+    EXPECT_EQ(
+        run({in(QStringLiteral("p.json")), QStringLiteral("--jobs"), QStringLiteral("0")}).status,
+        2);
+}
+
+// A file that cannot grow past a limit (as on a full disk) in the middle of a
+// long run: exit 3 with the writer's message; the files keep every member
+// counted as written, whole, and end where a member ends.
+TEST_F(BatchRun, WriteFailureInTheMiddleKeepsEveryEarlierMember) {
+    writeAll(in(QStringLiteral("p.json")),
+             QByteArray::fromStdString(bench::generatedProject(2000)));
+    const QStringList args{in(QStringLiteral("p.json")), QStringLiteral("--json"),
+                           QStringLiteral("--quiet"), QStringLiteral("--jobs"),
+                           QStringLiteral("2")};
+    const Outcome full = run(args + QStringList{QStringLiteral("--out"), QStringLiteral("full")});
+    ASSERT_EQ(full.status, 1) << full.err.toStdString();
+    const QByteArray fullReport = readAll(work() + QStringLiteral("/full/Gen.txt"));
+    const QByteArray fullTable = readAll(work() + QStringLiteral("/full/Gen_Tab.txt"));
+    const int fullWritten = writtenCount(full.out);
+    constexpr rlim_t kLimit = 600 * 1024;
+    ASSERT_GT(fullReport.size(), qsizetype(2 * kLimit));
+
+    QProcess p;
+    p.setWorkingDirectory(work());
+    p.setChildProcessModifier([] {
+        std::signal(SIGXFSZ, SIG_IGN); // a write past the limit fails instead
+        const rlimit limit{kLimit, kLimit};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    p.start(QStringLiteral(KELVOR_BATCH_EXE),
+            args + QStringList{QStringLiteral("--out"), QStringLiteral("cut")});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 3);
+    const QString err = QString::fromUtf8(p.readAllStandardError());
+    EXPECT_TRUE(err.contains(QStringLiteral("kelvor-batch: Ошибка ввода-вывода: не удалось "
+                                            "записать файл «Gen.txt»")))
+        << err.toStdString();
+    const QString summary = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_TRUE(
+        QJsonDocument::fromJson(summary.toUtf8()).object().contains(QStringLiteral("io_error")));
+    const int written = writtenCount(summary);
+    EXPECT_GT(written, 0);
+    EXPECT_LT(written, fullWritten);
+
+    // A member's report takes lines 1 to 34 of its report lines, its table row
+    // three lines: the files are those of the full run less the members after
+    // the last one written.
+    const QByteArray report = readAll(work() + QStringLiteral("/cut/Gen.txt"));
+    const QByteArray table = readAll(work() + QStringLiteral("/cut/Gen_Tab.txt"));
+    EXPECT_LE(report.size(), qsizetype(kLimit));
+    EXPECT_TRUE(fullReport.startsWith(report));
+    EXPECT_TRUE(fullTable.startsWith(table));
+    EXPECT_EQ(lineCount(report), lineCount(fullReport) - 34 * (fullWritten - written));
+    EXPECT_EQ(lineCount(table), lineCount(fullTable) - 3 * (fullWritten - written));
 }
