@@ -1,5 +1,7 @@
 #include "calc/MemberFormulas.h"
 
+#include "calc/PhiSp16.h"
+
 #include <cmath>
 
 namespace calc {
@@ -54,8 +56,20 @@ Phi phiSp(int curveType, double Ry, double lambda, double E) {
     return {lb, result};
 }
 
+Phi phiSp16(int curveType, double Ry, double lambda, double E) {
+    const double lb = conditionalSlenderness(Ry, lambda, E);
+    return {lb, ::phiSp16(lb, curveType)};
+}
+
 Phi phi(int code, int curveType, double Ry, double lambda, double E) {
-    return code == CodeSnip ? phiSnip(Ry, lambda, E) : phiSp(curveType, Ry, lambda, E);
+    switch (code) {
+    case CodeSnip:
+        return phiSnip(Ry, lambda, E);
+    case CodeSp16:
+        return phiSp16(curveType, Ry, lambda, E);
+    default:
+        return phiSp(curveType, Ry, lambda, E);
+    }
 }
 
 // ---- Member formulas --------------------------------------------------------

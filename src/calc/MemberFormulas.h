@@ -1,6 +1,6 @@
 #pragma once
 // The formulas of a centrally loaded steel member after SNiP II-23-81* (φ also
-// after SP 53-102-2004), as pure functions: every input is a parameter, every
+// after SP 53-102-2004 and SP 16.13330.2017), as pure functions: every input is a parameter, every
 // result is returned. Nothing here reads or writes the design state; the
 // routines of RodCalc.h that the workflow calls by their traced names are thin
 // adapters over these.
@@ -14,7 +14,7 @@
 namespace calc {
 
 // The project's design code (NormIndex): φ is taken by it.
-enum DesignCode : int { CodeSnip = 0, CodeSp = 1 };
+enum DesignCode : int { CodeSnip = 0, CodeSp = 1, CodeSp16 = 2 };
 
 // ---- Buckling coefficient φ -------------------------------------------------
 
@@ -33,7 +33,12 @@ Phi phiSnip(double Ry, double lambda, double E);
 // 7.6/λ̄² at every λ̄, and never above 1.0.
 Phi phiSp(int curveType, double Ry, double lambda, double E);
 
-// φ by the design code: code 0 SNiP (curveType unused), otherwise SP.
+// φ after SP 16.13330.2017 (phiSp16 of PhiSp16.h at λ̄ = λ·√(Ry/E)): for curve
+// types a and b φ = 1 below λ̄ = 0.6, type c by the formula at every λ̄.
+Phi phiSp16(int curveType, double Ry, double lambda, double E);
+
+// φ by the design code: code 0 SNiP (curveType unused), 2 SP 16.13330.2017,
+// otherwise SP 53-102-2004.
 Phi phi(int code, int curveType, double Ry, double lambda, double E);
 
 // ---- Member formulas --------------------------------------------------------
