@@ -1,5 +1,7 @@
 #include "batch/BatchProject.h"
 
+#include "calc/MemberFormulas.h"
+#include "calc/SteelSp16.h"
 #include "calc/SteelTable.h"
 #include "common/FileWriter.h"
 #include "common/NumberFormat.h"
@@ -18,6 +20,7 @@ namespace batch {
 
 const char* const kNormsSnip = "СНиП II-23-81*";
 const char* const kNormsSp = "СП 53-102-2004";
+const char* const kNormsSp16 = "СП 16.13330.2017";
 
 namespace {
 
@@ -198,14 +201,34 @@ QString latinGrade(const QString& text) {
     return s;
 }
 
-QString gradeList() {
+// The grades of the additional data under the code: those of SNiP II-23-81*
+// table 51* under codes 0 and 1, those SP 16.13330.2017 offers under code 2.
+QStringList gradesOfCode(int normIndex) {
+    if (normIndex == calc::CodeSp16)
+        return sp16Grades();
     QStringList names;
     for (const SteelChoice& c : steelChoices())
         names << QString::fromUtf8(c.name);
-    return names.join(QStringLiteral(", "));
+    return names;
 }
 
-void readSteel(const QJsonObject& o, Checker& check, Member& m) {
+// The Ry the additional data store for a grade of the code: its first row's.
+std::optional<double> gradeRy(int normIndex, const QString& grade) {
+    if (normIndex == calc::CodeSp16)
+        return sp16FirstRowRy(grade);
+    for (const SteelChoice& c : steelChoices())
+        if (grade == QString::fromUtf8(c.name))
+            return c.ry;
+    return std::nullopt;
+}
+
+QString normsName(int normIndex) {
+    return QString::fromUtf8(normIndex == calc::CodeSp16 ? kNormsSp16
+                             : normIndex == calc::CodeSp ? kNormsSp
+                                                         : kNormsSnip);
+}
+
+void readSteel(const QJsonObject& o, Checker& check, Member& m, int normIndex) {
     const QJsonValue v = o.value(QStringLiteral("steel"));
     if (v.isUndefined()) {
         check.fail(QStringLiteral("steel"), QStringLiteral("missing"));
@@ -228,15 +251,26 @@ void readSteel(const QJsonObject& o, Checker& check, Member& m) {
         return;
     }
     const QString grade = latinGrade(v.toString().trimmed());
-    for (const SteelChoice& c : steelChoices())
-        if (grade == QString::fromUtf8(c.name)) {
-            m.steelName = grade;
-            m.ry = c.ry;
-            return;
-        }
+    if (const std::optional<double> ry = gradeRy(normIndex, grade)) {
+        m.steelName = grade;
+        m.ry = *ry;
+        return;
+    }
+    const QString grades = gradesOfCode(normIndex).join(QStringLiteral(", "));
+    // A grade of the other codes' list is named as such.
+    const int otherCode = normIndex == calc::CodeSp16 ? calc::CodeSnip : calc::CodeSp16;
+    if (gradeRy(otherCode, grade)) {
+        check.fail(QStringLiteral("steel"),
+                   QStringLiteral("steel %1 is not a grade of %2 (grades: %3; or {\"ry\": %4 ... "
+                                  "%5})")
+                       .arg(quoted(v.toString()), normsName(normIndex), grades)
+                       .arg(kTypedRyMin)
+                       .arg(kTypedRyMax));
+        return;
+    }
     check.fail(QStringLiteral("steel"), QStringLiteral("unknown steel %1 (grades: %2; or "
                                                        "{\"ry\": %3 ... %4})")
-                                            .arg(quoted(v.toString()), gradeList())
+                                            .arg(quoted(v.toString()), grades)
                                             .arg(kTypedRyMin)
                                             .arg(kTypedRyMax));
 }
@@ -342,7 +376,8 @@ void readSection(const QJsonObject& o, Checker& check, Member& m) {
     }
 }
 
-std::optional<Member> readMember(int number, const QJsonValue& value, QStringList& errors) {
+std::optional<Member> readMember(int number, const QJsonValue& value, int normIndex,
+                                 QStringList& errors) {
     const QJsonObject o = value.toObject();
     Checker check(memberLabel(number, o.value(QStringLiteral("name"))), errors);
     if (!value.isObject()) {
@@ -377,7 +412,7 @@ std::optional<Member> readMember(int number, const QJsonValue& value, QStringLis
     if (const auto g = check.bounded(o, QStringLiteral("gamma_n"), kGammaNMin, false, kGammaNMax))
         m.gammaN = *g;
     positive("gamma_c", kGammaCMax, m.gammaC);
-    readSteel(o, check, m);
+    readSteel(o, check, m, normIndex);
     readLimit(o, check, m);
     m.assumedSlenderness = kDefaultAssumedSlenderness;
     if (const auto a =
@@ -409,10 +444,13 @@ void readPassport(const QJsonObject& root, Project& project, QStringList& errors
             out.normIndex = 0;
         else if (*norms == QString::fromUtf8(kNormsSp))
             out.normIndex = 1;
+        else if (*norms == QString::fromUtf8(kNormsSp16))
+            out.normIndex = 2;
         else
             check.fail(QStringLiteral("norms"),
-                       QStringLiteral("must be \"%1\" or \"%2\"")
-                           .arg(QString::fromUtf8(kNormsSnip), QString::fromUtf8(kNormsSp)));
+                       QStringLiteral("must be \"%1\", \"%2\" or \"%3\"")
+                           .arg(QString::fromUtf8(kNormsSnip), QString::fromUtf8(kNormsSp),
+                                QString::fromUtf8(kNormsSp16)));
         out.norms = *norms;
     }
     if (const auto file =
@@ -810,7 +848,7 @@ Loaded loadWholeProjectJson(const QByteArray& json, bool membersGiven) {
     }
     const QJsonArray list = members.toArray();
     for (int i = 0; i < list.size(); ++i)
-        if (auto m = readMember(i + 1, list[i], loaded.errors))
+        if (auto m = readMember(i + 1, list[i], loaded.project.passport.normIndex, loaded.errors))
             loaded.project.members.push_back(std::move(*m));
     return loaded;
 }
@@ -838,7 +876,7 @@ Loaded loadProjectJson(const QByteArray& json, bool membersGiven) {
         const std::optional<QJsonValue> value = memberValue(json, start, size);
         if (!value)
             return loadWholeProjectJson(json, membersGiven);
-        if (auto m = readMember(int(i) + 1, *value, loaded.errors))
+        if (auto m = readMember(int(i) + 1, *value, loaded.project.passport.normIndex, loaded.errors))
             loaded.project.members.push_back(std::move(*m));
     }
     return loaded;
@@ -1011,7 +1049,7 @@ std::vector<QJsonObject> csvMembers(const QByteArray& csv, QStringList& errors) 
 void loadMembersCsv(const QByteArray& csv, Project& project, QStringList& errors) {
     const std::vector<QJsonObject> members = csvMembers(csv, errors);
     for (std::size_t i = 0; i < members.size(); ++i)
-        if (auto m = readMember(int(i) + 1, members[i], errors))
+        if (auto m = readMember(int(i) + 1, members[i], project.passport.normIndex, errors))
             project.members.push_back(std::move(*m));
 }
 

@@ -14,9 +14,10 @@
 
 namespace batch {
 
-// The two design codes of the passport's list.
+// The design codes of the passport's list.
 extern const char* const kNormsSnip; // "СНиП II-23-81*", NormIndex 0
 extern const char* const kNormsSp;   // "СП 53-102-2004", NormIndex 1
+extern const char* const kNormsSp16; // "СП 16.13330.2017", NormIndex 2
 
 struct Passport {
     int normIndex = 0;
@@ -34,7 +35,7 @@ struct Member {
     bool tension = false;
     double gammaN = 1, gammaC = 1;
     QString steelName; // empty for a typed-in Ry
-    double ry = 0;     // the steel's Ry as the additional data store it, MPa
+    double ry = 0;     // the steel's Ry as the additional data store it (its first row's), MPa
     int assumedSlenderness = 90;
     int landaType = 0; // 1 … 4, 66 (typed compression limit) or 5 (tension)
     double landaU = 0; // the typed limit (66 and 5)

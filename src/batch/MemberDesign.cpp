@@ -67,12 +67,7 @@ DesignedMember designMember(const DesignState& passport, const Member& m) {
     } else if (!check.thicknessInRange) {
         // The automatic selection stops here: no results, nothing saved.
         out.section = s.SechName.str().trimmed();
-        const SteelThicknessRule* rule = steelThicknessRule(s.SteelName);
-        out.problem = QStringLiteral("rolled thickness t = %1 mm lies outside the range of "
-                                     "steel %2 (%3 to %4 mm); not written")
-                          .arg(num::fixed(s.Tst, 0, 2), s.SteelName.str(),
-                               num::general(rule->minThickness()),
-                               num::general(rule->maxThickness()));
+        out.problem = thicknessOutOfRangeReason(search, s.Tst) + QStringLiteral("; not written");
     } else {
         recordSection(out, s);
         out.passes = check.passes();

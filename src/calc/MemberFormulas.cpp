@@ -1,5 +1,7 @@
 #include "calc/MemberFormulas.h"
 
+#include "calc/PhiSp16.h"
+
 #include <cmath>
 
 namespace calc {

@@ -1,6 +1,6 @@
 #pragma once
 // The formulas of a centrally loaded steel member after SNiP II-23-81* (φ also
-// after SP 53-102-2004), as pure functions: every input is a parameter, every
+// after SP 53-102-2004 and SP 16.13330.2017), as pure functions: every input is a parameter, every
 // result is returned. Nothing here reads or writes the design state; the
 // routines of RodCalc.h that the workflow calls by their traced names are thin
 // adapters over these.

@@ -5,13 +5,15 @@
 // because every check of every catalogue row calls them: the routines that
 // adapt them to the design state (Fi_SNiP, Fi_SP) cost no extra call.
 
+#include "calc/PhiSp16.h"
+
 #include <cmath>
 #include <optional>
 
 namespace calc {
 
 // The project's design code (NormIndex): φ is taken by it.
-enum DesignCode : int { CodeSnip = 0, CodeSp = 1 };
+enum DesignCode : int { CodeSnip = 0, CodeSp = 1, CodeSp16 = 2 };
 
 // ---- Buckling coefficient φ -------------------------------------------------
 
@@ -30,7 +32,12 @@ Phi phiSnip(double Ry, double lambda, double E);
 // 7.6/λ̄² at every λ̄, and never above 1.0.
 Phi phiSp(int curveType, double Ry, double lambda, double E);
 
-// φ by the design code: code 0 SNiP (curveType unused), otherwise SP.
+// φ after SP 16.13330.2017 (phiSp16 of PhiSp16.h at λ̄ = λ·√(Ry/E)): for curve
+// types a and b φ = 1 below λ̄ = 0.6, type c by the formula at every λ̄.
+Phi phiSp16(int curveType, double Ry, double lambda, double E);
+
+// φ by the design code: code 0 SNiP (curveType unused), 2 SP 16.13330.2017,
+// otherwise SP 53-102-2004.
 Phi phi(int code, int curveType, double Ry, double lambda, double E);
 
 // ---- Definitions --------------------------------------------------------------
@@ -83,8 +90,20 @@ inline Phi phiSp(int curveType, double Ry, double lambda, double E) {
     return {lb, result};
 }
 
+inline Phi phiSp16(int curveType, double Ry, double lambda, double E) {
+    const double lb = lambda * std::sqrt(Ry / E);
+    return {lb, ::phiSp16(lb, curveType)};
+}
+
 inline Phi phi(int code, int curveType, double Ry, double lambda, double E) {
-    return code == CodeSnip ? phiSnip(Ry, lambda, E) : phiSp(curveType, Ry, lambda, E);
+    switch (code) {
+    case CodeSnip:
+        return phiSnip(Ry, lambda, E);
+    case CodeSp16:
+        return phiSp16(curveType, Ry, lambda, E);
+    default:
+        return phiSp(curveType, Ry, lambda, E);
+    }
 }
 
 } // namespace calc

@@ -13,7 +13,8 @@ double modulusE() {
     return double(designState().ModulE);
 }
 
-// φ by the project's design code: 0 SNiP II-23-81*, otherwise SP 53-102-2004.
+// φ by the project's design code: 0 SNiP II-23-81*, 2 SP 16.13330.2017,
+// otherwise SP 53-102-2004.
 // Stores λ̄; `fi` stays when there is no value.
 void fiByCode(int code, int curveType, double Ry, double lambda, double& fi) {
     DesignState& ds = designState();
@@ -43,6 +44,12 @@ void Fi_SP(int curveType, double Ry, double lambda, double& fi) {
     DesignState& ds = designState();
     const calc::Phi p = calc::phiSp(curveType, Ry, lambda, double(ds.ModulE));
     ds.LandaUsl = p.lambdaBar;
+    fi = *p.value;
+}
+
+void Fi_SP16(int curveType, double Ry, double lambda, double& fi) {
+    const calc::Phi p = calc::phiSp16(curveType, Ry, lambda, modulusE());
+    designState().LandaUsl = p.lambdaBar;
     fi = *p.value;
 }
 

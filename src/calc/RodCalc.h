@@ -27,6 +27,11 @@ bool Fi_SNiP(double Ry, double lambda, double& fi);
 // 7.6/λ̄² at every λ̄, and never above 1.0. Reads ModulE; writes LandaUsl (λ̄).
 void Fi_SP(int curveType, double Ry, double lambda, double& fi);
 
+// φ after SP 16.13330.2017 for curve type 1 (a), 2 (b) or 3 (c): φ = 1 below
+// λ̄ = 0.6 for types a and b, the 7.6/λ̄² limit at every λ̄, never above 1.0.
+// Reads ModulE; writes LandaUsl (λ̄).
+void Fi_SP16(int curveType, double Ry, double lambda, double& fi);
+
 // Conditional slenderness λ̄ = λ·√(Ry/E). Reads ModulE.
 double conditionalSlenderness(double Ry, double lambda);
 
@@ -52,7 +57,8 @@ void Radius_Tr(double lx, double ly, double lambda, double& ix, double& iy);
 void Atr_Rast(double N, double Ry, double gammaN, double gammaC, double& area);
 
 // Required area in compression 10·N·γn/(φ·Ry·γc), φ at the assumed slenderness
-// Gibkost (code 0 SNiP, otherwise SP with curveType). Writes Fi and LandaUsl.
+// Gibkost (code 0 SNiP, 2 SP 16.13330.2017, otherwise SP 53-102-2004; both SP
+// with curveType). Writes Fi and LandaUsl.
 void Atr_Sgat(int code, int curveType, double N, double Ry, double gammaN, double gammaC,
               double& area);
 

@@ -13,7 +13,7 @@ namespace calc {
 // A member with its section, as the checks read it.
 struct SectionCheckInput {
     bool tension = false;
-    int code = CodeSnip; // φ by SNiP II-23-81* or SP 53-102-2004
+    int code = CodeSnip; // φ by SNiP II-23-81*, SP 53-102-2004 or SP 16.13330.2017
     int curveType = 0;   // SP buckling curve 1 (a), 2 (b), 3 (c)
     double E = 206000;   // MPa
     double N = 0;        // kN, magnitude

@@ -1,5 +1,10 @@
 #include "calc/SteelGrades.h"
 
+#include "calc/MemberFormulas.h"
+#include "calc/SteelSp16.h"
+
+#include <algorithm>
+
 int SteelThicknessRule::rangeOf(double t) const {
     for (int i = 0; i < int(ranges.size()); ++i)
         if (inRange(i, t))
@@ -56,6 +61,59 @@ RyByThickness ryByThickness(const QString& steel, double t, double Ry) {
             r.Ry = rule->ranges[std::size_t(i)].Ry;
     }
     return r;
+}
+
+namespace {
+
+// The grade's rows the SP 16 rule reads for the section type; empty for a
+// grade SP 16 does not offer or without a row in the family's table.
+std::vector<Sp16SteelRow> sp16RowsFor(int sechType, const QString& steel) {
+    const std::optional<Sp16Table> table = sp16TableOfSection(sechType);
+    if (!table)
+        return {};
+    return sp16GradeRows(steel, *table);
+}
+
+} // namespace
+
+RyByThickness ryByThickness(int code, int sechType, const QString& steel, double t, double Ry) {
+    if (code != CodeSp16)
+        return ryByThickness(steel, t, Ry);
+    RyByThickness r{true, Ry};
+    if (steel.isEmpty())
+        return r; // a typed-in Ry
+    const std::vector<Sp16SteelRow> rows = sp16RowsFor(sechType, steel);
+    const int i = sp16RowOf(rows, t);
+    if (i < 0)
+        r.inRange = false;
+    else
+        r.Ry = rows[std::size_t(i)].Ry;
+    return r;
+}
+
+std::optional<SteelThicknessSpan> steelThicknessSpan(int code, int sechType, const QString& steel) {
+    if (steel.isEmpty())
+        return std::nullopt;
+    SteelThicknessSpan span;
+    if (code != CodeSp16) {
+        if (const SteelThicknessRule* rule = steelThicknessRule(steel)) {
+            span.rows = true;
+            span.min = rule->minThickness();
+            span.max = rule->maxThickness();
+            for (const ThicknessRange& range : rule->ranges)
+                span.maxRy = std::max(span.maxRy, range.Ry);
+        }
+        return span;
+    }
+    const std::vector<Sp16SteelRow> rows = sp16RowsFor(sechType, steel);
+    if (rows.empty())
+        return span;
+    span.rows = true;
+    span.min = rows.front().tFrom;
+    span.max = rows.back().tTo;
+    for (const Sp16SteelRow& row : rows)
+        span.maxRy = std::max(span.maxRy, row.Ry);
+    return span;
 }
 
 } // namespace calc

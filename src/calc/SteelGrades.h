@@ -1,7 +1,10 @@
 #pragma once
 // Design resistance Ry of a steel grade by the thickness of the rolled product
-// (SNiP II-23-81*, table 51*), and the rule the automatic mode applies with it.
+// (SNiP II-23-81*, table 51*), and the rule the automatic mode applies with it
+// under each design code (under SP 16.13330.2017 by tables В.5 and В.3 of
+// SteelSp16.h).
 
+#include <optional>
 #include <QString>
 #include <vector>
 
@@ -43,5 +46,25 @@ struct RyByThickness {
 // the range of `steel` that holds t; a thickness outside the grade keeps `Ry`
 // and is out of range; a steel without a rule (a typed-in Ry) keeps `Ry`.
 RyByThickness ryByThickness(const QString& steel, double t, double Ry);
+
+// The same under the project's design code (NormIndex) for the section type
+// (SechType). Codes 0 and 1 read table 51* as above. Code 2 (SP 16.13330.2017)
+// reads the grade's rows in the table of the section family (angles and tees
+// В.5; hollow sections and pipes В.3): a grade without a row there (C235 for
+// an angle, C345 for a pipe), a thickness in none of its rows, and a grade
+// that SP 16 does not offer (a SNiP-only grade) are out of range and keep
+// `Ry`; an empty steel (a typed-in Ry) keeps `Ry`.
+RyByThickness ryByThickness(int code, int sechType, const QString& steel, double t, double Ry);
+
+// The thicknesses a steel's rule covers under the code for the section type,
+// for the messages about a thickness out of range, and the largest Ry the
+// rule can give. No value for a typed-in Ry (empty steel); `rows` false for a
+// grade that has no rule (no row in the family's table under code 2).
+struct SteelThicknessSpan {
+    bool rows = false;
+    double min = 0, max = 0; // mm
+    double maxRy = 0;        // MPa
+};
+std::optional<SteelThicknessSpan> steelThicknessSpan(int code, int sechType, const QString& steel);
 
 } // namespace calc

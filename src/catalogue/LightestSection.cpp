@@ -4,6 +4,7 @@
 #include "calc/MemberFormulas.h"
 #include "calc/RodCalc.h"
 #include "calc/SteelGrades.h"
+#include "calc/SteelSp16.h"
 #include "catalogue/RadiusColumns.h"
 #include "common/NumberFormat.h"
 #include "core/DesignState.h"
@@ -157,7 +158,7 @@ struct SectionOutcome {
 SectionOutcome checkSectionOf(const SectionRecord& s, const SectionSearch& m) {
     SectionOutcome out;
     out.check.evaluated = true;
-    const calc::RyByThickness ry = calc::ryByThickness(m.steel, s.tst, m.ry);
+    const calc::RyByThickness ry = calc::ryByThickness(m.code, m.sechType, m.steel, s.tst, m.ry);
     out.ry = ry.Ry;
     if (!ry.inRange)
         return out; // the automatic selection stops here
@@ -198,11 +199,8 @@ SectionOutcome checkCachedRow(const RowSection& row, const SectionSearch& m) {
 // buckling coefficient (φ ≤ 1), and Ry is at most the steel's largest.
 double leastPassingArea(const SectionSearch& m) {
     double ry = m.ry;
-    if (const SteelThicknessRule* rule = steelThicknessRule(m.steel)) {
-        ry = 0;
-        for (const ThicknessRange& r : rule->ranges)
-            ry = std::max(ry, r.Ry);
-    }
+    if (const auto span = calc::steelThicknessSpan(m.code, m.sechType, m.steel); span && span->rows)
+        ry = span->maxRy;
     const double area = calc::requiredAreaTension(m.force, ry, m.gammaN, m.gammaC);
     return area * (1 - 1e-9); // rounding never rejects a row at the bound
 }
@@ -366,9 +364,12 @@ NoAdequateRow whyNoRowPasses(GridList list, const SectionSearch& member) {
     }
     if (inRange == 0) {
         why.criterion = NoAdequateRow::Thickness;
-        const SteelThicknessRule* rule = steelThicknessRule(why.steel);
-        why.minThickness = rule ? rule->minThickness() : 0;
-        why.maxThickness = rule ? rule->maxThickness() : 0;
+        const auto span = calc::steelThicknessSpan(member.code, member.sechType, why.steel);
+        why.steelHasRows = !span || span->rows;
+        if (span) {
+            why.minThickness = span->min;
+            why.maxThickness = span->max;
+        }
     } else if (slenderRow < 0) {
         why.criterion = NoAdequateRow::Stress;
         why.closest = grid.rows[std::size_t(stressRow)].section.name.trimmed();
@@ -381,6 +382,28 @@ NoAdequateRow whyNoRowPasses(GridList list, const SectionSearch& member) {
     return why;
 }
 
+namespace {
+
+// A steel that has no row for the member's section family under SP 16.
+QString steelWithoutRowsText(const SectionSearch& member) {
+    const std::optional<Sp16Table> table = sp16TableOfSection(member.sechType);
+    return QStringLiteral("steel %1 has no row for this section type in table %2 of "
+                          "SP 16.13330.2017")
+        .arg(member.steel, table ? sp16TableName(*table) : QStringLiteral("-"));
+}
+
+} // namespace
+
+QString thicknessOutOfRangeReason(const SectionSearch& member, double tst) {
+    const auto span = calc::steelThicknessSpan(member.code, member.sechType, member.steel);
+    if (span && !span->rows)
+        return steelWithoutRowsText(member);
+    return QStringLiteral("rolled thickness t = %1 mm lies outside the range of steel %2 (%3 to "
+                          "%4 mm)")
+        .arg(num::fixed(tst, 0, 2), member.steel, num::general(span ? span->min : 0),
+             num::general(span ? span->max : 0));
+}
+
 QString noAdequateRowReason(GridList list, const SectionSearch& member) {
     const NoAdequateRow why = whyNoRowPasses(list, member);
     const QString check = member.tension ? QStringLiteral("strength") : QStringLiteral("stability");
@@ -388,6 +411,8 @@ QString noAdequateRowReason(GridList list, const SectionSearch& member) {
     case NoAdequateRow::None:
         return {};
     case NoAdequateRow::Thickness:
+        if (!why.steelHasRows)
+            return steelWithoutRowsText(member);
         return QStringLiteral(
                    "no row has a rolled thickness within the range of steel %1 (%2 to %3 mm)")
             .arg(why.steel, num::general(why.minThickness), num::general(why.maxThickness));

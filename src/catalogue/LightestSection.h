@@ -54,7 +54,7 @@ struct SectionSearch {
     double gammaN = 1, gammaC = 1;
     QString steel;             // SteelName; empty for a typed-in Ry
     double ry = 0;             // Ry as the additional data stored it, MPa
-    int code = calc::CodeSnip; // design code: φ by SNiP II-23-81* or SP 53-102-2004
+    int code = calc::CodeSnip; // design code: φ and Ry by thickness
     int curveType = 0;
     double E = 206000;
     int limitRule = 0; // LandaType
@@ -116,6 +116,8 @@ struct NoAdequateRow {
     Criterion criterion = None;
     bool tension = false;
     QString steel;                             // Thickness
+    bool steelHasRows = true;                  // Thickness: false under SP 16 for a grade
+                                               // without a row for the section family
     double minThickness = 0, maxThickness = 0; // Thickness, mm
     QString closest;                           // Stress, Slenderness: the closest row
     double ratio = 0;                          // its σ/(Ry·γc) or λmax/λu
@@ -125,6 +127,11 @@ NoAdequateRow whyNoRowPasses(GridList list, const SectionSearch& member);
 // The same as one line of the command line's messages (English); empty when a
 // row passes.
 QString noAdequateRowReason(GridList list, const SectionSearch& member);
+
+// Why the rolled thickness `tst` of a taken row is out of range for the
+// member's steel (English, as the command line's messages): the steel's
+// thicknesses, or under SP 16 that the grade has no row for the section type.
+QString thicknessOutOfRangeReason(const SectionSearch& member, double tst);
 
 // ---- For the catalogue window: the member of the design state ----------------
 

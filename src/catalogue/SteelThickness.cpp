@@ -61,7 +61,8 @@ QString thicknessOutOfGradeText(const QString& steel) {
 
 bool applyAutomaticThicknessRule() {
     DesignState& ds = designState();
-    const calc::RyByThickness r = calc::ryByThickness(ds.SteelName, ds.Tst, ds.Ry);
+    const calc::RyByThickness r =
+        calc::ryByThickness(ds.NormIndex, ds.SechType, ds.SteelName, ds.Tst, ds.Ry);
     ds.TstOut = !r.inRange;
     ds.Ry = r.Ry;
     return r.inRange;

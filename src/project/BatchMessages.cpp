@@ -131,6 +131,10 @@ const std::vector<Pattern>& whatPatterns() {
             return QStringLiteral("должно быть больше %1 и не больше %2")
                 .arg(m.captured(1), m.captured(2));
         }));
+        p.push_back(pattern(R"re(must be "([^"]*)", "([^"]*)" or "([^"]*)")re", [](const Match& m) {
+            return QStringLiteral("должно быть «%1», «%2» или «%3»")
+                .arg(m.captured(1), m.captured(2), m.captured(3));
+        }));
         p.push_back(pattern(R"re(must be "([^"]*)" or "([^"]*)")re", [](const Match& m) {
             return QStringLiteral("должно быть «%1» или «%2»").arg(m.captured(1), m.captured(2));
         }));

@@ -213,7 +213,8 @@ TEST_F(BatchRun, BadPassportAndProjectShapes) {
     const Case cases[] = {
         {toBytes(longFile), "passport: file: longer than 10 characters"},
         {toBytes(pathFile), "passport: file: must be a file name, not a path"},
-        {toBytes(badNorms), "passport: norms: must be \"СНиП II-23-81*\" or \"СП 53-102-2004\""},
+        {toBytes(badNorms),
+         "passport: norms: must be \"СНиП II-23-81*\", \"СП 53-102-2004\" or \"СП 16.13330.2017\""},
         {toBytes(noMembers), "members: must be a non-empty list"},
         {QByteArray("{\"passport\": "), "project: not valid JSON at character 13: "},
     };
@@ -428,6 +429,130 @@ TEST_F(BatchRun, JsonSummary) {
                      chord.value(QStringLiteral("steel_mass")).toDouble() +
                          tie.value(QStringLiteral("steel_mass")).toDouble());
     EXPECT_EQ(summary.value(QStringLiteral("report")).toString(), QStringLiteral("Ferma1.txt"));
+}
+
+// A member designed by hand under SP 16.13330.2017: a seamless pipe 57 x 4
+// (ГОСТ 8732-78: A = 6.66 cm², i = 1.879 cm, t = 4 mm) of steel C255, N = 80 kN
+// in compression, l = 2000 mm, μx = μy = 1, γn = γc = 1, limit rule 1.
+//   Ry: В.3, C255 "от 4 до 10" → Ry = 240 MPa (SNiP table 51* would give 250).
+//   λ = 2000 / (10 · 1.879) = 106.44;  λ̄ = 106.44 · √(240 / 206000) = 3.6331.
+//   Pipe: buckling curve a, α = 0.03, β = 0.06:
+//   δ = 9.87 · (1 − 0.03 + 0.06 · 3.6331) + 3.6331² = 24.9247            (9)
+//   φ = 0.5 · (24.9247 − √(24.9247² − 39.48 · 3.6331²)) / 3.6331² = 0.5651 (8)
+//   (7.6 / λ̄² = 0.5758 does not govern).
+//   σ = 10 · 80 / (6.66 · 0.5651) = 212.56 MPa < Ry·γc = 240 MPa;
+//   Δ = (240 − 212.56) / 240 = 11.43 %.
+//   α = 212.56 / 240 = 0.8857, λu = 180 − 60 · 0.8857 = 126.86.
+// A second member of C235 angles has no row in В.5 (C235 is sheet only):
+// it is out of range and not written.
+TEST_F(BatchRun, Sp16MemberByHand) {
+    const char* const json = R"({
+  "passport": {"norms": "СП 16.13330.2017", "file": "Sp16"},
+  "members": [
+    {"name": "С1", "force": 80, "length": 2000, "mu_x": 1, "mu_y": 1, "kind": "compression",
+     "gamma_n": 1, "gamma_c": 1, "steel": "С255", "limit": {"rule": 1},
+     "section": {"type": 9, "variant": 3, "designation": "57 x 4"}},
+    {"name": "С2", "force": 80, "length": 2000, "mu_x": 1, "mu_y": 1, "kind": "compression",
+     "gamma_n": 1, "gamma_c": 1, "steel": "C235", "limit": {"rule": 1},
+     "section": {"type": 1, "variant": 0, "designation": "63 x 5"}}
+  ]})";
+    const Outcome r = runProject(json);
+    EXPECT_EQ(r.status, 1) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QStringLiteral(
+        "member 2 (\"С2\"): section: steel C235 has no row for this section type in table В.5 "
+        "of SP 16.13330.2017; not written")))
+        << r.err.toStdString();
+    const QStringList report = fromWindows1251(readAll(work() + QStringLiteral("/Sp16.txt")))
+                                   .split(QStringLiteral("\r\n"));
+    for (const char* line : {
+             "Нормы проектирования стальных консрукций : СП 16.13330.2017",
+             "Сталь C255, Ry = 240 МПа",
+             "fi min  = 0.5651",
+             "Sigma = 212.56 МПа < Ry * GammaC = 240 МПа",
+             "Недонапряжение составляет 11.43%",
+             "LamdaX = 106.44 < Lu = 126.86",
+         })
+        EXPECT_TRUE(report.contains(QString::fromUtf8(line))) << line;
+    const QString table = fromWindows1251(readAll(work() + QStringLiteral("/Sp16_Tab.txt")));
+    EXPECT_TRUE(table.contains(
+        QStringLiteral("Нормы проектирования стальных консрукций : СП 16.13330.2017\r\n")));
+}
+
+// Above λ̄ = 0.6 a pipe (curve a) takes the same φ under SP 53-102-2004 and
+// SP 16.13330.2017, so with a typed Ry both files differ in the title line only.
+TEST_F(BatchRun, Sp16FilesAreThoseOfTheOtherCodesButForTheTitle) {
+    const QString member = QStringLiteral(R"(
+  "members": [
+    {"name": "С1", "force": 80, "length": 2000, "mu_x": 1, "mu_y": 1, "kind": "compression",
+     "gamma_n": 1, "gamma_c": 1, "steel": {"ry": 240}, "limit": {"rule": 1},
+     "section": {"type": 9, "variant": 3, "designation": "57 x 4"}}]})");
+    QByteArray files[2][2];
+    const char* const norms[2] = {"СП 53-102-2004", "СП 16.13330.2017"};
+    for (int i = 0; i < 2; ++i) {
+        const QString json = QStringLiteral(R"({"passport": {"norms": "%1", "file": "F"},)")
+                                 .arg(QString::fromUtf8(norms[i])) +
+                             member;
+        ASSERT_EQ(runProject(json.toUtf8()).status, 0);
+        files[i][0] = readAll(work() + QStringLiteral("/F.txt"));
+        files[i][1] = readAll(work() + QStringLiteral("/F_Tab.txt"));
+        QDir(work()).removeRecursively();
+        QDir().mkpath(work());
+    }
+    for (int f = 0; f < 2; ++f) {
+        ASSERT_FALSE(files[0][f].isEmpty());
+        const QByteArray sp53 = toWindows1251(QString::fromUtf8(norms[0]));
+        const QByteArray sp16 = toWindows1251(QString::fromUtf8(norms[1]));
+        EXPECT_EQ(files[0][f].count(sp53), 1);
+        EXPECT_EQ(QByteArray(files[0][f]).replace(sp53, sp16), files[1][f]);
+    }
+}
+
+// Under each code the steel must be one of its grades (or a typed Ry).
+TEST_F(BatchRun, SteelGradeMustBelongToTheCode) {
+    const struct {
+        const char* norms;
+        const char* steel;
+        const char* message; // empty: accepted
+    } cases[] = {
+        {"СП 16.13330.2017", "C275",
+         "member 1 (\"В1\"): steel: steel \"C275\" is not a grade of СП 16.13330.2017 (grades: "
+         "C235, C245, C255, C345, C345K, C355, C355-1, C355-K, C355П, C390, C390-1, C390П, C440; "
+         "or {\"ry\": 200 ... 400})"},
+        {"СП 16.13330.2017", "16Г2АФ",
+         "member 1 (\"В1\"): steel: steel \"16Г2АФ\" is not a grade of СП 16.13330.2017 (grades: "
+         "C235, C245, C255, C345, C345K, C355, C355-1, C355-K, C355П, C390, C390-1, C390П, C440; "
+         "or {\"ry\": 200 ... 400})"},
+        {"СНиП II-23-81*", "C355",
+         "member 1 (\"В1\"): steel: steel \"C355\" is not a grade of СНиП II-23-81* (grades: "
+         "C235, C245, C255, C275, C285, C345, C345K, C375, 20, 16Г2АФ; or {\"ry\": 200 ... 400})"},
+        {"СП 53-102-2004", "С390П",
+         "member 1 (\"В1\"): steel: steel \"С390П\" is not a grade of СП 53-102-2004 (grades: "
+         "C235, C245, C255, C275, C285, C345, C345K, C375, 20, 16Г2АФ; or {\"ry\": 200 ... 400})"},
+        {"СП 16.13330.2017", "C999",
+         "member 1 (\"В1\"): steel: unknown steel \"C999\" (grades: C235, C245, C255, C345, "
+         "C345K, C355, C355-1, C355-K, C355П, C390, C390-1, C390П, C440; or {\"ry\": 200 ... "
+         "400})"},
+        {"СП 16.13330.2017", "C345K", ""},
+    };
+    for (const auto& c : cases) {
+        QJsonObject root = QJsonDocument::fromJson(withMemberField(0, QStringLiteral("steel"),
+                                                                   QString::fromUtf8(c.steel)))
+                               .object();
+        QJsonObject passport = root.value(QStringLiteral("passport")).toObject();
+        passport.insert(QStringLiteral("norms"), QString::fromUtf8(c.norms));
+        root.insert(QStringLiteral("passport"), passport);
+        const Outcome r = runProject(toBytes(root));
+        const QString message = QString::fromUtf8(c.message);
+        if (message.isEmpty()) {
+            EXPECT_NE(r.status, 2) << c.steel << r.err.toStdString();
+        } else {
+            EXPECT_EQ(r.status, 2) << c.steel;
+            EXPECT_TRUE(r.err.startsWith(message + QLatin1Char('\n'))) << r.err.toStdString();
+            EXPECT_TRUE(workFiles().isEmpty()) << c.steel;
+        }
+        QDir(work()).removeRecursively();
+        QDir().mkpath(work());
+    }
 }
 
 TEST_F(BatchRun, ExampleTrussDesignsEveryMember) {

@@ -207,8 +207,17 @@ TEST_F(LightestSection, AgreesWithACheckOfEveryRow) {
         bool tension;
         const char* steel;
         double ry;
+        int code = 0; // NormIndex
     };
+    // Under SP 16.13330.2017 (code 2) the steel's Ry is its first row's (C345K:
+    // 340 in В.5) while hollow sections take В.3 (C345K 2–10 mm: 350): in
+    // tension at N = 312 kN a section of A = 9.01 cm² gives σ = 346.3 MPa and
+    // passes although 340 would reject it. C235 has no row for angles.
     const Case cases[] = {
+        {6, 0, TeeSeries::All, 312, 3000, true, "C345K", 340, 2},
+        {9, 3, TeeSeries::All, 400, 3000, false, "C255", 250, 2},
+        {1, 0, TeeSeries::All, 380, 3000, false, "C245", 240, 2},
+        {3, 0, TeeSeries::All, 200, 3000, false, "C235", 230, 2},
         {1, 0, TeeSeries::All, 380, 3000, false, "C245", 240},
         {1, 1, TeeSeries::All, 900, 4500, false, "C345", 335},
         {2, 0, TeeSeries::All, 60, 2200, false, "C255", 250},
@@ -229,6 +238,7 @@ TEST_F(LightestSection, AgreesWithACheckOfEveryRow) {
         m.sortVariant = c.variant;
         m.tees = c.tees;
         resetDesignState();
+        ds.NormIndex = std::uint8_t(c.code);
         if (c.steel[0] == '\0')
             m.steelName.clear();
         batch::applyMember(m);

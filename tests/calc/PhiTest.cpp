@@ -153,6 +153,30 @@ TEST(Phi, SnipGivesNoValueAtOrBelowZeroAndTheCodeChoosesTheMethod) {
     EXPECT_NEAR(calc::phi(calc::CodeSp, 1, 240, 60, kE).value.value_or(-1), 0.8715, 0.00005);
 }
 
+// Code 2 takes φ by SP 16.13330.2017: at Ry = 2060 MPa (Ry/E = 0.01) λ = 5.5
+// gives λ̄ = 0.55, where the new rule gives φ = 1 for curve b while SP 53-102-2004
+// takes formula (9): δ = 9.87·(1 − 0.04 + 0.09·0.55) + 0.3025 = 10.26627,
+// φ = 0.5·(10.26627 − √(10.26627² − 39.48·0.3025))/0.3025 = 0.99030. Curve c
+// keeps the formula under both: λ = 5 (λ̄ 0.5), δ = 9.87·1.03 + 0.25 = 10.4161,
+// φ = 2·(10.4161 − √(10.4161² − 9.87)) = 0.97016. At λ̄ 1.0 (λ = 10) both
+// codes give the printed table Д.1 value of curve a, 0.968.
+TEST(Phi, Sp16ByCodeTwo) {
+    const struct {
+        int code, curve;
+        double lambda, fi;
+    } cases[] = {
+        {calc::CodeSp16, 2, 5.5, 1.0},     {calc::CodeSp, 2, 5.5, 0.99030},
+        {calc::CodeSp16, 3, 5.0, 0.97016}, {calc::CodeSp, 3, 5.0, 0.97016},
+        {calc::CodeSp16, 1, 10, 0.968},    {calc::CodeSp, 1, 10, 0.968},
+    };
+    for (const auto& c : cases) {
+        const calc::Phi p = calc::phi(c.code, c.curve, 2060, c.lambda, kE);
+        EXPECT_NEAR(p.lambdaBar, c.lambda / 10, 1e-12);
+        EXPECT_NEAR(p.value.value_or(-1), c.fi, 0.0005)
+            << c.code << " " << c.curve << " " << c.lambda;
+    }
+}
+
 class PhiOnTheDesignState : public ::testing::Test {
 protected:
     void SetUp() override { resetDesignState(); }

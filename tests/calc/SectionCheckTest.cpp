@@ -3,6 +3,7 @@
 // curve c 0.7359); the rest is hand arithmetic noted at each case.
 #include "calc/SectionCheck.h"
 #include "calc/SteelGrades.h"
+#include "core/DesignState.h"
 
 #include <gtest/gtest.h>
 
@@ -144,6 +145,89 @@ TEST(RyByThickness, RangeOfTheGradeOrTheGivenRy) {
         EXPECT_EQ(r.inRange, c.inRange) << c.steel << " " << c.t;
         EXPECT_EQ(r.Ry, c.Ry) << c.steel << " " << c.t;
     }
+}
+
+// Ry by the rolled thickness as the automatic mode applies it under each code.
+// Under SP 16.13330.2017 (code 2) the grade's rows of the section family's table
+// (angles and tees: В.5, hollow sections and pipes: В.3; values as printed
+// there): "от" bounds included, "св." bounds excluded, upper bounds included;
+// a grade without a row for the family or not in SP 16 is out of range and
+// keeps the given Ry. Codes 0 and 1 keep SNiP II-23-81* table 51*.
+TEST(RyByThickness, ByCodeSectionFamilyAndThickness) {
+    const struct {
+        int code, sechType;
+        const char* steel;
+        double t;
+        bool inRange;
+        double Ry; // the given Ry is 999
+    } cases[] = {
+        // В.5, C245: от 4 до 20 — 240, св. 20 до 40 — 230.
+        {2, SechEqualAnglesT, "C245", 20, true, 240},
+        {2, SechEqualAnglesT, "C245", 20.5, true, 230},
+        {2, SechTee, "C245", 4, true, 240},
+        {2, SechEqualAnglesT, "C245", 3.9, false, 999},
+        {2, SechUnequalAnglesShortLegs, "C245", 40, true, 230},
+        {2, SechEqualAnglesCross, "C245", 40.5, false, 999},
+        // В.3, C255: от 2 до 3.9 — 250, от 4 до 10 — 240, св. 10 до 20 — 240.
+        {2, SechPipe, "C255", 3.9, true, 250},
+        {2, SechPipe, "C255", 4, true, 240},
+        {2, SechPipe, "C255", 10.5, true, 240},
+        {2, SechPipe, "C255", 1.9, false, 999},
+        // C345K: В.5 от 4 до 10 — 340; В.3 от 2 до 10 — 350.
+        {2, SechEqualAnglesT, "C345K", 4, true, 340},
+        {2, SechUnequalAnglesLongLegs, "C345K", 10, true, 340},
+        {2, SechEqualAnglesT, "C345K", 3, false, 999},
+        {2, SechSquareHollow, "C345K", 2, true, 350},
+        {2, SechRectHollowA, "C345K", 10, true, 350},
+        {2, SechRectHollowB, "C345K", 10.5, false, 999},
+        // C235 has rows in В.3 only (от 2 до 4 — 230); C345 in В.5 only.
+        {2, SechEqualAnglesT, "C235", 10, false, 999},
+        {2, SechRectHollowA, "C235", 3, true, 230},
+        {2, SechPipe, "C345", 5, false, 999},
+        {2, SechTee, "C345", 25, true, 300},
+        // A SNiP-only grade under SP 16; a typed-in Ry.
+        {2, SechEqualAnglesT, "C275", 10, false, 999},
+        {2, SechPipe, "", 50, true, 999},
+        // The earlier codes: table 51* whatever the section (C255: от 4 до 10 — 250).
+        {0, SechPipe, "C255", 4, true, 250},
+        {1, SechEqualAnglesT, "C245", 20.5, true, 230},
+        {1, SechEqualAnglesT, "C345K", 12, false, 999},
+        {0, SechEqualAnglesT, "C275", 10, true, 270},
+    };
+    for (const auto& c : cases) {
+        const calc::RyByThickness r =
+            calc::ryByThickness(c.code, c.sechType, QString::fromUtf8(c.steel), c.t, 999);
+        EXPECT_EQ(r.inRange, c.inRange)
+            << c.code << " " << c.sechType << " " << c.steel << " " << c.t;
+        EXPECT_EQ(r.Ry, c.Ry) << c.code << " " << c.sechType << " " << c.steel << " " << c.t;
+    }
+}
+
+// The thicknesses each rule covers, for the out-of-range messages, and its
+// largest Ry (the bound of the lightest search).
+TEST(RyByThickness, SpanOfTheRule) {
+    const struct {
+        int code, sechType;
+        const char* steel;
+        bool rows;
+        double min, max, maxRy;
+    } cases[] = {
+        {2, SechEqualAnglesT, "C245", true, 4, 40, 240},
+        {2, SechSquareHollow, "C345K", true, 2, 10, 350},
+        {2, SechEqualAnglesT, "C345K", true, 4, 10, 340},
+        {2, SechEqualAnglesT, "C235", false, 0, 0, 0},
+        {2, SechPipe, "C275", false, 0, 0, 0},
+        {0, SechPipe, "C255", true, 4, 40, 250},
+    };
+    for (const auto& c : cases) {
+        const auto span = calc::steelThicknessSpan(c.code, c.sechType, QString::fromUtf8(c.steel));
+        ASSERT_TRUE(span.has_value()) << c.steel;
+        EXPECT_EQ(span->rows, c.rows) << c.steel;
+        EXPECT_EQ(span->min, c.min) << c.steel;
+        EXPECT_EQ(span->max, c.max) << c.steel;
+        EXPECT_EQ(span->maxRy, c.maxRy) << c.steel;
+    }
+    EXPECT_FALSE(calc::steelThicknessSpan(2, SechPipe, QString()).has_value());
 }
 
 } // namespace

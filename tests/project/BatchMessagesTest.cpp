@@ -125,7 +125,8 @@ TEST(BatchMessages, PassportAndProjectChecksReadInRussian) {
     const Case cases[] = {
         {R"({"passport": {"norms": "EN 1993"}, "members": [)" +
              QJsonDocument(validMember()).toJson() + "]}",
-         "Паспорт, поле «нормы»: должно быть «СНиП II-23-81*» или «СП 53-102-2004»"},
+         "Паспорт, поле «нормы»: должно быть «СНиП II-23-81*», «СП 53-102-2004» или "
+         "«СП 16.13330.2017»"},
         {R"({"passport": {"norms": "СНиП II-23-81*", "file": "a/b"}, "members": [)" +
              QJsonDocument(validMember()).toJson() + "]}",
          "Паспорт, поле «файл отчета»: должно быть именем файла, а не путем к нему"},

@@ -356,8 +356,8 @@ TEST_F(ProjectModelTest, ALockedModelTakesNoEdit) {
 // A load the batch refuses leaves the project as it was.
 TEST_F(ProjectModelTest, ARefusedFileLeavesTheProject) {
     const QStringList problems = model.load(R"({"passport": {"norms": "x"}, "members": []})");
-    EXPECT_EQ(problems, QStringList({"Паспорт, поле «нормы»: должно быть «СНиП II-23-81*» или "
-                                     "«СП 53-102-2004»",
+    EXPECT_EQ(problems, QStringList({"Паспорт, поле «нормы»: должно быть «СНиП II-23-81*», "
+                                     "«СП 53-102-2004» или «СП 16.13330.2017»",
                                      "Стержни: должны быть непустым списком"}));
     EXPECT_EQ(model.memberCount(), 4);
     EXPECT_EQ(model.passport().file, "Small");
