@@ -1,9 +1,12 @@
 // The lightest adequate section over the largest catalogue (1276 seamless
-// pipes) and the batch design of 1,000 generated truss members.
+// pipes), the batch design of 1,000 generated truss members and of the
+// generated projects of bench/ProjectGenerator.h (every section type) on one
+// and on two threads.
 
-#include "core/DesignState.h"
 #include "batch/BatchRun.h"
-#include "batch/LightestSection.h"
+#include "catalogue/LightestSection.h"
+#include "core/DesignState.h"
+#include "ProjectGenerator.h"
 #include "report/ReportFiles.h"
 
 #include <benchmark/benchmark.h>
@@ -93,5 +96,34 @@ void BM_Batch1000Members(benchmark::State& state) {
     QDir::setCurrent(previous);
 }
 BENCHMARK(BM_Batch1000Members)->Unit(benchmark::kMillisecond);
+
+// A generated project of range(0) members designed on range(1) threads,
+// report and table written; the project is read once, outside the timing.
+void BM_BatchGenerated(benchmark::State& state) {
+    const batch::Loaded loaded = batch::loadProjectJson(
+        QByteArray::fromStdString(bench::generatedProject(int(state.range(0)))), false);
+    if (!loaded.errors.isEmpty()) {
+        state.SkipWithError("the generated project does not load");
+        return;
+    }
+    QTemporaryDir dir;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    int written = 0;
+    for (auto _ : state)
+        written = batch::runProject(loaded.project, {}, int(state.range(1))).written();
+    state.counters["written"] = written;
+    state.counters["members/s"] =
+        benchmark::Counter(double(state.range(0)), benchmark::Counter::kIsIterationInvariantRate);
+    QDir::setCurrent(previous);
+}
+BENCHMARK(BM_BatchGenerated)
+    ->ArgNames({"members", "jobs"})
+    ->Args({1000, 1})
+    ->Args({1000, 2})
+    ->Args({10000, 1})
+    ->Args({10000, 2})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace

@@ -5,6 +5,7 @@
 // it: trace a command from its name to its step.
 
 #include "MainWindow.h"
+#include "app/ProjectWindowHook.h"
 
 #include <QActionGroup>
 #include <QLabel>
@@ -182,6 +183,12 @@ void MainWindow::buildMenu() {
     Fi1 = makeCommand("Fi1", QStringLiteral("К&оэффициент Fi"), QString());
     N8 = makeCommand("N8", QStringLiteral("Выход"), QString());
     N8->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
+    QAction* project = makeCommand("ProjectButton", QStringLiteral("&Проект..."),
+                                   QStringLiteral("Проект: все стержни фермы в одной таблице"));
+    connect(project, &QAction::triggered, this, [this] { openProjectWindow(this); });
+    file->addAction(project);
+    MainBar->insertAction(ButtonCalc, project);
+    MainBar->insertSeparator(ButtonCalc);
     file->addAction(N19);
     file->addAction(Fi1);
     file->addSeparator();

@@ -2,6 +2,7 @@
 
 #include "common/Modal.h"
 
+#include <algorithm>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFileDialog>
@@ -10,7 +11,59 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QValidator>
 #include <QVBoxLayout>
+
+namespace {
+
+// Characters that can be typed into the file-name field.
+constexpr int fileNameTypedLength = 10;
+
+} // namespace
+
+// The typed limit of a field that may show a longer text put in by the
+// program: an edit that adds characters may leave at most `limit` of them
+// (what is typed or pasted past that is dropped, and an edit that leaves no
+// room at all is refused); an edit that only deletes is always taken.
+class PassportDialog::TypedLimit : public QValidator {
+public:
+    TypedLimit(int limit, QObject* parent) : QValidator(parent), limit_(limit) {}
+
+    // The text the field holds before the next edit.
+    void setShown(const QString& text) { shown_ = text; }
+
+    State validate(QString& input, int& pos) const override {
+        if (input.size() <= limit_)
+            return Acceptable;
+        // What the edit inserted lies between the start and the end that the
+        // text before and after it have in common.
+        const qsizetype before = shown_.size();
+        const qsizetype after = input.size();
+        qsizetype start = 0;
+        while (start < before && start < after && input[start] == shown_[start])
+            ++start;
+        qsizetype end = 0;
+        while (end < before - start && end < after - start &&
+               input[after - 1 - end] == shown_[before - 1 - end])
+            ++end;
+        const qsizetype inserted = after - start - end;
+        if (inserted == 0)
+            return Acceptable;
+        const qsizetype room = limit_ - (after - inserted);
+        if (room <= 0) {
+            input = shown_;
+            pos = int(std::min(start, before));
+        } else {
+            input = input.left(start + room) + input.right(end);
+            pos = int(start + room);
+        }
+        return Acceptable;
+    }
+
+private:
+    int limit_;
+    QString shown_;
+};
 
 PassportDialog::PassportDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TDataNew"));
@@ -50,7 +103,11 @@ PassportDialog::PassportDialog(QWidget* parent) : QDialog(parent) {
     grid->addWidget(DirectoryButton, row++, 2);
 
     label(QStringLiteral("Имя файла - "));
-    EditFile1 = edit("EditFile1", 10, QStringLiteral("Noname"));
+    EditFile1 = edit("EditFile1", fileNameTypedLength, QStringLiteral("Noname"));
+    fileNameLimit_ = new TypedLimit(fileNameTypedLength, EditFile1);
+    fileNameLimit_->setShown(EditFile1->text());
+    EditFile1->setValidator(fileNameLimit_);
+    connect(EditFile1, &QLineEdit::textChanged, fileNameLimit_, &TypedLimit::setShown);
     label(QStringLiteral("Шифр - "));
     Kod = edit("Kod", 50, QString());
     label(QStringLiteral("Имя, фамилия - "));
@@ -74,8 +131,10 @@ PassportDialog::PassportDialog(QWidget* parent) : QDialog(parent) {
 }
 
 void PassportDialog::showStored(const QString& fileName, int normIndex) {
-    // Ten characters can be typed; a stored name with its ending is longer.
-    EditFile1->setMaxLength(std::max<int>(10, int(fileName.size())));
+    // The field's length fits the stored name (it carries its ending); the
+    // typed limit stays with the validator.
+    EditFile1->setMaxLength(std::max<int>(fileNameTypedLength, int(fileName.size())));
+    fileNameLimit_->setShown(fileName);
     EditFile1->setText(fileName);
     ComboNormBox1->setCurrentIndex(normIndex);
 }

@@ -27,8 +27,10 @@ class PassportDialog : public QDialog {
 public:
     explicit PassportDialog(QWidget* parent = nullptr);
 
-    // Shows the stored file name (longer than the 10 characters that can be
-    // typed when it carries its ".txt") and design code.
+    // Shows the stored file name and design code. A stored name may be longer
+    // than the 10 characters that can be typed (it carries its ".txt"): it is
+    // shown whole and may be kept, shortened or replaced, but typing or
+    // pasting never makes the field hold more than 10 characters.
     void showStored(const QString& fileName, int normIndex);
     Passport passport() const;
 
@@ -40,12 +42,14 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    class TypedLimit;
     void pickDirectory();
+    TypedLimit* fileNameLimit_ = nullptr;
 
     QComboBox* ComboNormBox1;  // design code
     QLineEdit* DirectoryEdit1; // folder picker (offered, not used by the names)
     QPushButton* DirectoryButton;
-    QLineEdit* EditFile1; // report file name, 10 characters typed
+    QLineEdit* EditFile1; // report file name, at most 10 characters typed
     QLineEdit* Kod;       // Шифр
     QLineEdit* Name;      // Имя, фамилия
     QLineEdit* Inform;    // Организация

@@ -162,8 +162,8 @@ QString tensionLimitsText() {
                        "350", "-", "-");
     text += tensionRow({QStringLiteral("    8. Элементы пространственных конструкций"),
                         QStringLiteral("       таврового и крестового сечения (а в"),
-                        QStringLiteral("       тяговых опорах контактных сетей"),
-                        QStringLiteral("       транспорта также из одиночных уголков),"),
+                        QStringLiteral("       тягах траверс опор линий"),
+                        QStringLiteral("       электропередачи и из одиночных уголков),"),
                         QStringLiteral("       подверженные воздействию ветровых"),
                         QStringLiteral("       нагрузок, при проверке гибкости в"),
                         QStringLiteral("       вертикальной плоскости")},

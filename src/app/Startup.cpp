@@ -4,7 +4,9 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QLocale>
+#include <QTranslator>
 
 QString applicationTitle() {
     return QStringLiteral("Подбор центрально-нагруженных сечений стержней");
@@ -12,6 +14,18 @@ QString applicationTitle() {
 
 QString mainWindowCaption() {
     return QStringLiteral("Подбор сечений центрально-нагруженных стальных элементов");
+}
+
+QTranslator* installQtTranslation(const QString& folder) {
+    const QString from =
+        folder.isEmpty() ? QLibraryInfo::path(QLibraryInfo::TranslationsPath) : folder;
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (!translator->load(QStringLiteral("qtbase_ru"), from) ||
+        !QCoreApplication::installTranslator(translator)) {
+        delete translator;
+        return nullptr;
+    }
+    return translator;
 }
 
 namespace {

@@ -9,9 +9,20 @@
 #include <QChar>
 #include <QString>
 
+class QTranslator;
+
 // Application title and the caption of the main window.
 QString applicationTitle();
 QString mainWindowCaption();
+
+// ---- Qt's own texts in Russian ----------------------------------------------
+
+// Installs Qt's Russian translation ("qtbase_ru.qm" from `folder`, by default
+// Qt's translations folder) so that the standard buttons of message boxes
+// read "Да", "Нет", "Отмена". Returns the installed translator, owned by the
+// application object, or nullptr when the file is missing or unreadable: the
+// program then runs with Qt's English button texts.
+QTranslator* installQtTranslation(const QString& folder = QString());
 
 // ---- Regional decimal separator -------------------------------------------
 

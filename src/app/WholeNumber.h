@@ -1,10 +1,5 @@
 #pragma once
-// Reading a whole number typed into a masked field (the assumed slenderness).
-
-#include <QString>
-
-// Blanks around the digits are ignored; anything but an optional sign and
-// digits (an empty text, a blank between digits) fails: false, `value` untouched.
-bool tryTextToWhole(const QString& text, int& value);
-// The error box text naming the text that failed.
-QString wholeNumberErrorText(const QString& text);
+// Reading a typed whole number sits beside the reading of typed reals:
+// common/WholeNumber.h. This header stays while the windows of app/ include it
+// from here.
+#include "common/WholeNumber.h"

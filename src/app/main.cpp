@@ -1,4 +1,5 @@
 #include "app/MainWindow.h"
+#include "app/ProjectWindowHook.h"
 #include "app/Startup.h"
 
 #include <QApplication>
@@ -6,11 +7,16 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(applicationTitle());
+    // Russian standard buttons where Qt's translation is installed; English
+    // ones otherwise.
+    installQtTranslation();
     // With a decimal comma the windows' creation ends the program before the
     // main window is shown.
     MainWindow window;
     if (window.startRefused())
         return 0;
     window.show();
+    if (QApplication::arguments().size() > 1) // kelvor PROJECT.json
+        openProjectWindow(&window, QApplication::arguments().at(1));
     return QApplication::exec();
 }

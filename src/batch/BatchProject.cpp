@@ -1,19 +1,26 @@
 #include "batch/BatchProject.h"
 
-#include "app/SteelTable.h"
+#include "calc/MemberFormulas.h"
+#include "calc/SteelSp16.h"
+#include "calc/SteelTable.h"
 #include "common/FileWriter.h"
+#include "common/NumberFormat.h"
 #include "common/TextToReal.h"
 
+#include <algorithm>
 #include <cmath>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
+#include <QSet>
 #include <QStringDecoder>
 
 namespace batch {
 
 const char* const kNormsSnip = "СНиП II-23-81*";
 const char* const kNormsSp = "СП 53-102-2004";
+const char* const kNormsSp16 = "СП 16.13330.2017";
 
 namespace {
 
@@ -23,8 +30,17 @@ constexpr int kNameLength = 50;
 constexpr int kFileLength = 10;
 constexpr int kPassportTextLength = 50;
 
-// Limits of the additional-data dialog's spin edits and up-down control.
+// Limits of the member input dialog's masked fields: five digits and two
+// decimals for the force, the length and the lattice force, one digit and
+// three decimals for the effective-length factors; no sign.
+constexpr double kForceMax = 99999.99;  // kN, also the lattice force
+constexpr double kLengthMax = 99999.99; // mm
+constexpr double kMuMax = 9.999;
+
+// Limits of the additional-data dialog: its spin edits and up-down control,
+// and the largest γc of its choices.
 constexpr double kGammaNMin = 0.5, kGammaNMax = 1.5;
+constexpr double kGammaCMax = 1.05;
 constexpr int kTypedRyMin = 200, kTypedRyMax = 400;
 constexpr int kTypedLimitMin = 120, kTypedLimitMax = 400;
 constexpr int kAssumedSlendernessMax = 200;
@@ -43,7 +59,43 @@ const QStringList kPassportFields = {QStringLiteral("norms"), QStringLiteral("fi
 const QStringList kSectionFields = {QStringLiteral("type"), QStringLiteral("variant"),
                                     QStringLiteral("tees"), QStringLiteral("designation")};
 
-// Collects the problems of one object under one label ("member 2 (В1)").
+// Characters shown by their escape in a message: controls (C0, DEL, C1),
+// format characters (bidirectional overrides ...), line and paragraph
+// separators, unpaired surrogates.
+bool escapedInMessages(char32_t c) {
+    switch (QChar::category(c)) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+    case QChar::Other_Surrogate:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A field name as a message shows it: a name of the project file's own
+// kind ("section.type", "mu-y") as it is, anything else quoted.
+QString fieldText(const QString& field) {
+    const bool plain = !field.isEmpty() && field.size() <= 60 &&
+                       std::all_of(field.begin(), field.end(), [](QChar c) {
+                           return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
+                                  (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
+                                  (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ||
+                                  QStringLiteral("_.-[]").contains(c);
+                       });
+    return plain ? field : quoted(field);
+}
+
+// "member 2 ("В1")", or "member 2" when the member has no name as a text.
+QString memberLabel(int number, const QJsonValue& name) {
+    return name.isString()
+               ? QStringLiteral("member %1 (%2)").arg(number).arg(quoted(name.toString()))
+               : QStringLiteral("member %1").arg(number);
+}
+
+// Collects the problems of one object under one label ("member 2 ("В1")").
 class Checker {
 public:
     Checker(QString label, QStringList& errors) : label_(std::move(label)), errors_(errors) {}
@@ -57,7 +109,7 @@ public:
     void unknownFields(const QJsonObject& o, const QStringList& known, const QString& prefix = {}) {
         for (const QString& key : o.keys())
             if (!known.contains(key))
-                fail(prefix + key, QStringLiteral("unknown field"));
+                fail(fieldText(prefix + key), QStringLiteral("unknown field"));
     }
 
     std::optional<double> number(const QJsonObject& o, const QString& key, const QString& field,
@@ -73,6 +125,23 @@ public:
             return std::nullopt;
         }
         return v.toDouble();
+    }
+
+    // A number within [min, max] (above min, not at it, with `aboveMin`):
+    // the limits of the field in the windows.
+    std::optional<double> bounded(const QJsonObject& o, const QString& key, double min,
+                                  bool aboveMin, double max, bool required = true) {
+        const std::optional<double> v = number(o, key, key, required);
+        if (!v)
+            return std::nullopt;
+        if (!((aboveMin ? *v > min : *v >= min) && *v <= max)) {
+            fail(key, aboveMin ? QStringLiteral("must be more than %1 and at most %2")
+                                     .arg(num::general(min), num::general(max))
+                               : QStringLiteral("must lie within %1 ... %2")
+                                     .arg(num::general(min), num::general(max)));
+            return std::nullopt;
+        }
+        return v;
     }
 
     std::optional<int> whole(const QJsonObject& o, const QString& key, const QString& field,
@@ -132,14 +201,34 @@ QString latinGrade(const QString& text) {
     return s;
 }
 
-QString gradeList() {
+// The grades of the additional data under the code: those of SNiP II-23-81*
+// table 51* under codes 0 and 1, those SP 16.13330.2017 offers under code 2.
+QStringList gradesOfCode(int normIndex) {
+    if (normIndex == calc::CodeSp16)
+        return sp16Grades();
     QStringList names;
     for (const SteelChoice& c : steelChoices())
         names << QString::fromUtf8(c.name);
-    return names.join(QStringLiteral(", "));
+    return names;
 }
 
-void readSteel(const QJsonObject& o, Checker& check, Member& m) {
+// The Ry the additional data store for a grade of the code: its first row's.
+std::optional<double> gradeRy(int normIndex, const QString& grade) {
+    if (normIndex == calc::CodeSp16)
+        return sp16FirstRowRy(grade);
+    for (const SteelChoice& c : steelChoices())
+        if (grade == QString::fromUtf8(c.name))
+            return c.ry;
+    return std::nullopt;
+}
+
+QString normsName(int normIndex) {
+    return QString::fromUtf8(normIndex == calc::CodeSp16 ? kNormsSp16
+                             : normIndex == calc::CodeSp ? kNormsSp
+                                                         : kNormsSnip);
+}
+
+void readSteel(const QJsonObject& o, Checker& check, Member& m, int normIndex) {
     const QJsonValue v = o.value(QStringLiteral("steel"));
     if (v.isUndefined()) {
         check.fail(QStringLiteral("steel"), QStringLiteral("missing"));
@@ -162,15 +251,26 @@ void readSteel(const QJsonObject& o, Checker& check, Member& m) {
         return;
     }
     const QString grade = latinGrade(v.toString().trimmed());
-    for (const SteelChoice& c : steelChoices())
-        if (grade == QString::fromUtf8(c.name)) {
-            m.steelName = grade;
-            m.ry = c.ry;
-            return;
-        }
-    check.fail(QStringLiteral("steel"), QStringLiteral("unknown steel \"%1\" (grades: %2; or "
+    if (const std::optional<double> ry = gradeRy(normIndex, grade)) {
+        m.steelName = grade;
+        m.ry = *ry;
+        return;
+    }
+    const QString grades = gradesOfCode(normIndex).join(QStringLiteral(", "));
+    // A grade of the other codes' list is named as such.
+    const int otherCode = normIndex == calc::CodeSp16 ? calc::CodeSnip : calc::CodeSp16;
+    if (gradeRy(otherCode, grade)) {
+        check.fail(QStringLiteral("steel"),
+                   QStringLiteral("steel %1 is not a grade of %2 (grades: %3; or {\"ry\": %4 ... "
+                                  "%5})")
+                       .arg(quoted(v.toString()), normsName(normIndex), grades)
+                       .arg(kTypedRyMin)
+                       .arg(kTypedRyMax));
+        return;
+    }
+    check.fail(QStringLiteral("steel"), QStringLiteral("unknown steel %1 (grades: %2; or "
                                                        "{\"ry\": %3 ... %4})")
-                                            .arg(v.toString(), gradeList())
+                                            .arg(quoted(v.toString()), grades)
                                             .arg(kTypedRyMin)
                                             .arg(kTypedRyMax));
 }
@@ -268,24 +368,18 @@ void readSection(const QJsonObject& o, Checker& check, Member& m) {
         m.row = findDesignation(m.grid(), *designation);
         if (m.row < 0)
             check.fail(QStringLiteral("section.designation"),
-                       QStringLiteral("no row \"%1\" in the catalogue of section type %2 "
+                       QStringLiteral("no row %1 in the catalogue of section type %2 "
                                       "(variant %3)")
-                           .arg(*designation)
+                           .arg(quoted(*designation))
                            .arg(m.sechType)
                            .arg(m.sortVariant));
     }
 }
 
-QString memberLabel(int number, const QJsonObject& o) {
-    const QJsonValue name = o.value(QStringLiteral("name"));
-    return QStringLiteral("member %1 (%2)")
-        .arg(number)
-        .arg(name.isString() ? name.toString() : QString());
-}
-
-std::optional<Member> readMember(int number, const QJsonValue& value, QStringList& errors) {
+std::optional<Member> readMember(int number, const QJsonValue& value, int normIndex,
+                                 QStringList& errors) {
     const QJsonObject o = value.toObject();
-    Checker check(memberLabel(number, o), errors);
+    Checker check(memberLabel(number, o.value(QStringLiteral("name"))), errors);
     if (!value.isObject()) {
         check.fail(QStringLiteral("member"), QStringLiteral("must be an object"));
         return std::nullopt;
@@ -296,22 +390,15 @@ std::optional<Member> readMember(int number, const QJsonValue& value, QStringLis
     if (const auto name =
             check.text(o, QStringLiteral("name"), QStringLiteral("name"), kNameLength))
         m.name = *name;
-    if (const auto f = check.number(o, QStringLiteral("force"), QStringLiteral("force"))) {
-        if (*f < 0)
-            check.fail(QStringLiteral("force"), QStringLiteral("must be 0 or more"));
-        m.force = *f;
-    }
-    const auto positive = [&](const char* key, double& target) {
-        const QString k = QString::fromLatin1(key);
-        if (const auto v = check.number(o, k, k)) {
-            if (!(*v > 0))
-                check.fail(k, QStringLiteral("must be more than 0"));
+    const auto positive = [&](const char* key, double max, double& target) {
+        if (const auto v = check.bounded(o, QString::fromLatin1(key), 0, true, max))
             target = *v;
-        }
     };
-    positive("length", m.length);
-    positive("mu_x", m.muX);
-    positive("mu_y", m.muY);
+    if (const auto f = check.bounded(o, QStringLiteral("force"), 0, false, kForceMax))
+        m.force = *f;
+    positive("length", kLengthMax, m.length);
+    positive("mu_x", kMuMax, m.muX);
+    positive("mu_y", kMuMax, m.muY);
 
     const QJsonValue kind = o.value(QStringLiteral("kind"));
     if (kind.isUndefined())
@@ -322,25 +409,19 @@ std::optional<Member> readMember(int number, const QJsonValue& value, QStringLis
         check.fail(QStringLiteral("kind"),
                    QStringLiteral("must be \"compression\" or \"tension\""));
 
-    if (const auto g = check.number(o, QStringLiteral("gamma_n"), QStringLiteral("gamma_n"))) {
-        if (*g < kGammaNMin || *g > kGammaNMax)
-            check.fail(QStringLiteral("gamma_n"), QStringLiteral("must lie within 0.5 ... 1.5"));
+    if (const auto g = check.bounded(o, QStringLiteral("gamma_n"), kGammaNMin, false, kGammaNMax))
         m.gammaN = *g;
-    }
-    positive("gamma_c", m.gammaC);
-    readSteel(o, check, m);
+    positive("gamma_c", kGammaCMax, m.gammaC);
+    readSteel(o, check, m, normIndex);
     readLimit(o, check, m);
     m.assumedSlenderness = kDefaultAssumedSlenderness;
     if (const auto a =
             check.whole(o, QStringLiteral("assumed_slenderness"),
                         QStringLiteral("assumed_slenderness"), 0, kAssumedSlendernessMax, false))
         m.assumedSlenderness = *a;
-    if (const auto lattice = check.number(o, QStringLiteral("lattice_force"),
-                                          QStringLiteral("lattice_force"), false)) {
-        if (*lattice < 0)
-            check.fail(QStringLiteral("lattice_force"), QStringLiteral("must be 0 or more"));
+    if (const auto lattice =
+            check.bounded(o, QStringLiteral("lattice_force"), 0, false, kForceMax, false))
         m.latticeForce = *lattice;
-    }
     readSection(o, check, m);
     if (!check.ok())
         return std::nullopt;
@@ -363,10 +444,13 @@ void readPassport(const QJsonObject& root, Project& project, QStringList& errors
             out.normIndex = 0;
         else if (*norms == QString::fromUtf8(kNormsSp))
             out.normIndex = 1;
+        else if (*norms == QString::fromUtf8(kNormsSp16))
+            out.normIndex = 2;
         else
             check.fail(QStringLiteral("norms"),
-                       QStringLiteral("must be \"%1\" or \"%2\"")
-                           .arg(QString::fromUtf8(kNormsSnip), QString::fromUtf8(kNormsSp)));
+                       QStringLiteral("must be \"%1\", \"%2\" or \"%3\"")
+                           .arg(QString::fromUtf8(kNormsSnip), QString::fromUtf8(kNormsSp),
+                                QString::fromUtf8(kNormsSp16)));
         out.norms = *norms;
     }
     if (const auto file =
@@ -387,9 +471,348 @@ void readPassport(const QJsonObject& root, Project& project, QStringList& errors
     passportText("organisation", out.organisation);
 }
 
+// One step of the way from the root to a value: an object's key or an
+// array's index.
+struct PathStep {
+    QString key;
+    int index = -1;
+};
+
+struct DuplicateKey {
+    std::vector<PathStep> path; // of the object that holds the key twice
+    QString key;
+    int line = 0; // of its second appearance
+};
+
+// The text of the JSON string starting at json[i] (its opening quote); i is
+// left after the closing quote. The text has passed QJsonDocument; nothing is
+// read beyond its end whatever it holds.
+QString jsonString(const QByteArray& json, qsizetype& i) {
+    QString out;
+    qsizetype run = ++i; // start of the run of characters without escapes
+    const auto flush = [&] { out += QString::fromUtf8(json.constData() + run, i - run); };
+    while (i < json.size() && json[i] != '"') {
+        if (json[i] != '\\') {
+            ++i;
+            continue;
+        }
+        flush();
+        const char e = i + 1 < json.size() ? json[i + 1] : '\0';
+        i += 2;
+        switch (e) {
+        case 'b':
+            out += QLatin1Char('\b');
+            break;
+        case 'f':
+            out += QLatin1Char('\f');
+            break;
+        case 'n':
+            out += QLatin1Char('\n');
+            break;
+        case 'r':
+            out += QLatin1Char('\r');
+            break;
+        case 't':
+            out += QLatin1Char('\t');
+            break;
+        case 'u': { // one UTF-16 unit; a pair joins in the QString
+            const ushort unit = json.mid(i, 4).toUShort(nullptr, 16);
+            out += QChar(unit);
+            i += 4;
+            break;
+        }
+        default: // the quote, the backslash, the slash
+            out += QLatin1Char(e);
+            break;
+        }
+        run = i;
+    }
+    flush();
+    ++i;
+    return out;
+}
+
+// The keys given twice in one object of a JSON text that QJsonDocument has
+// accepted (it keeps the last of them without a word). Iterative: nesting
+// depth costs no stack.
+std::vector<DuplicateKey> duplicateKeys(const QByteArray& json) {
+    struct Frame {
+        bool object = false;
+        PathStep step; // from the enclosing container to this one
+        QSet<QString> keys;
+        QString lastKey;
+        int count = 0; // values so far (arrays)
+    };
+    std::vector<DuplicateKey> found;
+    std::vector<Frame> stack;
+    bool expectKey = false;
+    int line = 1;
+    for (qsizetype i = 0; i < json.size();) {
+        const char c = json[i];
+        if (c == '{' || c == '[') {
+            Frame frame;
+            frame.object = c == '{';
+            if (!stack.empty()) {
+                if (stack.back().object)
+                    frame.step.key = stack.back().lastKey;
+                else
+                    frame.step.index = stack.back().count;
+            }
+            stack.push_back(std::move(frame));
+            expectKey = c == '{';
+            ++i;
+        } else if (c == '}' || c == ']') {
+            if (!stack.empty())
+                stack.pop_back();
+            expectKey = false;
+            ++i;
+        } else if (c == ',') {
+            if (!stack.empty()) {
+                expectKey = stack.back().object;
+                ++stack.back().count;
+            }
+            ++i;
+        } else if (c == '"') {
+            const QString text = jsonString(json, i);
+            if (expectKey && !stack.empty()) {
+                Frame& frame = stack.back();
+                if (frame.keys.contains(text)) {
+                    DuplicateKey d;
+                    for (std::size_t f = 1; f < stack.size(); ++f)
+                        d.path.push_back(stack[f].step);
+                    d.key = text;
+                    d.line = line;
+                    found.push_back(std::move(d));
+                } else {
+                    frame.keys.insert(text);
+                }
+                frame.lastKey = text;
+                expectKey = false;
+            }
+        } else {
+            if (c == '\n')
+                ++line;
+            ++i;
+        }
+    }
+    return found;
+}
+
+// "member 3 ("В1"): section.type: given more than once (line 12)", the
+// member or the passport named as in the other messages.
+QString duplicateMessage(const DuplicateKey& d, const QJsonObject& root) {
+    QString label;
+    std::size_t first = 0;
+    if (d.path.size() >= 2 && d.path[0].key == QStringLiteral("members") && d.path[1].index >= 0) {
+        const QJsonObject member =
+            root.value(QStringLiteral("members")).toArray().at(d.path[1].index).toObject();
+        label = memberLabel(d.path[1].index + 1, member.value(QStringLiteral("name")));
+        first = 2;
+    } else if (!d.path.empty() && d.path[0].key == QStringLiteral("passport")) {
+        label = QStringLiteral("passport");
+        first = 1;
+    }
+    QString field;
+    for (std::size_t s = first; s < d.path.size(); ++s)
+        field += d.path[s].index >= 0 ? QStringLiteral("[%1].").arg(d.path[s].index)
+                                      : d.path[s].key + QLatin1Char('.');
+    field += d.key;
+    return (label.isEmpty() ? QString() : label + QStringLiteral(": ")) + fieldText(field) +
+           QStringLiteral(": given more than once (line %1)").arg(d.line);
+}
+
 } // namespace
 
-Loaded loadProjectJson(const QByteArray& json, bool membersGiven) {
+QString quoted(const QString& text) {
+    constexpr int kShown = 60; // characters of the text, escapes counted as written
+    QString out = QStringLiteral("\"");
+    int shown = 0;
+    for (qsizetype i = 0; i < text.size();) {
+        char32_t c = text[i].unicode();
+        qsizetype units = 1;
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            units = 2;
+        }
+        QString piece; // an escape, or the character itself
+        if (c == U'"' || c == U'\\') {
+            piece = QLatin1Char('\\') + QChar(c);
+        } else if (c == U'\n') {
+            piece = QStringLiteral("\\n");
+        } else if (c == U'\r') {
+            piece = QStringLiteral("\\r");
+        } else if (c == U'\t') {
+            piece = QStringLiteral("\\t");
+        } else if (escapedInMessages(c)) {
+            piece = c <= 0xff     ? QStringLiteral("\\x%1").arg(uint(c), 2, 16, QLatin1Char('0'))
+                    : c <= 0xffff ? QStringLiteral("\\u%1").arg(uint(c), 4, 16, QLatin1Char('0'))
+                                  : QStringLiteral("\\U%1").arg(uint(c), 8, 16, QLatin1Char('0'));
+        } else {
+            piece = text.mid(i, units);
+        }
+        const int width = piece.size() > units ? int(piece.size()) : 1;
+        if (shown + width > kShown) {
+            out += QStringLiteral("…");
+            break;
+        }
+        out += piece;
+        shown += width;
+        i += units;
+    }
+    return out + QLatin1Char('"');
+}
+
+bool readInputFile(const QString& name, QByteArray& bytes, QString& error, qint64 maxBytes) {
+    QFile f(name);
+    if (!f.open(QIODevice::ReadOnly)) {
+        error = name + QStringLiteral(": cannot be read: ") + f.errorString();
+        return false;
+    }
+    constexpr qint64 kMiB = qint64(1) << 20;
+    const QString tooLarge =
+        name + QStringLiteral(": larger than %1; not read")
+                   .arg(maxBytes % kMiB == 0 ? QStringLiteral("%1 MiB").arg(maxBytes / kMiB)
+                                             : QStringLiteral("%1 bytes").arg(maxBytes));
+    if (!f.isSequential() && f.size() > maxBytes) {
+        error = tooLarge;
+        return false;
+    }
+    // A pipe or a device has no size: read it in pieces, one byte past the
+    // limit at most.
+    constexpr qint64 kPiece = qint64(1) << 20;
+    QByteArray data;
+    if (!f.isSequential())
+        data.reserve(f.size() + 1);
+    qint64 total = 0;
+    while (total <= maxBytes) {
+        const qint64 want = std::min(kPiece, maxBytes + 1 - total);
+        data.resize(total + want);
+        const qint64 got = f.read(data.data() + total, want);
+        if (got < 0) {
+            error = name + QStringLiteral(": cannot be read: ") + f.errorString();
+            return false;
+        }
+        if (got == 0)
+            break;
+        total += got;
+    }
+    if (total > maxBytes) {
+        error = tooLarge;
+        return false;
+    }
+    data.resize(total);
+    bytes = std::move(data);
+    return true;
+}
+
+namespace {
+
+// The members list of a project text cut out of it: the text with an empty
+// list in its place, and the range of each member's text. A large project is
+// then parsed a member at a time instead of as one document of every member.
+struct MemberTexts {
+    QByteArray rest;                                      // the project with "members": []
+    std::vector<std::pair<qsizetype, qsizetype>> members; // start, length
+};
+
+bool isJsonSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// Empty when the text does not have a top-level "members" list (written
+// plainly, once): the caller then parses the text whole.
+std::optional<MemberTexts> memberTexts(const QByteArray& json) {
+    const qsizetype n = json.size();
+    int depth = 0;
+    qsizetype listStart = -1, listEnd = -1, itemStart = -1;
+    MemberTexts out;
+    const auto endItem = [&](qsizetype end) {
+        while (itemStart < end && isJsonSpace(json[itemStart]))
+            ++itemStart;
+        while (end > itemStart && isJsonSpace(json[end - 1]))
+            --end;
+        out.members.emplace_back(itemStart, end - itemStart);
+    };
+    for (qsizetype i = 0; i < n; ++i) {
+        const char c = json[i];
+        if (c == '"') {
+            const qsizetype start = i;
+            for (++i; i < n && json[i] != '"'; ++i)
+                if (json[i] == '\\')
+                    ++i;
+            if (i >= n)
+                return std::nullopt;
+            if (depth != 1 || json.mid(start, i + 1 - start) != QByteArrayLiteral("\"members\""))
+                continue;
+            qsizetype j = i + 1;
+            while (j < n && isJsonSpace(json[j]))
+                ++j;
+            if (j >= n || json[j] != ':')
+                continue; // a text value, not the key
+            for (++j; j < n && isJsonSpace(json[j]);)
+                ++j;
+            if (j >= n || json[j] != '[' || listStart >= 0)
+                return std::nullopt; // not a list, or given twice
+            listStart = j;
+            itemStart = j + 1;
+            depth = 2;
+            i = j;
+        } else if (c == '{' || c == '[') {
+            ++depth;
+        } else if (c == '}' || c == ']') {
+            if (depth == 2 && listStart >= 0 && listEnd < 0 && c == ']') {
+                listEnd = i;
+                // An empty list holds no member; anything else is one more.
+                qsizetype k = itemStart;
+                while (k < i && isJsonSpace(json[k]))
+                    ++k;
+                if (k < i || !out.members.empty())
+                    endItem(i);
+            }
+            --depth;
+        } else if (c == ',' && depth == 2 && listStart >= 0 && listEnd < 0) {
+            endItem(i);
+            itemStart = i + 1;
+        }
+    }
+    if (listStart < 0 || listEnd < 0)
+        return std::nullopt;
+    out.rest = json.left(listStart + 1) + json.mid(listEnd);
+    return out;
+}
+
+// One member's text as a JSON value, at the depth it has in the project (an
+// object within a list), so that the parser's limits are the same; nothing
+// when it is not one valid value.
+std::optional<QJsonValue> memberValue(const QByteArray& json, qsizetype start, qsizetype size) {
+    QByteArray text;
+    text.reserve(size + 4);
+    text += "[[";
+    text.append(json.constData() + start, size);
+    text += "]]";
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(text, &error);
+    if (error.error != QJsonParseError::NoError)
+        return std::nullopt;
+    const QJsonArray outer = doc.array();
+    const QJsonArray inner = outer.size() == 1 ? outer[0].toArray() : QJsonArray();
+    if (inner.size() != 1)
+        return std::nullopt;
+    return inner[0];
+}
+
+} // namespace
+
+// The root object's fields but the members: unknown ones and the passport.
+void readRoot(const QJsonObject& root, Loaded& loaded) {
+    for (const QString& key : root.keys())
+        if (key != QStringLiteral("passport") && key != QStringLiteral("members"))
+            loaded.errors << fieldText(key) + QStringLiteral(": unknown field");
+    readPassport(root, loaded.project, loaded.errors);
+}
+
+// The project parsed as one document: every message of the input as it is.
+Loaded loadWholeProjectJson(const QByteArray& json, bool membersGiven) {
     Loaded loaded;
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(json, &error);
@@ -404,10 +827,9 @@ Loaded loadProjectJson(const QByteArray& json, bool membersGiven) {
         return loaded;
     }
     const QJsonObject root = doc.object();
-    for (const QString& key : root.keys())
-        if (key != QStringLiteral("passport") && key != QStringLiteral("members"))
-            loaded.errors << key + QStringLiteral(": unknown field");
-    readPassport(root, loaded.project, loaded.errors);
+    for (const DuplicateKey& d : duplicateKeys(json))
+        loaded.errors << duplicateMessage(d, root);
+    readRoot(root, loaded);
 
     const QJsonValue members = root.value(QStringLiteral("members"));
     if (membersGiven) {
@@ -426,21 +848,58 @@ Loaded loadProjectJson(const QByteArray& json, bool membersGiven) {
     }
     const QJsonArray list = members.toArray();
     for (int i = 0; i < list.size(); ++i)
-        if (auto m = readMember(i + 1, list[i], loaded.errors))
+        if (auto m = readMember(i + 1, list[i], loaded.project.passport.normIndex, loaded.errors))
             loaded.project.members.push_back(std::move(*m));
+    return loaded;
+}
+
+Loaded loadProjectJson(const QByteArray& json, bool membersGiven) {
+    // Members listed in the file are parsed one at a time; whatever is not
+    // plainly valid that way (a text that is no valid JSON, a key given twice)
+    // is parsed whole again for the messages, which name the whole text.
+    if (membersGiven || !duplicateKeys(json).empty())
+        return loadWholeProjectJson(json, membersGiven);
+    std::optional<MemberTexts> texts = memberTexts(json);
+    if (!texts || texts->members.empty())
+        return loadWholeProjectJson(json, membersGiven);
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(texts->rest, &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject())
+        return loadWholeProjectJson(json, membersGiven);
+
+    Loaded loaded;
+    const QJsonObject root = doc.object();
+    readRoot(root, loaded);
+    loaded.project.members.reserve(texts->members.size());
+    for (std::size_t i = 0; i < texts->members.size(); ++i) {
+        const auto [start, size] = texts->members[i];
+        const std::optional<QJsonValue> value = memberValue(json, start, size);
+        if (!value)
+            return loadWholeProjectJson(json, membersGiven);
+        if (auto m = readMember(int(i) + 1, *value, loaded.project.passport.normIndex, loaded.errors))
+            loaded.project.members.push_back(std::move(*m));
+    }
     return loaded;
 }
 
 namespace {
 
-// Splits CSV text into rows of cells (quotes as in RFC 4180).
-std::vector<QStringList> splitCsv(const QString& text, QChar separator) {
+// Splits CSV text into rows of cells (quotes as in RFC 4180). A quote that
+// is never closed would take the rest of the file into one cell: then no
+// rows, and `openQuoteLine` is the line (from 1) where it opened, else 0.
+std::vector<QStringList> splitCsv(const QString& text, QChar separator, int& openQuoteLine) {
     std::vector<QStringList> rows;
     QStringList row;
     QString cell;
     bool quoted = false, any = false;
+    int line = 1;
+    openQuoteLine = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
+        // CR LF, LF and a lone CR each end a line, within quotes too.
+        if (c == QLatin1Char('\n') ||
+            (c == QLatin1Char('\r') && (i + 1 == text.size() || text[i + 1] != QLatin1Char('\n'))))
+            ++line;
         if (quoted) {
             if (c == QLatin1Char('"')) {
                 if (i + 1 < text.size() && text[i + 1] == QLatin1Char('"')) {
@@ -454,14 +913,17 @@ std::vector<QStringList> splitCsv(const QString& text, QChar separator) {
             }
         } else if (c == QLatin1Char('"')) {
             quoted = true;
+            openQuoteLine = line;
             any = true;
         } else if (c == separator) {
             row << cell;
             cell.clear();
             any = true;
         } else if (c == QLatin1Char('\n') || c == QLatin1Char('\r')) {
-            if (c == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
+            if (c == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n')) {
                 ++i;
+                ++line;
+            }
             if (any || !cell.isEmpty()) {
                 row << cell;
                 rows.push_back(row);
@@ -474,6 +936,9 @@ std::vector<QStringList> splitCsv(const QString& text, QChar separator) {
             any = true;
         }
     }
+    if (quoted)
+        return {};
+    openQuoteLine = 0;
     if (any || !cell.isEmpty()) {
         row << cell;
         rows.push_back(row);
@@ -509,8 +974,14 @@ std::vector<QJsonObject> csvMembers(const QByteArray& csv, QStringList& errors) 
         firstLine.contains(QLatin1Char(';')) && !firstLine.contains(QLatin1Char(','))
             ? QLatin1Char(';')
             : QLatin1Char(',');
-    const std::vector<QStringList> rows = splitCsv(text, separator);
+    int openQuoteLine = 0;
+    const std::vector<QStringList> rows = splitCsv(text, separator, openQuoteLine);
     std::vector<QJsonObject> members;
+    if (openQuoteLine > 0) {
+        errors << QStringLiteral("members: line %1: a quote opened here is never closed")
+                      .arg(openQuoteLine);
+        return members;
+    }
     if (rows.empty()) {
         errors << QStringLiteral("members: the CSV file has no header line");
         return members;
@@ -518,15 +989,32 @@ std::vector<QJsonObject> csvMembers(const QByteArray& csv, QStringList& errors) 
     QStringList heads = rows.front();
     for (QString& h : heads)
         h = h.trimmed();
+    // Two columns of one field: which one counts would be a guess.
+    bool twice = false;
+    for (int c = 0; c < heads.size(); ++c) {
+        const int first = heads[c].isEmpty() ? c : int(heads.indexOf(heads[c]));
+        if (first < c) {
+            errors << QStringLiteral("members: %1: given more than once (columns %2 and %3 of the "
+                                     "head line)")
+                          .arg(fieldText(heads[c]))
+                          .arg(first + 1)
+                          .arg(c + 1);
+            twice = true;
+        }
+    }
+    if (twice)
+        return members;
     for (std::size_t r = 1; r < rows.size(); ++r) {
         const QStringList& cells = rows[r];
         QJsonObject member, nested[3];
         const QStringList groups = {QStringLiteral("section"), QStringLiteral("limit"),
                                     QStringLiteral("steel")};
+        const int nameColumn = int(heads.indexOf(QStringLiteral("name")));
         if (cells.size() > heads.size())
-            errors << QStringLiteral("member %1 (%2): row: more cells than column heads")
-                          .arg(r)
-                          .arg(cells.value(int(heads.indexOf(QStringLiteral("name")))));
+            errors << memberLabel(int(r), nameColumn >= 0 && nameColumn < cells.size()
+                                              ? QJsonValue(cells[nameColumn].trimmed())
+                                              : QJsonValue()) +
+                          QStringLiteral(": row: more cells than column heads");
         for (int c = 0; c < heads.size() && c < cells.size(); ++c) {
             const QString cell = cells[c].trimmed();
             if (cell.isEmpty())
@@ -545,10 +1033,9 @@ std::vector<QJsonObject> csvMembers(const QByteArray& csv, QStringList& errors) 
         for (int g = 0; g < 3; ++g)
             if (!nested[g].isEmpty()) {
                 if (member.contains(groups[g]))
-                    errors << QStringLiteral("member %1 (%2): %3: given both as a cell and as "
-                                             "%3.* cells")
-                                  .arg(r)
-                                  .arg(member.value(QStringLiteral("name")).toString(), groups[g]);
+                    errors << memberLabel(int(r), member.value(QStringLiteral("name"))) +
+                                  QStringLiteral(": %1: given both as a cell and as %1.* cells")
+                                      .arg(groups[g]);
                 else
                     member.insert(groups[g], nested[g]);
             }
@@ -562,7 +1049,7 @@ std::vector<QJsonObject> csvMembers(const QByteArray& csv, QStringList& errors) 
 void loadMembersCsv(const QByteArray& csv, Project& project, QStringList& errors) {
     const std::vector<QJsonObject> members = csvMembers(csv, errors);
     for (std::size_t i = 0; i < members.size(); ++i)
-        if (auto m = readMember(int(i) + 1, members[i], errors))
+        if (auto m = readMember(int(i) + 1, members[i], project.passport.normIndex, errors))
             project.members.push_back(std::move(*m));
 }
 

@@ -3,7 +3,7 @@
 // from a JSON project file (the members also from a CSV file), and checked
 // against the limits of the windows' own fields before anything is designed.
 
-#include "batch/LightestSection.h"
+#include "catalogue/LightestSection.h"
 
 #include <optional>
 #include <QByteArray>
@@ -14,9 +14,10 @@
 
 namespace batch {
 
-// The two design codes of the passport's list.
+// The design codes of the passport's list.
 extern const char* const kNormsSnip; // "СНиП II-23-81*", NormIndex 0
 extern const char* const kNormsSp;   // "СП 53-102-2004", NormIndex 1
+extern const char* const kNormsSp16; // "СП 16.13330.2017", NormIndex 2
 
 struct Passport {
     int normIndex = 0;
@@ -34,7 +35,7 @@ struct Member {
     bool tension = false;
     double gammaN = 1, gammaC = 1;
     QString steelName; // empty for a typed-in Ry
-    double ry = 0;     // the steel's Ry as the additional data store it, MPa
+    double ry = 0;     // the steel's Ry as the additional data store it (its first row's), MPa
     int assumedSlenderness = 90;
     int landaType = 0; // 1 … 4, 66 (typed compression limit) or 5 (tension)
     double landaU = 0; // the typed limit (66 and 5)
@@ -54,20 +55,39 @@ struct Project {
     std::vector<Member> members;
 };
 
+// The largest project or members file read (a pipe or a device is read up
+// to it and refused beyond).
+constexpr qint64 kMaxInputBytes = qint64(256) * 1024 * 1024;
+
+// Reads a whole input file of at most `maxBytes`. The size of a regular file
+// is checked before reading; anything else is read until its end or past the
+// limit. False with `error` ("NAME: ...") when it cannot be read or is larger.
+bool readInputFile(const QString& name, QByteArray& bytes, QString& error,
+                   qint64 maxBytes = kMaxInputBytes);
+
+// A text of the input as the messages show it: between double quotes, the
+// quote, the backslash and every control, format or line-separator character
+// written as an escape (\", \\, \n, \r, \t, \x1b, \u2028), cut after 60
+// characters with "…". No text of the input can start a line of its own.
+QString quoted(const QString& text);
+
 struct Loaded {
     Project project;
     QStringList errors; // empty when the project can be designed
 };
 
-// A project file. With `membersGiven` the members come from elsewhere (a CSV
-// file) and the project file must not list any.
+// A project file. Every numeric field must lie within the limits of its field
+// in the windows; a key given twice in one object is an error. With
+// `membersGiven` the members come from elsewhere (a CSV file) and the project
+// file must not list any.
 Loaded loadProjectJson(const QByteArray& json, bool membersGiven = false);
 
 // The members of a CSV file: the first line names the columns by the field
 // names of the project file, nested ones with a point ("section.type",
 // "limit.rule", "limit.value", "steel.ry"); an empty cell leaves the field
-// out. Comma or semicolon separated; UTF-8 or Windows-1251. Appends them
-// (checked) to `project`, errors to `errors`.
+// out. Comma or semicolon separated; UTF-8 or Windows-1251. A column named
+// twice and a quote left open are errors. Appends the members (checked) to
+// `project`, errors to `errors`.
 void loadMembersCsv(const QByteArray& csv, Project& project, QStringList& errors);
 
 // The CSV rows as JSON member objects (numbers of numeric fields converted),

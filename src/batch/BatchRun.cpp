@@ -1,16 +1,20 @@
 #include "batch/BatchRun.h"
+#include "batch/MemberDesign.h"
 
-#include "core/DesignState.h"
-#include "app/PassportNames.h"
-#include "calc/RodCalc.h"
-#include "catalogue/SteelThickness.h"
+#include "calc/GussetPlate.h"
+#include "calc/MemberFormulas.h"
+#include "calc/SteelGrades.h"
 #include "common/NumberFormat.h"
+#include "report/PassportNames.h"
 #include "report/ReportFiles.h"
-#include "selection/SelectionLogic.h"
+#include "report/ReportText.h"
 
+#include <condition_variable>
+#include <mutex>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <thread>
 
 namespace batch {
 
@@ -22,34 +26,6 @@ constexpr std::uint8_t kCurveOfType[10] = {0, 3, 2, 3, 3, 3, 1, 1, 1, 1};
 
 bool isAnglePair(int sechType) {
     return sechType >= SechEqualAnglesT && sechType <= SechUnequalAnglesLongLegs;
-}
-
-// The member's check values after its row was taken.
-void recordSection(MemberOutcome& out) {
-    const DesignState& ds = designState();
-    out.section = ds.SechName.str().trimmed();
-    out.mass = ds.Mass;
-    out.steelMass = isAnglePair(ds.SechType) ? 2 * ds.Mass : ds.Mass;
-    out.ry = ds.Ry;
-    if (!out.tension)
-        out.fi = ds.Fi;
-    out.sigma = ds.Sigma;
-    out.ryGammaC = ds.Ry * ds.GammaC;
-    out.lambdaMax = ds.LandaMax;
-    out.lambdaU = ds.LandaU;
-}
-
-QString failedChecks(const RowCheck& check, bool tension) {
-    const DesignState& ds = designState();
-    QStringList failed;
-    if (!check.strengthOk)
-        failed << QStringLiteral("%1: sigma = %2 MPa > Ry*gammaC = %3 MPa")
-                      .arg(tension ? QStringLiteral("strength") : QStringLiteral("stability"),
-                           num::fixed(ds.Sigma, 0, 2), num::fixed(ds.Ry * ds.GammaC, 0, 2));
-    if (!check.slendernessOk)
-        failed << QStringLiteral("slenderness: lambda_max = %1 > lambda_u = %2")
-                      .arg(num::fixed(ds.LandaMax, 0, 2), num::fixed(ds.LandaU, 0, 2));
-    return failed.join(QStringLiteral("; "));
 }
 
 } // namespace
@@ -68,122 +44,238 @@ int RunResult::written() const {
     return n;
 }
 
-void applyPassport(const Passport& passport) {
-    DesignState& ds = designState();
-    ds.NormIndex = std::uint8_t(passport.normIndex);
-    ds.Normy = passport.norms;
+void applyPassport(DesignState& s, const Passport& passport) {
+    s.NormIndex = std::uint8_t(passport.normIndex);
+    s.Normy = passport.norms;
     const PassportFileNames names = passportFileNames(passport.file);
-    ds.FileName = names.fileName;
-    ds.TabFileName = names.tabFileName;
-    ds.Shifr = passport.shifr;
-    ds.Ispolnitel = passport.author;
-    ds.Organizacia = passport.organisation;
+    s.FileName = names.fileName;
+    s.TabFileName = names.tabFileName;
+    s.Shifr = passport.shifr;
+    s.Ispolnitel = passport.author;
+    s.Organizacia = passport.organisation;
 }
 
-void applyMember(const Member& m) {
-    DesignState& ds = designState();
+void applyMember(DesignState& s, const Member& m) {
     // Member input.
-    ds.Nazvanie = m.name;
-    ds.Nforce = m.force;
-    ds.Lgeom = m.length;
-    ds.MuX = m.muX;
-    ds.MuY = m.muY;
-    Length_Ef(ds.Lgeom, ds.MuX, ds.MuY, ds.Lx, ds.Ly);
+    s.Nazvanie = m.name;
+    s.Nforce = m.force;
+    s.Lgeom = m.length;
+    s.MuX = m.muX;
+    s.MuY = m.muY;
+    const calc::Lengths lengths = calc::effectiveLengths(s.Lgeom, s.MuX, s.MuY);
+    s.Lx = lengths.x;
+    s.Ly = lengths.y;
     // Additional data.
-    ds.GammaN = m.gammaN;
-    ds.GammaC = m.gammaC;
-    ds.SteelName = m.steelName;
-    ds.Ry = m.ry;
+    s.GammaN = m.gammaN;
+    s.GammaC = m.gammaC;
+    s.SteelName = m.steelName;
+    s.Ry = m.ry;
     if (m.tension) {
-        ds.LandaType = LandaTension;
-        ds.LandaU = m.landaU;
+        s.LandaType = LandaTension;
+        s.LandaU = m.landaU;
     } else {
-        ds.Gibkost = m.assumedSlenderness;
-        ds.LandaType = std::uint8_t(m.landaType);
+        s.Gibkost = m.assumedSlenderness;
+        s.LandaType = std::uint8_t(m.landaType);
         if (m.landaType == LandaTypedIn)
-            ds.LandaU = m.landaU;
+            s.LandaU = m.landaU;
     }
     // Section type, catalogue variant and the gusset of angle pairs (the
     // lattice force sizes it when given); crossed angles take the gusset of
     // their own force for the cross radii.
-    ds.SechType = std::uint16_t(m.sechType);
-    ds.CurveType = kCurveOfType[m.sechType];
-    ds.SortVariant = std::uint8_t(m.sortVariant);
+    s.SechType = std::uint16_t(m.sechType);
+    s.CurveType = kCurveOfType[m.sechType];
+    s.SortVariant = std::uint8_t(m.sortVariant);
     if (m.sechType == SechEqualAnglesCross)
-        ds.Tfas = Fas_Tolsh(ds.Nforce);
+        s.Tfas = calc::gussetThickness(s.Nforce);
     else if (isAnglePair(m.sechType))
-        ds.Tfas = Fas_Tolsh(m.latticeForce.value_or(ds.Nforce));
-    computeRequiredArea(m.tension);
+        s.Tfas = calc::gussetThickness(m.latticeForce.value_or(s.Nforce));
+    // The required area (and in compression φ at the assumed slenderness).
+    if (m.tension) {
+        s.Atr = calc::requiredAreaTension(s.Nforce, s.Ry, s.GammaN, s.GammaC);
+    } else {
+        const calc::RequiredArea r =
+            calc::requiredAreaCompression(s.NormIndex, s.CurveType, s.Nforce, s.Ry, s.GammaN,
+                                          s.GammaC, s.Gibkost, double(s.ModulE), s.Fi);
+        s.LandaUsl = r.phi.lambdaBar;
+        s.Fi = r.fi;
+        s.Atr = r.area;
+    }
 }
 
-RunResult runProject(const Project& project, const RunHooks& hooks) {
-    RunResult result;
-    applyPassport(project.passport);
-    DesignState& ds = designState();
-    result.reportFile = ds.FileName.str();
-    result.tableFile = ds.TabFileName;
-    bool firstWrite = true;
-    const int total = int(project.members.size());
+void applyPassport(const Passport& passport) {
+    applyPassport(designState(), passport);
+}
 
-    for (const Member& m : project.members) {
-        MemberOutcome out;
-        out.number = m.number;
-        out.name = m.name;
-        out.tension = m.tension;
-        applyMember(m);
-        const GridList grid = m.grid();
-        int row = m.row;
-        if (m.lightest) {
-            row = lightestAdequateRow(grid, m.tension);
-            if (row < 0)
-                out.problem = noAdequateRowReason(grid, m.tension);
-        }
-        if (row >= 0) {
-            const RowCheck check = takeRow(grid, row, m.tension);
-            if (!check.evaluated) {
-                out.problem = check.error;
-            } else if (!check.thicknessInRange) {
-                // The automatic selection stops here: no results, nothing saved.
-                out.section = ds.SechName.str().trimmed();
-                const SteelThicknessRule* rule = steelThicknessRule(ds.SteelName);
-                out.problem = QStringLiteral("rolled thickness t = %1 mm lies outside the range of "
-                                             "steel %2 (%3 to %4 mm); not written")
-                                  .arg(num::fixed(ds.Tst, 0, 2), ds.SteelName.str(),
-                                       num::general(rule->minThickness()),
-                                       num::general(rule->maxThickness()));
-            } else {
-                recordSection(out);
-                out.passes = check.passes();
-                if (!out.passes)
-                    out.problem = failedChecks(check, m.tension);
-                // The results window: the report lines, then "Сохранить...".
-                Rez_to_Report(!m.tension);
-                if (firstWrite && hooks.beforeFirstWrite) {
-                    const QString error = hooks.beforeFirstWrite();
-                    if (!error.isEmpty()) {
-                        result.ioError = error;
-                        result.members.push_back(out);
-                        return result;
-                    }
-                }
-                ds.AppendReport = !firstWrite;
-                const WriteResult saved = saveMemberResults(!m.tension);
-                if (!saved.ok()) {
-                    result.ioError = saved.error;
-                    result.members.push_back(out);
-                    return result;
-                }
-                out.written = true;
-                result.totalSteelMass += out.steelMass;
-                // "Продолжить": the next member is appended.
-                firstWrite = false;
-                ds.NewProject = false;
-                ds.AppendReport = true;
+void applyMember(const Member& member) {
+    applyMember(designState(), member);
+}
+
+namespace {
+
+// One member designed, ready to be written: its record and, when it goes into
+// the files, its report lines and table row already encoded (line 0 of the
+// report apart: only the first member written carries it).
+struct EncodedMember {
+    MemberOutcome out;
+    bool toWrite = false;
+    QByteArray reportFirstLine, reportLines, tableRow;
+};
+
+EncodedMember designAndEncode(const DesignState& passport, const Member& m) {
+    const DesignedMember designed = designMember(passport, m);
+    EncodedMember d;
+    d.out = designed.outcome;
+    if (designed.writable) {
+        // The results window: the report lines, then "Сохранить..." (lines 0
+        // to 34 into a new report, 1 to 34 appended after "Продолжить").
+        const DesignState& s = designed.state;
+        const QStringList lines = report::memberLines(s, !m.tension);
+        d.toWrite = true;
+        d.reportFirstLine = BufferedTextFile::encode(lines.mid(0, 1));
+        d.reportLines = BufferedTextFile::encode(lines.mid(1, 34));
+        d.tableRow = BufferedTextFile::encode(report::tableRow(s, !m.tension));
+    }
+    return d;
+}
+
+// Designs the members on `jobs` threads and hands them to `take` one by one in
+// the project's order, on the calling thread; `take` returns false to stop.
+// At most a window of members designed ahead of the one taken is held.
+void designInOrder(const Project& project, const DesignState& passport, int jobs,
+                   const std::function<bool(EncodedMember&&)>& take) {
+    const std::size_t count = project.members.size();
+    if (jobs <= 1 || count < 2) {
+        for (const Member& m : project.members)
+            if (!take(designAndEncode(passport, m)))
+                return;
+        return;
+    }
+    const std::size_t window = std::size_t(jobs) * 64;
+    std::vector<std::optional<EncodedMember>> buffered(window);
+    std::mutex mutex;
+    std::condition_variable designed, taken;
+    std::size_t next = 0, takenCount = 0;
+    bool stop = false;
+    const auto work = [&] {
+        for (;;) {
+            std::size_t i = 0;
+            {
+                std::unique_lock<std::mutex> lock(mutex);
+                taken.wait(lock,
+                           [&] { return stop || next >= count || next < takenCount + window; });
+                if (stop || next >= count)
+                    return;
+                i = next++;
             }
+            EncodedMember d = designAndEncode(passport, project.members[i]);
+            {
+                const std::lock_guard<std::mutex> lock(mutex);
+                buffered[i % window] = std::move(d);
+            }
+            designed.notify_all();
         }
-        result.members.push_back(out);
+    };
+    std::vector<std::thread> threads;
+    for (int j = 0; j < jobs; ++j)
+        threads.emplace_back(work);
+    for (std::size_t i = 0; i < count; ++i) {
+        EncodedMember d;
+        {
+            std::unique_lock<std::mutex> lock(mutex);
+            std::optional<EncodedMember>& slot = buffered[i % window];
+            designed.wait(lock, [&] { return slot.has_value(); });
+            d = std::move(*slot);
+            slot.reset();
+            takenCount = i + 1;
+        }
+        taken.notify_all();
+        if (!take(std::move(d)))
+            break;
+    }
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        stop = true;
+    }
+    taken.notify_all();
+    for (std::thread& t : threads)
+        t.join();
+}
+
+// Bytes gathered before the files are written (always at a member boundary).
+constexpr qsizetype kFlushBytes = 256 * 1024;
+
+} // namespace
+
+RunResult runProject(const Project& project, const RunHooks& hooks, int jobs) {
+    RunResult result;
+    DesignState passport;
+    applyPassport(passport, project.passport);
+    result.reportFile = passport.FileName.str();
+    result.tableFile = passport.TabFileName;
+    const int total = int(project.members.size());
+    result.members.reserve(project.members.size());
+
+    // The first member written creates both files; the others are appended.
+    // A member counts as written once its bytes reached both files.
+    BufferedTextFile reportFile, tableFile;
+    bool opened = false;
+    std::vector<std::size_t> unflushed; // members in the buffers
+    const auto stopWith = [&](const QString& error) {
+        result.ioError = error;
+        reportFile.discard();
+        tableFile.discard();
+        return false;
+    };
+    const auto flush = [&]() -> bool {
+        WriteResult saved = reportFile.flush();
+        if (saved.ok())
+            saved = tableFile.flush();
+        if (!saved.ok())
+            return stopWith(saved.error);
+        for (const std::size_t i : unflushed) {
+            MemberOutcome& out = result.members[i];
+            out.written = true;
+            result.totalSteelMass += out.steelMass;
+        }
+        unflushed.clear();
+        return true;
+    };
+    const auto take = [&](EncodedMember&& d) -> bool {
+        result.members.push_back(std::move(d.out));
+        if (d.toWrite) {
+            if (!opened) {
+                if (hooks.beforeFirstWrite) {
+                    const QString error = hooks.beforeFirstWrite();
+                    if (!error.isEmpty())
+                        return stopWith(error);
+                }
+                WriteResult created = reportFile.open(result.reportFile, WriteMode::Create);
+                if (created.ok())
+                    created = tableFile.open(result.tableFile, WriteMode::Create);
+                if (!created.ok())
+                    return stopWith(created.error);
+                opened = true;
+                reportFile.add(report::titleBlock(passport));
+                reportFile.addEncoded(d.reportFirstLine);
+                tableFile.add(report::tableHead(passport));
+            }
+            reportFile.addEncoded(d.reportLines);
+            tableFile.addEncoded(d.tableRow);
+            unflushed.push_back(result.members.size() - 1);
+            if (reportFile.buffered() + tableFile.buffered() >= kFlushBytes && !flush())
+                return false;
+        }
         if (hooks.progress)
             hooks.progress(int(result.members.size()), total);
+        return true;
+    };
+    designInOrder(project, passport, jobs, take);
+    if (result.ioError.isEmpty() && opened && flush()) {
+        WriteResult closed = reportFile.close();
+        if (closed.ok())
+            closed = tableFile.close();
+        if (!closed.ok())
+            result.ioError = closed.error;
     }
     return result;
 }

@@ -1,11 +1,14 @@
 #pragma once
 // The batch design of a project: every member walked through the steps of the
-// automatic mode in the windows' order, through the same design state and the
-// same routines, and written into the report and the table as after
+// automatic mode in the windows' order, through the same pure routines the
+// windows' steps adapt, and written into the report and the table as after
 // "Сохранить..." (the first member written creates the files, the others are
-// appended as after "Продолжить").
+// appended as after "Продолжить"). Each member is a design state record of its
+// own; the windows' design state is neither read nor written.
 
 #include "batch/BatchProject.h"
+
+#include "core/DesignState.h"
 
 #include <functional>
 #include <optional>
@@ -49,16 +52,24 @@ struct RunHooks {
     std::function<void(int, int)> progress;
 };
 
-// Sets the passport of the design state (FileName and TabFileName by the
+// Sets the passport of a design state record (FileName and TabFileName by the
 // passport rules, the texts, the design code).
-void applyPassport(const Passport& passport);
+void applyPassport(DesignState& s, const Passport& passport);
 
-// Sets the design state for a member as the member input, the additional
+// Sets a design state record for a member as the member input, the additional
 // data and the section type steps do, then the required area.
+void applyMember(DesignState& s, const Member& member);
+
+// The same on the windows' design state.
+void applyPassport(const Passport& passport);
 void applyMember(const Member& member);
 
-// Designs every member and writes the files in the current directory.
-RunResult runProject(const Project& project, const RunHooks& hooks = {});
+// Designs every member and writes the files in the current directory, member
+// after member: the report and the table are written through a buffer at
+// member boundaries, and a member designed is kept only as its outcome.
+// `jobs` threads design members at once; the files are written in the
+// project's order and are the same whatever the number of jobs.
+RunResult runProject(const Project& project, const RunHooks& hooks = {}, int jobs = 1);
 
 // The --json summary.
 QByteArray summaryJson(const RunResult& result);

@@ -2,23 +2,30 @@
 // mode and writes the calculation report and the summary table, as the
 // windows write them member after member.
 //
-//   kelvor-batch PROJECT.json [--members MEMBERS.csv] [--out DIR] [--json] [--quiet]
+//   kelvor-batch PROJECT.json [--members MEMBERS.csv] [--out DIR] [--json]
+//                [--takeoff TAKEOFF.csv] [--quiet] [--jobs N]
 //
 // Exit status: 0 every member passes; 1 a member fails (no row passes, its
 // section fails a check, or its thickness is outside the steel's range);
-// 2 bad input (nothing is written); 3 a file could not be written.
+// 2 bad input (nothing is written); 3 a file, the takeoff or the --json
+// summary could not be written.
 
 #include "batch/BatchRun.h"
+#include "batch/TakeoffOption.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
+#include <thread>
 
 namespace {
 
 constexpr int kBadInput = 2;
+constexpr int kWriteFailed = 3;
 constexpr int kProgressEvery = 100; // members between progress lines
 
 void printErr(const QString& line) {
@@ -26,17 +33,24 @@ void printErr(const QString& line) {
 }
 
 const char* const kUsage =
-    "usage: kelvor-batch PROJECT.json [--members MEMBERS.csv] [--out DIR] [--json] [--quiet]\n"
+    "usage: kelvor-batch PROJECT.json [--members MEMBERS.csv] [--out DIR] [--json]\n"
+    "                    [--takeoff TAKEOFF.csv] [--quiet] [--jobs N]\n"
     "  PROJECT.json   the passport and the members of the truss (JSON)\n"
     "  --members FILE the members as a CSV file (column heads: the field names);\n"
     "                 PROJECT.json then holds the passport only\n"
     "  --out DIR      write the report and the table into DIR (created when missing)\n"
     "  --json         print a summary of every member on standard output\n"
-    "  --quiet        no progress lines\n";
+    "  --takeoff FILE write the steel takeoff of the members written as CSV\n"
+    "  --quiet        no progress lines\n"
+    "  --jobs N       design N members at once (default: one per processor core);\n"
+    "                 the files are the same whatever N\n";
+
+constexpr int kMaxJobs = 256;
 
 struct Options {
-    QString project, members, out;
+    QString project, members, out, takeoff;
     bool json = false, quiet = false;
+    int jobs = std::max(1, int(std::thread::hardware_concurrency()));
 };
 
 bool parseOptions(const QStringList& args, Options& o, QString& error) {
@@ -57,9 +71,32 @@ bool parseOptions(const QStringList& args, Options& o, QString& error) {
         else if (a == QStringLiteral("--out")) {
             if (!value(o.out))
                 return false;
+            if (o.out.isEmpty()) { // not silently the current folder
+                error = QStringLiteral("--out needs a folder name, not an empty text");
+                return false;
+            }
+        } else if (a == QStringLiteral("--jobs")) {
+            QString text;
+            if (!value(text))
+                return false;
+            bool ok = false;
+            o.jobs = text.toInt(&ok);
+            if (!ok || o.jobs < 1 || o.jobs > kMaxJobs) {
+                error = QStringLiteral("--jobs needs a whole number from 1 to %1").arg(kMaxJobs);
+                return false;
+            }
         } else if (a == QStringLiteral("--members")) {
             if (!value(o.members))
                 return false;
+        } else if (a == QStringLiteral("--takeoff")) {
+            if (!value(o.takeoff))
+                return false;
+            if (o.takeoff.isEmpty()) {
+                error = QStringLiteral("--takeoff needs a file name, not an empty text");
+                return false;
+            }
+            // Named from here, not from the output folder the run enters.
+            o.takeoff = QFileInfo(o.takeoff).absoluteFilePath();
         } else if (a.startsWith(QLatin1Char('-')) || !o.project.isEmpty()) {
             error = QStringLiteral("unexpected argument ") + a;
             return false;
@@ -75,13 +112,22 @@ bool parseOptions(const QStringList& args, Options& o, QString& error) {
 }
 
 bool readFile(const QString& name, QByteArray& bytes, QStringList& errors) {
-    QFile f(name);
-    if (!f.open(QIODevice::ReadOnly)) {
-        errors << name + QStringLiteral(": cannot be read: ") + f.errorString();
-        return false;
-    }
-    bytes = f.readAll();
-    return true;
+    QString error;
+    if (batch::readInputFile(name, bytes, error))
+        return true;
+    errors << error;
+    return false;
+}
+
+// The --json summary on standard output; false when it could not be written
+// (a full disk, a device error), `error` then says why.
+bool writeSummary(const QByteArray& summary, QString& error) {
+    errno = 0;
+    const std::size_t size = std::size_t(summary.size());
+    if (std::fwrite(summary.constData(), 1, size, stdout) == size && std::fflush(stdout) == 0)
+        return true;
+    error = QString::fromLocal8Bit(std::strerror(errno));
+    return false;
 }
 
 } // namespace
@@ -108,6 +154,8 @@ int main(int argc, char** argv) {
         if (!o.members.isEmpty())
             batch::loadMembersCsv(csv, loaded.project, errors);
     }
+    json = QByteArray(); // the texts are not needed past here
+    csv = QByteArray();
     if (!errors.isEmpty()) {
         for (const QString& e : errors)
             printErr(e);
@@ -132,19 +180,29 @@ int main(int argc, char** argv) {
                     QStringLiteral("kelvor-batch: %1 of %2 members designed").arg(done).arg(total));
         };
 
-    const batch::RunResult result = batch::runProject(loaded.project, hooks);
+    const batch::RunResult result = batch::runProject(loaded.project, hooks, o.jobs);
     for (const batch::MemberOutcome& m : result.members)
         if (!m.passes)
             printErr(QStringLiteral("member %1 (%2): section: %3%4")
                          .arg(m.number)
-                         .arg(m.name, m.problem,
+                         .arg(batch::quoted(m.name), m.problem,
                               m.written ? QStringLiteral("; written with the failure shown")
                                         : QString()));
     if (!result.ioError.isEmpty())
         printErr(QStringLiteral("kelvor-batch: ") + result.ioError);
-    if (o.json) {
-        const QByteArray summary = batch::summaryJson(result);
-        std::fwrite(summary.constData(), 1, std::size_t(summary.size()), stdout);
+    QString summaryError;
+    if (o.json && !writeSummary(batch::summaryJson(result), summaryError)) {
+        printErr(QStringLiteral("kelvor-batch: the --json summary could not be written to "
+                                "standard output: ") +
+                 summaryError);
+        return kWriteFailed;
+    }
+    if (!o.takeoff.isEmpty()) {
+        const QString error = batch::writeTakeoffFile(o.takeoff, loaded.project, result);
+        if (!error.isEmpty()) {
+            printErr(QStringLiteral("kelvor-batch: ") + error);
+            return kWriteFailed;
+        }
     }
     return batch::exitStatus(result);
 }

@@ -1,64 +1,56 @@
 #include "RodCalc.h"
 
-#include "core/DesignState.h"
+#include "calc/GussetPlate.h"
 #include "common/TextToReal.h"
+#include "core/DesignState.h"
 #include "FieTables.h"
-
-#include <cmath>
 
 // ---- Buckling coefficient φ -------------------------------------------------
 
+namespace {
+
+double modulusE() {
+    return double(designState().ModulE);
+}
+
+// φ by the project's design code: 0 SNiP II-23-81*, 2 SP 16.13330.2017,
+// otherwise SP 53-102-2004.
+// Stores λ̄; `fi` stays when there is no value.
+void fiByCode(int code, int curveType, double Ry, double lambda, double& fi) {
+    DesignState& ds = designState();
+    const calc::Phi p = calc::phi(code, curveType, Ry, lambda, double(ds.ModulE));
+    ds.LandaUsl = p.lambdaBar;
+    if (p.value)
+        fi = *p.value;
+}
+
+} // namespace
+
 double conditionalSlenderness(double Ry, double lambda) {
-    const double r = Ry / double(designState().ModulE);
-    return lambda * std::sqrt(r);
+    return calc::conditionalSlenderness(Ry, lambda, modulusE());
 }
 
 bool Fi_SNiP(double Ry, double lambda, double& fi) {
     DesignState& ds = designState();
-    const double r = Ry / double(ds.ModulE);
-    const double lb = lambda * std::sqrt(r);
-    ds.LandaUsl = lb;
-    if (lb > 0 && lb <= 2.5) {
-        fi = 1 - (0.073 - 5.53 * r) * lb * std::sqrt(lb);
-    } else if (lb > 2.5 && lb <= 4.5) {
-        fi = 1.47 - 13 * r - (0.371 - 27.3 * r) * lb + (0.0275 - 5.53 * r) * lb * lb;
-    } else if (lb > 4.5) {
-        fi = 332 / (lb * lb * (51 - lb));
-    } else {
+    const calc::Phi p = calc::phiSnip(Ry, lambda, double(ds.ModulE));
+    ds.LandaUsl = p.lambdaBar;
+    if (!p.value)
         return false; // λ̄ ≤ 0: no value, the caller's φ stays
-    }
+    fi = *p.value;
     return true;
 }
 
 void Fi_SP(int curveType, double Ry, double lambda, double& fi) {
     DesignState& ds = designState();
-    const double r = Ry / double(ds.ModulE);
-    const double lb = lambda * std::sqrt(r);
-    ds.LandaUsl = lb;
-    double result;
-    if (lb < 0.4) {
-        result = 1.0;
-    } else {
-        // Coefficients α, β of the buckling curves a, b, c.
-        double alpha = 0.04;
-        double beta = 0.09;
-        if (curveType == 1) {
-            alpha = 0.03;
-            beta = 0.06;
-        } else if (curveType == 3) {
-            beta = 0.14;
-        }
-        const double delta = 9.87 * (1 - alpha + beta * lb) + lb * lb;
-        result = 0.5 * (delta - std::sqrt(delta * delta - 39.48 * lb * lb)) / (lb * lb);
-    }
-    const double limit = 7.6 / (lb * lb);
-    if (result > limit)
-        result = limit;
-    // Near λ̄ = 0.4 the formula gives slightly more than 1 (1.0061 for curve a);
-    // a coefficient above 1 would let a stability check pass σ > Ry.
-    if (result > 1.0)
-        result = 1.0;
-    fi = result;
+    const calc::Phi p = calc::phiSp(curveType, Ry, lambda, double(ds.ModulE));
+    ds.LandaUsl = p.lambdaBar;
+    fi = *p.value;
+}
+
+void Fi_SP16(int curveType, double Ry, double lambda, double& fi) {
+    const calc::Phi p = calc::phiSp16(curveType, Ry, lambda, modulusE());
+    designState().LandaUsl = p.lambdaBar;
+    fi = *p.value;
 }
 
 // ---- Member formulas --------------------------------------------------------
@@ -68,82 +60,58 @@ QString DelProbel(const QString& text) {
 }
 
 void Radius_Pair(double I, double z0, double A, double t, double& radius) {
-    const double e = z0 + 0.05 * t; // gusset mid-plane to the angle's centroid, cm
-    radius = std::sqrt(2 * (I + A * e * e) / (2 * A));
+    radius = calc::pairRadius(I, z0, A, t);
 }
 
 void Mass_Calc(double a, double b, double& mass) {
-    mass = a * b / 1000;
+    mass = calc::memberMass(a, b);
 }
 
 void Length_Ef(double l, double muX, double muY, double& lx, double& ly) {
-    lx = l * muX;
-    ly = l * muY;
+    const calc::Lengths lengths = calc::effectiveLengths(l, muX, muY);
+    lx = lengths.x;
+    ly = lengths.y;
 }
 
 void Radius_Tr(double lx, double ly, double lambda, double& ix, double& iy) {
-    ix = lx / (10 * lambda);
-    iy = ly / (10 * lambda);
+    const calc::Radii radii = calc::requiredRadii(lx, ly, lambda);
+    ix = radii.x;
+    iy = radii.y;
 }
 
 void Atr_Rast(double N, double Ry, double gammaN, double gammaC, double& area) {
-    area = 10 * N * gammaN / (Ry * gammaC);
+    area = calc::requiredAreaTension(N, Ry, gammaN, gammaC);
 }
-
-namespace {
-
-// φ by the project's design code: 0 SNiP II-23-81*, otherwise SP 53-102-2004.
-void fiByCode(int code, int curveType, double Ry, double lambda, double& fi) {
-    if (code == 0)
-        Fi_SNiP(Ry, lambda, fi);
-    else
-        Fi_SP(curveType, Ry, lambda, fi);
-}
-
-} // namespace
 
 void Atr_Sgat(int code, int curveType, double N, double Ry, double gammaN, double gammaC,
               double& area) {
     DesignState& ds = designState();
-    fiByCode(code, curveType, Ry, ds.Gibkost, ds.Fi);
-    area = 10 * N * gammaN / (ds.Fi * Ry * gammaC);
+    const calc::RequiredArea r = calc::requiredAreaCompression(
+        code, curveType, N, Ry, gammaN, gammaC, ds.Gibkost, modulusE(), ds.Fi);
+    ds.LandaUsl = r.phi.lambdaBar;
+    ds.Fi = r.fi;
+    area = r.area;
 }
 
 void Landa_Calc(double lx, double ly, double ix, double iy, double& landaMax) {
     DesignState& ds = designState();
-    ds.LandaX = lx / (10 * ix);
-    ds.LandaY = ly / (10 * iy);
-    landaMax = ds.LandaX > ds.LandaY ? ds.LandaX : ds.LandaY;
+    const calc::Slenderness s = calc::slenderness(lx, ly, ix, iy);
+    ds.LandaX = s.x;
+    ds.LandaY = s.y;
+    landaMax = s.max;
 }
 
 void Landa_Pred(int code, double Ry, double& landaU) {
     DesignState& ds = designState();
-    double alfa = 10 * ds.Nforce * ds.GammaN / (Ry * ds.GammaC * ds.Fi * ds.Area);
-    if (alfa < 0.5)
-        alfa = 0.5;
-    if (alfa > 1.0)
-        alfa = 1.0;
-    ds.Alfa = alfa;
-    switch (code) { // SNiP II-23-81*, table 19*
-    case 1:
-        landaU = 180 - 60 * alfa;
-        break;
-    case 2:
-        landaU = 120;
-        break;
-    case 3:
-        landaU = 210 - 60 * alfa;
-        break;
-    case 4:
-        landaU = 220;
-        break;
-    default:
-        break; // tension or a typed-in limit: λu stays as set
-    }
+    const calc::LimitSlenderness limit =
+        calc::limitSlenderness(code, ds.Nforce, ds.GammaN, ds.GammaC, Ry, ds.Fi, ds.Area);
+    ds.Alfa = limit.alpha;
+    if (limit.landaU)
+        landaU = *limit.landaU; // tension or a typed-in limit: λu stays as set
 }
 
 void Sigma_Rast(double N, double A, double gammaN, double /*gammaC*/, double& sigma) {
-    sigma = 10 * N * gammaN / A;
+    sigma = calc::tensionStress(N, A, gammaN);
 }
 
 void Sigma_Sgat(int code, int curveType, double N, double A, double gammaN, double /*gammaC*/,
@@ -151,28 +119,62 @@ void Sigma_Sgat(int code, int curveType, double N, double A, double gammaN, doub
     DesignState& ds = designState();
     Landa_Calc(ds.Lx, ds.Ly, ds.ix, ds.iy, ds.LandaMax);
     fiByCode(code, curveType, ds.Ry, ds.LandaMax, ds.Fi);
-    sigma = 10 * N * gammaN / (A * ds.Fi);
+    sigma = calc::stabilityStress(N, A, gammaN, ds.Fi);
     Landa_Pred(ds.LandaType, ds.Ry, ds.LandaU);
 }
 
 void Delta_Calc(double a, double b, double& delta) {
-    const double ref = a * designState().GammaC;
-    const double d = (ref - b) / ref * 100;
-    delta = d >= 0 ? d : -d;
+    delta = calc::deviation(a, b, designState().GammaC);
 }
 
 double Fas_Tolsh(double N) {
-    // Recommended gusset thicknesses; each band includes its upper bound.
-    struct Band {
-        double upTo;
-        double thickness;
-    };
-    static constexpr Band bands[] = {{150, 6},   {250, 8},   {400, 10}, {600, 12},
-                                     {1000, 14}, {1400, 16}, {1800, 18}};
-    for (const Band& band : bands)
-        if (N <= band.upTo)
-            return band.thickness;
-    return 20;
+    return calc::gussetThickness(N);
+}
+
+// ---- The section checks on a design state ------------------------------------
+
+calc::SectionCheckInput sectionCheckInput(const DesignState& s, bool tension) {
+    calc::SectionCheckInput in;
+    in.tension = tension;
+    in.code = s.NormIndex;
+    in.curveType = s.CurveType;
+    in.E = double(s.ModulE);
+    in.N = s.Nforce;
+    in.gammaN = s.GammaN;
+    in.gammaC = s.GammaC;
+    in.Ry = s.Ry;
+    in.lx = s.Lx;
+    in.ly = s.Ly;
+    in.area = s.Area;
+    in.ix = s.ix;
+    in.iy = s.iy;
+    in.limitRule = s.LandaType;
+    in.landaU = s.LandaU;
+    in.fi = s.Fi;
+    return in;
+}
+
+void storeStressCheck(DesignState& s, const calc::StressCheck& check, bool tension) {
+    if (!tension) {
+        s.LandaX = check.slenderness.x;
+        s.LandaY = check.slenderness.y;
+        s.LandaMax = check.slenderness.max;
+        s.LandaUsl = check.lambdaBar;
+        s.Fi = check.fi;
+        s.Alfa = check.alpha;
+        s.LandaU = check.landaU;
+    }
+    s.Sigma = check.sigma;
+}
+
+void storeSlendernessCheck(DesignState& s, const calc::SlendernessCheck& check, bool tension) {
+    s.LandaX = check.slenderness.x;
+    s.LandaY = check.slenderness.y;
+    s.LandaMax = check.slenderness.max;
+    if (!tension) {
+        s.Alfa = check.alpha;
+        s.LandaU = check.landaU;
+    }
 }
 
 // ---- Coefficient φe ---------------------------------------------------------

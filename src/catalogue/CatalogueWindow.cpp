@@ -1,15 +1,16 @@
 #include "CatalogueWindow.h"
 
-#include "batch/LightestSection.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/GridCells.h"
 #include "catalogue/LightestRowText.h"
+#include "catalogue/LightestSection.h"
+#include "catalogue/RadiusColumns.h"
 #include "catalogue/SectionSketch.h"
 #include "common/HelpKey.h"
 #include "common/Modal.h"
+#include "common/NumberFormat.h"
 #include "common/StringGrid.h"
 #include "core/DesignState.h"
-#include "selection/SelectionLogic.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -3,7 +3,7 @@
 // the grid shown passes the checks: which condition no row meets, with the
 // closest row by it.
 
-#include "batch/LightestSection.h"
+#include "catalogue/LightestSection.h"
 
 #include <QString>
 

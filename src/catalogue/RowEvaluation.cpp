@@ -1,9 +1,10 @@
 #include "RowEvaluation.h"
 
-#include "core/DesignState.h"
+#include "calc/MemberFormulas.h"
 #include "calc/RodCalc.h"
 #include "common/NumberFormat.h"
 #include "common/TextToReal.h"
+#include "core/DesignState.h"
 
 namespace {
 
@@ -51,9 +52,8 @@ private:
     int bad_ = -1;
 };
 
-EvaluationResult failure(CatalogueFamily family, int badColumn) {
-    EvaluationResult r;
-    r.ok = false;
+RowSection failure(CatalogueFamily family, int badColumn) {
+    RowSection r;
     const bool pairColumn = (family == CatalogueFamily::EqualAngles && badColumn == eq::pair) ||
                             (family == CatalogueFamily::UnequalAngles && badColumn == uneq::pair);
     if (pairColumn)
@@ -82,44 +82,57 @@ double thicknessFromDesignation(const QString& designation, bool* ok) {
     return converted ? value : 0;
 }
 
-EvaluationResult evaluateRow(CatalogueFamily family, const RowCells& cells,
-                             bool fullEqualAngleList) {
-    DesignState& ds = designState();
+QString rowDesignation(CatalogueFamily family, const RowCells& cells) {
+    switch (family) {
+    case CatalogueFamily::EqualAngles:
+        return cells(eq::b) + QStringLiteral(" x ") + cells(eq::t);
+    case CatalogueFamily::UnequalAngles:
+        return cells(uneq::B) + QStringLiteral(" x ") + cells(uneq::b) + QStringLiteral(" x ") +
+               cells(uneq::t);
+    case CatalogueFamily::Tees:
+        return cells(tee::name);
+    case CatalogueFamily::Pipes:
+        return QStringLiteral("  ") + cells(pipe::D) + QStringLiteral(" x ") + cells(pipe::t);
+    case CatalogueFamily::SquareHollow:
+        return cells(sq::name);
+    case CatalogueFamily::RectHollow:
+        return cells(rect::name);
+    }
+    return {};
+}
+
+RowSection sectionOfRow(CatalogueFamily family, const RowCells& cells, const RowReading& reading) {
+    const int type = reading.sechType;
     CellReader read(cells);
     double massM = 0, tst = 0, area = 0;
-    double ix = ds.ix, iy = ds.iy;
-    QString name;
+    double ix = reading.heldIx, iy = reading.heldIy;
 
     switch (family) {
     case CatalogueFamily::EqualAngles:
         massM = read(eq::mass);
         area = 2 * read(eq::A);
         tst = read(eq::t);
-        if (fullEqualAngleList || ds.SechType == SechEqualAnglesT) {
+        if (reading.fullEqualAngleList || type == SechEqualAnglesT) {
             ix = read(eq::ix);
             iy = read(eq::pair); // pair radius written by the gusset step
-        } else if (ds.SechType == SechEqualAnglesCross) {
+        } else if (type == SechEqualAnglesCross) {
             ix = read(eq::ix0);
             iy = read(eq::iy0); // overwritten by the chooser with the cross radius
         }
-        name = read.text(eq::b) + QStringLiteral(" x ") + read.text(eq::t);
         break;
     case CatalogueFamily::UnequalAngles:
         massM = read(uneq::mass);
         tst = read(uneq::t);
-        if (ds.SechType == SechUnequalAnglesShortLegs || ds.SechType == SechUnequalAnglesLongLegs) {
-            ix = read(ds.SechType == SechUnequalAnglesShortLegs ? uneq::iy : uneq::ix);
+        if (type == SechUnequalAnglesShortLegs || type == SechUnequalAnglesLongLegs) {
+            ix = read(type == SechUnequalAnglesShortLegs ? uneq::iy : uneq::ix);
             iy = read(uneq::pair);
         }
         area = 2 * read(uneq::A);
-        name = read.text(uneq::B) + QStringLiteral(" x ") + read.text(uneq::b) +
-               QStringLiteral(" x ") + read.text(uneq::t);
         break;
     case CatalogueFamily::Tees: {
         massM = read(tee::mass);
         ix = read(tee::ix1);
         iy = read(tee::iy);
-        name = read.text(tee::name);
         area = read(tee::A);
         const double flange = read(tee::t);
         const double web = read(tee::d);
@@ -130,16 +143,13 @@ EvaluationResult evaluateRow(CatalogueFamily family, const RowCells& cells,
         massM = read(pipe::mass);
         tst = read(pipe::t);
         ix = iy = read(pipe::i);
-        name =
-            QStringLiteral("  ") + read.text(pipe::D) + QStringLiteral(" x ") + read.text(pipe::t);
         area = read(pipe::A);
         break;
     case CatalogueFamily::SquareHollow: {
         massM = read(sq::mass);
         ix = iy = read(sq::i);
-        name = read.text(sq::name);
         bool ok = false;
-        tst = thicknessFromDesignation(name, &ok);
+        tst = thicknessFromDesignation(read.text(sq::name), &ok);
         if (!ok)
             return failure(family, sq::name);
         area = read(sq::A);
@@ -147,16 +157,15 @@ EvaluationResult evaluateRow(CatalogueFamily family, const RowCells& cells,
     }
     case CatalogueFamily::RectHollow: {
         massM = read(rect::mass);
-        if (ds.SechType == SechRectHollowA) {
+        if (type == SechRectHollowA) {
             ix = read(rect::ix);
             iy = read(rect::iy);
-        } else if (ds.SechType == SechRectHollowB) { // turned by a quarter
+        } else if (type == SechRectHollowB) { // turned by a quarter
             ix = read(rect::iy);
             iy = read(rect::ix);
         }
-        name = read.text(rect::name);
         bool ok = false;
-        tst = thicknessFromDesignation(name, &ok);
+        tst = thicknessFromDesignation(read.text(rect::name), &ok);
         if (!ok)
             return failure(family, rect::name);
         area = read(rect::A);
@@ -167,36 +176,55 @@ EvaluationResult evaluateRow(CatalogueFamily family, const RowCells& cells,
     if (read.badColumn() >= 0)
         return failure(family, read.badColumn());
 
-    ds.MassM = massM;
+    RowSection r;
+    r.ok = true;
+    r.section = {rowDesignation(family, cells), area, ix, iy, tst, massM};
+    return r;
+}
+
+Verdicts sectionVerdicts(double Ry, double gammaC, double sigma, double landaMax, double landaU) {
+    // (The under-stress text is the program's own spelling.)
+    Verdicts v;
+    v.stress = (Ry * gammaC < sigma ? QStringLiteral("Перенапряжение ")
+                                    : QStringLiteral("Недонаряжение ")) +
+               num::fixed(calc::deviation(Ry, sigma, gammaC), 5, 2) + QStringLiteral("%");
+    v.slenderness = (landaMax > landaU ? QStringLiteral("Перенапряжение по гибкости ")
+                                       : QStringLiteral("Недонапряжение по гибкости ")) +
+                    num::fixed(calc::deviation(landaMax, landaU, gammaC), 5, 2) +
+                    QStringLiteral("%");
+    return v;
+}
+
+EvaluationResult evaluateRow(CatalogueFamily family, const RowCells& cells,
+                             bool fullEqualAngleList) {
+    DesignState& ds = designState();
+    const RowSection r =
+        sectionOfRow(family, cells, {ds.SechType, fullEqualAngleList, ds.ix, ds.iy});
+    if (!r.ok)
+        return {false, r.error};
+    const SectionRecord& s = r.section;
+    ds.MassM = s.massM;
     Mass_Calc(ds.MassM, ds.Lgeom, ds.Mass);
-    ds.Tst = tst;
-    ds.ix = ix;
-    ds.iy = iy;
-    ds.Area = area;
-    ds.SechName = name;
+    ds.Tst = s.tst;
+    ds.ix = s.ix;
+    ds.iy = s.iy;
+    ds.Area = s.area;
+    ds.SechName = s.name;
     ds.SortOk = true;
     return {};
 }
 
 Verdicts checkCurrentSection(bool tension) {
     DesignState& ds = designState();
+    const calc::StressCheck check = calc::stressCheck(sectionCheckInput(ds, tension));
+    storeStressCheck(ds, check, tension);
     if (tension) {
-        Sigma_Rast(ds.Nforce, ds.Area, ds.GammaN, ds.GammaC, ds.Sigma);
-        Landa_Calc(ds.Lx, ds.Ly, ds.ix, ds.iy, ds.LandaMax);
-    } else {
-        Sigma_Sgat(ds.NormIndex, ds.CurveType, ds.Nforce, ds.Area, ds.GammaN, ds.GammaC, ds.Sigma);
+        ds.LandaX = check.slenderness.x;
+        ds.LandaY = check.slenderness.y;
+        ds.LandaMax = check.slenderness.max;
     }
-    Verdicts v;
-    Delta_Calc(ds.Ry, ds.Sigma, ds.Delta);
-    // Equality counts as the favourable case. (The under-stress text is the
-    // program's own spelling.)
-    v.stress = (ds.Ry * ds.GammaC < ds.Sigma ? QStringLiteral("Перенапряжение ")
-                                             : QStringLiteral("Недонаряжение ")) +
-               num::fixed(ds.Delta, 5, 2) + QStringLiteral("%");
-    Delta_Calc(ds.LandaMax, ds.LandaU, ds.Delta);
-    v.slenderness = (ds.LandaMax > ds.LandaU ? QStringLiteral("Перенапряжение по гибкости ")
-                                             : QStringLiteral("Недонапряжение по гибкости ")) +
-                    num::fixed(ds.Delta, 5, 2) + QStringLiteral("%");
+    const Verdicts v = sectionVerdicts(ds.Ry, ds.GammaC, ds.Sigma, ds.LandaMax, ds.LandaU);
+    ds.Delta = calc::deviation(ds.LandaMax, ds.LandaU, ds.GammaC);
     return v;
 }
 

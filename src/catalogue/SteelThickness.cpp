@@ -1,51 +1,7 @@
 #include "SteelThickness.h"
 
-#include "core/DesignState.h"
 #include "common/NumberFormat.h"
-
-int SteelThicknessRule::rangeOf(double t) const {
-    for (int i = 0; i < int(ranges.size()); ++i)
-        if (inRange(i, t))
-            return i;
-    return -1;
-}
-
-bool SteelThicknessRule::inRange(int i, double t) const {
-    const ThicknessRange& r = ranges[std::size_t(i)];
-    const bool aboveLower = i == 0 ? t >= r.from : t > r.from;
-    return aboveLower && t <= r.to;
-}
-
-const std::vector<SteelThicknessRule>& steelThicknessRules() {
-    // SNiP II-23-81*, table 51*: Ry of sheet, wide-flange and shaped rolled
-    // steel by thickness, MPa.
-    static const std::vector<SteelThicknessRule> rules = {
-        {QStringLiteral("C235"), QStringLiteral("C-235"), {{2, 20, 230}, {20, 40, 220}}},
-        {QStringLiteral("C245"), QStringLiteral("C-245"), {{2, 20, 240}, {20, 30, 230}}},
-        {QStringLiteral("C255"),
-         QStringLiteral("C-255"),
-         {{4, 10, 250}, {10, 20, 240}, {20, 40, 230}}},
-        {QStringLiteral("C275"), QStringLiteral("C-275"), {{2, 10, 270}, {10, 20, 270}}},
-        {QStringLiteral("C285"), QStringLiteral("C-285"), {{4, 10, 280}, {10, 20, 270}}},
-        {QStringLiteral("C345"),
-         QStringLiteral("C-345"),
-         {{2, 10, 335}, {10, 20, 315}, {20, 40, 300}}},
-        {QStringLiteral("C345K"), QStringLiteral("C-345K"), {{4, 10, 335}}},
-        {QStringLiteral("C375"),
-         QStringLiteral("C-375"),
-         {{2, 10, 365}, {10, 20, 345}, {20, 40, 325}}},
-        {QStringLiteral("20"), QString(), {{4, 36, 225}}},
-        {QStringLiteral("16Г2АФ"), QString(), {{6, 9, 400}}},
-    };
-    return rules;
-}
-
-const SteelThicknessRule* steelThicknessRule(const QString& steel) {
-    for (const SteelThicknessRule& rule : steelThicknessRules())
-        if (rule.steel == steel)
-            return &rule;
-    return nullptr;
-}
+#include "core/DesignState.h"
 
 QString rangeCaption(const SteelThicknessRule& rule, int i) {
     const ThicknessRange& r = rule.ranges[std::size_t(i)];
@@ -105,13 +61,9 @@ QString thicknessOutOfGradeText(const QString& steel) {
 
 bool applyAutomaticThicknessRule() {
     DesignState& ds = designState();
-    ds.TstOut = false;
-    if (const SteelThicknessRule* rule = steelThicknessRule(ds.SteelName)) {
-        const int i = rule->rangeOf(ds.Tst);
-        if (i < 0)
-            ds.TstOut = true;
-        else
-            ds.Ry = rule->ranges[std::size_t(i)].Ry;
-    }
-    return !ds.TstOut;
+    const calc::RyByThickness r =
+        calc::ryByThickness(ds.NormIndex, ds.SechType, ds.SteelName, ds.Tst, ds.Ry);
+    ds.TstOut = !r.inRange;
+    ds.Ry = r.Ry;
+    return r.inRange;
 }

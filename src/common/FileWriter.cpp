@@ -2,39 +2,55 @@
 
 #include <QFile>
 #include <QStringDecoder>
-#include <QStringEncoder>
+#include <vector>
 
 namespace {
 
-// The converter writes its substitute byte 0x1A for a character that the code
-// page lacks; write "?" instead, one character (or surrogate pair) at a time.
-QByteArray encodeByCharacter(const QString& text) {
-    QStringEncoder encoder("windows-1251", QStringConverter::Flag::Stateless);
-    QByteArray out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            out += '?';
-            ++i;
-            continue;
+// Windows-1251 byte of every UTF-16 code unit, or 0 where the code page has
+// none (U+0000 itself is written as 0). Built once from Qt's decoder, so the
+// bytes are the converter's own; a table look-up per character then replaces
+// a converter per text, which counts when a batch writes millions of lines.
+class Windows1251Table {
+public:
+    Windows1251Table() : bytes_(0x10000, 0) {
+        QStringDecoder decoder("windows-1251", QStringConverter::Flag::Stateless);
+        for (int b = 1; b < 256; ++b) {
+            const char byte = char(b);
+            const QString one = decoder.decode(QByteArray(&byte, 1));
+            if (one.size() == 1 && one[0] != QChar(QChar::ReplacementCharacter))
+                bytes_[one[0].unicode()] = byte;
         }
-        const QByteArray one = encoder.encode(QStringView(text).mid(i, 1));
-        out += (one.size() == 1 && (one[0] != '\x1A' || text[i] == QChar(0x1A))) ? one
-                                                                                 : QByteArray("?");
     }
-    return out;
+    char operator[](char16_t unit) const { return bytes_[unit]; }
+
+private:
+    std::vector<char> bytes_;
+};
+
+const Windows1251Table& windows1251() {
+    static const Windows1251Table table; // thread-safe initialisation
+    return table;
 }
 
 } // namespace
 
 QByteArray toWindows1251(const QString& text) {
-    QStringEncoder encoder("windows-1251", QStringConverter::Flag::Stateless);
-    if (!encoder.isValid())
-        return text.toLatin1(); // unreachable with an ICU-enabled Qt
-    const QByteArray bytes = encoder.encode(text);
-    if (bytes.size() == text.size() && !bytes.contains('\x1A'))
-        return bytes;
-    return encodeByCharacter(text);
+    const Windows1251Table& table = windows1251();
+    QByteArray out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t unit = text[i].unicode();
+        // A character outside the code page is written as one "?", also when
+        // it takes a surrogate pair.
+        if (QChar::isHighSurrogate(unit) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            out += '?';
+            ++i;
+            continue;
+        }
+        const char byte = table[unit];
+        out += (byte != 0 || unit == 0) ? byte : '?';
+    }
+    return out;
 }
 
 QString fromWindows1251(const QByteArray& bytes) {
@@ -82,4 +98,76 @@ WriteResult writeTextFile(const QString& fileName, const QStringList& lines, Wri
         result.error = ioMessage(QStringLiteral("закрыть"), fileName, file);
     }
     return result;
+}
+
+BufferedTextFile::~BufferedTextFile() {
+    if (file_.isOpen())
+        close();
+}
+
+WriteResult BufferedTextFile::open(const QString& fileName, WriteMode mode) {
+    fileName_ = fileName;
+    file_.setFileName(fileName);
+    buffer_.clear();
+    failed_ = {};
+    QIODevice::OpenMode openMode = QIODevice::WriteOnly | QIODevice::Unbuffered;
+    openMode |= mode == WriteMode::Append ? QIODevice::Append : QIODevice::Truncate;
+    if (!file_.open(openMode)) {
+        failed_.failedAt = WriteResult::Stage::Open;
+        failed_.error = ioMessage(mode == WriteMode::Append ? QStringLiteral("дописать")
+                                                            : QStringLiteral("создать"),
+                                  fileName, file_);
+    }
+    return failed_;
+}
+
+namespace {
+
+void appendLines(QByteArray& bytes, const QStringList& lines) {
+    for (const QString& line : lines) {
+        bytes += toWindows1251(line);
+        bytes += "\r\n";
+    }
+}
+
+} // namespace
+
+void BufferedTextFile::add(const QStringList& lines) {
+    appendLines(buffer_, lines);
+}
+
+QByteArray BufferedTextFile::encode(const QStringList& lines) {
+    QByteArray bytes;
+    appendLines(bytes, lines);
+    return bytes;
+}
+
+WriteResult BufferedTextFile::flush() {
+    if (!failed_.ok() || buffer_.isEmpty())
+        return failed_;
+    const qint64 before = file_.size();
+    const qint64 written = file_.write(buffer_);
+    if (written != buffer_.size()) {
+        failed_.failedAt = WriteResult::Stage::Write;
+        failed_.error = ioMessage(QStringLiteral("записать"), fileName_, file_);
+        // Whatever part of the buffer got through is cut off again (best
+        // effort: the file then ends with the last whole flush).
+        if (written > 0)
+            file_.resize(before);
+        file_.close();
+    }
+    buffer_.clear();
+    return failed_;
+}
+
+WriteResult BufferedTextFile::close() {
+    flush();
+    if (!file_.isOpen())
+        return failed_;
+    file_.close();
+    if (failed_.ok() && file_.error() != QFileDevice::NoError) {
+        failed_.failedAt = WriteResult::Stage::Close;
+        failed_.error = ioMessage(QStringLiteral("закрыть"), fileName_, file_);
+    }
+    return failed_;
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace num {
 
@@ -16,6 +17,21 @@ QString toChars(double value, std::chars_format format, int precision) {
     if (result.ec != std::errc())
         return QStringLiteral("?");
     return QString::fromLatin1(buffer.data(), int(result.ptr - buffer.data()));
+}
+
+// The nearest whole number as a double, a half to the even neighbour; NaN and
+// the infinities stay as they are. Exact: a double of 2^52 or more is whole,
+// and below that the fraction value - floor(value) is a double itself.
+double nearestEven(double value) {
+    if (!std::isfinite(value))
+        return value;
+    const double floorValue = std::floor(value);
+    const double diff = value - floorValue;
+    if (diff > 0.5)
+        return floorValue + 1.0;
+    if (diff < 0.5)
+        return floorValue;
+    return std::fmod(floorValue, 2.0) == 0.0 ? floorValue : floorValue + 1.0;
 }
 
 } // namespace
@@ -40,22 +56,25 @@ QString fixed(double value, int width, int decimals) {
 }
 
 long long roundHalfEven(double value) {
-    // std::nearbyint rounds in the current mode, which is to-nearest-even
-    // unless someone changed it; do it explicitly to be safe.
-    const double floorValue = std::floor(value);
-    const double diff = value - floorValue;
-    double r;
-    if (diff > 0.5)
-        r = floorValue + 1.0;
-    else if (diff < 0.5)
-        r = floorValue;
-    else
-        r = std::fmod(floorValue, 2.0) == 0.0 ? floorValue : floorValue + 1.0;
+    // Done by hand rather than by std::nearbyint, whose result follows the
+    // current rounding mode.
+    const double r = nearestEven(value);
+    if (std::isnan(r))
+        return 0;
+    // 2^63 is a double; every double below it (and from -2^63 up) fits.
+    constexpr double kTwo63 = 9223372036854775808.0;
+    if (r >= kTwo63)
+        return std::numeric_limits<long long>::max();
+    if (r < -kTwo63)
+        return std::numeric_limits<long long>::min();
     return static_cast<long long>(r);
 }
 
 QString intText(double value, int width) {
-    return padLeft(QString::number(roundHalfEven(value)), width);
+    double r = nearestEven(value);
+    if (r == 0.0)
+        r = 0.0; // -0.4 rounds to -0, which is written "0"
+    return fixed(r, width, 0);
 }
 
 QString general(double value, int maxChars) {

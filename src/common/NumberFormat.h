@@ -13,9 +13,15 @@ namespace num {
 QString fixed(double value, int width, int decimals);
 
 // Nearest integer, a half going to the even neighbour: 2999.5 -> 3000, 2998.5 -> 2998.
+// Defined for every double: a value beyond the range of long long gives the
+// nearest end of the range, NaN gives 0.
 long long roundHalfEven(double value);
 
-// roundHalfEven() as text, padded on the left to `width`.
+// The nearest whole number (a half to the even neighbour) as text, padded on
+// the left to `width`; fixed(value, width, 0) writes the same digits, except
+// that a value rounding to zero is "0", never "-0". Any double is written:
+// a whole number of any size in full ("100000000000000000000" for 1E20), NaN
+// and the infinities as fixed() writes them ("NAN", "INF", "-INF").
 QString intText(double value, int width = 0);
 
 // Shortest general form with up to 15 significant digits ("6.96", "0.785",

@@ -74,11 +74,11 @@ struct DesignState {
     BoundedString<50> Ispolnitel;
     BoundedString<50> Organizacia;
     BoundedString<20> Normy;
-    std::uint8_t NormIndex = 0; // 0 SNiP II-23-81*, 1 SP 53-102-2004
+    std::uint8_t NormIndex = 0; // 0 SNiP II-23-81*, 1 SP 53-102-2004, 2 SP 16.13330.2017
 
     // Section type and catalogue choice
     std::uint16_t SechType = 0;
-    std::uint8_t CurveType = 0; // 1 curve a, 2 b, 3 c (SP 53-102-2004)
+    std::uint8_t CurveType = 0; // 1 curve a, 2 b, 3 c (SP 53-102-2004, SP 16.13330.2017)
     std::uint8_t SortVariant = SortDefault;
     double Atr = 0;  // required area, cm²
     double ixTr = 0; // required radii of gyration, cm

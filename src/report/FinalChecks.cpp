@@ -1,12 +1,9 @@
 #include "report/FinalChecks.h"
 
-#include "core/DesignState.h"
 #include "calc/RodCalc.h"
+#include "core/DesignState.h"
 
 void finalSlendernessCheck(bool tension) {
     DesignState& ds = designState();
-    Landa_Calc(ds.Lx, ds.Ly, ds.ix, ds.iy, ds.LandaMax);
-    // In tension λu keeps the value chosen in the additional data.
-    if (!tension)
-        Landa_Pred(ds.LandaType, ds.Ry, ds.LandaU);
+    storeSlendernessCheck(ds, calc::slendernessCheck(sectionCheckInput(ds, tension)), tension);
 }

@@ -1,7 +1,9 @@
 #pragma once
-// The final checks run each time the results of a member are shown (and by
-// the batch design before it writes a member): the slenderness of the chosen
-// section, and in compression the limit slenderness by the rule chosen in the
-// additional data. φ, σ and Δ stay those of the last evaluation.
+// The final checks run each time the results of a member are shown: the
+// slenderness of the chosen section, and in compression the limit slenderness
+// by the rule chosen in the additional data (in tension λu keeps the value
+// chosen there). φ, σ and Δ stay those of the last evaluation.
+// calc::slendernessCheck on the design state; stores LandaX, LandaY,
+// LandaMax and, in compression, Alfa and LandaU.
 
 void finalSlendernessCheck(bool tension);

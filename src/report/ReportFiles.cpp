@@ -22,12 +22,53 @@ ReportStore& store() {
     return instance;
 }
 
-// ReportLines from `first` to 34.
-QStringList memberLinesFrom(int first) {
-    return store().lines.mid(first, 35 - first);
+// Member lines from `first` to 34.
+QStringList memberLinesFrom(const QStringList& lines, int first) {
+    return lines.mid(first, 35 - first);
 }
 
 } // namespace
+
+namespace report {
+
+WriteResult writeReportNew(const DesignState& s, const QStringList& lines) {
+    return writeTextFile(s.FileName.str(), titleBlock(s) + memberLinesFrom(lines, 0),
+                         WriteMode::Create);
+}
+
+WriteResult writeReportAdd(const DesignState& s, const QStringList& lines) {
+    const QString name = s.FileName.str();
+    // Only a missing file starts over with a title block; emptying an existing
+    // report because it could not be opened would lose the project's members.
+    if (!QFileInfo::exists(name))
+        return writeReportNew(s, lines);
+    return writeTextFile(name, memberLinesFrom(lines, 1), WriteMode::Append);
+}
+
+WriteResult writeTableNew(const DesignState& s) {
+    return writeTextFile(s.TabFileName, tableHead(s), WriteMode::Create);
+}
+
+WriteResult writeTableAdd(const DesignState& s, bool compression) {
+    if (!QFileInfo::exists(s.TabFileName)) {
+        const WriteResult head = writeTableNew(s);
+        if (!head.ok())
+            return head;
+    }
+    return writeTextFile(s.TabFileName, tableRow(s, compression), WriteMode::Append);
+}
+
+WriteResult saveMember(const DesignState& s, const QStringList& lines, bool compression,
+                       bool append) {
+    WriteResult result = append ? writeReportAdd(s, lines) : writeReportNew(s, lines);
+    if (result.ok() && !append)
+        result = writeTableNew(s);
+    if (result.ok())
+        result = writeTableAdd(s, compression);
+    return result;
+}
+
+} // namespace report
 
 const QStringList& ReportLines() {
     return store().lines;
@@ -39,33 +80,19 @@ void Rez_to_Report(bool compression) {
 }
 
 WriteResult Report_New() {
-    const DesignState& s = designState();
-    return writeTextFile(s.FileName.str(), report::titleBlock(s) + memberLinesFrom(0),
-                         WriteMode::Create);
+    return report::writeReportNew(designState(), store().lines);
 }
 
 WriteResult Report_Add() {
-    const QString name = designState().FileName.str();
-    // Only a missing file starts over with a title block; emptying an existing
-    // report because it could not be opened would lose the project's members.
-    if (!QFileInfo::exists(name))
-        return Report_New();
-    return writeTextFile(name, memberLinesFrom(1), WriteMode::Append);
+    return report::writeReportAdd(designState(), store().lines);
 }
 
 WriteResult Table_New() {
-    const DesignState& s = designState();
-    return writeTextFile(s.TabFileName, report::tableHead(s), WriteMode::Create);
+    return report::writeTableNew(designState());
 }
 
 WriteResult Table_Add(bool compression) {
-    const DesignState& s = designState();
-    if (!QFileInfo::exists(s.TabFileName)) {
-        const WriteResult head = Table_New();
-        if (!head.ok())
-            return head;
-    }
-    return writeTextFile(s.TabFileName, report::tableRow(s, compression), WriteMode::Append);
+    return report::writeTableAdd(designState(), compression);
 }
 
 WriteResult saveMemberResults(bool compression) {

@@ -5,10 +5,42 @@
 // Windows-1251 with CR LF. Every writer opens, writes and closes its file in
 // one call; on failure it stops at once, keeps what was written and returns
 // the I/O error text for the error box (WriteResult::error).
+//
+// The writers take the design state and the member's report lines they write;
+// the routines by the traced names (Report_New, …, saveMemberResults) write
+// those of the windows' design state and of ReportLines.
 
 #include "common/FileWriter.h"
 
 #include <QStringList>
+
+struct DesignState;
+
+namespace report {
+
+// Creates the report file s.FileName anew (an existing file is emptied): the
+// title block and member lines 0 to 34.
+WriteResult writeReportNew(const DesignState& s, const QStringList& lines);
+
+// Appends member lines 1 to 34 to the report file; a missing file is created
+// by writeReportNew. An existing file that cannot be opened for appending is
+// reported and left as it is.
+WriteResult writeReportAdd(const DesignState& s, const QStringList& lines);
+
+// Creates the table file s.TabFileName anew: the title block and the ruled head.
+WriteResult writeTableNew(const DesignState& s);
+
+// Appends the member's three table lines; a missing table file is first
+// created by writeTableNew.
+WriteResult writeTableAdd(const DesignState& s, bool compression);
+
+// A member's "Сохранить...": a new project writes writeReportNew,
+// writeTableNew, writeTableAdd; an appended one writeReportAdd, writeTableAdd.
+// The first failure stops and is returned.
+WriteResult saveMember(const DesignState& s, const QStringList& lines, bool compression,
+                       bool append);
+
+} // namespace report
 
 // The member's report lines, indices 0 to 35, as Rez_to_Report last built them
 // (all empty before the first build).

@@ -7,7 +7,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QFontDatabase>
-#include <QFontInfo>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
@@ -27,15 +27,41 @@
 
 namespace {
 
-// Courier New where it is installed, otherwise the system's fixed-pitch font
-// (both carry Cyrillic letters).
+// Whether every character the report and the table are made of takes the
+// same width: wide and narrow letters, Cyrillic, the table's rules, digits.
+// Measured at a large size, where a small difference is not rounded away.
+bool hasEqualAdvances(QFont font) {
+    font.setPixelSize(64);
+    const QFontMetrics metrics(font);
+    const int width = metrics.horizontalAdvance(QStringLiteral("W"));
+    for (const QString& s : {QStringLiteral("i"), QStringLiteral("Ж"), QStringLiteral("|"),
+                             QStringLiteral("_"), QStringLiteral("0")})
+        if (metrics.horizontalAdvance(s) != width)
+            return false;
+    return width > 0;
+}
+
+// The first of a short list of common fixed-pitch families that measures so,
+// then the system's fixed font and the font matched by the monospace hint.
+// Measured, because the font database's fixed-pitch flag is not reliable
+// (fonts without it can have one advance for every glyph, and a family asked
+// for by name may be replaced by a proportional one).
 QFont fixedPitchFont() {
-    QFont font(QStringLiteral("Courier New"));
-    font.setStyleHint(QFont::TypeWriter);
-    font.setFixedPitch(true);
-    if (!QFontInfo(font).fixedPitch())
-        font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    return font;
+    QList<QFont> candidates;
+    for (const char* family : {"Courier New", "DejaVu Sans Mono", "Liberation Mono",
+                               "Noto Sans Mono", "Nimbus Mono PS", "FreeMono"}) {
+        QFont font(QString::fromLatin1(family));
+        font.setStyleHint(QFont::TypeWriter);
+        candidates << font;
+    }
+    candidates << QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    QFont hinted(QStringLiteral("Monospace"));
+    hinted.setStyleHint(QFont::Monospace);
+    candidates << hinted;
+    for (const QFont& font : candidates)
+        if (hasEqualAdvances(font))
+            return font;
+    return QFontDatabase::systemFont(QFontDatabase::FixedFont);
 }
 
 bool representable(const QString& text) {
@@ -74,9 +100,7 @@ TextViewer::TextViewer(QWidget* parent) : QDialog(parent) {
 
     editor_ = new QPlainTextEdit(this);
     editor_->setObjectName(QStringLiteral("editor"));
-    QFont screenFont = fixedPitchFont();
-    screenFont.setPixelSize(13);
-    editor_->setFont(screenFont);
+    editor_->setFont(screenFont());
     // The table's lines are 96 characters wide: keep every line whole.
     editor_->setLineWrapMode(QPlainTextEdit::NoWrap);
 
@@ -246,12 +270,22 @@ void TextViewer::saveFile() {
     saveAsked();
 }
 
-void TextViewer::printTo(QPagedPaintDevice& device) const {
-    QTextDocument document;
+QFont TextViewer::screenFont() {
+    QFont font = fixedPitchFont();
+    font.setPixelSize(13);
+    return font;
+}
+
+QFont TextViewer::printFont() {
     QFont font = fixedPitchFont();
     // 8 pt keeps a 96-character table line within an A4 page's width.
     font.setPointSize(8);
-    document.setDefaultFont(font);
+    return font;
+}
+
+void TextViewer::printTo(QPagedPaintDevice& device) const {
+    QTextDocument document;
+    document.setDefaultFont(printFont());
     document.setPlainText(text());
     document.print(&device);
 }

@@ -10,6 +10,7 @@
 // "TextViewerPrint").
 
 #include <QDialog>
+#include <QFont>
 #include <QString>
 
 class QAction;
@@ -43,9 +44,15 @@ public:
     // start once; false when the text has none.
     bool findNext(const QString& what, bool caseSensitive);
 
-    // Prints the text on `device` (a printer, or a PDF writer) in a
-    // fixed-pitch font, page by page.
+    // Prints the text on `device` (a printer, or a PDF writer) in
+    // printFont(), page by page.
     void printTo(QPagedPaintDevice& device) const;
+
+    // The fonts of the text on screen and on paper: a family whose letters,
+    // digits and signs all have the same measured advance, so that the
+    // columns of the report and of the table line up.
+    static QFont screenFont();
+    static QFont printFont();
 
 public slots:
     void saveFile();

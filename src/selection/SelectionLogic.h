@@ -1,22 +1,29 @@
 #pragma once
-// The calculations of the section selection: the cross radii of crossed
-// angles, the gusset step's pair-radius columns and texts, the required area
-// and its texts, and the check after a row has been taken.
+// The selection's logic: the gusset step's force and texts, the required area
+// and its texts, and the question after a row has been taken. The routines
+// that read and write the design state (crossRadiusColumn, computeRequiredArea,
+// checkTakenSection) are thin adapters over the pure forms in calc/ and
+// catalogue/. The radius columns (catalogue/RadiusColumns.h), the cross radius
+// and the gusset table (calc/) are included here for the windows that find
+// them through this header.
 
+#include "calc/GussetPlate.h"
+#include "calc/MemberFormulas.h"
+#include "calc/SectionCheck.h"
+#include "catalogue/RadiusColumns.h"
+
+#include <array>
 #include <optional>
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 // ---- Crossed equal angles ------------------------------------------------
 
-// Radius of gyration of two equal angles crossed on a gusset of thickness t
-// (mm): the centroid of each angle lies z0 + t/2 from the centre along both
-// axes, d = 0.707107·(2·z0 + 0.1·t) from it; i = √(2·(A·d² + Iy0)/(2·A)).
-double crossRadius(double A, double z0, double Iy0, double t);
+using calc::crossRadius;
 
-// Column 7 of the abridged equal-angle grid for crossed angles: the cross
-// radius of each of its rows for the gusset of the member's force (three
-// decimals, at least 4 wide, cut to 12).
+// The cross radii of the abridged equal-angle grid for the gusset of `force`
+// (crossRadiusTexts); stores that gusset's thickness in Tfas.
 QStringList crossRadiusColumn(double force);
 
 // ---- Gusset plate ----------------------------------------------------------
@@ -29,30 +36,13 @@ std::optional<double> gussetForce(bool latticeGiven, const QString& latticeText,
 // " Максимальное усилие в стержнях решетки 300 кН" / " Максимальное усилие в стержне 250.00 кН".
 QString gussetCaption(bool latticeGiven, const QString& latticeText, double Nforce);
 
-// The rows of the table of recommended gusset thicknesses (header first).
-struct GussetBand {
-    const char* force;
-    const char* thickness;
+// The rows of the table of recommended gusset thicknesses (header first), as
+// UTF-8: the texts of calc::gussetTableText.
+struct GussetTableRow {
+    QByteArray force;
+    QByteArray thickness;
 };
-extern const GussetBand kGussetTable[9];
-
-// Header texts of the pair-radius column by Tfas ("iy2 (tf=10), см",
-// "ix2 (tf=10), см"); empty for a thickness that is not in the table.
-QString iy2Header(double tfas);
-QString ix2Header(double tfas);
-
-// Which grid column the gusset step writes, and its texts.
-struct PairRadiusColumn {
-    int column = -1; // 9 for equal angles, 11 for unequal angles
-    QString header;
-    QStringList values; // one per catalogue row, in order
-};
-
-// The pair radii of the equal-angle abridged list (fullList false) or full
-// list (true) for section type 1, or of the unequal angles for types 3 and 4.
-// For other section types: column -1 and no values. For a thickness that is
-// not one of the table's (no gusset chosen yet): the column with empty texts.
-PairRadiusColumn pairRadiusColumn(int sechType, double tfas, bool fullList = false);
+extern const std::array<GussetTableRow, calc::kGussetTableRows> kGussetTable;
 
 // ---- Required area --------------------------------------------------------
 
@@ -66,6 +56,12 @@ QString requiredAreaText(const QString& prefix, double area);
 
 // ---- Check after selection ------------------------------------------------
 
-// The question asked when the taken section fails (empty when it passes),
-// after computing Sigma, Delta and, in compression, LandaMax, Fi, LandaU.
+// The question asked when a taken section fails its check, empty when it
+// passes: σ over Ry·γc (strength in tension, stability in compression), else
+// in compression λmax over λu.
+QString takenSectionQuestion(const calc::StressCheck& check, double ryGammaC, bool tension);
+
+// calc::stressCheck on the design state: stores Sigma, Delta and, in
+// compression, LandaX, LandaY, LandaMax, Fi, Alfa, LandaU; returns the
+// question.
 QString checkTakenSection(bool tension);

@@ -247,6 +247,7 @@ static const QList<QPair<int, QString>>& contextMap() {
         {14, QStringLiteral("Topic14")}, // φ calculator window
         {16, QStringLiteral("Topic16")}, // selection algorithm
         {19, QStringLiteral("Topic19")}, // About window and the licence command
+        {30, QStringLiteral("Project")}, // project window (not in the contents file)
     };
     return map;
 }

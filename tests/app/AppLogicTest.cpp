@@ -2,11 +2,15 @@
 #include "app/Startup.h"
 #include "app/SteelTable.h"
 #include "app/WholeNumber.h"
+#include "catalogue/SteelThickness.h"
 #include "common/FileWriter.h"
+#include "tools/HelpContents.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace {
@@ -63,6 +67,69 @@ TEST(SteelTable, EveryGridRowChecksTheGradeWhoseFirstRowItIsIn) {
     EXPECT_EQ(steelChoiceOfGridRow(21), -1);
     EXPECT_EQ(steelGridCell(0, 21), QStringLiteral("Прочее"));
     EXPECT_EQ(steelGridCell(1, 1), QStringLiteral("От   2 до 20"));
+}
+
+// The grid is reference text, not read by any calculation: its values are
+// checked against a relation of the printed table itself. For the steels after
+// GOST 27772-88 (rows 1 to 18) every design resistance of the printed table is
+// the standard one divided by 1.025 and rounded to 5 MPa. Rows 2 (C235 over
+// 20 mm: Ryn 235 with Ry 220) and 15 (C345K: Run 490, Ru 350) broke it by
+// misprints; a printed copy (SP 53-102-2004) reads Ryn 225, Run 470, Ru 460.
+TEST(SteelTable, DesignResistancesAreTheStandardOnesOver1025RoundedTo5) {
+    const auto over1025 = [](int standard) { return int(std::lround(standard / 1.025 / 5) * 5); };
+    for (int row = 1; row <= 18; ++row) {
+        const int ryn = steelGridCell(2, row).toInt();
+        const int run = steelGridCell(3, row).toInt();
+        EXPECT_EQ(steelGridCell(4, row).toInt(), over1025(ryn)) << "Ry, row " << row;
+        EXPECT_EQ(steelGridCell(5, row).toInt(), over1025(run)) << "Ru, row " << row;
+    }
+}
+
+// The grid shows the thickness ranges and Ry that the Ry-by-thickness step
+// applies: a grade's first range includes its lower bound ("От"), the later
+// ones exclude it ("Св."). Steel 20 read "Св. 4 до 36", although 4 mm is in
+// its range. 16Г2АФ's single range reads "Св. 6 до 9" as designed; no printed
+// copy was at hand to check it, so only its bounds and Ry are compared.
+TEST(SteelTable, GridRowsShowTheRangesOfTheRyByThicknessStep) {
+    static const QRegularExpression range(QStringLiteral("^(От|Св\\.) +(\\d+) до (\\d+)$"));
+    int row = 1;
+    for (const SteelThicknessRule& rule : steelThicknessRules()) {
+        for (int i = 0; i < int(rule.ranges.size()); ++i, ++row) {
+            const ThicknessRange& r = rule.ranges[std::size_t(i)];
+            EXPECT_EQ(steelGridCell(0, row), rule.steel) << row;
+            const QRegularExpressionMatch m = range.match(steelGridCell(1, row));
+            ASSERT_TRUE(m.hasMatch()) << row;
+            if (rule.steel != QStringLiteral("16Г2АФ")) {
+                EXPECT_EQ(m.captured(1), i == 0 ? QStringLiteral("От") : QStringLiteral("Св."))
+                    << row;
+            }
+            EXPECT_EQ(m.captured(2).toDouble(), r.from) << row;
+            EXPECT_EQ(m.captured(3).toDouble(), r.to) << row;
+            EXPECT_EQ(steelGridCell(4, row).toDouble(), r.Ry) << row;
+        }
+    }
+    EXPECT_EQ(row, steelGridDataRows);
+}
+
+// The help's copy of the grid (topic "Шаг 4") says what the dialog shows.
+TEST(SteelTable, TheHelpCopyEqualsTheGrid) {
+    const QString html = helpTopicHtml(QStringLiteral("Step4"));
+    static const QRegularExpression tableRow(
+        QStringLiteral("<tr><td>([^<]*)</td><td>([^<]*)</td><td>(\\d+)</td><td>(\\d+)</td>"
+                       "<td>(\\d+)</td><td>(\\d+)</td></tr>"));
+    int row = 0;
+    for (auto it = tableRow.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        ++row;
+        for (int column = 0; column < steelGridColumns; ++column) {
+            // The help writes the range in lower case with single blanks.
+            QString grid = steelGridCell(column, row).simplified();
+            if (column == 1)
+                grid = grid.left(1).toLower() + grid.mid(1);
+            EXPECT_EQ(m.captured(column + 1), grid) << "row " << row << ", column " << column;
+        }
+    }
+    EXPECT_EQ(row, steelGridDataRows - 1); // all but "Прочее"
 }
 
 TEST(SteelTable, C345KStoresTheRyOfC345) {

@@ -1,8 +1,11 @@
 #include "ShellFixture.h"
 
+#include <functional>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -44,14 +47,118 @@ TEST_F(ShellTest, PassportStoresHeaderDataAndDesignCode) {
     EXPECT_EQ(ds().FileName.str(), QStringLiteral("Ферма.txt"));
 }
 
-TEST_F(ShellTest, PassportCannotBeCancelled) {
+// Esc and the window's close box leave the shown passport open: it is left by
+// OK only, so the names of a new project are always confirmed.
+TEST_F(ShellTest, EscAndTheCloseBoxLeaveThePassportOpen) {
     create();
+    modal.onDialog(QStringLiteral("TDataNew"), [](QDialog& d) {
+        QLineEdit& name = child<QLineEdit>(d, "EditFile1");
+        d.show();
+        name.setText(QStringLiteral("Ферма"));
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(&name, &esc); // the focus is in the name
+        EXPECT_TRUE(d.isVisible()) << "Esc";
+        EXPECT_FALSE(d.close()) << "close box";
+        EXPECT_TRUE(d.isVisible()) << "close box";
+        const int result = d.result(); // what ended the showing, if anything had
+        d.hide();
+        return result;
+    });
+    command("N16")->trigger();
+    EXPECT_EQ(ds().FileName.str(), QStringLiteral("Noname")) << "nothing stored";
+    EXPECT_EQ(ds().TabFileName, QString());
     QDialog& p = child<QDialog>(mainForm(), "TDataNew");
-    p.reject();
-    EXPECT_NE(p.result(), QDialog::Accepted);
     EXPECT_FALSE(p.windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_EQ(p.findChildren<QPushButton*>().size(), 2); // OK and the folder picker
 }
+
+// Keys typed into a line edit, as the keyboard sends them.
+void typeKeys(QLineEdit* edit, const QString& text) {
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(edit, &press);
+    }
+}
+
+void pressKey(QLineEdit* edit, Qt::Key key, int times = 1) {
+    for (int i = 0; i < times; ++i) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(edit, &press);
+    }
+}
+
+struct NameEdit {
+    const char* name;
+    std::function<void(QLineEdit*)> edit; // on the stored name shown again
+    const char* shown;                    // the field afterwards
+    const char* fileName;                 // stored by OK
+    const char* tabFileName;
+};
+
+void PrintTo(const NameEdit& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PassportNameLengthTest : public ShellTest, public ::testing::WithParamInterface<NameEdit> {};
+
+// Ten characters can be typed into the file name. After a first OK with ten
+// characters the stored name with its ".txt" (14 characters) is shown again;
+// the field still takes no more than ten typed characters.
+TEST_P(PassportNameLengthTest, TheStoredNameIsShownButNoMoreThanTenCharactersAreTyped) {
+    const NameEdit& c = GetParam();
+    create();
+    modal.onDialog(QStringLiteral("TDataNew"), [](QDialog& d) {
+        QLineEdit& name = child<QLineEdit>(d, "EditFile1");
+        name.selectAll();
+        typeKeys(&name, QStringLiteral("xxxxxxxxxxyz"));
+        EXPECT_EQ(name.text(), QStringLiteral("xxxxxxxxxx"));
+        return press(d, "BitBtn1");
+    });
+    command("OptionsButton")->trigger();
+    ASSERT_EQ(ds().FileName.str(), QStringLiteral("xxxxxxxxxx.txt"));
+
+    modal.onDialog(QStringLiteral("TDataNew"), [&c](QDialog& d) {
+        QLineEdit& name = child<QLineEdit>(d, "EditFile1");
+        EXPECT_EQ(name.text(), QStringLiteral("xxxxxxxxxx.txt"));
+        name.end(false);
+        c.edit(&name);
+        EXPECT_EQ(name.text(), QString::fromUtf8(c.shown));
+        return press(d, "BitBtn1");
+    });
+    command("OptionsButton")->trigger();
+    EXPECT_EQ(ds().FileName.str(), QString::fromUtf8(c.fileName));
+    EXPECT_EQ(ds().TabFileName, QString::fromUtf8(c.tabFileName));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, PassportNameLengthTest,
+    ::testing::Values(NameEdit{"Unchanged", [](QLineEdit*) {}, "xxxxxxxxxx.txt", "xxxxxxxxxx.txt",
+                               "xxxxxxxxxx_Tab.txt"},
+                      NameEdit{"TypedOver",
+                               [](QLineEdit* e) {
+                                   e->selectAll();
+                                   typeKeys(e, QStringLiteral("abcdefghijklmn"));
+                               },
+                               "abcdefghij", "abcdefghij.txt", "abcdefghij_Tab.txt"},
+                      NameEdit{"PastedOver",
+                               [](QLineEdit* e) {
+                                   e->selectAll();
+                                   e->insert(QStringLiteral("abcdefghijklmn"));
+                               },
+                               "abcdefghij", "abcdefghij.txt", "abcdefghij_Tab.txt"},
+                      NameEdit{"TypedAtTheEnd",
+                               [](QLineEdit* e) { typeKeys(e, QStringLiteral("ab")); },
+                               "xxxxxxxxxx.txt", "xxxxxxxxxx.txt", "xxxxxxxxxx_Tab.txt"},
+                      NameEdit{"EndingDeletedThenTyped",
+                               [](QLineEdit* e) {
+                                   pressKey(e, Qt::Key_Backspace, 5);
+                                   typeKeys(e, QStringLiteral("yz"));
+                               },
+                               "xxxxxxxxxy", "xxxxxxxxxy.txt", "xxxxxxxxxy_Tab.txt"},
+                      NameEdit{"EndingDeleted",
+                               [](QLineEdit* e) { pressKey(e, Qt::Key_Backspace, 4); },
+                               "xxxxxxxxxx", "xxxxxxxxxx.txt", "xxxxxxxxxx_Tab.txt"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Member input ---------------------------------------------------------------
 

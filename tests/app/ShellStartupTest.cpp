@@ -1,12 +1,50 @@
 #include "app/DecimalCommaWarning.h"
 #include "ShellFixture.h"
 
+#include <QAbstractButton>
+#include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
+#include <QMessageBox>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QToolBar>
+#include <QTranslator>
 
 namespace {
+
+// The texts of a question box's standard buttons, without their "&" marks.
+QStringList standardButtonTexts() {
+    QMessageBox box(QMessageBox::Information, QString(), QString(),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    QStringList texts;
+    for (const auto b : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel})
+        texts << box.button(b)->text().remove(QLatin1Char('&'));
+    return texts;
+}
+
+// The question boxes read "Да" and "Нет" next to their Russian texts. Qt's
+// translation comes from the Debian package that scripts/setup installs; its
+// absence fails here.
+TEST(QtTranslation, StandardButtonsReadRussianOnceStartUpInstalledIt) {
+    QTranslator* translator = installQtTranslation();
+    ASSERT_NE(translator, nullptr) << "qtbase_ru.qm is not installed (see scripts/setup)";
+    const QStringList texts = standardButtonTexts();
+    QCoreApplication::removeTranslator(translator);
+    delete translator;
+    EXPECT_EQ(texts,
+              QStringList({QStringLiteral("Да"), QStringLiteral("Нет"), QStringLiteral("Отмена")}));
+}
+
+// Without the translation file the program still starts, with Qt's English
+// button texts.
+TEST(QtTranslation, AMissingFileLeavesTheEnglishButtons) {
+    QTemporaryDir empty;
+    ASSERT_TRUE(empty.isValid());
+    EXPECT_EQ(installQtTranslation(empty.path()), nullptr);
+    EXPECT_EQ(standardButtonTexts(),
+              QStringList({QStringLiteral("Yes"), QStringLiteral("No"), QStringLiteral("Cancel")}));
+}
 
 TEST_F(ShellTest, DecimalCommaAtStartShowsTheWarningAndEndsAfterTheContentsFileIsWritten) {
     separator = QChar(u',');

@@ -2,10 +2,12 @@
 // written, the exit status, --out and the --json summary.
 
 #include "batch/BatchRun.h"
-#include "core/DesignState.h"
 #include "common/FileWriter.h"
+#include "core/DesignState.h"
+#include "ProjectGenerator.h"
 #include "report/ReportFiles.h"
 
+#include <csignal>
 #include <functional>
 #include <gtest/gtest.h>
 #include <QDir>
@@ -15,6 +17,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <sys/resource.h>
 
 namespace {
 
@@ -88,6 +91,8 @@ protected:
         p.setWorkingDirectory(work());
         p.start(QStringLiteral(KELVOR_BATCH_EXE), args);
         p.waitForFinished(60000);
+        // A crash (a sanitizer report in scripts/check) is no exit status.
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << args.join(u' ').toStdString();
         return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
                 QString::fromUtf8(p.readAllStandardError())};
     }
@@ -136,37 +141,42 @@ TEST_F(BatchRun, BadInputIsReportedExactlyAndNothingIsWritten) {
     };
     const QString longName(51, QLatin1Char('x'));
     const Case cases[] = {
-        {0, "force", QJsonValue(QJsonValue::Undefined), "member 1 (В1): force: missing"},
+        {0, "force", QJsonValue(QJsonValue::Undefined), "member 1 (\"В1\"): force: missing"},
         {0, "steel", "C999",
-         "member 1 (В1): steel: unknown steel \"C999\" (grades: C235, C245, C255, C275, C285, "
+         "member 1 (\"В1\"): steel: unknown steel \"C999\" (grades: C235, C245, C255, C275, C285, "
          "C345, C345K, C375, 20, 16Г2АФ; or {\"ry\": 200 ... 400})"},
-        {0, "force", -250, "member 1 (В1): force: must be 0 or more"},
-        {1, "mu_x", 0, "member 2 (Р2): mu_x: must be more than 0"},
+        {0, "force", -250, "member 1 (\"В1\"): force: must lie within 0 ... 99999.99"},
+        // Beyond the dialog's mask: the report's whole numbers never see it.
+        {0, "length", 1e20, "member 1 (\"В1\"): length: must be more than 0 and at most 99999.99"},
+        {1, "force", 9.3e18, "member 2 (\"Р2\"): force: must lie within 0 ... 99999.99"},
+        {1, "mu_x", 0, "member 2 (\"Р2\"): mu_x: must be more than 0 and at most 9.999"},
         {1, "section.designation", "57 x 2",
-         "member 2 (Р2): section.designation: no row \"57 x 2\" in the catalogue of section "
+         "member 2 (\"Р2\"): section.designation: no row \"57 x 2\" in the catalogue of section "
          "type 9 (variant 3)"},
-        {0, "force", "250", "member 1 (В1): force: must be a number"},
-        {0, "section.type", 10, "member 1 (В1): section.type: must be a whole number 1 ... 9"},
-        {0, "section.variant", 3, "member 1 (В1): section.variant: type 1 takes 0 or 1"},
-        {0, "gamma_n", 1.6, "member 1 (В1): gamma_n: must lie within 0.5 ... 1.5"},
+        {0, "force", "250", "member 1 (\"В1\"): force: must be a number"},
+        {0, "section.type", 10, "member 1 (\"В1\"): section.type: must be a whole number 1 ... 9"},
+        {0, "section.variant", 3, "member 1 (\"В1\"): section.variant: type 1 takes 0 or 1"},
+        {0, "gamma_n", 1.6, "member 1 (\"В1\"): gamma_n: must lie within 0.5 ... 1.5"},
         {1, "steel", QJsonObject{{"ry", 240.5}},
-         "member 2 (Р2): steel.ry: must be a whole number 200 ... 400"},
+         "member 2 (\"Р2\"): steel.ry: must be a whole number 200 ... 400"},
         {1, "limit", QJsonObject{{"rule", 1}},
-         "member 2 (Р2): limit.rule: a rule applies to compression only; a member in tension "
+         "member 2 (\"Р2\"): limit.rule: a rule applies to compression only; a member in tension "
          "takes {\"value\": 120 ... 400}"},
         {0, "limit", QJsonObject{{"value", 119}},
-         "member 1 (В1): limit.value: must be a whole number 120 ... 400"},
+         "member 1 (\"В1\"): limit.value: must be a whole number 120 ... 400"},
         {0, "assumed_slenderness", 201,
-         "member 1 (В1): assumed_slenderness: must be a whole number 0 ... 200"},
-        {0, "kind", "compressed", "member 1 (В1): kind: must be \"compression\" or \"tension\""},
+         "member 1 (\"В1\"): assumed_slenderness: must be a whole number 0 ... 200"},
+        {0, "kind", "compressed",
+         "member 1 (\"В1\"): kind: must be \"compression\" or \"tension\""},
         {0, "name", longName,
-         QStringLiteral("member 1 (%1): name: longer than 50 characters").arg(longName)},
-        {0, "name", "В1 ✓", "member 1 (В1 ✓): name: cannot be written in Windows-1251"},
-        {0, "name", "В1\nВ2",
-         "member 1 (В1\nВ2): name: must not hold line breaks or control "
-         "characters"},
-        {0, "section.tees", "beam", "member 1 (В1): section.tees: only for type 5"},
-        {0, "mu-y", 1, "member 1 (В1): mu-y: unknown field"},
+         QStringLiteral("member 1 (\"%1\"): name: longer than 50 characters").arg(longName)},
+        {0, "name", "В1 ✓", "member 1 (\"В1 ✓\"): name: cannot be written in Windows-1251"},
+        // A line break in the name cannot forge a line of its own.
+        {0, "name", "В1\nmember 2 (Р2): all good",
+         "member 1 (\"В1\\nmember 2 (Р2): all good\"): name: must not hold line breaks or "
+         "control characters"},
+        {0, "section.tees", "beam", "member 1 (\"В1\"): section.tees: only for type 5"},
+        {0, "mu-y", 1, "member 1 (\"В1\"): mu-y: unknown field"},
     };
     for (const Case& c : cases) {
         const Outcome r =
@@ -175,6 +185,7 @@ TEST_F(BatchRun, BadInputIsReportedExactlyAndNothingIsWritten) {
         // The whole line, then the closing line of the run.
         EXPECT_TRUE(r.err.startsWith(c.message + QLatin1Char('\n'))) << r.err.toStdString();
         EXPECT_TRUE(r.err.endsWith(QStringLiteral("nothing written\n"))) << r.err.toStdString();
+        EXPECT_EQ(r.err.count(QLatin1Char('\n')), 2) << r.err.toStdString();
         EXPECT_TRUE(workFiles().isEmpty()) << c.message.toStdString();
         QDir(work()).removeRecursively();
         QDir().mkpath(work());
@@ -202,7 +213,8 @@ TEST_F(BatchRun, BadPassportAndProjectShapes) {
     const Case cases[] = {
         {toBytes(longFile), "passport: file: longer than 10 characters"},
         {toBytes(pathFile), "passport: file: must be a file name, not a path"},
-        {toBytes(badNorms), "passport: norms: must be \"СНиП II-23-81*\" or \"СП 53-102-2004\""},
+        {toBytes(badNorms),
+         "passport: norms: must be \"СНиП II-23-81*\", \"СП 53-102-2004\" or \"СП 16.13330.2017\""},
         {toBytes(noMembers), "members: must be a non-empty list"},
         {QByteArray("{\"passport\": "), "project: not valid JSON at character 13: "},
     };
@@ -212,6 +224,76 @@ TEST_F(BatchRun, BadPassportAndProjectShapes) {
         EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.message))) << r.err.toStdString();
         EXPECT_TRUE(workFiles().isEmpty());
     }
+}
+
+// Input that once went through unnoticed: exit 2, the problem named on the
+// first line, nothing written and no output folder created.
+TEST_F(BatchRun, HostileInputIsRefusedAndNothingIsWritten) {
+    QJsonObject passportOnly = projectObject();
+    passportOnly.remove(QStringLiteral("members"));
+    writeAll(in(QStringLiteral("passport.json")), toBytes(passportOnly));
+    writeAll(in(QStringLiteral("twice.json")),
+             QByteArray(kProject).replace("\"force\": 120,", "\"force\": 120, \"force\": 1200,"));
+    const QByteArray csv(kMembersCsv);
+    writeAll(in(QStringLiteral("columns.csv")),
+             QByteArray(csv).replace("section.designation\r\n", "section.designation;force\r\n"));
+    writeAll(in(QStringLiteral("quote.csv")), QByteArray(csv).replace("Р2;", "\"Р2;"));
+    // Beyond 256 MiB without taking the room: a sparse file.
+    QFile large(in(QStringLiteral("large.json")));
+    ASSERT_TRUE(large.open(QIODevice::WriteOnly) && large.resize(batch::kMaxInputBytes + 1));
+    large.close();
+
+    const QString out = QStringLiteral("--out");
+    const QString members = QStringLiteral("--members");
+    struct Case {
+        QStringList args;
+        QString firstLine;
+    };
+    const Case cases[] = {
+        {{in(QStringLiteral("twice.json")), out, QStringLiteral("r")},
+         QStringLiteral("member 2 (\"Р2\"): force: given more than once (line 9)")},
+        {{in(QStringLiteral("passport.json")), members, in(QStringLiteral("columns.csv")), out,
+          QStringLiteral("r")},
+         QStringLiteral("members: force: given more than once (columns 2 and 18 of the head "
+                        "line)")},
+        {{in(QStringLiteral("passport.json")), members, in(QStringLiteral("quote.csv")), out,
+          QStringLiteral("r")},
+         QStringLiteral("members: line 3: a quote opened here is never closed")},
+        {{in(QStringLiteral("p.json")), out, QString()},
+         QStringLiteral("kelvor-batch: --out needs a folder name, not an empty text")},
+        {{in(QStringLiteral("large.json")), out, QStringLiteral("r")},
+         in(QStringLiteral("large.json")) + QStringLiteral(": larger than 256 MiB; not read")},
+        {{QStringLiteral("/dev/zero"), out, QStringLiteral("r")},
+         QStringLiteral("/dev/zero: larger than 256 MiB; not read")},
+        {{in(QStringLiteral("passport.json")), members, QStringLiteral("/dev/zero")},
+         QStringLiteral("/dev/zero: larger than 256 MiB; not read")},
+    };
+    writeAll(in(QStringLiteral("p.json")), kProject);
+    for (const Case& c : cases) {
+        const Outcome r = run(c.args);
+        EXPECT_EQ(r.status, 2) << c.firstLine.toStdString();
+        EXPECT_EQ(r.err.section(QLatin1Char('\n'), 0, 0), c.firstLine) << r.err.toStdString();
+        EXPECT_TRUE(workFiles().isEmpty()) << c.firstLine.toStdString();
+    }
+}
+
+// The summary lost on a full disk is a failure to write: exit 3, said on
+// standard error; the files written stay.
+TEST_F(BatchRun, JsonSummaryThatCannotBeWrittenFails) {
+    writeAll(in(QStringLiteral("p.json")), kProject);
+    QProcess p;
+    p.setWorkingDirectory(work());
+    p.setStandardOutputFile(QStringLiteral("/dev/full"));
+    p.start(QStringLiteral(KELVOR_BATCH_EXE),
+            {in(QStringLiteral("p.json")), QStringLiteral("--json")});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 3);
+    EXPECT_EQ(QString::fromUtf8(p.readAllStandardError()),
+              QStringLiteral("kelvor-batch: the --json summary could not be written to standard "
+                             "output: No space left on device\n"));
+    EXPECT_EQ(workFiles(),
+              (QStringList{QStringLiteral("Ferma1.txt"), QStringLiteral("Ferma1_Tab.txt")}));
 }
 
 TEST_F(BatchRun, CsvMembersGiveTheSameFilesAsTheProjectFile) {
@@ -252,7 +334,7 @@ TEST_F(BatchRun, CsvCellsAreCheckedLikeTheProjectFile) {
     const Outcome r = run({in(QStringLiteral("passport.json")), QStringLiteral("--members"),
                            in(QStringLiteral("members.csv"))});
     EXPECT_EQ(r.status, 2);
-    EXPECT_TRUE(r.err.contains(QStringLiteral("member 1 (В1): force: must be a number\n")));
+    EXPECT_TRUE(r.err.contains(QStringLiteral("member 1 (\"В1\"): force: must be a number\n")));
     EXPECT_TRUE(workFiles().isEmpty());
 }
 
@@ -300,11 +382,11 @@ TEST_F(BatchRun, ExitStatusAndWhatIsWritten) {
 TEST_F(BatchRun, FailuresAreNamedOnStandardError) {
     const Outcome noRow = runProject(withMemberField(0, QStringLiteral("force"), 20000));
     EXPECT_TRUE(noRow.err.contains(
-        QStringLiteral("member 1 (В1): section: no row meets the stability check sigma <= "
+        QStringLiteral("member 1 (\"В1\"): section: no row meets the stability check sigma <= "
                        "Ry*gammaC; the closest is 250 x 30")))
         << noRow.err.toStdString();
     const Outcome over = runProject(withMemberField(1, QStringLiteral("force"), 400));
-    EXPECT_TRUE(over.err.contains(QStringLiteral("member 2 (Р2): section: strength: sigma = ")))
+    EXPECT_TRUE(over.err.contains(QStringLiteral("member 2 (\"Р2\"): section: strength: sigma = ")))
         << over.err.toStdString();
     EXPECT_TRUE(over.err.contains(QStringLiteral("; written with the failure shown\n")));
     // The report shows the failure as the windows do for a section kept after "No".
@@ -349,6 +431,130 @@ TEST_F(BatchRun, JsonSummary) {
     EXPECT_EQ(summary.value(QStringLiteral("report")).toString(), QStringLiteral("Ferma1.txt"));
 }
 
+// A member designed by hand under SP 16.13330.2017: a seamless pipe 57 x 4
+// (ГОСТ 8732-78: A = 6.66 cm², i = 1.879 cm, t = 4 mm) of steel C255, N = 80 kN
+// in compression, l = 2000 mm, μx = μy = 1, γn = γc = 1, limit rule 1.
+//   Ry: В.3, C255 "от 4 до 10" → Ry = 240 MPa (SNiP table 51* would give 250).
+//   λ = 2000 / (10 · 1.879) = 106.44;  λ̄ = 106.44 · √(240 / 206000) = 3.6331.
+//   Pipe: buckling curve a, α = 0.03, β = 0.06:
+//   δ = 9.87 · (1 − 0.03 + 0.06 · 3.6331) + 3.6331² = 24.9247            (9)
+//   φ = 0.5 · (24.9247 − √(24.9247² − 39.48 · 3.6331²)) / 3.6331² = 0.5651 (8)
+//   (7.6 / λ̄² = 0.5758 does not govern).
+//   σ = 10 · 80 / (6.66 · 0.5651) = 212.56 MPa < Ry·γc = 240 MPa;
+//   Δ = (240 − 212.56) / 240 = 11.43 %.
+//   α = 212.56 / 240 = 0.8857, λu = 180 − 60 · 0.8857 = 126.86.
+// A second member of C235 angles has no row in В.5 (C235 is sheet only):
+// it is out of range and not written.
+TEST_F(BatchRun, Sp16MemberByHand) {
+    const char* const json = R"({
+  "passport": {"norms": "СП 16.13330.2017", "file": "Sp16"},
+  "members": [
+    {"name": "С1", "force": 80, "length": 2000, "mu_x": 1, "mu_y": 1, "kind": "compression",
+     "gamma_n": 1, "gamma_c": 1, "steel": "С255", "limit": {"rule": 1},
+     "section": {"type": 9, "variant": 3, "designation": "57 x 4"}},
+    {"name": "С2", "force": 80, "length": 2000, "mu_x": 1, "mu_y": 1, "kind": "compression",
+     "gamma_n": 1, "gamma_c": 1, "steel": "C235", "limit": {"rule": 1},
+     "section": {"type": 1, "variant": 0, "designation": "63 x 5"}}
+  ]})";
+    const Outcome r = runProject(json);
+    EXPECT_EQ(r.status, 1) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QStringLiteral(
+        "member 2 (\"С2\"): section: steel C235 has no row for this section type in table В.5 "
+        "of SP 16.13330.2017; not written")))
+        << r.err.toStdString();
+    const QStringList report = fromWindows1251(readAll(work() + QStringLiteral("/Sp16.txt")))
+                                   .split(QStringLiteral("\r\n"));
+    for (const char* line : {
+             "Нормы проектирования стальных консрукций : СП 16.13330.2017",
+             "Сталь C255, Ry = 240 МПа",
+             "fi min  = 0.5651",
+             "Sigma = 212.56 МПа < Ry * GammaC = 240 МПа",
+             "Недонапряжение составляет 11.43%",
+             "LamdaX = 106.44 < Lu = 126.86",
+         })
+        EXPECT_TRUE(report.contains(QString::fromUtf8(line))) << line;
+    const QString table = fromWindows1251(readAll(work() + QStringLiteral("/Sp16_Tab.txt")));
+    EXPECT_TRUE(table.contains(
+        QStringLiteral("Нормы проектирования стальных консрукций : СП 16.13330.2017\r\n")));
+}
+
+// Above λ̄ = 0.6 a pipe (curve a) takes the same φ under SP 53-102-2004 and
+// SP 16.13330.2017, so with a typed Ry both files differ in the title line only.
+TEST_F(BatchRun, Sp16FilesAreThoseOfTheOtherCodesButForTheTitle) {
+    const QString member = QStringLiteral(R"(
+  "members": [
+    {"name": "С1", "force": 80, "length": 2000, "mu_x": 1, "mu_y": 1, "kind": "compression",
+     "gamma_n": 1, "gamma_c": 1, "steel": {"ry": 240}, "limit": {"rule": 1},
+     "section": {"type": 9, "variant": 3, "designation": "57 x 4"}}]})");
+    QByteArray files[2][2];
+    const char* const norms[2] = {"СП 53-102-2004", "СП 16.13330.2017"};
+    for (int i = 0; i < 2; ++i) {
+        const QString json = QStringLiteral(R"({"passport": {"norms": "%1", "file": "F"},)")
+                                 .arg(QString::fromUtf8(norms[i])) +
+                             member;
+        ASSERT_EQ(runProject(json.toUtf8()).status, 0);
+        files[i][0] = readAll(work() + QStringLiteral("/F.txt"));
+        files[i][1] = readAll(work() + QStringLiteral("/F_Tab.txt"));
+        QDir(work()).removeRecursively();
+        QDir().mkpath(work());
+    }
+    for (int f = 0; f < 2; ++f) {
+        ASSERT_FALSE(files[0][f].isEmpty());
+        const QByteArray sp53 = toWindows1251(QString::fromUtf8(norms[0]));
+        const QByteArray sp16 = toWindows1251(QString::fromUtf8(norms[1]));
+        EXPECT_EQ(files[0][f].count(sp53), 1);
+        EXPECT_EQ(QByteArray(files[0][f]).replace(sp53, sp16), files[1][f]);
+    }
+}
+
+// Under each code the steel must be one of its grades (or a typed Ry).
+TEST_F(BatchRun, SteelGradeMustBelongToTheCode) {
+    const struct {
+        const char* norms;
+        const char* steel;
+        const char* message; // empty: accepted
+    } cases[] = {
+        {"СП 16.13330.2017", "C275",
+         "member 1 (\"В1\"): steel: steel \"C275\" is not a grade of СП 16.13330.2017 (grades: "
+         "C235, C245, C255, C345, C345K, C355, C355-1, C355-K, C355П, C390, C390-1, C390П, C440; "
+         "or {\"ry\": 200 ... 400})"},
+        {"СП 16.13330.2017", "16Г2АФ",
+         "member 1 (\"В1\"): steel: steel \"16Г2АФ\" is not a grade of СП 16.13330.2017 (grades: "
+         "C235, C245, C255, C345, C345K, C355, C355-1, C355-K, C355П, C390, C390-1, C390П, C440; "
+         "or {\"ry\": 200 ... 400})"},
+        {"СНиП II-23-81*", "C355",
+         "member 1 (\"В1\"): steel: steel \"C355\" is not a grade of СНиП II-23-81* (grades: "
+         "C235, C245, C255, C275, C285, C345, C345K, C375, 20, 16Г2АФ; or {\"ry\": 200 ... 400})"},
+        {"СП 53-102-2004", "С390П",
+         "member 1 (\"В1\"): steel: steel \"С390П\" is not a grade of СП 53-102-2004 (grades: "
+         "C235, C245, C255, C275, C285, C345, C345K, C375, 20, 16Г2АФ; or {\"ry\": 200 ... 400})"},
+        {"СП 16.13330.2017", "C999",
+         "member 1 (\"В1\"): steel: unknown steel \"C999\" (grades: C235, C245, C255, C345, "
+         "C345K, C355, C355-1, C355-K, C355П, C390, C390-1, C390П, C440; or {\"ry\": 200 ... "
+         "400})"},
+        {"СП 16.13330.2017", "C345K", ""},
+    };
+    for (const auto& c : cases) {
+        QJsonObject root = QJsonDocument::fromJson(withMemberField(0, QStringLiteral("steel"),
+                                                                   QString::fromUtf8(c.steel)))
+                               .object();
+        QJsonObject passport = root.value(QStringLiteral("passport")).toObject();
+        passport.insert(QStringLiteral("norms"), QString::fromUtf8(c.norms));
+        root.insert(QStringLiteral("passport"), passport);
+        const Outcome r = runProject(toBytes(root));
+        const QString message = QString::fromUtf8(c.message);
+        if (message.isEmpty()) {
+            EXPECT_NE(r.status, 2) << c.steel << r.err.toStdString();
+        } else {
+            EXPECT_EQ(r.status, 2) << c.steel;
+            EXPECT_TRUE(r.err.startsWith(message + QLatin1Char('\n'))) << r.err.toStdString();
+            EXPECT_TRUE(workFiles().isEmpty()) << c.steel;
+        }
+        QDir(work()).removeRecursively();
+        QDir().mkpath(work());
+    }
+}
+
 TEST_F(BatchRun, ExampleTrussDesignsEveryMember) {
     const Outcome r =
         run({QStringLiteral(KELVOR_EXAMPLES_DIR "/truss.json"), QStringLiteral("--json")});
@@ -358,4 +564,104 @@ TEST_F(BatchRun, ExampleTrussDesignsEveryMember) {
     EXPECT_GE(members.size(), 10);
     for (const QJsonValue& m : members)
         EXPECT_TRUE(m.toObject().value(QStringLiteral("written")).toBool());
+}
+
+namespace {
+
+int writtenCount(const QString& summary) {
+    int n = 0;
+    for (const QJsonValue& m : QJsonDocument::fromJson(summary.toUtf8())
+                                   .object()
+                                   .value(QStringLiteral("members"))
+                                   .toArray())
+        n += m.toObject().value(QStringLiteral("written")).toBool() ? 1 : 0;
+    return n;
+}
+
+qsizetype lineCount(const QByteArray& bytes) {
+    return bytes.count("\r\n");
+}
+
+} // namespace
+
+// Members designed on several threads are written in the project's order: the
+// files, the summary and the messages are those of one thread, byte for byte.
+TEST_F(BatchRun, JobsGiveTheSameBytesAsOneThread) {
+    writeAll(in(QStringLiteral("p.json")), QByteArray::fromStdString(bench::generatedProject(300)));
+    const auto runWith = [&](const QString& jobs) {
+        return run({in(QStringLiteral("p.json")), QStringLiteral("--json"),
+                    QStringLiteral("--quiet"), QStringLiteral("--out"), jobs,
+                    QStringLiteral("--jobs"), jobs});
+    };
+    const Outcome one = runWith(QStringLiteral("1"));
+    // Generated members of every type: some pass, some fail, most are written.
+    ASSERT_EQ(one.status, 1) << one.err.toStdString();
+    EXPECT_GT(writtenCount(one.out), 200);
+    for (const QString& jobs : {QStringLiteral("2"), QStringLiteral("4")}) {
+        const Outcome many = runWith(jobs);
+        EXPECT_EQ(many.status, one.status) << jobs.toStdString();
+        EXPECT_EQ(many.out, one.out) << jobs.toStdString();
+        EXPECT_EQ(many.err, one.err) << jobs.toStdString();
+        for (const QString& file : {QStringLiteral("/Gen.txt"), QStringLiteral("/Gen_Tab.txt")}) {
+            const QByteArray expected = readAll(work() + QStringLiteral("/1") + file);
+            EXPECT_FALSE(expected.isEmpty());
+            EXPECT_TRUE(readAll(work() + QLatin1Char('/') + jobs + file) == expected)
+                << jobs.toStdString() << file.toStdString();
+        }
+    }
+    EXPECT_EQ(
+        run({in(QStringLiteral("p.json")), QStringLiteral("--jobs"), QStringLiteral("0")}).status,
+        2);
+}
+
+// A file that cannot grow past a limit (as on a full disk) in the middle of a
+// long run: exit 3 with the writer's message; the files keep every member
+// counted as written, whole, and end where a member ends.
+TEST_F(BatchRun, WriteFailureInTheMiddleKeepsEveryEarlierMember) {
+    writeAll(in(QStringLiteral("p.json")),
+             QByteArray::fromStdString(bench::generatedProject(2000)));
+    const QStringList args{in(QStringLiteral("p.json")), QStringLiteral("--json"),
+                           QStringLiteral("--quiet"), QStringLiteral("--jobs"),
+                           QStringLiteral("2")};
+    const Outcome full = run(args + QStringList{QStringLiteral("--out"), QStringLiteral("full")});
+    ASSERT_EQ(full.status, 1) << full.err.toStdString();
+    const QByteArray fullReport = readAll(work() + QStringLiteral("/full/Gen.txt"));
+    const QByteArray fullTable = readAll(work() + QStringLiteral("/full/Gen_Tab.txt"));
+    const int fullWritten = writtenCount(full.out);
+    constexpr rlim_t kLimit = 600 * 1024;
+    ASSERT_GT(fullReport.size(), qsizetype(2 * kLimit));
+
+    QProcess p;
+    p.setWorkingDirectory(work());
+    p.setChildProcessModifier([] {
+        std::signal(SIGXFSZ, SIG_IGN); // a write past the limit fails instead
+        const rlimit limit{kLimit, kLimit};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    p.start(QStringLiteral(KELVOR_BATCH_EXE),
+            args + QStringList{QStringLiteral("--out"), QStringLiteral("cut")});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 3);
+    const QString err = QString::fromUtf8(p.readAllStandardError());
+    EXPECT_TRUE(err.contains(QStringLiteral("kelvor-batch: Ошибка ввода-вывода: не удалось "
+                                            "записать файл «Gen.txt»")))
+        << err.toStdString();
+    const QString summary = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_TRUE(
+        QJsonDocument::fromJson(summary.toUtf8()).object().contains(QStringLiteral("io_error")));
+    const int written = writtenCount(summary);
+    EXPECT_GT(written, 0);
+    EXPECT_LT(written, fullWritten);
+
+    // A member's report takes lines 1 to 34 of its report lines, its table row
+    // three lines: the files are those of the full run less the members after
+    // the last one written.
+    const QByteArray report = readAll(work() + QStringLiteral("/cut/Gen.txt"));
+    const QByteArray table = readAll(work() + QStringLiteral("/cut/Gen_Tab.txt"));
+    EXPECT_LE(report.size(), qsizetype(kLimit));
+    EXPECT_TRUE(fullReport.startsWith(report));
+    EXPECT_TRUE(fullTable.startsWith(table));
+    EXPECT_EQ(lineCount(report), lineCount(fullReport) - 34 * (fullWritten - written));
+    EXPECT_EQ(lineCount(table), lineCount(fullTable) - 3 * (fullWritten - written));
 }

@@ -1,10 +1,10 @@
 // The lightest adequate section: hand-checked members, a member no row can
 // carry, rows of equal mass, and the search against a check of every row.
 
-#include "batch/LightestSection.h"
-#include "core/DesignState.h"
+#include "catalogue/LightestSection.h"
 #include "batch/BatchRun.h"
 #include "catalogue/Catalogue.h"
+#include "core/DesignState.h"
 #include "selection/SelectionLogic.h"
 
 #include <algorithm>
@@ -207,8 +207,17 @@ TEST_F(LightestSection, AgreesWithACheckOfEveryRow) {
         bool tension;
         const char* steel;
         double ry;
+        int code = 0; // NormIndex
     };
+    // Under SP 16.13330.2017 (code 2) the steel's Ry is its first row's (C345K:
+    // 340 in В.5) while hollow sections take В.3 (C345K 2–10 mm: 350): in
+    // tension at N = 312 kN a section of A = 9.01 cm² gives σ = 346.3 MPa and
+    // passes although 340 would reject it. C235 has no row for angles.
     const Case cases[] = {
+        {6, 0, TeeSeries::All, 312, 3000, true, "C345K", 340, 2},
+        {9, 3, TeeSeries::All, 400, 3000, false, "C255", 250, 2},
+        {1, 0, TeeSeries::All, 380, 3000, false, "C245", 240, 2},
+        {3, 0, TeeSeries::All, 200, 3000, false, "C235", 230, 2},
         {1, 0, TeeSeries::All, 380, 3000, false, "C245", 240},
         {1, 1, TeeSeries::All, 900, 4500, false, "C345", 335},
         {2, 0, TeeSeries::All, 60, 2200, false, "C255", 250},
@@ -229,6 +238,7 @@ TEST_F(LightestSection, AgreesWithACheckOfEveryRow) {
         m.sortVariant = c.variant;
         m.tees = c.tees;
         resetDesignState();
+        ds.NormIndex = std::uint8_t(c.code);
         if (c.steel[0] == '\0')
             m.steelName.clear();
         batch::applyMember(m);
@@ -253,4 +263,21 @@ TEST_F(LightestSection, AgreesWithACheckOfEveryRow) {
         EXPECT_EQ(lightestAdequateRow(grid, c.tension), expected)
             << "type " << c.type << " variant " << c.variant << " force " << c.force;
     }
+}
+
+// A designation of the full equal-angle list (variant 1) is found when the
+// project is read, before any member has set a gusset.
+TEST_F(LightestSection, AnExplicitRowOfTheFullEqualAngleListIsFound) {
+    const char* const json = R"({"passport": {"norms": "СНиП II-23-81*", "file": "Full"},
+      "members": [{"name": "В1", "force": 380, "length": 3000, "mu_x": 1, "mu_y": 1,
+        "kind": "compression", "gamma_n": 0.95, "gamma_c": 1.0, "steel": "C245",
+        "limit": {"rule": 1}, "section": {"type": 1, "variant": 1, "designation": "100 x 7"}}]})";
+    const batch::Loaded loaded = batch::loadProjectJson(QByteArray(json));
+    ASSERT_TRUE(loaded.errors.isEmpty()) << loaded.errors.join(QLatin1Char('\n')).toStdString();
+    const Member& m = loaded.project.members.front();
+    EXPECT_EQ(m.grid(), GridList::EqualFull);
+    EXPECT_EQ(designationOf(m.grid(), m.row), QStringLiteral("100 x 7"));
+    batch::applyMember(m);
+    EXPECT_TRUE(takeRow(m.grid(), m.row, false).passes());
+    EXPECT_NEAR(designState().Sigma, 234.45, 0.01); // as the abridged list's 100 x 7
 }

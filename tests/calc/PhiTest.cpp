@@ -1,7 +1,9 @@
 // φ after SNiP II-23-81* and SP 53-102-2004 against the worked values and the
-// codes' own printed tables.
-#include "core/DesignState.h"
+// codes' own printed tables (the pure forms), and what the traced routines do
+// when SNiP gives no φ.
+#include "calc/MemberFormulas.h"
 #include "calc/RodCalc.h"
+#include "core/DesignState.h"
 #include "PrintedPhiTables.h"
 
 #include <cmath>
@@ -13,25 +15,18 @@ namespace {
 
 constexpr double kE = 206000;
 
-class PhiTest : public ::testing::Test {
-protected:
-    void SetUp() override { resetDesignState(); }
-};
-
 double snip(double Ry, double lambda) {
-    double fi = -1;
-    EXPECT_TRUE(Fi_SNiP(Ry, lambda, fi));
-    return fi;
+    const calc::Phi p = calc::phiSnip(Ry, lambda, kE);
+    EXPECT_TRUE(p.value.has_value());
+    return p.value.value_or(-1);
 }
 
 double sp(int curve, double Ry, double lambda) {
-    double fi = -1;
-    Fi_SP(curve, Ry, lambda, fi);
-    return fi;
+    return calc::phiSp(curve, Ry, lambda, kE).value.value_or(-1);
 }
 
 // The worked table: Ry, λ, SNiP, SP curves a, b, c — to four decimals.
-TEST_F(PhiTest, WorkedValues) {
+TEST(Phi, WorkedValues) {
     const struct {
         double Ry, lambda, snip, a, b, c;
     } cases[] = {
@@ -51,7 +46,7 @@ TEST_F(PhiTest, WorkedValues) {
 
 // SNiP II-23-81* table 72 over its whole printed range, within one unit of the
 // last printed digit (four printed cells are rounded up from x.46–x.49).
-TEST_F(PhiTest, SnipMatchesTable72) {
+TEST(Phi, SnipMatchesTable72) {
     int compared = 0;
     for (const Table72Row& row : kTable72) {
         for (std::size_t k = 0; k < kTable72Ry.size(); ++k) {
@@ -68,7 +63,7 @@ TEST_F(PhiTest, SnipMatchesTable72) {
 
 // The curve table of the SP method by λ̄, within one unit, except cells that
 // are known to differ for a reason.
-TEST_F(PhiTest, SpMatchesCurveTable) {
+TEST(Phi, SpMatchesCurveTable) {
     // (λ̄ × 10, curve) → reason.
     const std::set<std::pair<int, int>> known = {
         {6, 3},  // printed 950, formula 956: misprint in an irregular column
@@ -102,7 +97,7 @@ TEST_F(PhiTest, SpMatchesCurveTable) {
 }
 
 // Near λ̄ = 0.4 the SP formula exceeds 1 for curves a and b; φ is capped at 1.
-TEST_F(PhiTest, SpNeverAboveOne) {
+TEST(Phi, SpNeverAboveOne) {
     const double Ry = 240;
     for (double lb = 0.0; lb <= 1.0; lb += 0.01) {
         const double lambda = lb / std::sqrt(Ry / kE);
@@ -117,7 +112,7 @@ TEST_F(PhiTest, SpNeverAboveOne) {
     EXPECT_LT(sp(1, Ry, 0.55 / std::sqrt(Ry / kE)), 1.0);
 }
 
-TEST_F(PhiTest, SpBoundariesAndLimit) {
+TEST(Phi, SpBoundariesAndLimit) {
     const double Ry = 240;
     const double s = std::sqrt(Ry / kE);
     // Just below 0.4: 1.0 for every curve; curve c at 0.4 already below 1.
@@ -130,12 +125,12 @@ TEST_F(PhiTest, SpBoundariesAndLimit) {
     EXPECT_LT(sp(3, Ry, lb / s), 7.6 / (lb * lb));
 }
 
-TEST_F(PhiTest, SnipRangeBoundariesBelongToTheLowerRange) {
+TEST(Phi, SnipRangeBoundariesBelongToTheLowerRange) {
     // Ry/E = 0.01 makes λ̄ = λ/10 exactly at λ = 25 and 45.
     const double Ry = 2060;
     const double r = 0.01;
-    ASSERT_EQ(conditionalSlenderness(Ry, 25), 2.5);
-    ASSERT_EQ(conditionalSlenderness(Ry, 45), 4.5);
+    ASSERT_EQ(calc::conditionalSlenderness(Ry, 25, kE), 2.5);
+    ASSERT_EQ(calc::conditionalSlenderness(Ry, 45, kE), 4.5);
     // λ̄ = 2.5 by the first formula (the second would give 0.92125).
     EXPECT_NEAR(snip(Ry, 25), 1 - (0.073 - 5.53 * r) * 2.5 * std::sqrt(2.5), 1e-12);
     // λ̄ = 4.5 by the second formula (the third would give 0.35258).
@@ -148,12 +143,55 @@ TEST_F(PhiTest, SnipRangeBoundariesBelongToTheLowerRange) {
         EXPECT_NEAR(snip(240, boundary / s * 0.9999), snip(240, boundary / s * 1.0001), 0.005);
 }
 
-TEST_F(PhiTest, SnipWithoutValueLeavesTheCallersPhi) {
+TEST(Phi, SnipGivesNoValueAtOrBelowZeroAndTheCodeChoosesTheMethod) {
+    for (const auto& [Ry, lambda] : {std::pair{240.0, 0.0}, {0.0, 90.0}, {240.0, -5.0}})
+        EXPECT_FALSE(calc::phiSnip(Ry, lambda, kE).value.has_value()) << Ry << " " << lambda;
+    // φ by the code: SNiP for code 0 (the curve is not read), SP otherwise
+    // (worked values at Ry 240, λ 60).
+    EXPECT_NEAR(calc::phi(calc::CodeSnip, 3, 240, 60, kE).value.value_or(-1), 0.8049, 0.00005);
+    EXPECT_NEAR(calc::phi(calc::CodeSp, 3, 240, 60, kE).value.value_or(-1), 0.7359, 0.00005);
+    EXPECT_NEAR(calc::phi(calc::CodeSp, 1, 240, 60, kE).value.value_or(-1), 0.8715, 0.00005);
+}
+
+// Code 2 takes φ by SP 16.13330.2017: at Ry = 2060 MPa (Ry/E = 0.01) λ = 5.5
+// gives λ̄ = 0.55, where the new rule gives φ = 1 for curve b while SP 53-102-2004
+// takes formula (9): δ = 9.87·(1 − 0.04 + 0.09·0.55) + 0.3025 = 10.26627,
+// φ = 0.5·(10.26627 − √(10.26627² − 39.48·0.3025))/0.3025 = 0.99030. Curve c
+// keeps the formula under both: λ = 5 (λ̄ 0.5), δ = 9.87·1.03 + 0.25 = 10.4161,
+// φ = 2·(10.4161 − √(10.4161² − 9.87)) = 0.97016. At λ̄ 1.0 (λ = 10) both
+// codes give the printed table Д.1 value of curve a, 0.968.
+TEST(Phi, Sp16ByCodeTwo) {
+    const struct {
+        int code, curve;
+        double lambda, fi;
+    } cases[] = {
+        {calc::CodeSp16, 2, 5.5, 1.0},     {calc::CodeSp, 2, 5.5, 0.99030},
+        {calc::CodeSp16, 3, 5.0, 0.97016}, {calc::CodeSp, 3, 5.0, 0.97016},
+        {calc::CodeSp16, 1, 10, 0.968},    {calc::CodeSp, 1, 10, 0.968},
+    };
+    for (const auto& c : cases) {
+        const calc::Phi p = calc::phi(c.code, c.curve, 2060, c.lambda, kE);
+        EXPECT_NEAR(p.lambdaBar, c.lambda / 10, 1e-12);
+        EXPECT_NEAR(p.value.value_or(-1), c.fi, 0.0005)
+            << c.code << " " << c.curve << " " << c.lambda;
+    }
+}
+
+class PhiOnTheDesignState : public ::testing::Test {
+protected:
+    void SetUp() override { resetDesignState(); }
+};
+
+TEST_F(PhiOnTheDesignState, SnipWithoutValueLeavesTheCallersPhi) {
     for (const auto& [Ry, lambda] : {std::pair{240.0, 0.0}, {0.0, 90.0}, {240.0, -5.0}}) {
         double fi = 0.4321;
         EXPECT_FALSE(Fi_SNiP(Ry, lambda, fi));
         EXPECT_EQ(fi, 0.4321);
     }
+    double fi = 0;
+    EXPECT_TRUE(Fi_SNiP(240, 60, fi));
+    EXPECT_NEAR(fi, 0.8049, 0.00005);
+    EXPECT_NEAR(designState().LandaUsl, 60 * std::sqrt(240 / kE), 1e-12);
 }
 
 } // namespace

@@ -1,8 +1,9 @@
-// A catalogue row, as the grid shows it, turned into the section of the design
-// state; the automatic-mode verdicts; Ry by rolled thickness.
+// A catalogue row, as the grid shows it, turned into a section record and into
+// the section of the design state; the automatic-mode verdicts; Ry by rolled
+// thickness.
 #include "catalogue/RowEvaluation.h"
-#include "core/DesignState.h"
 #include "catalogue/SteelThickness.h"
+#include "core/DesignState.h"
 
 #include <gtest/gtest.h>
 #include <QStringList>
@@ -13,6 +14,243 @@ RowCells cellsOf(const QStringList& row) {
     return [row](int c) { return c < row.size() ? row[c] : QString(); };
 }
 
+// ---- A row into a section record -----------------------------------------------
+
+struct RowCase {
+    const char* what;
+    CatalogueFamily family;
+    QStringList cells;
+    RowReading reading;
+    // expected
+    const char* name;
+    double area, ix, iy, tst, massM;
+};
+
+void PrintTo(const RowCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class SectionOfRow : public ::testing::TestWithParam<RowCase> {};
+
+TEST_P(SectionOfRow, ReadsTheCellsAsShown) {
+    const RowCase& c = GetParam();
+    const RowSection r = sectionOfRow(c.family, cellsOf(c.cells), c.reading);
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_EQ(r.section.name, QString::fromUtf8(c.name));
+    EXPECT_DOUBLE_EQ(r.section.area, c.area);
+    EXPECT_EQ(r.section.ix, c.ix);
+    EXPECT_EQ(r.section.iy, c.iy);
+    EXPECT_EQ(r.section.tst, c.tst);
+    EXPECT_EQ(r.section.massM, c.massM);
+    EXPECT_EQ(rowDesignation(c.family, cellsOf(c.cells)), QString::fromUtf8(c.name));
+}
+
+// 45 x 4: b t R1 A z0 ix ix0 iy0 mass | pair radius written by the gusset step
+const QStringList kEqual = {"45",   "4",    "5",    "3.48", "1.26",
+                            "1.38", "1.74", "0.89", "2.73", "2.246"};
+const QStringList kUnequal = {"63",   "40",   "4",    "7",    "4.04", "3.17",
+                              "2.03", "0.91", "2.01", "1.12", "0.86", "1.95"};
+const QStringList kRect = {"60x40x3", "5.41", "25.2", "2.16", "13.2", "1.56", "4.25"};
+
+QStringList tee(const char* web, const char* flange) {
+    return {"10БT1", "50", "55", web, flange, "7", "6.49", "1.3", "1.5", "1.2", "5.1"};
+}
+
+const RowCase kRowCases[] = {
+    // A pair: both angles' area, the pair radius as shown (three decimals).
+    {"equal angles on a gusset",
+     CatalogueFamily::EqualAngles,
+     kEqual,
+     {SechEqualAnglesT, false, 0, 0},
+     "45 x 4",
+     6.96,
+     1.38,
+     2.246,
+     4,
+     2.73},
+    // The chooser wrote the cross radius into column 7.
+    {"equal angles crossed",
+     CatalogueFamily::EqualAngles,
+     kEqual,
+     {SechEqualAnglesCross, false, 0, 0},
+     "45 x 4",
+     6.96,
+     1.74,
+     0.89,
+     4,
+     2.73},
+    {"full equal-angle list, any type",
+     CatalogueFamily::EqualAngles,
+     kEqual,
+     {SechPipe, true, 0, 0},
+     "45 x 4",
+     6.96,
+     1.38,
+     2.246,
+     4,
+     2.73},
+    // A family that gives no radii for the section type keeps the held ones.
+    {"equal angles for another type",
+     CatalogueFamily::EqualAngles,
+     kEqual,
+     {SechPipe, false, 7, 8},
+     "45 x 4",
+     6.96,
+     7,
+     8,
+     4,
+     2.73},
+    {"unequal angles, short legs",
+     CatalogueFamily::UnequalAngles,
+     kUnequal,
+     {SechUnequalAnglesShortLegs, false, 0, 0},
+     "63 x 40 x 4",
+     8.08,
+     1.12,
+     1.95,
+     4,
+     3.17},
+    {"unequal angles, long legs",
+     CatalogueFamily::UnequalAngles,
+     kUnequal,
+     {SechUnequalAnglesLongLegs, false, 0, 0},
+     "63 x 40 x 4",
+     8.08,
+     2.01,
+     1.95,
+     4,
+     3.17},
+    {"unequal angles for another type",
+     CatalogueFamily::UnequalAngles,
+     kUnequal,
+     {SechTee, false, 7, 8},
+     "63 x 40 x 4",
+     8.08,
+     7,
+     8,
+     4,
+     3.17},
+    // The rolled thickness of a tee is the thicker of flange and web.
+    {"tee, flange thicker",
+     CatalogueFamily::Tees,
+     tee("5.6", "8.5"),
+     {SechTee, false, 0, 0},
+     "10БT1",
+     6.49,
+     1.5,
+     1.2,
+     8.5,
+     5.1},
+    {"tee, web thicker",
+     CatalogueFamily::Tees,
+     tee("9", "8"),
+     {SechTee, false, 0, 0},
+     "10БT1",
+     6.49,
+     1.5,
+     1.2,
+     9,
+     5.1},
+    {"tee, equal",
+     CatalogueFamily::Tees,
+     tee("7", "7"),
+     {SechTee, false, 0, 0},
+     "10БT1",
+     6.49,
+     1.5,
+     1.2,
+     7,
+     5.1},
+    // Pipes: "  D x t", one radius for both axes.
+    {"pipe",
+     CatalogueFamily::Pipes,
+     {"1020", "9", "285.84", "363608", "7129", "35.66", "224.4"},
+     {SechPipe, false, 0, 0},
+     "  1020 x 9",
+     285.84,
+     35.66,
+     35.66,
+     9,
+     224.4},
+    // Hollow sections: the thickness from the designation.
+    {"square hollow",
+     CatalogueFamily::SquareHollow,
+     {"40x40x2.5", "3.59", "8.22", "4.11", "1.51", "2.82"},
+     {SechSquareHollow, false, 0, 0},
+     "40x40x2.5",
+     3.59,
+     1.51,
+     1.51,
+     2.5,
+     2.82},
+    {"rectangular hollow",
+     CatalogueFamily::RectHollow,
+     kRect,
+     {SechRectHollowA, false, 0, 0},
+     "60x40x3",
+     5.41,
+     2.16,
+     1.56,
+     3,
+     4.25},
+    {"rectangular hollow turned",
+     CatalogueFamily::RectHollow,
+     kRect,
+     {SechRectHollowB, false, 0, 0},
+     "60x40x3",
+     5.41,
+     1.56,
+     2.16,
+     3,
+     4.25},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, SectionOfRow, ::testing::ValuesIn(kRowCases));
+
+TEST(SectionOfRow, ACellThatIsNoNumberSaysWhy) {
+    const struct {
+        const char* what;
+        CatalogueFamily family;
+        QStringList cells;
+        int sechType;
+        const char* says;
+    } cases[] = {
+        {"no pair radius yet",
+         CatalogueFamily::EqualAngles,
+         {"45", "4", "5", "3.48", "1.26", "1.38", "1.74", "0.89", "2.73", ""},
+         SechEqualAnglesT,
+         "фасонки"},
+        {"pair radius not a number",
+         CatalogueFamily::EqualAngles,
+         {"45", "4", "5", "3.48", "1.26", "1.38", "1.74", "0.89", "2.73", "abc"},
+         SechEqualAnglesT,
+         "фасонки"},
+        {"unequal pair missing",
+         CatalogueFamily::UnequalAngles,
+         {"63", "40", "4", "7", "4.04", "3.17", "2.03", "0.91", "2.01", "1.12", "0.86", ""},
+         SechUnequalAnglesShortLegs,
+         "фасонки"},
+        {"area missing",
+         CatalogueFamily::Pipes,
+         {"1020", "9", "", "363608", "7129", "35.66", "224.4"},
+         SechPipe,
+         "столбце 3"},
+        {"designation without thickness",
+         CatalogueFamily::SquareHollow,
+         {"x", "3.59", "8.22", "4.11", "1.51", "2.82"},
+         SechSquareHollow,
+         "столбце 1"},
+    };
+    for (const auto& c : cases) {
+        const RowSection r = sectionOfRow(c.family, cellsOf(c.cells), {c.sechType, false, 0, 0});
+        EXPECT_FALSE(r.ok) << c.what;
+        EXPECT_TRUE(r.error.contains(QString::fromUtf8(c.says)))
+            << c.what << ": " << r.error.toStdString();
+    }
+}
+
+// ---- evaluateRow on the design state ----------------------------------------------
+
 class RowEvaluationTest : public ::testing::Test {
 protected:
     void SetUp() override { resetDesignState(); }
@@ -22,10 +260,7 @@ protected:
 TEST_F(RowEvaluationTest, EqualAnglePairFromTheAbridgedList) {
     ds.SechType = SechEqualAnglesT;
     ds.Lgeom = 6000;
-    // 45 x 4: b t R1 A z0 ix ix0 iy0 mass | pair radius written by the gusset step
-    const QStringList row = {"45",   "4",    "5",    "3.48", "1.26",
-                             "1.38", "1.74", "0.89", "2.73", "2.246"};
-    ASSERT_TRUE(evaluateRow(CatalogueFamily::EqualAngles, cellsOf(row)).ok);
+    ASSERT_TRUE(evaluateRow(CatalogueFamily::EqualAngles, cellsOf(kEqual)).ok);
     EXPECT_DOUBLE_EQ(ds.Area, 6.96);
     EXPECT_EQ(ds.SechName.str(), QStringLiteral("45 x 4"));
     EXPECT_EQ(ds.Tst, 4);
@@ -36,7 +271,12 @@ TEST_F(RowEvaluationTest, EqualAnglePairFromTheAbridgedList) {
     EXPECT_TRUE(ds.SortOk);
 
     ds.SechType = SechEqualAnglesCross; // the chooser wrote the cross radius into column 7
-    ASSERT_TRUE(evaluateRow(CatalogueFamily::EqualAngles, cellsOf(row)).ok);
+    ASSERT_TRUE(evaluateRow(CatalogueFamily::EqualAngles, cellsOf(kEqual)).ok);
+    EXPECT_EQ(ds.ix, 1.74);
+    EXPECT_EQ(ds.iy, 0.89);
+
+    ds.SechType = SechPipe; // not a pair: the radii stay
+    ASSERT_TRUE(evaluateRow(CatalogueFamily::EqualAngles, cellsOf(kEqual)).ok);
     EXPECT_EQ(ds.ix, 1.74);
     EXPECT_EQ(ds.iy, 0.89);
 }
@@ -55,74 +295,6 @@ TEST_F(RowEvaluationTest, MissingPairRadiusLeavesTheStateAndSaysWhy) {
         EXPECT_EQ(ds.SechName.str(), QStringLiteral("before"));
         EXPECT_FALSE(ds.SortOk);
     }
-    // Unequal angles need their pair column too.
-    ds.SechType = SechUnequalAnglesShortLegs;
-    const QStringList unequal = {"63",   "40",   "4",    "7",    "4.04", "3.17",
-                                 "2.03", "0.91", "2.01", "1.12", "0.86", ""};
-    EXPECT_FALSE(evaluateRow(CatalogueFamily::UnequalAngles, cellsOf(unequal)).ok);
-}
-
-TEST_F(RowEvaluationTest, UnequalAnglesByArrangement) {
-    const QStringList row = {"63",   "40",   "4",    "7",    "4.04", "3.17",
-                             "2.03", "0.91", "2.01", "1.12", "0.86", "1.95"};
-    const struct {
-        std::uint16_t type;
-        double ix;
-    } cases[] = {{SechUnequalAnglesShortLegs, 1.12}, {SechUnequalAnglesLongLegs, 2.01}};
-    for (const auto& c : cases) {
-        ds.SechType = c.type;
-        ASSERT_TRUE(evaluateRow(CatalogueFamily::UnequalAngles, cellsOf(row)).ok);
-        EXPECT_EQ(ds.ix, c.ix);
-        EXPECT_EQ(ds.iy, 1.95);
-        EXPECT_DOUBLE_EQ(ds.Area, 8.08);
-        EXPECT_EQ(ds.SechName.str(), QStringLiteral("63 x 40 x 4"));
-        EXPECT_EQ(ds.Tst, 4);
-    }
-}
-
-TEST_F(RowEvaluationTest, TeeThicknessIsTheThickerOfFlangeAndWeb) {
-    const struct {
-        const char* web;
-        const char* flange;
-        double tst;
-    } cases[] = {{"5.6", "8.5", 8.5}, {"9", "8", 9}, {"7", "7", 7}};
-    for (const auto& c : cases) {
-        const QStringList row = {"10БT1", "50",  "55",  c.web, c.flange, "7",
-                                 "6.49",  "1.3", "1.5", "1.2", "5.1"};
-        ASSERT_TRUE(evaluateRow(CatalogueFamily::Tees, cellsOf(row)).ok);
-        EXPECT_EQ(ds.Tst, c.tst);
-        EXPECT_EQ(ds.SechName.str(), QStringLiteral("10БT1"));
-        EXPECT_EQ(ds.ix, 1.5);
-        EXPECT_EQ(ds.iy, 1.2);
-        EXPECT_EQ(ds.Area, 6.49);
-    }
-}
-
-TEST_F(RowEvaluationTest, PipesHollowSectionsAndTheirDesignations) {
-    ASSERT_TRUE(evaluateRow(CatalogueFamily::Pipes,
-                            cellsOf({"1020", "9", "285.84", "363608", "7129", "35.66", "224.4"}))
-                    .ok);
-    EXPECT_EQ(ds.SechName.str(), QStringLiteral("  1020 x 9"));
-    EXPECT_EQ(ds.ix, 35.66);
-    EXPECT_EQ(ds.iy, 35.66);
-    EXPECT_EQ(ds.Tst, 9);
-
-    ASSERT_TRUE(evaluateRow(CatalogueFamily::SquareHollow,
-                            cellsOf({"40x40x2.5", "3.59", "8.22", "4.11", "1.51", "2.82"}))
-                    .ok);
-    EXPECT_EQ(ds.Tst, 2.5);
-    EXPECT_EQ(ds.ix, 1.51);
-
-    const QStringList rect = {"60x40x3", "5.41", "25.2", "2.16", "13.2", "1.56", "4.25"};
-    ds.SechType = SechRectHollowA;
-    ASSERT_TRUE(evaluateRow(CatalogueFamily::RectHollow, cellsOf(rect)).ok);
-    EXPECT_EQ(ds.ix, 2.16);
-    EXPECT_EQ(ds.iy, 1.56);
-    EXPECT_EQ(ds.Tst, 3);
-    ds.SechType = SechRectHollowB; // turned: swapped
-    ASSERT_TRUE(evaluateRow(CatalogueFamily::RectHollow, cellsOf(rect)).ok);
-    EXPECT_EQ(ds.ix, 1.56);
-    EXPECT_EQ(ds.iy, 2.16);
 }
 
 TEST(ThicknessFromDesignation, TwiceUpToTheFirstX) {
@@ -134,6 +306,28 @@ TEST(ThicknessFromDesignation, TwiceUpToTheFirstX) {
     EXPECT_TRUE(ok);
     thicknessFromDesignation(QStringLiteral("x"), &ok);
     EXPECT_FALSE(ok);
+}
+
+// The status bar's verdicts: Δ of the stress against Ry·γc and of λmax
+// against λu (the program's quirk: λmax·γc), each with its side.
+TEST(SectionVerdicts, SideAndDeviation) {
+    const struct {
+        double Ry, gammaC, sigma, landaMax, landaU;
+        const char* stress;
+        const char* slenderness;
+    } cases[] = {
+        // Equality is the favourable case.
+        {230, 1, 230, 120, 120, "Недонаряжение  0.00%", "Недонапряжение по гибкости  0.00%"},
+        // σ 253 over 230: 10 %; λ 120 over 100: 20/120 = 16.67 %.
+        {230, 1, 253, 120, 100, "Перенапряжение 10.00%", "Перенапряжение по гибкости 16.67%"},
+        // γc 0.95: Ry·γc 218.5, σ 207.575 is 5 % under; λ 100·0.95 = 95 against 150.
+        {230, 0.95, 207.575, 100, 150, "Недонаряжение  5.00%", "Недонапряжение по гибкости 57.89%"},
+    };
+    for (const auto& c : cases) {
+        const Verdicts v = sectionVerdicts(c.Ry, c.gammaC, c.sigma, c.landaMax, c.landaU);
+        EXPECT_EQ(v.stress, QString::fromUtf8(c.stress));
+        EXPECT_EQ(v.slenderness, QString::fromUtf8(c.slenderness));
+    }
 }
 
 class VerdictTest : public RowEvaluationTest {
@@ -150,16 +344,7 @@ protected:
     }
 };
 
-TEST_F(VerdictTest, EqualityIsTheFavourableCase) {
-    ds.Area = 10;
-    ds.Nforce = 230; // σ = 230 = Ry·γc
-    ds.LandaU = 120; // λmax = λu
-    const Verdicts v = checkCurrentSection(true);
-    EXPECT_EQ(v.stress, QStringLiteral("Недонаряжение  0.00%"));
-    EXPECT_EQ(v.slenderness, QStringLiteral("Недонапряжение по гибкости  0.00%"));
-}
-
-TEST_F(VerdictTest, OverStressAndDeltaKeepsTheSlendernessPercentage) {
+TEST_F(VerdictTest, TensionLeavesTheSlendernessPercentageInDelta) {
     ds.Area = 10;
     ds.Nforce = 253; // σ = 253 → 10 % over
     ds.LandaU = 100; // λ 120 over 100
@@ -168,6 +353,7 @@ TEST_F(VerdictTest, OverStressAndDeltaKeepsTheSlendernessPercentage) {
     EXPECT_EQ(v.slenderness, QStringLiteral("Перенапряжение по гибкости 16.67%"));
     EXPECT_NEAR(ds.Delta, (120.0 - 100) / 120 * 100, 1e-9);
     EXPECT_DOUBLE_EQ(ds.Sigma, 253);
+    EXPECT_DOUBLE_EQ(ds.LandaMax, 120);
 }
 
 TEST_F(VerdictTest, CompressionUsesStabilityAndTheLimitRule) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 
 namespace {
@@ -46,26 +48,35 @@ TEST(FileWriter, AppendCreatesAMissingFile) {
     EXPECT_EQ(readAll(name), QByteArray("1\r\n"));
 }
 
-TEST(FileWriter, ReportsAFailureToOpenAndKeepsTheFile) {
+// Places where a file cannot be opened, for any user (write permissions do
+// not stop the super-user): a folder of the file's name, a path through a
+// regular file, a folder that does not exist. The failure is reported at the
+// opening, with the name, and what was there is kept.
+TEST(FileWriter, ReportsAFailureToOpenAndKeepsWhatWasThere) {
     QTemporaryDir dir;
-    const QString name = dir.filePath(QStringLiteral("c.txt"));
-    ASSERT_TRUE(writeTextFile(name, {QStringLiteral("kept")}, WriteMode::Create).ok());
-    QFile::setPermissions(name, QFileDevice::ReadOwner);
-    const bool isRoot = QFile(name).open(QIODevice::WriteOnly); // root ignores permissions
-    if (!isRoot) {
-        const WriteResult r = writeTextFile(name, {QStringLiteral("lost")}, WriteMode::Append);
-        EXPECT_FALSE(r.ok());
-        EXPECT_EQ(r.failedAt, WriteResult::Stage::Open);
-        EXPECT_TRUE(r.error.contains(name));
+    ASSERT_TRUE(dir.isValid());
+    const QString kept = dir.filePath(QStringLiteral("c.txt"));
+    ASSERT_TRUE(writeTextFile(kept, {QStringLiteral("kept")}, WriteMode::Create).ok());
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.txt")));
+    const struct {
+        const char* name;
+        WriteMode mode;
+    } cases[] = {
+        {"folder.txt", WriteMode::Append},    {"folder.txt", WriteMode::Create},
+        {"c.txt/d.txt", WriteMode::Append},   {"c.txt/d.txt", WriteMode::Create},
+        {"no/such/d.txt", WriteMode::Create},
+    };
+    for (const auto& c : cases) {
+        const QString name = dir.filePath(QString::fromLatin1(c.name));
+        const WriteResult r = writeTextFile(name, {QStringLiteral("lost")}, c.mode);
+        EXPECT_FALSE(r.ok()) << c.name;
+        EXPECT_EQ(r.failedAt, WriteResult::Stage::Open) << c.name;
+        EXPECT_TRUE(r.error.contains(name)) << c.name;
     }
-    QFile::setPermissions(name, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    EXPECT_EQ(readAll(name), isRoot ? QByteArray() : QByteArray("kept\r\n"));
-
-    // A file in a folder that does not exist cannot be created, even by root.
-    const WriteResult missing = writeTextFile(dir.filePath(QStringLiteral("no/such/d.txt")),
-                                              {QStringLiteral("x")}, WriteMode::Create);
-    EXPECT_EQ(missing.failedAt, WriteResult::Stage::Open);
-    EXPECT_FALSE(missing.error.isEmpty());
+    EXPECT_EQ(readAll(kept), QByteArray("kept\r\n"));
+    EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("folder.txt"))).isDir());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList({QStringLiteral("c.txt"), QStringLiteral("folder.txt")}));
 }
 
 TEST(FileWriter, WriteFailureIsReported) {
@@ -75,6 +86,72 @@ TEST(FileWriter, WriteFailureIsReported) {
     const WriteResult r =
         writeTextFile(QStringLiteral("/dev/full"), {QStringLiteral("x")}, WriteMode::Append);
     EXPECT_EQ(r.failedAt, WriteResult::Stage::Write);
+}
+
+// The code page's table against Qt's converter, character by character, over
+// the whole Basic Multilingual Plane (surrogates apart): the converter's byte
+// where it has one, "?" where it writes its substitute 0x1A.
+TEST(FileWriter, EveryCharacterIsEncodedAsTheConverterDoes) {
+    QStringEncoder encoder("windows-1251", QStringConverter::Flag::Stateless);
+    ASSERT_TRUE(encoder.isValid());
+    for (char32_t c = 0; c < 0x10000; ++c) {
+        const QChar ch{char16_t(c)};
+        if (ch.isSurrogate())
+            continue;
+        const QByteArray converted = encoder.encode(QStringView(&ch, 1));
+        const QByteArray expected = (converted.size() == 1 && (converted[0] != '\x1A' || c == 0x1A))
+                                        ? converted
+                                        : QByteArray("?");
+        ASSERT_EQ(toWindows1251(QString(ch)), expected) << "U+" << std::hex << unsigned(c);
+    }
+    EXPECT_EQ(toWindows1251(QString::fromUcs4(U"a\U0001F600b")), QByteArray("a?b"));
+}
+
+// The buffered writer writes the same bytes as the one-call writer; nothing
+// reaches the file before a flush.
+TEST(BufferedTextFile, WritesWhatTheOneCallWriterWrites) {
+    QTemporaryDir dir;
+    const QString one = dir.filePath(QStringLiteral("one.txt"));
+    const QString buffered = dir.filePath(QStringLiteral("buffered.txt"));
+    const QStringList first = {QStringLiteral("Шаг 1"), QStringLiteral("λ = 5")};
+    const QStringList second = {QString(), QStringLiteral("ё №2")};
+    ASSERT_TRUE(writeTextFile(one, first, WriteMode::Create).ok());
+    ASSERT_TRUE(writeTextFile(one, second, WriteMode::Append).ok());
+
+    BufferedTextFile file;
+    ASSERT_TRUE(file.open(buffered, WriteMode::Create).ok());
+    file.add(first);
+    EXPECT_EQ(readAll(buffered), QByteArray());
+    EXPECT_TRUE(file.flush().ok());
+    file.add(second);
+    EXPECT_TRUE(file.close().ok());
+    EXPECT_EQ(readAll(buffered), readAll(one));
+
+    // Appending to what is there.
+    BufferedTextFile more;
+    ASSERT_TRUE(more.open(buffered, WriteMode::Append).ok());
+    more.add({QStringLiteral("x")});
+    EXPECT_TRUE(more.close().ok());
+    EXPECT_EQ(readAll(buffered), readAll(one) + "x\r\n");
+}
+
+TEST(BufferedTextFile, FailuresAreReportedAndStayReported) {
+    QTemporaryDir dir;
+    BufferedTextFile folder;
+    const WriteResult opened = folder.open(dir.path(), WriteMode::Create);
+    EXPECT_EQ(opened.failedAt, WriteResult::Stage::Open);
+    EXPECT_TRUE(opened.error.contains(QStringLiteral("создать")));
+
+    // /dev/full accepts the open and fails every write.
+    BufferedTextFile full;
+    ASSERT_TRUE(full.open(QStringLiteral("/dev/full"), WriteMode::Append).ok());
+    full.add({QStringLiteral("x")});
+    const WriteResult r = full.flush();
+    EXPECT_EQ(r.failedAt, WriteResult::Stage::Write);
+    EXPECT_TRUE(r.error.contains(QStringLiteral("записать")));
+    full.add({QStringLiteral("y")});
+    EXPECT_EQ(full.flush().failedAt, WriteResult::Stage::Write);
+    EXPECT_EQ(full.close().failedAt, WriteResult::Stage::Write);
 }
 
 TEST(BoundedString, KeepsTheFirstNCharactersNotBytes) {

@@ -1,6 +1,8 @@
 #include "common/NumberFormat.h"
 
+#include <climits>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -50,9 +52,49 @@ INSTANTIATE_TEST_SUITE_P(Cases, RoundHalfEven,
                                            IntCase{284.51, 285}, IntCase{-250.5, -250},
                                            IntCase{-2.5000001, -3}, IntCase{0.4999999, 0}));
 
-TEST(IntText, PadsTheRoundedValue) {
-    EXPECT_EQ(num::intText(250.5, 5), QStringLiteral("  250"));
-    EXPECT_EQ(num::intText(-250.5), QStringLiteral("-250"));
+// Beyond the range of long long the ends of the range; NaN 0 (never undefined).
+INSTANTIATE_TEST_SUITE_P(
+    OutOfRange, RoundHalfEven,
+    ::testing::Values(IntCase{9223372036854774784.0, 9223372036854774784LL}, // 2^63 - 1024
+                      IntCase{9223372036854775808.0, LLONG_MAX},             // 2^63
+                      IntCase{1e20, LLONG_MAX}, IntCase{-9223372036854775808.0, LLONG_MIN},
+                      IntCase{-1e20, LLONG_MIN},
+                      IntCase{std::numeric_limits<double>::infinity(), LLONG_MAX},
+                      IntCase{-std::numeric_limits<double>::infinity(), LLONG_MIN},
+                      IntCase{std::numeric_limits<double>::quiet_NaN(), 0}));
+
+TEST(IntText, WritesAnyDoubleAsItsRoundedWholeNumber) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        double value;
+        int width;
+        const char* expected;
+    } cases[] = {
+        {250.5, 5, "  250"}, // padded, tie to even
+        {-250.5, 0, "-250"},
+        {-0.4, 0, "0"}, // never "-0"
+        {-0.0, 3, "  0"},
+        {2850.0, 0, "2850"},
+        // Whole numbers beyond long long, written in full: 9.2E18, 2^63, 1E19,
+        // 1E20 are exact doubles; 1E23 is not (the nearest double is
+        // 99999999999999991611392, as printf("%.0f") writes it).
+        {9.2e18, 0, "9200000000000000000"},
+        {9223372036854775808.0, 0, "9223372036854775808"},
+        {-9223372036854775808.0, 0, "-9223372036854775808"},
+        {1e19, 0, "10000000000000000000"},
+        {-1e20, 0, "-100000000000000000000"},
+        {1e23, 0, "99999999999999991611392"},
+        {inf, 5, "  INF"},
+        {-inf, 0, "-INF"},
+        {std::numeric_limits<double>::quiet_NaN(), 0, "NAN"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(num::intText(c.value, c.width), QString::fromLatin1(c.expected)) << c.value;
+    // The largest double, 309 digits: (2 - 2^-52) * 2^1023 = 1.797...E308.
+    const QString largest = num::intText(std::numeric_limits<double>::max());
+    EXPECT_EQ(largest.size(), 309);
+    EXPECT_TRUE(largest.startsWith(QStringLiteral("17976931348623157081")))
+        << largest.toStdString();
 }
 
 TEST(GeneralFormat, ShortestFormCutToWidth) {

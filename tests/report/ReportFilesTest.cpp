@@ -46,18 +46,6 @@ QByteArray newTable() {
     return fileBytes(tableHeadLines() + chordRow());
 }
 
-// Whether this process is refused writing into a read-only folder (a
-// super-user is not).
-bool permissionsApply(const QString& folder) {
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    QFile probe(QDir(folder).filePath(QStringLiteral("probe")));
-    const bool refused = !probe.open(QIODevice::WriteOnly);
-    probe.remove();
-    QFile::setPermissions(folder,
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    return refused;
-}
-
 class ReportFilesTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -68,11 +56,7 @@ protected:
         resetReportLines();
         setPassport(designState());
     }
-    void TearDown() override {
-        QFile::setPermissions(dir_.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                               QFileDevice::ExeOwner);
-        QDir::setCurrent(previous_);
-    }
+    void TearDown() override { QDir::setCurrent(previous_); }
 
     // The results window of a member: the lines built, then "Сохранить...".
     static WriteResult save(bool compression) {
@@ -89,6 +73,67 @@ protected:
     QTemporaryDir dir_;
     QString previous_;
 };
+
+// The writers of a given record and its lines (the batch design's road): no
+// design state is read, the bytes are those of the windows' saves.
+class MemberFilesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        previous_ = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(dir_.path()));
+        setPassport(chord);
+        setChord(chord);
+        setPassport(diagonal);
+        setDiagonal(diagonal);
+    }
+    void TearDown() override { QDir::setCurrent(previous_); }
+
+    static WriteResult save(const DesignState& s, bool compression, bool append) {
+        return report::saveMember(s, report::memberLines(s, compression), compression, append);
+    }
+
+    DesignState chord, diagonal;
+    QTemporaryDir dir_;
+    QString previous_;
+};
+
+TEST_F(MemberFilesTest, NewProjectThenAppendedMember) {
+    const struct {
+        const char* what;
+        bool firstAppends; // the first member saved as appended
+        bool oldFiles;     // files of the same name already there
+    } cases[] = {{"new project", false, false},
+                 {"new project over old files", false, true},
+                 {"appended to missing files", true, false}};
+    for (const auto& c : cases) {
+        QFile::remove(QStringLiteral("Noname.txt"));
+        QFile::remove(QStringLiteral("Noname_Tab.txt"));
+        if (c.oldFiles) {
+            ASSERT_TRUE(
+                writeTextFile(QStringLiteral("Noname.txt"), {q("старый")}, WriteMode::Create).ok());
+            ASSERT_TRUE(
+                writeTextFile(QStringLiteral("Noname_Tab.txt"), {q("старая")}, WriteMode::Create)
+                    .ok());
+        }
+        ASSERT_TRUE(save(chord, true, c.firstAppends).ok()) << c.what;
+        EXPECT_EQ(readFile(QStringLiteral("Noname.txt")), newReport()) << c.what;
+        EXPECT_EQ(readFile(QStringLiteral("Noname_Tab.txt")), newTable()) << c.what;
+        ASSERT_TRUE(save(diagonal, false, true).ok()) << c.what;
+        EXPECT_EQ(readFile(QStringLiteral("Noname.txt")), newReport() + fileBytes(diagonalMember()))
+            << c.what;
+        EXPECT_EQ(readFile(QStringLiteral("Noname_Tab.txt")), newTable() + fileBytes(diagonalRow()))
+            << c.what;
+    }
+}
+
+TEST_F(MemberFilesTest, AReportThatCannotBeCreatedStopsBeforeTheTable) {
+    ASSERT_TRUE(QDir().mkdir(QStringLiteral("Noname.txt")));
+    const WriteResult r = save(chord, true, false);
+    EXPECT_FALSE(r.ok());
+    EXPECT_FALSE(r.error.isEmpty());
+    EXPECT_FALSE(QFile::exists(QStringLiteral("Noname_Tab.txt")));
+}
 
 TEST_F(ReportFilesTest, LinesAreEmptyUntilBuiltAndLine4NamesTheLoad) {
     EXPECT_EQ(ReportLines(), QStringList(36));
@@ -194,30 +239,42 @@ TEST_F(ReportFilesTest, RepeatedAppendAfterATableFailureDoesNotAppendTheMemberTw
     EXPECT_EQ(lineCount(readFile(QStringLiteral("Noname.txt"))), 43 + 34 + 34);
 }
 
-TEST_F(ReportFilesTest, WriteProtectedFolderIsReportedAndNothingIsWritten) {
-    if (!permissionsApply(dir_.path()))
-        GTEST_SKIP() << "this user writes into read-only folders";
-    QFile::setPermissions(dir_.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+// A place where no file can be created, for any user: the names lead through
+// a regular file, as into a folder that does not exist or cannot be written.
+TEST_F(ReportFilesTest, FilesThatCannotBeCreatedAnywhereAreReportedAndNothingIsWritten) {
+    ASSERT_TRUE(
+        writeTextFile(QStringLiteral("file.txt"), {q("чужой файл")}, WriteMode::Create).ok());
+    designState().FileName = QStringLiteral("file.txt/x.txt");
+    designState().TabFileName = QStringLiteral("file.txt/x_Tab.txt");
     setChord(designState());
     const WriteResult r = save(true);
     EXPECT_FALSE(r.ok());
-    EXPECT_TRUE(r.error.contains(QStringLiteral("Noname.txt")));
-    EXPECT_FALSE(QFile::exists(QStringLiteral("Noname.txt")));
-    EXPECT_FALSE(QFile::exists(QStringLiteral("Noname_Tab.txt")));
+    EXPECT_TRUE(r.error.contains(q("Ошибка ввода-вывода")));
+    EXPECT_TRUE(r.error.contains(QStringLiteral("file.txt/x.txt")));
+    EXPECT_EQ(readFile(QStringLiteral("file.txt")), fileBytes({q("чужой файл")}));
+    EXPECT_EQ(QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("file.txt")});
 }
 
+// An existing report that cannot be opened for appending (here a folder of
+// its name, which no user can append to) fails the save; it is never created
+// anew in its place, and the table is not appended to either.
 TEST_F(ReportFilesTest, ReportThatCannotBeAppendedIsNotEmptied) {
     saveChordAsNewProject();
     const QString name = QStringLiteral("Noname.txt");
-    QFile::setPermissions(name, QFileDevice::ReadOwner);
-    if (QFile(name).open(QIODevice::Append))
-        GTEST_SKIP() << "this user writes into read-only files";
+    ASSERT_TRUE(QFile::rename(name, QStringLiteral("kept.txt")));
+    ASSERT_TRUE(QDir().mkdir(name));
+    ASSERT_TRUE(QFile::rename(QStringLiteral("kept.txt"), name + QStringLiteral("/kept.txt")));
     setDiagonal(designState());
     designState().AppendReport = true;
     const WriteResult r = save(false);
-    QFile::setPermissions(name, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     EXPECT_FALSE(r.ok());
-    EXPECT_EQ(readFile(name), newReport());
+    EXPECT_TRUE(r.error.contains(q("дописать")));
+    EXPECT_TRUE(r.error.contains(name));
+    EXPECT_EQ(readFile(name + QStringLiteral("/kept.txt")), newReport());
+    EXPECT_EQ(QDir(name).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("kept.txt")});
+    EXPECT_EQ(readFile(QStringLiteral("Noname_Tab.txt")), newTable());
 }
 
 } // namespace

@@ -10,11 +10,12 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
-#include <QFontInfo>
+#include <QFontMetrics>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QToolBar>
@@ -58,19 +59,49 @@ protected:
 TEST_F(TextViewerTest, OpensTheFileByNameThroughTheModalSeam) {
     ScriptedModal modal;
     QString caption, text;
-    bool fixedPitch = false;
+    QFont font;
     modal.onDialog(QStringLiteral("TextViewer"), [&](QDialog& d) {
         auto& viewer = static_cast<TextViewer&>(d);
         caption = viewer.windowTitle();
         text = viewer.text();
-        fixedPitch = QFontInfo(editor(viewer).font()).fixedPitch();
+        font = editor(viewer).font();
         return rejectDialog(d);
     });
     EXPECT_TRUE(TextViewer::open(nullptr, QStringLiteral("Noname.txt")));
     EXPECT_EQ(modal.dialogs(), QStringList{QStringLiteral("TextViewer")});
     EXPECT_EQ(caption, QStringLiteral("Noname.txt"));
     EXPECT_EQ(text, q("Стержень сжат\n\nСтержень растянут\n"));
-    EXPECT_TRUE(fixedPitch);
+    EXPECT_EQ(font, TextViewer::screenFont());
+}
+
+// The advances of characters the report and the table are made of: Latin,
+// Cyrillic, digits, blanks, rules and signs.
+QSet<int> advances(const QFontMetrics& metrics) {
+    QSet<int> widths;
+    for (const QChar c : q("Wi0 Ж|_.-=:мШ("))
+        widths << metrics.horizontalAdvance(QString(c));
+    return widths;
+}
+
+// Whatever fonts the machine has, the viewer and the printout use one whose
+// characters all take the same width, so that the columns line up. (Whether
+// the font database calls the font fixed-pitch is not asked: it says no for
+// some fonts that are.)
+TEST(TextViewerFonts, EveryCharacterHasTheSameAdvanceOnScreenAndOnPaper) {
+    // The measurement tells a proportional font.
+    EXPECT_GT(advances(QFontMetrics(QFont(QStringLiteral("DejaVu Sans")))).size(), 1);
+
+    const QFont screen = TextViewer::screenFont();
+    EXPECT_EQ(advances(QFontMetrics(screen)).size(), 1) << screen.family().toStdString();
+    QFont large = screen;
+    large.setPixelSize(64);
+    EXPECT_EQ(advances(QFontMetrics(large)).size(), 1) << screen.family().toStdString();
+
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QFont paper = TextViewer::printFont();
+    EXPECT_EQ(paper.pointSize(), 8);
+    EXPECT_EQ(advances(QFontMetrics(paper, &printer)).size(), 1) << paper.family().toStdString();
 }
 
 TEST_F(TextViewerTest, AFileThatCannotBeReadIsReportedAndNoViewerOpens) {

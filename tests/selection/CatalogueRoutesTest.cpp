@@ -300,6 +300,63 @@ TEST_P(CatalogueRoutesTest, ClickEvaluatesTheShownRowWithTheArrangementsRadii) {
     EXPECT_EQ(seen.fitTakenAs, seen.fitName);
 }
 
+// The Ry step's road back: in the step-by-step mode a section thicker than
+// the steel allows sends the engineer to the section types again; the crossed
+// angles chosen there are what the catalogue then shows and evaluates.
+TEST_F(CatalogueRoutesTest, RyStepReselectionShowsTheCrossedAnglesItEvaluates) {
+    create();
+    chooseMode(command("HandButton"));
+    modal.onDialog(QStringLiteral("TDataNew"), acceptDialog);
+    modal.onDialog(QStringLiteral("TDialog1"), [](QDialog& d) {
+        type(d, "Strange", QStringLiteral("  250.00"));
+        type(d, "Lenght", QStringLiteral(" 3000.0 "));
+        type(d, "Mx", QStringLiteral("1.0  "));
+        type(d, "My", QStringLiteral("1.0  "));
+        check(d, "RadioButton2");
+        return press(d, "BitBtn1");
+    });
+    mainForm().StraingButtonClick();
+    modal.onDialog(QStringLiteral("TForm1"), [](QDialog& d) {
+        check(d, "RadioButton16"); // C345K
+        return press(d, "BitBtn1");
+    });
+    mainForm().RyButtonClick();
+    modal.clear();
+
+    modal.onDialog(QStringLiteral("TFormSortV"), [](QDialog& d) {
+        child<QToolButton>(d, "BitBtn1").click();
+        return d.result();
+    });
+    modal.onDialog(QStringLiteral("TFasonka"), [](QDialog& d) {
+        child<StringGrid>(d, "FasGrid").setRow(2); // 8 mm for 250 kN
+        return acceptDialog(d);
+    });
+    // 125 x 16: thicker than C345K's 10 mm.
+    modal.onDialog(QStringLiteral("TForm2"), [](QDialog& d) {
+        StringGrid& grid = child<StringGrid>(d, "StringGrid1");
+        for (int r = 1; r < grid.rowCount(); ++r)
+            if (grid.cell(1, r).toDouble() > 10)
+                grid.setRow(r);
+        return press(d, "BitOk");
+    });
+    modal.onDialog(QStringLiteral("TRyNewForm"), acceptDialog); // Ry of the grade confirmed
+    modal.onDialog(QStringLiteral("TFormSortV"), [](QDialog& d) {
+        child<QToolButton>(d, "BitBtn2").click();
+        return d.result();
+    });
+    scriptCatalogue(AtCatalogue::Probe, Arrangement::Cross);
+    modal.answer(false); // whatever the check then asks of the member left half-chosen
+    mainForm().SechenButtonClick();
+
+    ASSERT_EQ(modal.texts(ScriptedModal::Kind::Inform).size(), 1);
+    EXPECT_TRUE(modal.texts(ScriptedModal::Kind::Inform)[0].contains(QStringLiteral("C345K")));
+    EXPECT_EQ(seen.grid, QStringLiteral("StringGrid1"));
+    EXPECT_EQ(seen.colCount, 9);
+    EXPECT_EQ(seen.sechName, QStringLiteral("90 x 9"));
+    EXPECT_DOUBLE_EQ(seen.ix, 3.46);
+    EXPECT_DOUBLE_EQ(seen.iy, 4.53);
+}
+
 INSTANTIATE_TEST_SUITE_P(Routes, CatalogueRoutesTest, ::testing::ValuesIn(kRoutes),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -1,14 +1,82 @@
 // The selection's calculations: cross radii, gusset columns and texts,
-// required area, and the questions after a row is taken.
+// required area, and the questions after a row is taken — the pure forms as
+// tables, then the routines on the design state.
 #include "selection/SelectionLogic.h"
-#include "core/DesignState.h"
 #include "calc/RodCalc.h"
 #include "catalogue/Catalogue.h"
+#include "core/DesignState.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
+
+// The cross radii of the abridged equal-angle list on each gusset thickness:
+// three decimals of √(d² + Iy0/A), d = 0.707107·(2·z0 + 0.1·t).
+TEST(CrossRadiusTexts, EveryRowOnTheGussetGiven) {
+    const catalogue::Table& t = catalogue::table(catalogue::Id::UgolRavnKor);
+    const int A = t.column("A"), z0 = t.column("z0"), Iy0 = t.column("Iy0");
+    for (double gusset : {6.0, 10.0, 20.0}) {
+        const QStringList column = crossRadiusTexts(gusset);
+        ASSERT_EQ(column.size(), t.rows);
+        for (int r : {0, t.rows / 2, t.rows - 1}) {
+            const double d = 0.707107 * (2 * t.value(r, z0) + 0.1 * gusset);
+            const double i = std::sqrt(d * d + t.value(r, Iy0) / t.value(r, A));
+            EXPECT_EQ(column[r], QString::number(i, 'f', 3)) << gusset << " row " << r;
+        }
+    }
+}
+
+// The gusset window's table: the rows as the printed table of recommended
+// thicknesses reads them.
+TEST(GussetTable, RowsAsPrinted) {
+    const char* const printed[][2] = {
+        {"Величина усилия, кН", "Толщина фасонки, мм"},
+        {"N <= 150", "6"},
+        {"150 < N <= 250", "8"},
+        {"250 < N <= 400", "10"},
+        {"400 < N <= 600", "12"},
+        {"600 < N <= 1000", "14"},
+        {"1000 < N <= 1400", "16"},
+        {"1400 < N <= 1800", "18"},
+        {"N > 1800", "20"},
+    };
+    ASSERT_EQ(kGussetTable.size(), 9u);
+    for (std::size_t r = 0; r < 9; ++r) {
+        EXPECT_EQ(QString::fromUtf8(kGussetTable[r].force), QString::fromUtf8(printed[r][0]));
+        EXPECT_EQ(QString::fromUtf8(kGussetTable[r].thickness), QString::fromUtf8(printed[r][1]));
+    }
+}
+
+// The question after a row is taken, from the check: σ over Ry·γc first
+// (strength or stability), then in compression λ over λu.
+TEST(TakenSectionQuestion, ByWhatFails) {
+    const struct {
+        bool tension;
+        double sigma, delta, landaMax, landaU;
+        const char* question;
+    } cases[] = {
+        {true, 225, 2.974828, 300, 120,
+         "Условие прочности не выполняется! ПЕРЕНАПРЯЖЕНИЕ 2.97%. Продолжить подбор?"},
+        {false, 300, 30.434, 300, 120,
+         "Условие устойчивости не выполняется! ПЕРЕНАПРЯЖЕНИЕ 30.43%. Продолжить подбор?"},
+        {false, 200, 13.0, 300, 120,
+         "Сечение не проходит по гибкости. Увеличте минимальный радиус инерции. Продолжить "
+         "подбор?"},
+        {true, 200, 13.0, 300, 120, ""}, // tension: slenderness only in the results
+        {true, 218.5, 0, 120, 120, ""},  // equality passes
+        {false, 218.5, 0, 120, 120, ""},
+    };
+    for (const auto& c : cases) {
+        calc::StressCheck check;
+        check.sigma = c.sigma;
+        check.delta = c.delta;
+        check.slenderness.max = c.landaMax;
+        check.landaU = c.landaU;
+        EXPECT_EQ(takenSectionQuestion(check, 218.5, c.tension), QString::fromUtf8(c.question))
+            << c.sigma << " " << c.tension;
+    }
+}
 
 class SelectionLogicTest : public ::testing::Test {
 protected:

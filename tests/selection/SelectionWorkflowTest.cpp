@@ -246,8 +246,12 @@ TEST_P(PipeVariantTest, TheDropDownChoosesTheCatalogue) {
     EXPECT_EQ(ds().SortVariant, c.variant);
     EXPECT_EQ(ds().SechType, SechPipe);
     EXPECT_EQ(command("RoundButton")->toolTip(), QString::fromUtf8(c.caption));
-    // The variant stays until the section type step resets it.
-    EXPECT_EQ(ds().SortVariant, c.variant);
+    // The variant stays until the section type step resets it: the step run
+    // again from the tool bar (its chooser cancelled) goes back to variant 0.
+    modal.onDialog(QStringLiteral("TFormSortV"), rejectDialog);
+    mainForm().SechenButtonClick();
+    EXPECT_EQ(modal.dialogs().last(), QStringLiteral("TFormSortV"));
+    EXPECT_EQ(ds().SortVariant, SortDefault);
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, PipeVariantTest,

@@ -110,7 +110,10 @@ TEST(HelpTopics, EveryContentsEntryHasARealTopic) {
         EXPECT_GT(helpTopicPlainText(e.topicId).size(), 800);
     }
     EXPECT_EQ(topicCount, 18);
-    EXPECT_EQ(helpTopicIds().size(), 18); // no topic file outside the contents
+    // One topic outside the contents file: the project window's, reached by F1
+    // and the index.
+    EXPECT_EQ(helpTopicIds().size(), 19);
+    EXPECT_TRUE(helpTopicIds().contains(QStringLiteral("Project")));
 }
 
 TEST(HelpTopics, LinksBetweenTopicsLeadToTopics) {
@@ -164,8 +167,9 @@ TEST(HelpTopics, StateTheDesignValuesTheyExplain) {
 
 TEST(HelpContexts, EveryWindowNumberOpensItsTopic) {
     const QList<QPair<int, QString>> cases = {
-        {1, "Step4"}, {2, "Step1"}, {3, "Step3"}, {4, "Step4"},   {5, "Step5"},    {6, "Step6"},
-        {7, "Step7"}, {8, "Step8"}, {9, "Step9"}, {10, "Step10"}, {14, "Topic14"}, {19, "Topic19"},
+        {1, "Step4"},    {2, "Step1"},    {3, "Step3"},    {4, "Step4"}, {5, "Step5"},
+        {6, "Step6"},    {7, "Step7"},    {8, "Step8"},    {9, "Step9"}, {10, "Step10"},
+        {14, "Topic14"}, {19, "Topic19"}, {30, "Project"},
     };
     for (const auto& [number, topic] : cases) {
         EXPECT_EQ(helpTopicForContext(number), topic) << number;

@@ -1,0 +1,136 @@
+// The project window's model: a generated 1,000-member project (every section
+// type, variant and tee series; see ProjectGenerator.h) opened and designed as
+// the window does it (read and checked, then designed on the worker thread),
+// one edited member checked and designed again, and the table's data() calls
+// while it scrolls, with the memory allocations they make.
+
+#include "project/DesignRunner.h"
+#include "project/ProjectModel.h"
+#include "ProjectGenerator.h"
+
+#include <atomic>
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <QCoreApplication>
+#include <QUndoStack>
+
+// Every malloc of the process (Qt's texts and containers allocate through it)
+// is counted while `counting` is set.
+extern "C" void* __libc_malloc(std::size_t);
+extern "C" void* __libc_calloc(std::size_t, std::size_t);
+extern "C" void* __libc_realloc(void*, std::size_t);
+
+namespace {
+std::atomic<bool> counting{false};
+std::atomic<long> allocations{0};
+} // namespace
+
+extern "C" void* malloc(std::size_t size) {
+    if (counting.load(std::memory_order_relaxed))
+        allocations.fetch_add(1, std::memory_order_relaxed);
+    return __libc_malloc(size);
+}
+
+extern "C" void* calloc(std::size_t count, std::size_t size) {
+    if (counting.load(std::memory_order_relaxed))
+        allocations.fetch_add(1, std::memory_order_relaxed);
+    return __libc_calloc(count, size);
+}
+
+extern "C" void* realloc(void* block, std::size_t size) {
+    if (counting.load(std::memory_order_relaxed))
+        allocations.fetch_add(1, std::memory_order_relaxed);
+    return __libc_realloc(block, size);
+}
+
+namespace {
+
+using namespace project;
+
+QByteArray generatedProject() {
+    return QByteArray::fromStdString(bench::generatedProject(1000));
+}
+
+void designOnTheWorker(ProjectModel& model, const MemberDesigner& designer) {
+    DesignRunner runner(designer);
+    QObject::connect(&runner, &DesignRunner::outcomes, &model, &ProjectModel::setOutcomes);
+    runner.start(model.designJob());
+    runner.wait();
+}
+
+void BM_Open1000MembersAndDesignAll(benchmark::State& state) {
+    const QByteArray json = generatedProject();
+    const DesignEngine engine = batchDesignEngine();
+    int undesigned = -1;
+    for (auto _ : state) {
+        ProjectModel model;
+        model.setDesigner(engine.design);
+        model.load(json);
+        designOnTheWorker(model, engine.design);
+        undesigned = model.undesigned();
+    }
+    state.counters["undesigned"] = undesigned;
+}
+BENCHMARK(BM_Open1000MembersAndDesignAll)->Unit(benchmark::kMillisecond);
+
+// A typed force, checked as the project file is checked, the member designed
+// again and the change put on the undo stack.
+void BM_RedesignOneEditedMember(benchmark::State& state) {
+    const DesignEngine engine = batchDesignEngine();
+    ProjectModel model;
+    model.setDesigner(engine.design);
+    model.load(generatedProject());
+    designOnTheWorker(model, engine.design);
+    model.undoStack()->setUndoLimit(50);
+    const QModelIndex force = model.index(int(state.range(0)), ColForce);
+    bool flip = false;
+    for (auto _ : state) {
+        flip = !flip;
+        benchmark::DoNotOptimize(model.setData(force, flip ? "333" : "334"));
+    }
+    state.SetLabel(
+        model.member(int(state.range(0))).name.toStdString() + ", " +
+        model.index(int(state.range(0)), ColSectionType).data().toString().toStdString());
+}
+BENCHMARK(BM_RedesignOneEditedMember)->Arg(0)->Arg(4)->Arg(8)->Unit(benchmark::kMicrosecond);
+
+// What a table view asks of every cell it draws.
+void BM_ScrollDataCalls(benchmark::State& state) {
+    const DesignEngine engine = batchDesignEngine();
+    ProjectModel model;
+    model.setDesigner(engine.design);
+    model.load(generatedProject());
+    designOnTheWorker(model, engine.design);
+    const int roles[] = {
+        Qt::DisplayRole, Qt::TextAlignmentRole, Qt::ForegroundRole, Qt::BackgroundRole,
+        Qt::FontRole,    Qt::DecorationRole,    Qt::CheckStateRole, ProjectModel::UtilisationRole};
+    long cells = 0;
+    allocations = 0;
+    for (auto _ : state) {
+        counting = true;
+        for (int r = 0; r < model.rowCount(); ++r) {
+            benchmark::DoNotOptimize(model.headerData(r, Qt::Vertical, Qt::DisplayRole));
+            for (int c = 0; c < ColumnCount; ++c) {
+                const QModelIndex index = model.index(r, c);
+                benchmark::DoNotOptimize(model.flags(index));
+                for (int role : roles)
+                    benchmark::DoNotOptimize(model.data(index, role));
+                ++cells;
+            }
+        }
+        counting = false;
+    }
+    state.counters["cells"] = benchmark::Counter(double(cells), benchmark::Counter::kIsRate);
+    state.counters["allocs_per_cell"] = double(allocations) / double(cells);
+}
+BENCHMARK(BM_ScrollDataCalls)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,167 @@
+#include "app/ProjectDelegates.h"
+
+#include "calc/SteelTable.h"
+#include "project/DesignSeam.h"
+#include "project/ProjectModel.h"
+
+#include <algorithm>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPainter>
+#include <QRegularExpressionValidator>
+
+using namespace project;
+
+namespace {
+
+// The masks of the dialogs' fields as patterns of what may be typed: digits
+// and a point, no sign ("99999.99", "9.999", the spin edit "9.99", the
+// up-down control's three digits).
+QString numberPattern(int column) {
+    switch (column) {
+    case ColForce:
+    case ColLength:
+    case ColLatticeForce:
+        return QStringLiteral(R"(\s*\d{0,5}(\.\d{0,2})?\s*)");
+    case ColMuX:
+    case ColMuY:
+        return QStringLiteral(R"(\s*\d?(\.\d{0,3})?\s*)");
+    case ColGammaN:
+        return QStringLiteral(R"(\s*\d?(\.\d{0,2})?\s*)");
+    case ColAssumedSlenderness:
+        return QStringLiteral(R"(\s*\d{0,3}\s*)");
+    default:
+        return QStringLiteral(R"(.*)");
+    }
+}
+
+QStringList openChoices(const batch::Member& member, int column) {
+    QStringList list;
+    switch (column) {
+    case ColSteel:
+        for (const SteelChoice& c : steelChoices())
+            list << QString::fromUtf8(c.name);
+        // A typed Ry: the member's own, else the additional-data dialog's 200.
+        list << QStringLiteral("Ry = %1").arg(member.steelName.isEmpty() ? int(member.ry) : 200);
+        break;
+    case ColDesignation:
+        list << lightestName() << gridDesignations(member.grid());
+        break;
+    default:
+        list = choices(member, column);
+    }
+    return list;
+}
+
+} // namespace
+
+void drawUtilisationBar(QPainter& painter, const QRectF& rect, double utilisation) {
+    const double width =
+        rect.width() * std::clamp(utilisation / MemberCellDelegate::kFullBar, 0.0, 1.0);
+    const QColor fill = utilisation <= 1.0 ? QColor(0x4c, 0xaf, 0x50) : QColor(0xd3, 0x2f, 0x2f);
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(fill.lighter(135));
+    painter.drawRect(QRectF(rect.left(), rect.top(), width, rect.height()));
+    const double one = rect.left() + rect.width() / MemberCellDelegate::kFullBar;
+    painter.setPen(QPen(QColor(0x55, 0x55, 0x55), 0));
+    painter.drawLine(QPointF(one, rect.top()), QPointF(one, rect.bottom()));
+    painter.restore();
+}
+
+MemberCellDelegate::MemberCellDelegate(const ProjectModel& model, QObject* parent)
+    : QStyledItemDelegate(parent), model_(model) {}
+
+QWidget* MemberCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                                          const QModelIndex& index) const {
+    const batch::Member& member = model_.member(index.row());
+    const int column = index.column();
+    switch (editorKind(member, column)) {
+    case EditorKind::Text: {
+        auto* edit = new QLineEdit(parent);
+        edit->setObjectName(QStringLiteral("TextEditor"));
+        edit->setMaxLength(50);
+        edit->setFrame(false);
+        return edit;
+    }
+    case EditorKind::Number: {
+        auto* edit = new QLineEdit(parent);
+        edit->setObjectName(QStringLiteral("NumberEditor"));
+        edit->setValidator(new QRegularExpressionValidator(
+            QRegularExpression(QStringLiteral("^") + numberPattern(column) + QStringLiteral("$")),
+            edit));
+        edit->setAlignment(Qt::AlignRight);
+        edit->setFrame(false);
+        return edit;
+    }
+    case EditorKind::Choice:
+    case EditorKind::Open: {
+        auto* combo = new QComboBox(parent);
+        combo->setObjectName(QStringLiteral("ChoiceEditor"));
+        const bool open = editorKind(member, column) == EditorKind::Open;
+        combo->setEditable(open);
+        combo->addItems(open ? openChoices(member, column) : choices(member, column));
+        combo->setMaxVisibleItems(20);
+        if (open)
+            combo->setInsertPolicy(QComboBox::NoInsert);
+        return combo;
+    }
+    case EditorKind::None:
+        break;
+    }
+    return nullptr;
+}
+
+void MemberCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+    const QString text = index.data(Qt::EditRole).toString();
+    if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+        const int i = combo->findText(text);
+        if (i >= 0)
+            combo->setCurrentIndex(i);
+        else if (combo->isEditable())
+            combo->setEditText(text);
+        return;
+    }
+    if (auto* edit = qobject_cast<QLineEdit*>(editor))
+        edit->setText(text);
+}
+
+void MemberCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
+                                      const QModelIndex& index) const {
+    QString text;
+    if (auto* combo = qobject_cast<QComboBox*>(editor))
+        text = combo->currentText();
+    else if (auto* edit = qobject_cast<QLineEdit*>(editor))
+        text = edit->text();
+    else
+        return;
+    if (text != index.data(Qt::EditRole).toString())
+        model->setData(index, text, Qt::EditRole);
+}
+
+void MemberCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                               const QModelIndex& index) const {
+    const QVariant u = index.data(ProjectModel::UtilisationRole);
+    if (index.column() != ColUtilisation || !u.isValid()) {
+        QStyledItemDelegate::paint(painter, option, index);
+        return;
+    }
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    const QString text = opt.text;
+    opt.text.clear();
+    QStyle* style = opt.widget ? opt.widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
+    // The number at the right, the bar in the rest of the cell.
+    const QRectF cell = QRectF(opt.rect).adjusted(3, 3, -3, -3);
+    const double textWidth = opt.fontMetrics.horizontalAdvance(QStringLiteral("0.000")) + 6;
+    const QRectF bar(cell.left(), cell.top(), std::max(0.0, cell.width() - textWidth),
+                     cell.height());
+    drawUtilisationBar(*painter, bar, u.toDouble());
+    painter->save();
+    painter->setPen(opt.palette.color(
+        (opt.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text));
+    painter->drawText(cell, Qt::AlignRight | Qt::AlignVCenter, text);
+    painter->restore();
+}

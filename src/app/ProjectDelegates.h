@@ -1,0 +1,34 @@
+#pragma once
+// The cells of the project table: the editors of the member input and
+// additional-data dialogs (combo boxes for the codes, the steels and the
+// catalogue rows, typed numbers within the dialogs' masks), and the
+// utilisation σ/(Ry·γc) drawn as a bar, green up to 1 and red above.
+
+#include <QStyledItemDelegate>
+
+namespace project {
+class ProjectModel;
+}
+
+class MemberCellDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    MemberCellDelegate(const project::ProjectModel& model, QObject* parent = nullptr);
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model,
+                      const QModelIndex& index) const override;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+
+    // The utilisation a bar as wide as its cell stands for.
+    static constexpr double kFullBar = 1.25;
+
+private:
+    const project::ProjectModel& model_;
+};
+
+// The bar of a utilisation in `rect`: green up to 1, red above, a mark at 1.
+void drawUtilisationBar(QPainter& painter, const QRectF& rect, double utilisation);

@@ -1,0 +1,901 @@
+#include "app/ProjectWindow.h"
+
+#include "report/PassportNames.h"
+#include "app/ProjectDelegates.h"
+#include "app/ProjectPrint.h"
+#include "batch/SteelTakeoff.h"
+#include "common/HelpKey.h"
+#include "common/Modal.h"
+#include "common/NumberFormat.h"
+#include "common/SaveFile.h"
+#include "project/DesignRunner.h"
+#include "project/ProjectModel.h"
+#include "project/RecentFiles.h"
+#include "project/TakeoffModel.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QBuffer>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTableView>
+#include <QTimer>
+#include <QToolBar>
+#include <QUndoStack>
+#include <QVBoxLayout>
+
+using namespace project;
+
+namespace {
+
+// The largest project or CSV file read, as kelvor-batch reads them.
+constexpr qint64 kMaxInputBytes = qint64(256) * 1024 * 1024;
+
+// While a run designs through the process's design state, no other window
+// may start a step that uses it: their keyboard and mouse input waits.
+class OtherWindowsBlocker : public QObject {
+public:
+    explicit OtherWindowsBlocker(QWidget* window) : QObject(window), window_(window) {
+        qApp->installEventFilter(this);
+    }
+    ~OtherWindowsBlocker() override { qApp->removeEventFilter(this); }
+
+    bool eventFilter(QObject* object, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Shortcut:
+        case QEvent::ShortcutOverride:
+        case QEvent::Wheel:
+        case QEvent::Close:
+            if (auto* w = qobject_cast<QWidget*>(object))
+                return !belongsToWindow(w);
+            return false;
+        default:
+            return false;
+        }
+    }
+
+private:
+    // The window itself and its pop-ups (menus, lists of combo boxes).
+    bool belongsToWindow(const QWidget* w) const {
+        for (; w; w = w->parentWidget())
+            if (w == window_)
+                return true;
+        return false;
+    }
+
+    QWidget* window_;
+};
+
+bool readInput(const QString& fileName, QByteArray& bytes, QString& error) {
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = file.errorString();
+        return false;
+    }
+    if (file.size() > kMaxInputBytes) {
+        error = QStringLiteral("файл больше 256 МиБ");
+        return false;
+    }
+    bytes = file.readAll();
+    return true;
+}
+
+// The first problems of a list for an error box.
+QString problemList(const QStringList& problems) {
+    constexpr int kShown = 20;
+    QStringList shown = problems.mid(0, kShown);
+    if (problems.size() > kShown)
+        shown << QStringLiteral("… и еще %1").arg(problems.size() - kShown);
+    return shown.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+ProjectWindow::ProjectWindow(DesignEngine engine, QWidget* parent)
+    : QMainWindow(parent), engine_(std::move(engine)), model_(new ProjectModel(this)),
+      takeoff_(new TakeoffModel(this)), runner_(new DesignRunner(engine_.design, this)) {
+    setObjectName(QStringLiteral("ProjectWindow"));
+    setWindowFlag(Qt::Window);
+    model_->setDesigner(engine_.design);
+
+    table_ = new QTableView(this);
+    table_->setObjectName(QStringLiteral("MemberTable"));
+    table_->setModel(model_);
+    table_->setItemDelegate(new MemberCellDelegate(*model_, table_));
+    table_->setSelectionBehavior(QAbstractItemView::SelectItems);
+    table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
+                            QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    table_->setAlternatingRowColors(true);
+    table_->setWordWrap(false);
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
+    table_->horizontalHeader()->setResizeContentsPrecision(200);
+    table_->horizontalHeader()->setHighlightSections(false);
+
+    takeoffTable_ = new QTableView(this);
+    takeoffTable_->setObjectName(QStringLiteral("TakeoffTable"));
+    takeoffTable_->setModel(takeoff_);
+    takeoffTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    takeoffTable_->verticalHeader()->hide();
+    takeoffTable_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
+    takeoffTable_->horizontalHeader()->setStretchLastSection(false);
+    takeoffTable_->setShowGrid(false);
+
+    auto* takeoffBox = new QWidget(this);
+    auto* takeoffLayout = new QVBoxLayout(takeoffBox);
+    takeoffLayout->setContentsMargins(0, 4, 0, 0);
+    auto* takeoffTitle = new QLabel(QStringLiteral("<b>Ведомость расхода стали</b> — прокат "
+                                                   "стержней, записываемых в отчет (без фасонок, "
+                                                   "сварных швов и болтов)"),
+                                    takeoffBox);
+    takeoffLayout->addWidget(takeoffTitle);
+    takeoffLayout->addWidget(takeoffTable_);
+
+    auto* splitter = new QSplitter(Qt::Vertical, this);
+    splitter->addWidget(table_);
+    splitter->addWidget(takeoffBox);
+    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(1, 2);
+
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addWidget(buildPassportPanel());
+    layout->addWidget(splitter, 1);
+    setCentralWidget(central);
+
+    summary_ = new QLabel(this);
+    summary_->setObjectName(QStringLiteral("ProjectSummary"));
+    progress_ = new QProgressBar(this);
+    progress_->setObjectName(QStringLiteral("DesignProgress"));
+    progress_->setMaximumWidth(240);
+    progress_->setFormat(QStringLiteral("%v из %m"));
+    progress_->hide();
+    cancel_ = new QPushButton(QStringLiteral("Прервать"), this);
+    cancel_->setObjectName(QStringLiteral("CancelDesign"));
+    cancel_->hide();
+    statusBar()->addWidget(summary_, 1);
+    statusBar()->addPermanentWidget(progress_);
+    statusBar()->addPermanentWidget(cancel_);
+
+    buildActions();
+    buildMenus();
+    buildToolBar();
+    HelpKey::bind(this, kHelpContext);
+
+    connect(cancel_, &QPushButton::clicked, this, &ProjectWindow::cancelDesign);
+    connect(
+        model_, &ProjectModel::editRefused, this,
+        [this](const QString& message) { Modal::error(this, message); }, Qt::QueuedConnection);
+    connect(model_, &ProjectModel::designRequested, this, &ProjectWindow::startRun);
+    connect(model_, &ProjectModel::outcomesChanged, this, [this] {
+        if (takeoffQueued_)
+            return;
+        takeoffQueued_ = true;
+        QTimer::singleShot(0, this, &ProjectWindow::refreshTakeoff);
+    });
+    connect(model_, &ProjectModel::passportChanged, this, &ProjectWindow::refreshPassport);
+    connect(model_->undoStack(), &QUndoStack::cleanChanged, this, &ProjectWindow::refreshTitle);
+    connect(runner_, &DesignRunner::outcomes, model_, &ProjectModel::setOutcomes);
+    connect(runner_, &DesignRunner::progress, this, [this](int done, int total) {
+        progress_->setMaximum(total);
+        progress_->setValue(done);
+    });
+    connect(runner_, &DesignRunner::finished, this, &ProjectWindow::runFinished);
+    connect(table_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
+        if (!isInputColumn(index.column()))
+            openMember(index.row());
+    });
+    connect(table_->verticalHeader(), &QHeaderView::sectionDoubleClicked, this,
+            &ProjectWindow::openMember);
+
+    model_->designAllNow();
+    refreshPassport();
+    refreshTakeoff();
+    refreshTitle();
+    fitColumns();
+    resize(1280, 760);
+}
+
+void ProjectWindow::fitColumns() {
+    table_->resizeColumnsToContents();
+    const int verdict = table_->fontMetrics().horizontalAdvance(QStringLiteral("не проходит")) + 12;
+    table_->setColumnWidth(ColVerdict, std::max(table_->columnWidth(ColVerdict), verdict));
+    // Room for the bar beside the number.
+    table_->setColumnWidth(ColUtilisation,
+                           table_->fontMetrics().horizontalAdvance(QStringLiteral("0.000")) * 3);
+}
+
+ProjectWindow::~ProjectWindow() {
+    runner_->cancel();
+    runner_->wait();
+}
+
+void ProjectWindow::setMemberWindows(MemberWindows* windows) {
+    memberWindows_ = windows;
+    resultsAction_->setEnabled(windows != nullptr && !designing());
+}
+
+// ---- Building ----------------------------------------------------------------
+
+void ProjectWindow::buildActions() {
+    const auto action = [this](const char* name, const QString& text, const QKeySequence& key,
+                               const QString& tip) {
+        auto* a = new QAction(text, this);
+        a->setObjectName(QString::fromLatin1(name));
+        if (!key.isEmpty())
+            a->setShortcut(key);
+        if (!tip.isEmpty()) {
+            a->setToolTip(tip);
+            a->setStatusTip(tip);
+        }
+        return a;
+    };
+    newAction_ = action("ProjectNew", QStringLiteral("Новый"), QKeySequence::New,
+                        QStringLiteral("Новый проект"));
+    openAction_ = action("ProjectOpen", QStringLiteral("Открыть..."), QKeySequence::Open,
+                         QStringLiteral("Открыть файл проекта (JSON kelvor-batch)"));
+    saveAction_ = action("ProjectSave", QStringLiteral("Сохранить"), QKeySequence::Save,
+                         QStringLiteral("Сохранить проект"));
+    saveAsAction_ = action("ProjectSaveAs", QStringLiteral("Сохранить как..."),
+                           QKeySequence::SaveAs, QString());
+    importAction_ = action("ProjectImport", QStringLiteral("Импорт стержней из CSV..."), {},
+                           QStringLiteral("Добавить стержни из файла CSV (как kelvor-batch "
+                                          "--members)"));
+    reportAction_ = action("ProjectReport", QStringLiteral("Отчет..."), {},
+                           QStringLiteral("Записать отчет и сводную таблицу всех стержней, "
+                                          "как их пишет kelvor-batch"));
+    takeoffAction_ = action("ProjectTakeoffCsv", QStringLiteral("Ведомость в CSV..."), {},
+                            QStringLiteral("Записать ведомость расхода стали в файл CSV"));
+    printAction_ = action("ProjectPrint", QStringLiteral("Печать..."), QKeySequence::Print,
+                          QStringLiteral("Печать сводки проекта"));
+    pdfAction_ = action("ProjectPdf", QStringLiteral("PDF..."), {},
+                        QStringLiteral("Сводка проекта в файл PDF"));
+    closeAction_ = action("ProjectClose", QStringLiteral("Закрыть"), QKeySequence::Close, {});
+    // Short texts for the tool bar; the step undone or redone in the tip.
+    QUndoStack* undo = model_->undoStack();
+    undoAction_ = action("ProjectUndo", QStringLiteral("Отменить"), QKeySequence::Undo, {});
+    redoAction_ = action("ProjectRedo", QStringLiteral("Повторить"), QKeySequence::Redo, {});
+    redoAction_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence::Redo});
+    const auto refreshUndo = [this, undo] {
+        const bool running = designing();
+        undoAction_->setEnabled(!running && undo->canUndo());
+        redoAction_->setEnabled(!running && undo->canRedo());
+        undoAction_->setToolTip(QStringLiteral("Отменить: %1").arg(undo->undoText()));
+        redoAction_->setToolTip(QStringLiteral("Повторить: %1").arg(undo->redoText()));
+    };
+    connect(undo, &QUndoStack::indexChanged, this, refreshUndo);
+    connect(undo, &QUndoStack::cleanChanged, this, refreshUndo);
+    connect(undoAction_, &QAction::triggered, undo, &QUndoStack::undo);
+    connect(redoAction_, &QAction::triggered, undo, &QUndoStack::redo);
+    refreshUndo();
+    addAction_ = action("MemberAdd", QStringLiteral("Добавить"), QKeySequence(Qt::Key_Insert),
+                        QStringLiteral("Добавить стержень (значения окон ввода по умолчанию)"));
+    duplicateAction_ =
+        action("MemberDuplicate", QStringLiteral("Копировать"), QKeySequence(Qt::CTRL | Qt::Key_D),
+               QStringLiteral("Копии выделенных стержней"));
+    removeAction_ =
+        action("MemberRemove", QStringLiteral("Удалить"), QKeySequence(Qt::CTRL | Qt::Key_Delete),
+               QStringLiteral("Удалить выделенные стержни"));
+    upAction_ = action("MemberUp", QStringLiteral("Выше"), QKeySequence(Qt::CTRL | Qt::Key_Up),
+                       QStringLiteral("Переместить стержень вверх"));
+    downAction_ =
+        action("MemberDown", QStringLiteral("Ниже"), QKeySequence(Qt::CTRL | Qt::Key_Down),
+               QStringLiteral("Переместить стержень вниз"));
+    designAction_ = action("DesignAll", QStringLiteral("Рассчитать все"), QKeySequence(Qt::Key_F9),
+                           QStringLiteral("Подобрать и проверить "
+                                          "сечения всех стержней"));
+    cancelAction_ =
+        action("DesignCancel", QStringLiteral("Прервать"), {}, QStringLiteral("Прервать расчет"));
+    cancelAction_->setEnabled(false);
+    resultsAction_ = action("MemberResults", QStringLiteral("Окно результатов"),
+                            QKeySequence(Qt::CTRL | Qt::Key_R),
+                            QStringLiteral("Открыть стержень в окне результатов (двойной щелчок "
+                                           "по результату)"));
+    resultsAction_->setEnabled(false);
+
+    connect(newAction_, &QAction::triggered, this, &ProjectWindow::newProject);
+    connect(openAction_, &QAction::triggered, this, &ProjectWindow::openAsked);
+    connect(saveAction_, &QAction::triggered, this, &ProjectWindow::save);
+    connect(saveAsAction_, &QAction::triggered, this, &ProjectWindow::saveAsAsked);
+    connect(importAction_, &QAction::triggered, this, &ProjectWindow::importAsked);
+    connect(reportAction_, &QAction::triggered, this, &ProjectWindow::reportAsked);
+    connect(takeoffAction_, &QAction::triggered, this, &ProjectWindow::takeoffAsked);
+    connect(printAction_, &QAction::triggered, this, &ProjectWindow::printAsked);
+    connect(pdfAction_, &QAction::triggered, this, &ProjectWindow::pdfAsked);
+    connect(closeAction_, &QAction::triggered, this, &QWidget::close);
+    connect(addAction_, &QAction::triggered, this, &ProjectWindow::addMember);
+    connect(duplicateAction_, &QAction::triggered, this, &ProjectWindow::duplicateMembers);
+    connect(removeAction_, &QAction::triggered, this, &ProjectWindow::removeMembers);
+    connect(upAction_, &QAction::triggered, this, &ProjectWindow::moveUp);
+    connect(downAction_, &QAction::triggered, this, &ProjectWindow::moveDown);
+    connect(designAction_, &QAction::triggered, this, &ProjectWindow::designAll);
+    connect(cancelAction_, &QAction::triggered, this, &ProjectWindow::cancelDesign);
+    connect(resultsAction_, &QAction::triggered, this, [this] {
+        const QModelIndex current = table_->currentIndex();
+        if (current.isValid())
+            openMember(current.row());
+    });
+}
+
+void ProjectWindow::buildMenus() {
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&Файл"));
+    file->addAction(newAction_);
+    file->addAction(openAction_);
+    recentMenu_ = file->addMenu(QStringLiteral("Недавние"));
+    recentMenu_->setObjectName(QStringLiteral("RecentProjects"));
+    connect(recentMenu_, &QMenu::aboutToShow, this, &ProjectWindow::refreshRecentMenu);
+    file->addAction(saveAction_);
+    file->addAction(saveAsAction_);
+    file->addSeparator();
+    file->addAction(importAction_);
+    file->addSeparator();
+    file->addAction(reportAction_);
+    file->addAction(takeoffAction_);
+    file->addAction(printAction_);
+    file->addAction(pdfAction_);
+    file->addSeparator();
+    file->addAction(closeAction_);
+
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Правка"));
+    edit->addAction(undoAction_);
+    edit->addAction(redoAction_);
+    edit->addSeparator();
+    for (QAction* a : {addAction_, duplicateAction_, removeAction_, upAction_, downAction_})
+        edit->addAction(a);
+
+    QMenu* design = menuBar()->addMenu(QStringLiteral("&Расчет"));
+    design->addAction(designAction_);
+    design->addAction(cancelAction_);
+    design->addSeparator();
+    design->addAction(resultsAction_);
+}
+
+void ProjectWindow::buildToolBar() {
+    QToolBar* bar = addToolBar(QStringLiteral("Проект"));
+    bar->setObjectName(QStringLiteral("ProjectBar"));
+    bar->setMovable(false);
+    bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    bar->addAction(openAction_);
+    bar->addAction(saveAction_);
+    bar->addSeparator();
+    bar->addAction(undoAction_);
+    bar->addAction(redoAction_);
+    bar->addSeparator();
+    for (QAction* a : {addAction_, duplicateAction_, removeAction_, upAction_, downAction_})
+        bar->addAction(a);
+    bar->addSeparator();
+    bar->addAction(designAction_);
+    bar->addSeparator();
+    bar->addAction(reportAction_);
+    bar->addAction(pdfAction_);
+}
+
+QWidget* ProjectWindow::buildPassportPanel() {
+    auto* panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("PassportPanel"));
+    auto* layout = new QHBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 4);
+    const auto edit = [&](const char* name, int length, const QString& label, int chars) {
+        auto* e = new QLineEdit(panel);
+        e->setObjectName(QString::fromLatin1(name));
+        e->setMaxLength(length);
+        e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QLatin1Char('x')) * chars);
+        layout->addWidget(new QLabel(label, panel));
+        layout->addWidget(e, chars);
+        return e;
+    };
+    layout->addWidget(new QLabel(QStringLiteral("Нормы:"), panel));
+    norms_ = new QComboBox(panel);
+    norms_->setObjectName(QStringLiteral("PassportNorms"));
+    norms_->addItems({QString::fromUtf8(batch::kNormsSnip), QString::fromUtf8(batch::kNormsSp)});
+    layout->addWidget(norms_);
+    passportFile_ = edit("PassportFile", 10, QStringLiteral("Файл отчета:"), 10);
+    shifr_ = edit("PassportShifr", 50, QStringLiteral("Шифр:"), 12);
+    author_ = edit("PassportAuthor", 50, QStringLiteral("Исполнитель:"), 14);
+    organisation_ = edit("PassportOrganisation", 50, QStringLiteral("Организация:"), 16);
+
+    connect(norms_, &QComboBox::activated, this,
+            [this] { commitPassport(QStringLiteral("norms"), norms_->currentText()); });
+    const std::pair<QLineEdit*, const char*> fields[] = {{passportFile_, "file"},
+                                                         {shifr_, "shifr"},
+                                                         {author_, "author"},
+                                                         {organisation_, "organisation"}};
+    for (const auto& [e, field] : fields) {
+        const QString key = QString::fromLatin1(field);
+        connect(e, &QLineEdit::editingFinished, this,
+                [this, e = e, key] { commitPassport(key, e->text()); });
+    }
+    return panel;
+}
+
+// ---- Files ---------------------------------------------------------------------
+
+QString ProjectWindow::askFile(const char* objectName, const QString& caption,
+                               const QString& filter, bool save, const QString& suffix) {
+    QFileDialog dialog(this, caption,
+                       fileName_.isEmpty() ? QDir::currentPath()
+                                           : QFileInfo(fileName_).absolutePath());
+    dialog.setObjectName(QString::fromLatin1(objectName));
+    if (filter.isEmpty()) {
+        dialog.setFileMode(QFileDialog::Directory);
+        dialog.setOption(QFileDialog::ShowDirsOnly);
+    } else {
+        dialog.setNameFilter(filter);
+        dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+        dialog.setDefaultSuffix(suffix);
+    }
+    if (Modal::exec(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+void ProjectWindow::rememberFile(const QString& fileName) {
+    RecentFiles().add(fileName);
+}
+
+void ProjectWindow::refreshRecentMenu() {
+    recentMenu_->clear();
+    const QStringList files = RecentFiles().list();
+    for (const QString& f : files) {
+        QAction* a = recentMenu_->addAction(QDir::toNativeSeparators(f));
+        connect(a, &QAction::triggered, this, [this, f] {
+            if (!openFile(f) && !QFileInfo::exists(f))
+                RecentFiles().remove(f);
+        });
+    }
+    recentMenu_->setEnabled(true);
+    if (files.isEmpty())
+        recentMenu_->addAction(QStringLiteral("(нет)"))->setEnabled(false);
+}
+
+bool ProjectWindow::openFile(const QString& fileName) {
+    if (!mayClose())
+        return false;
+    if (designing()) {
+        runner_->cancel();
+        waitForDesign();
+    }
+    QByteArray bytes;
+    QString error;
+    if (!readInput(fileName, bytes, error)) {
+        Modal::error(this, QStringLiteral("Файл проекта «%1» не открывается: %2.")
+                               .arg(QDir::toNativeSeparators(fileName), error));
+        return false;
+    }
+    const QStringList problems = model_->load(bytes);
+    if (!problems.isEmpty()) {
+        Modal::error(this, QStringLiteral("Файл проекта «%1» не открыт:\n%2")
+                               .arg(QDir::toNativeSeparators(fileName), problemList(problems)));
+        return false;
+    }
+    fileName_ = QFileInfo(fileName).absoluteFilePath();
+    rememberFile(fileName_);
+    refreshTitle();
+    fitColumns();
+    return true;
+}
+
+bool ProjectWindow::saveFile(const QString& fileName) {
+    const SaveResult saved = saveFileAtomically(fileName, model_->toJson());
+    if (!saved.ok()) {
+        Modal::error(this, QStringLiteral("Проект не сохранен в файл «%1»: %2. Файл на диске "
+                                          "не изменен.")
+                               .arg(QDir::toNativeSeparators(fileName), saved.error));
+        return false;
+    }
+    fileName_ = QFileInfo(fileName).absoluteFilePath();
+    model_->undoStack()->setClean();
+    rememberFile(fileName_);
+    refreshTitle();
+    return true;
+}
+
+bool ProjectWindow::importMembers(const QString& csvFileName) {
+    if (designing())
+        return false;
+    QByteArray bytes;
+    QString error;
+    if (!readInput(csvFileName, bytes, error)) {
+        Modal::error(this, QStringLiteral("Файл «%1» не открывается: %2.")
+                               .arg(QDir::toNativeSeparators(csvFileName), error));
+        return false;
+    }
+    const QStringList problems = model_->importCsv(bytes);
+    if (!problems.isEmpty()) {
+        Modal::error(this, QStringLiteral("Стержни из файла «%1» не добавлены:\n%2")
+                               .arg(QDir::toNativeSeparators(csvFileName), problemList(problems)));
+        return false;
+    }
+    return true;
+}
+
+bool ProjectWindow::writeReport(const QString& folder) {
+    if (designing())
+        return false;
+    const PassportFileNames names = passportFileNames(model_->passport().file);
+    const QDir dir(folder);
+    QStringList existing;
+    for (const QString& name : {names.fileName, names.tabFileName})
+        if (QFileInfo::exists(dir.filePath(name)))
+            existing << name;
+    if (!existing.isEmpty() &&
+        !Modal::ask(
+            this, QStringLiteral("В папке «%1» уже есть %2. Заменить?")
+                      .arg(QDir::toNativeSeparators(folder), existing.join(QStringLiteral(" и ")))))
+        return false;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const batch::RunResult run = engine_.report(model_->project(), folder);
+    QApplication::restoreOverrideCursor();
+    if (!run.ioError.isEmpty()) {
+        Modal::error(this, run.ioError);
+        return false;
+    }
+    if (run.written() == 0) {
+        Modal::inform(this, QStringLiteral("Ни один стержень не записан: ни у одного нет "
+                                           "принятого сечения. Файлы не созданы."));
+        return false;
+    }
+    Modal::inform(this, QStringLiteral("В папку «%1» записаны отчет %2 и таблица %3: стержней "
+                                       "%4 из %5.")
+                            .arg(QDir::toNativeSeparators(folder), run.reportFile, run.tableFile)
+                            .arg(run.written())
+                            .arg(model_->memberCount()));
+    return true;
+}
+
+bool ProjectWindow::exportTakeoff(const QString& csvFileName) {
+    if (designing() || model_->undesigned() > 0) {
+        Modal::error(this, QStringLiteral("Не все стержни рассчитаны: ведомость была бы неполной. "
+                                          "Выполните «Рассчитать все»."));
+        return false;
+    }
+    refreshTakeoff(); // not only when the event loop comes round to it
+    const SaveResult saved =
+        saveFileAtomically(csvFileName, batch::takeoffCsv(takeoff_->takeoff()));
+    if (!saved.ok()) {
+        Modal::error(this, QStringLiteral("Ведомость не записана в файл «%1»: %2.")
+                               .arg(QDir::toNativeSeparators(csvFileName), saved.error));
+        return false;
+    }
+    return true;
+}
+
+bool ProjectWindow::exportPdf(const QString& pdfFileName) {
+    if (designing() || model_->undesigned() > 0) {
+        Modal::error(this, QStringLiteral("Не все стержни рассчитаны: выполните «Рассчитать "
+                                          "все»."));
+        return false;
+    }
+    refreshTakeoff();
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(300);
+        writer.setCreator(QStringLiteral("Kelvor"));
+        writer.setTitle(QStringLiteral("Проект %1").arg(model_->passport().file));
+        printProject(writer, *model_, *takeoff_, fileName_);
+    }
+    const SaveResult saved = saveFileAtomically(pdfFileName, buffer.data());
+    if (!saved.ok()) {
+        Modal::error(this, QStringLiteral("Файл «%1» не записан: %2.")
+                               .arg(QDir::toNativeSeparators(pdfFileName), saved.error));
+        return false;
+    }
+    return true;
+}
+
+void ProjectWindow::newProject() {
+    if (!mayClose())
+        return;
+    if (designing()) {
+        runner_->cancel();
+        waitForDesign();
+    }
+    model_->newProject();
+    fileName_.clear();
+    refreshTitle();
+}
+
+void ProjectWindow::openAsked() {
+    const QString name = askFile("OpenProjectDialog", QStringLiteral("Открыть проект"),
+                                 QStringLiteral("Проекты (*.json);;Все файлы (*)"), false, {});
+    if (!name.isEmpty())
+        openFile(name);
+}
+
+bool ProjectWindow::save() {
+    return fileName_.isEmpty() ? saveAsAsked() : saveFile(fileName_);
+}
+
+bool ProjectWindow::saveAsAsked() {
+    const QString name = askFile("SaveProjectDialog", QStringLiteral("Сохранить проект"),
+                                 QStringLiteral("Проекты (*.json)"), true, QStringLiteral("json"));
+    return !name.isEmpty() && saveFile(name);
+}
+
+void ProjectWindow::importAsked() {
+    const QString name = askFile("ImportMembersDialog", QStringLiteral("Стержни из CSV"),
+                                 QStringLiteral("CSV (*.csv);;Все файлы (*)"), false, {});
+    if (!name.isEmpty())
+        importMembers(name);
+}
+
+void ProjectWindow::reportAsked() {
+    const QString folder =
+        askFile("ReportFolderDialog", QStringLiteral("Папка для отчета и таблицы"), {}, false, {});
+    if (!folder.isEmpty())
+        writeReport(folder);
+}
+
+void ProjectWindow::takeoffAsked() {
+    const QString name = askFile("TakeoffCsvDialog", QStringLiteral("Ведомость расхода стали"),
+                                 QStringLiteral("CSV (*.csv)"), true, QStringLiteral("csv"));
+    if (!name.isEmpty())
+        exportTakeoff(name);
+}
+
+void ProjectWindow::printAsked() {
+    if (designing() || model_->undesigned() > 0) {
+        Modal::error(this, QStringLiteral("Не все стержни рассчитаны: выполните «Рассчитать "
+                                          "все»."));
+        return;
+    }
+    refreshTakeoff();
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, this);
+    dialog.setObjectName(QStringLiteral("PrintDialog"));
+    if (Modal::exec(dialog) != QDialog::Accepted)
+        return;
+    printProject(printer, *model_, *takeoff_, fileName_);
+}
+
+void ProjectWindow::pdfAsked() {
+    const QString name = askFile("PdfDialog", QStringLiteral("Сводка проекта в PDF"),
+                                 QStringLiteral("PDF (*.pdf)"), true, QStringLiteral("pdf"));
+    if (!name.isEmpty())
+        exportPdf(name);
+}
+
+bool ProjectWindow::mayClose() {
+    if (model_->undoStack()->isClean())
+        return true;
+    QMessageBox box(QMessageBox::Question, windowTitle(),
+                    QStringLiteral("Проект изменен. Сохранить изменения?"),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    box.setObjectName(QStringLiteral("UnsavedProjectQuestion"));
+    box.button(QMessageBox::Save)->setText(QStringLiteral("Сохранить"));
+    box.button(QMessageBox::Discard)->setText(QStringLiteral("Не сохранять"));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Отмена"));
+    box.setDefaultButton(QMessageBox::Save);
+    switch (Modal::exec(box)) {
+    case QMessageBox::Save:
+        return save();
+    case QMessageBox::Discard:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void ProjectWindow::closeEvent(QCloseEvent* event) {
+    if (!mayClose()) {
+        event->ignore();
+        return;
+    }
+    if (designing()) {
+        runner_->cancel();
+        waitForDesign();
+    }
+    event->accept();
+}
+
+// ---- Members -------------------------------------------------------------------
+
+QList<int> ProjectWindow::selectedRows() const {
+    QList<int> rows;
+    for (const QModelIndex& i : table_->selectionModel()->selectedIndexes())
+        if (!rows.contains(i.row()))
+            rows << i.row();
+    if (rows.isEmpty() && table_->currentIndex().isValid())
+        rows << table_->currentIndex().row();
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+void ProjectWindow::addMember() {
+    const QList<int> rows = selectedRows();
+    const int at = rows.isEmpty() ? model_->memberCount() : rows.last() + 1;
+    model_->addMember(at);
+    table_->setCurrentIndex(model_->index(at, ColName));
+}
+
+void ProjectWindow::duplicateMembers() {
+    const QList<int> rows = selectedRows();
+    model_->duplicateMembers(rows);
+    if (!rows.isEmpty())
+        table_->setCurrentIndex(model_->index(rows.last() + 1, ColName));
+}
+
+void ProjectWindow::removeMembers() {
+    model_->removeMembers(selectedRows());
+}
+
+void ProjectWindow::moveUp() {
+    const QModelIndex current = table_->currentIndex();
+    if (current.isValid() && model_->moveMember(current.row(), current.row() - 1))
+        table_->setCurrentIndex(model_->index(current.row() - 1, current.column()));
+}
+
+void ProjectWindow::moveDown() {
+    const QModelIndex current = table_->currentIndex();
+    if (current.isValid() && model_->moveMember(current.row(), current.row() + 1))
+        table_->setCurrentIndex(model_->index(current.row() + 1, current.column()));
+}
+
+void ProjectWindow::openMember(int row) {
+    if (!memberWindows_ || designing() || row < 0 || row >= model_->memberCount())
+        return;
+    const std::optional<batch::MemberOutcome>& outcome = model_->outcome(row);
+    if (!outcome || !outcome->written) {
+        Modal::inform(this, QStringLiteral("У стержня %1 «%2» нет принятого сечения: окно "
+                                           "результатов не открывается.")
+                                .arg(row + 1)
+                                .arg(model_->member(row).name));
+        return;
+    }
+    const quint64 id = model_->rowId(row);
+    QPointer<ProjectWindow> self(this);
+    memberWindows_->openMember(model_->passport(), model_->member(row), *outcome,
+                               [self, id](const TakenSection& taken) {
+                                   if (!self)
+                                       return;
+                                   const int r = self->model_->rowOfId(id);
+                                   if (r >= 0)
+                                       self->model_->takeSection(r, taken);
+                               });
+}
+
+// ---- Design --------------------------------------------------------------------
+
+void ProjectWindow::designAll() {
+    startRun(model_->allIds());
+}
+
+bool ProjectWindow::designing() const {
+    return runner_->running();
+}
+
+void ProjectWindow::startRun(const QList<quint64>& ids) {
+    if (ids.isEmpty())
+        return;
+    if (designing()) {
+        for (quint64 id : ids)
+            if (!pending_.contains(id))
+                pending_ << id;
+        return;
+    }
+    setRunning(true);
+    progress_->setMaximum(int(ids.size()));
+    progress_->setValue(0);
+    runner_->start(model_->designJob(ids));
+}
+
+void ProjectWindow::cancelDesign() {
+    runner_->cancel();
+    pending_.clear();
+}
+
+void ProjectWindow::waitForDesign() {
+    while (designing())
+        runner_->wait();
+}
+
+void ProjectWindow::runFinished(bool cancelled) {
+    setRunning(false);
+    if (!pending_.isEmpty()) {
+        const QList<quint64> ids = pending_;
+        pending_.clear();
+        startRun(ids);
+        return;
+    }
+    if (cancelled)
+        statusBar()->showMessage(QStringLiteral("Расчет прерван: не рассчитано стержней — %1. "
+                                                "«Рассчитать все» (F9) продолжит.")
+                                     .arg(model_->undesigned()),
+                                 8000);
+}
+
+void ProjectWindow::setRunning(bool running) {
+    model_->setLocked(running);
+    for (QAction* a : {newAction_, openAction_, importAction_, reportAction_, takeoffAction_,
+                       printAction_, pdfAction_, addAction_, duplicateAction_, removeAction_,
+                       upAction_, downAction_, designAction_})
+        a->setEnabled(!running);
+    undoAction_->setEnabled(!running && model_->undoStack()->canUndo());
+    redoAction_->setEnabled(!running && model_->undoStack()->canRedo());
+    recentMenu_->setEnabled(!running);
+    resultsAction_->setEnabled(!running && memberWindows_ != nullptr);
+    cancelAction_->setEnabled(running);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{norms_, passportFile_, shifr_, author_, organisation_})
+        w->setEnabled(!running);
+    progress_->setVisible(running);
+    cancel_->setVisible(running);
+    if (running && !inputBlock_) {
+        inputBlock_ = new OtherWindowsBlocker(this);
+    } else if (!running && inputBlock_) {
+        delete inputBlock_;
+        inputBlock_ = nullptr;
+    }
+}
+
+// ---- Views ---------------------------------------------------------------------
+
+void ProjectWindow::refreshTakeoff() {
+    takeoffQueued_ = false;
+    takeoff_->setTakeoff(batch::steelTakeoff(model_->takeoffItems()));
+    takeoffTable_->resizeColumnsToContents();
+    const int undesigned = model_->undesigned();
+    const double total = takeoff_->takeoff().totalKg;
+    QString text = QStringLiteral("Стержней: %1   проходят: %2   масса стали: %3 кг (%4 т)")
+                       .arg(model_->memberCount())
+                       .arg(model_->passing())
+                       .arg(num::fixed(total, 0, 1), num::fixed(total / 1000, 0, 3));
+    if (undesigned > 0)
+        text += QStringLiteral("   не рассчитано: %1").arg(undesigned);
+    summary_->setText(text);
+}
+
+void ProjectWindow::refreshPassport() {
+    const QJsonObject& p = model_->passportJson();
+    const QSignalBlocker blockNorms(norms_);
+    norms_->setCurrentIndex(model_->passport().normIndex);
+    const std::pair<QLineEdit*, const char*> fields[] = {{passportFile_, "file"},
+                                                         {shifr_, "shifr"},
+                                                         {author_, "author"},
+                                                         {organisation_, "organisation"}};
+    for (const auto& [e, field] : fields) {
+        const QSignalBlocker block(e);
+        e->setText(p.value(QString::fromLatin1(field))
+                       .toString(QLatin1String(field) == QLatin1String("file")
+                                     ? QStringLiteral("Noname")
+                                     : QString()));
+    }
+}
+
+void ProjectWindow::commitPassport(const QString& field, const QString& text) {
+    if (!model_->setPassportField(field, text))
+        refreshPassport();
+}
+
+void ProjectWindow::refreshTitle() {
+    const QString name =
+        fileName_.isEmpty() ? QStringLiteral("новый") : QFileInfo(fileName_).fileName();
+    setWindowTitle(QStringLiteral("Проект — %1[*]").arg(name));
+    setWindowModified(!model_->undoStack()->isClean());
+}

@@ -1,0 +1,156 @@
+#pragma once
+// "Проект": the members of a truss in one table. Each row is a member of a
+// kelvor-batch project file with its section, steel mass, φ, σ, utilisation,
+// slenderness and verdict; a change of an input designs that member again at
+// once, "Рассчитать все" designs every member on a worker thread (progress
+// bar, "Прервать"). The steel takeoff of the project is shown below the
+// table. Files: the project file (open, save through a temporary file,
+// import of CSV members, recent files), the report and summary table as
+// kelvor-batch writes them, the takeoff as CSV, print and PDF.
+
+#include "project/DesignSeam.h"
+#include "project/MemberWindows.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QProgressBar;
+class QPushButton;
+class QTableView;
+
+namespace project {
+class DesignRunner;
+class ProjectModel;
+class RecentFiles;
+class TakeoffModel;
+} // namespace project
+
+class ProjectWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    // The help topic of the window (F1).
+    static constexpr int kHelpContext = 30;
+
+    explicit ProjectWindow(project::DesignEngine engine, QWidget* parent = nullptr);
+    ~ProjectWindow() override;
+
+    // The road to the results window of a member (double-click on a result
+    // cell or the row's number); none: the command is not offered.
+    void setMemberWindows(project::MemberWindows* windows);
+
+    // ---- Commands with their file named (the menu asks for it) ----
+    // Each shows its failure in an error box and returns false.
+    bool openFile(const QString& fileName);
+    bool saveFile(const QString& fileName);
+    bool importMembers(const QString& csvFileName);
+    // The report and the summary table of kelvor-batch into `folder`.
+    bool writeReport(const QString& folder);
+    bool exportTakeoff(const QString& csvFileName);
+    bool exportPdf(const QString& pdfFileName);
+
+    // Starts designing every member (or the rows asked for) on the worker.
+    void designAll();
+    // Waits for a run to end and takes its outcomes (closing, tests).
+    void waitForDesign();
+    bool designing() const;
+
+    // True when the project may be closed: no unsaved change, or the engineer
+    // saved it or let it go.
+    bool mayClose();
+
+    // Opens the results window of a row (through setMemberWindows).
+    void openMember(int row);
+
+    project::ProjectModel& model() const { return *model_; }
+    project::TakeoffModel& takeoff() const { return *takeoff_; }
+    QTableView* table() const { return table_; }
+    QString fileName() const { return fileName_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private slots:
+    void newProject();
+    void openAsked();
+    bool save();
+    bool saveAsAsked();
+    void importAsked();
+    void reportAsked();
+    void takeoffAsked();
+    void printAsked();
+    void pdfAsked();
+    void addMember();
+    void duplicateMembers();
+    void removeMembers();
+    void moveUp();
+    void moveDown();
+    void cancelDesign();
+
+private:
+    void buildActions();
+    void buildMenus();
+    void buildToolBar();
+    QWidget* buildPassportPanel();
+    void startRun(const QList<quint64>& ids);
+    void runFinished(bool cancelled);
+    void setRunning(bool running);
+    void refreshTakeoff();
+    void fitColumns();
+    void refreshPassport();
+    void refreshTitle();
+    void refreshRecentMenu();
+    void commitPassport(const QString& field, const QString& text);
+    QList<int> selectedRows() const;
+    QString askFile(const char* objectName, const QString& caption, const QString& filter,
+                    bool save, const QString& suffix);
+    void rememberFile(const QString& fileName);
+
+    project::DesignEngine engine_;
+    project::ProjectModel* model_;
+    project::TakeoffModel* takeoff_;
+    project::DesignRunner* runner_;
+    project::MemberWindows* memberWindows_ = nullptr;
+    QList<quint64> pending_; // rows asked for while a run goes
+    QString fileName_;
+    bool takeoffQueued_ = false;
+    QObject* inputBlock_ = nullptr; // while a run goes: no input to other windows
+
+    QTableView* table_;
+    QTableView* takeoffTable_;
+    QComboBox* norms_;
+    QLineEdit* passportFile_;
+    QLineEdit* shifr_;
+    QLineEdit* author_;
+    QLineEdit* organisation_;
+    QLabel* summary_;
+    QProgressBar* progress_;
+    QPushButton* cancel_;
+    QMenu* recentMenu_;
+
+    QAction* newAction_;
+    QAction* openAction_;
+    QAction* saveAction_;
+    QAction* saveAsAction_;
+    QAction* importAction_;
+    QAction* reportAction_;
+    QAction* takeoffAction_;
+    QAction* printAction_;
+    QAction* pdfAction_;
+    QAction* closeAction_;
+    QAction* undoAction_;
+    QAction* redoAction_;
+    QAction* addAction_;
+    QAction* duplicateAction_;
+    QAction* removeAction_;
+    QAction* upAction_;
+    QAction* downAction_;
+    QAction* designAction_;
+    QAction* cancelAction_;
+    QAction* resultsAction_;
+    QAction* helpAction_;
+};

@@ -1,0 +1,43 @@
+#include "app/ProjectWindowHook.h"
+
+#include "app/ProjectWindow.h"
+
+#include <QCloseEvent>
+
+namespace {
+
+// Asks the project window before its owner closes.
+class OwnerCloseGuard : public QObject {
+public:
+    OwnerCloseGuard(QWidget* owner, ProjectWindow* window) : QObject(window), window_(window) {
+        owner->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Close && window_->isVisible() && !window_->close()) {
+            event->ignore();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    ProjectWindow* window_;
+};
+
+} // namespace
+
+ProjectWindow* openProjectWindow(QWidget* owner, const QString& fileName) {
+    auto* window = owner->findChild<ProjectWindow*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!window) {
+        window = new ProjectWindow(project::batchDesignEngine(), owner);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        new OwnerCloseGuard(owner, window);
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+    if (!fileName.isEmpty())
+        window->openFile(fileName);
+    return window;
+}

@@ -1,0 +1,88 @@
+#include "batch/MemberDesign.h"
+
+#include "calc/SteelGrades.h"
+#include "catalogue/LightestSection.h"
+#include "common/NumberFormat.h"
+
+namespace batch {
+
+namespace {
+
+bool isAnglePair(int sechType) {
+    return sechType >= SechEqualAnglesT && sechType <= SechUnequalAnglesLongLegs;
+}
+
+// The member's check values after its row was taken.
+void recordSection(MemberOutcome& out, const DesignState& s) {
+    out.section = s.SechName.str().trimmed();
+    out.mass = s.Mass;
+    out.steelMass = isAnglePair(s.SechType) ? 2 * s.Mass : s.Mass;
+    out.ry = s.Ry;
+    if (!out.tension)
+        out.fi = s.Fi;
+    out.sigma = s.Sigma;
+    out.ryGammaC = s.Ry * s.GammaC;
+    out.lambdaMax = s.LandaMax;
+    out.lambdaU = s.LandaU;
+}
+
+QString failedChecks(const RowCheck& check, const DesignState& s, bool tension) {
+    QStringList failed;
+    if (!check.strengthOk)
+        failed << QStringLiteral("%1: sigma = %2 MPa > Ry*gammaC = %3 MPa")
+                      .arg(tension ? QStringLiteral("strength") : QStringLiteral("stability"),
+                           num::fixed(s.Sigma, 0, 2), num::fixed(s.Ry * s.GammaC, 0, 2));
+    if (!check.slendernessOk)
+        failed << QStringLiteral("slenderness: lambda_max = %1 > lambda_u = %2")
+                      .arg(num::fixed(s.LandaMax, 0, 2), num::fixed(s.LandaU, 0, 2));
+    return failed.join(QStringLiteral("; "));
+}
+
+} // namespace
+
+DesignedMember designMember(const DesignState& passport, const Member& m) {
+    DesignedMember designed;
+    MemberOutcome& out = designed.outcome;
+    out.number = m.number;
+    out.name = m.name;
+    out.tension = m.tension;
+    DesignState& s = designed.state;
+    s = passport;
+    applyMember(s, m);
+    const SectionSearch search = sectionSearch(s, m.tension);
+    const GridList grid = m.grid();
+    int row = m.row;
+    if (m.lightest) {
+        row = lightestAdequateRow(grid, search);
+        if (row < 0)
+            out.problem = noAdequateRowReason(grid, search);
+    }
+    if (row < 0)
+        return designed;
+    const TakenRow taken = takeRow(grid, row, search);
+    storeTakenRow(s, taken, m.tension);
+    const RowCheck& check = taken.check;
+    if (!check.evaluated) {
+        out.problem = check.error;
+    } else if (!check.thicknessInRange) {
+        // The automatic selection stops here: no results, nothing saved.
+        out.section = s.SechName.str().trimmed();
+        out.problem = thicknessOutOfRangeReason(search, s.Tst) + QStringLiteral("; not written");
+    } else {
+        recordSection(out, s);
+        out.passes = check.passes();
+        if (!out.passes)
+            out.problem = failedChecks(check, s, m.tension);
+        designed.writable = true;
+    }
+    return designed;
+}
+
+DesignedMember designMember(const Member& member) {
+    DesignState& ds = designState();
+    DesignedMember designed = designMember(ds, member);
+    ds = designed.state;
+    return designed;
+}
+
+} // namespace batch

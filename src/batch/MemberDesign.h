@@ -1,0 +1,32 @@
+#pragma once
+// One member designed as the batch designs it, without writing anything: the
+// steps of the automatic mode from the member input to the check of the row
+// taken. The batch run writes the report lines of each member after it; the
+// project window shows the outcome.
+
+#include "batch/BatchRun.h"
+#include "core/DesignState.h"
+
+namespace batch {
+
+struct DesignedMember {
+    MemberOutcome outcome; // `written` stays false: nothing is written here
+    // A row was taken and evaluated and its rolled thickness lies within the
+    // steel's ranges: the results window would show it and "Сохранить..."
+    // would write it (passing or not).
+    bool writable = false;
+    // The member's design state after the check: the report lines are built
+    // from it.
+    DesignState state;
+};
+
+// The member designed on a design state of its own, starting from `passport`
+// (a state with the passport applied): applyMember, the lightest adequate row
+// or the given one, its check. Touches no global state.
+DesignedMember designMember(const DesignState& passport, const Member& member);
+
+// The same on the process's design state, whose passport must have been
+// applied (applyPassport); it is left with the member's section and check.
+DesignedMember designMember(const Member& member);
+
+} // namespace batch

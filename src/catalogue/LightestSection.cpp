@@ -1,0 +1,502 @@
+#include "catalogue/LightestSection.h"
+
+#include "calc/GussetPlate.h"
+#include "calc/MemberFormulas.h"
+#include "calc/RodCalc.h"
+#include "calc/SteelGrades.h"
+#include "calc/SteelSp16.h"
+#include "catalogue/RadiusColumns.h"
+#include "common/NumberFormat.h"
+#include "core/DesignState.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <numeric>
+#include <tuple>
+
+namespace {
+
+// Columns the selection steps overwrite in the angle grids.
+constexpr int kCrossRadiusColumn = 7; // abridged equal angles, crossed (type 2)
+
+struct ShownGrid {
+    std::vector<QStringList> cells;
+    std::vector<RowSection> rows; // as sectionOfRow reads them
+    std::vector<int> massOrder;   // rows by mass per metre, ties in grid order
+};
+
+QString designationKey(const QString& text) {
+    QString key;
+    key.reserve(text.size());
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case u' ':
+            break;
+        case u'Т':
+            key += QLatin1Char('T');
+            break;
+        case u'К':
+            key += QLatin1Char('K');
+            break;
+        case u'С':
+            key += QLatin1Char('C');
+            break;
+        case u'х':
+        case u'Х':
+        case u'X':
+            key += QLatin1Char('x');
+            break;
+        default:
+            key += c;
+        }
+    }
+    return key;
+}
+
+RowCells cellsOf(const QStringList& cells) {
+    return [&cells](int c) { return c < cells.size() ? cells[c] : QString(); };
+}
+
+// What the shown rows of a grid depend on: the section type as far as it
+// picks the overwritten column and the radii read, the gusset (or cross)
+// thickness, and the held radii of a grid whose family gives none for the
+// type. The key of the cache.
+struct GridKey {
+    GridList list;
+    int sechType;
+    double tfas;
+    double heldIx, heldIy;
+    auto tie() const { return std::tie(list, sechType, tfas, heldIx, heldIy); }
+    bool operator<(const GridKey& o) const { return tie() < o.tie(); }
+};
+
+GridKey gridKey(GridList list, const SectionSearch& m) {
+    const int type = m.sechType;
+    switch (list) {
+    case GridList::EqualShort:
+        if (type == SechEqualAnglesCross)
+            return {list, type, calc::gussetThickness(m.force), 0, 0};
+        if (type == SechEqualAnglesT)
+            return {list, type, m.gusset, 0, 0};
+        return {list, 0, 0, m.heldIx, m.heldIy};
+    case GridList::EqualFull: // read as a pair whatever the section type
+        return {list, SechEqualAnglesT, m.gusset, 0, 0};
+    case GridList::Unequal:
+        if (type == SechUnequalAnglesShortLegs || type == SechUnequalAnglesLongLegs)
+            return {list, type, m.gusset, 0, 0};
+        return {list, 0, 0, m.heldIx, m.heldIy};
+    case GridList::Rect:
+        return {list, type == SechRectHollowB ? type : SechRectHollowA, 0, 0, 0};
+    default:
+        return {list, 0, 0, 0, 0};
+    }
+}
+
+std::unique_ptr<ShownGrid> buildGrid(const GridKey& key) {
+    auto grid = std::make_unique<ShownGrid>();
+    const int rows = gridRowCount(key.list);
+    grid->cells.reserve(std::size_t(rows));
+    for (int r = 0; r < rows; ++r)
+        grid->cells.push_back(gridRowCells(key.list, r));
+
+    // The columns the gusset step and the chooser write.
+    if (key.list == GridList::EqualShort && key.sechType == SechEqualAnglesCross) {
+        const QStringList cross = crossRadiusTexts(key.tfas);
+        for (int r = 0; r < rows; ++r)
+            grid->cells[std::size_t(r)][kCrossRadiusColumn] = cross[r];
+    } else {
+        const PairRadiusColumn pair =
+            pairRadiusColumn(key.sechType, key.tfas, key.list == GridList::EqualFull);
+        if (pair.column >= 0)
+            for (int r = 0; r < rows; ++r) {
+                QStringList& cells = grid->cells[std::size_t(r)];
+                while (cells.size() <= pair.column)
+                    cells << QString();
+                cells[pair.column] = pair.values[r];
+            }
+    }
+
+    // Each row's section as the evaluation of a click reads it.
+    const CatalogueFamily family = gridFamily(key.list);
+    const RowReading reading{key.sechType, key.list == GridList::EqualFull, key.heldIx, key.heldIy};
+    grid->rows.reserve(std::size_t(rows));
+    for (int r = 0; r < rows; ++r)
+        grid->rows.push_back(sectionOfRow(family, cellsOf(grid->cells[std::size_t(r)]), reading));
+    grid->massOrder.resize(std::size_t(rows));
+    std::iota(grid->massOrder.begin(), grid->massOrder.end(), 0);
+    std::stable_sort(grid->massOrder.begin(), grid->massOrder.end(), [&](int a, int b) {
+        return grid->rows[std::size_t(a)].section.massM < grid->rows[std::size_t(b)].section.massM;
+    });
+    return grid;
+}
+
+// The grids read so far. The batch searches from several threads at once: the
+// map is looked up and filled under a lock; a grid once built is never changed
+// or removed, so the reference returned stays valid and is read without one.
+const ShownGrid& shownGrid(GridList list, const SectionSearch& member) {
+    static std::mutex mutex;
+    static std::map<GridKey, std::unique_ptr<ShownGrid>> cache;
+    const GridKey key = gridKey(list, member);
+    const std::lock_guard<std::mutex> lock(mutex);
+    auto it = cache.find(key);
+    if (it == cache.end())
+        it = cache.emplace(key, buildGrid(key)).first;
+    return *it->second;
+}
+
+// A section taken by the member: Ry by its rolled thickness as the automatic
+// mode sets it, then the check after selection and the final slenderness
+// check of the results.
+struct SectionOutcome {
+    RowCheck check;
+    double ry = 0;
+    calc::SectionCheck values;
+};
+
+SectionOutcome checkSectionOf(const SectionRecord& s, const SectionSearch& m) {
+    SectionOutcome out;
+    out.check.evaluated = true;
+    const calc::RyByThickness ry = calc::ryByThickness(m.code, m.sechType, m.steel, s.tst, m.ry);
+    out.ry = ry.Ry;
+    if (!ry.inRange)
+        return out; // the automatic selection stops here
+    out.check.thicknessInRange = true;
+    calc::SectionCheckInput in;
+    in.tension = m.tension;
+    in.code = m.code;
+    in.curveType = m.curveType;
+    in.E = m.E;
+    in.N = m.force;
+    in.gammaN = m.gammaN;
+    in.gammaC = m.gammaC;
+    in.Ry = ry.Ry;
+    in.lx = m.lx;
+    in.ly = m.ly;
+    in.area = s.area;
+    in.ix = s.ix;
+    in.iy = s.iy;
+    in.limitRule = m.limitRule;
+    in.landaU = m.landaU;
+    in.fi = m.fi;
+    out.values = calc::checkSection(in);
+    out.check.strengthOk = out.values.strengthOk();
+    out.check.slendernessOk = out.values.slendernessOk();
+    return out;
+}
+
+SectionOutcome checkCachedRow(const RowSection& row, const SectionSearch& m) {
+    if (!row.ok) {
+        SectionOutcome failed;
+        failed.check.error = row.error;
+        return failed;
+    }
+    return checkSectionOf(row.section, m);
+}
+
+// The least area any passing row can have: σ ≥ 10·N·γn/A whatever the
+// buckling coefficient (φ ≤ 1), and Ry is at most the steel's largest.
+double leastPassingArea(const SectionSearch& m) {
+    double ry = m.ry;
+    if (const auto span = calc::steelThicknessSpan(m.code, m.sechType, m.steel); span && span->rows)
+        ry = span->maxRy;
+    const double area = calc::requiredAreaTension(m.force, ry, m.gammaN, m.gammaC);
+    return area * (1 - 1e-9); // rounding never rejects a row at the bound
+}
+
+} // namespace
+
+GridList memberGrid(int sechType, int sortVariant, TeeSeries tees) {
+    switch (sechType) {
+    case SechEqualAnglesT:
+        return sortVariant == SortEqualAngles8509 ? GridList::EqualFull : GridList::EqualShort;
+    case SechEqualAnglesCross: // the cross radii exist for the abridged list only
+        return GridList::EqualShort;
+    case SechUnequalAnglesShortLegs:
+    case SechUnequalAnglesLongLegs:
+        return GridList::Unequal;
+    case SechTee:
+        switch (tees) {
+        case TeeSeries::Beam:
+            return GridList::TeesBeam;
+        case TeeSeries::Column:
+            return GridList::TeesColumn;
+        case TeeSeries::Wide:
+            return GridList::TeesWide;
+        case TeeSeries::All:
+            break;
+        }
+        return GridList::TeesAll;
+    case SechSquareHollow:
+        return GridList::Square;
+    case SechRectHollowA:
+    case SechRectHollowB:
+        return GridList::Rect;
+    default:
+        if (sortVariant == SortPipesSeamless)
+            return GridList::PipesSeamless;
+        if (sortVariant == SortPipesWeldedFull)
+            return GridList::PipesFull;
+        return GridList::PipesShort;
+    }
+}
+
+CatalogueFamily gridFamily(GridList list) {
+    switch (list) {
+    case GridList::EqualShort:
+    case GridList::EqualFull:
+        return CatalogueFamily::EqualAngles;
+    case GridList::Unequal:
+        return CatalogueFamily::UnequalAngles;
+    case GridList::TeesAll:
+    case GridList::TeesBeam:
+    case GridList::TeesColumn:
+    case GridList::TeesWide:
+        return CatalogueFamily::Tees;
+    case GridList::PipesShort:
+    case GridList::PipesSeamless:
+    case GridList::PipesFull:
+        return CatalogueFamily::Pipes;
+    case GridList::Square:
+        return CatalogueFamily::SquareHollow;
+    case GridList::Rect:
+        return CatalogueFamily::RectHollow;
+    }
+    return CatalogueFamily::Pipes;
+}
+
+const std::vector<QStringList>& shownGridRows(GridList list, const SectionSearch& member) {
+    return shownGrid(list, member).cells;
+}
+
+int findDesignation(GridList list, const QString& designation) {
+    static std::mutex mutex; // see shownGrid
+    static std::map<GridList, std::vector<QString>> keysOf;
+    const std::lock_guard<std::mutex> lock(mutex);
+    auto it = keysOf.find(list);
+    if (it == keysOf.end()) {
+        std::vector<QString> keys;
+        const CatalogueFamily family = gridFamily(list);
+        for (int r = 0; r < gridRowCount(list); ++r) {
+            const QStringList cells = gridRowCells(list, r);
+            keys.push_back(designationKey(rowDesignation(family, cellsOf(cells))));
+        }
+        it = keysOf.emplace(list, std::move(keys)).first;
+    }
+    const QString key = designationKey(designation);
+    const std::vector<QString>& keys = it->second;
+    for (std::size_t r = 0; r < keys.size(); ++r)
+        if (keys[r] == key)
+            return int(r);
+    return -1;
+}
+
+TakenRow takeRow(GridList list, int row, const SectionSearch& member) {
+    const QStringList& cells = shownGridRows(list, member)[std::size_t(row)];
+    const RowSection read =
+        sectionOfRow(gridFamily(list), cellsOf(cells),
+                     {member.sechType, list == GridList::EqualFull, member.heldIx, member.heldIy});
+    TakenRow taken;
+    if (!read.ok) {
+        taken.check.error = read.error;
+        return taken;
+    }
+    taken.section = read.section;
+    const SectionOutcome out = checkSectionOf(read.section, member);
+    taken.check = out.check;
+    taken.ry = out.ry;
+    taken.values = out.values;
+    return taken;
+}
+
+int lightestAdequateRow(GridList list, const SectionSearch& member) {
+    const ShownGrid& grid = shownGrid(list, member);
+    const double leastArea = leastPassingArea(member);
+    for (const int r : grid.massOrder) {
+        const RowSection& row = grid.rows[std::size_t(r)];
+        if (row.ok && row.section.area < leastArea)
+            continue;
+        if (checkCachedRow(row, member).check.passes())
+            return r;
+    }
+    return -1;
+}
+
+std::vector<bool> adequateRows(GridList list, const SectionSearch& member) {
+    const ShownGrid& grid = shownGrid(list, member);
+    std::vector<bool> result;
+    result.reserve(grid.rows.size());
+    for (const RowSection& row : grid.rows)
+        result.push_back(checkCachedRow(row, member).check.passes());
+    return result;
+}
+
+NoAdequateRow whyNoRowPasses(GridList list, const SectionSearch& member) {
+    const ShownGrid& grid = shownGrid(list, member);
+    NoAdequateRow why;
+    why.tension = member.tension;
+    why.steel = member.steel;
+    // The closest row by the criterion that fails: least σ/(Ry·γc) among rows
+    // of a valid thickness, least λmax/λu among rows that meet the stress.
+    int inRange = 0, stressRow = -1, slenderRow = -1;
+    double bestStress = 0, bestSlender = 0;
+    for (std::size_t r = 0; r < grid.rows.size(); ++r) {
+        const SectionOutcome out = checkCachedRow(grid.rows[r], member);
+        const RowCheck& c = out.check;
+        if (c.passes())
+            return why;
+        if (!c.evaluated || !c.thicknessInRange)
+            continue;
+        ++inRange;
+        const double stress = out.values.stress.sigma / out.values.ryGammaC;
+        if (stressRow < 0 || stress < bestStress) {
+            stressRow = int(r);
+            bestStress = stress;
+        }
+        if (c.strengthOk) {
+            const double slender = out.values.final.slenderness.max / out.values.final.landaU;
+            if (slenderRow < 0 || slender < bestSlender) {
+                slenderRow = int(r);
+                bestSlender = slender;
+            }
+        }
+    }
+    if (inRange == 0) {
+        why.criterion = NoAdequateRow::Thickness;
+        const auto span = calc::steelThicknessSpan(member.code, member.sechType, why.steel);
+        why.steelHasRows = !span || span->rows;
+        if (span) {
+            why.minThickness = span->min;
+            why.maxThickness = span->max;
+        }
+    } else if (slenderRow < 0) {
+        why.criterion = NoAdequateRow::Stress;
+        why.closest = grid.rows[std::size_t(stressRow)].section.name.trimmed();
+        why.ratio = bestStress;
+    } else {
+        why.criterion = NoAdequateRow::Slenderness;
+        why.closest = grid.rows[std::size_t(slenderRow)].section.name.trimmed();
+        why.ratio = bestSlender;
+    }
+    return why;
+}
+
+namespace {
+
+// A steel that has no row for the member's section family under SP 16.
+QString steelWithoutRowsText(const SectionSearch& member) {
+    const std::optional<Sp16Table> table = sp16TableOfSection(member.sechType);
+    return QStringLiteral("steel %1 has no row for this section type in table %2 of "
+                          "SP 16.13330.2017")
+        .arg(member.steel, table ? sp16TableName(*table) : QStringLiteral("-"));
+}
+
+} // namespace
+
+QString thicknessOutOfRangeReason(const SectionSearch& member, double tst) {
+    const auto span = calc::steelThicknessSpan(member.code, member.sechType, member.steel);
+    if (span && !span->rows)
+        return steelWithoutRowsText(member);
+    return QStringLiteral("rolled thickness t = %1 mm lies outside the range of steel %2 (%3 to "
+                          "%4 mm)")
+        .arg(num::fixed(tst, 0, 2), member.steel, num::general(span ? span->min : 0),
+             num::general(span ? span->max : 0));
+}
+
+QString noAdequateRowReason(GridList list, const SectionSearch& member) {
+    const NoAdequateRow why = whyNoRowPasses(list, member);
+    const QString check = member.tension ? QStringLiteral("strength") : QStringLiteral("stability");
+    switch (why.criterion) {
+    case NoAdequateRow::None:
+        return {};
+    case NoAdequateRow::Thickness:
+        if (!why.steelHasRows)
+            return steelWithoutRowsText(member);
+        return QStringLiteral(
+                   "no row has a rolled thickness within the range of steel %1 (%2 to %3 mm)")
+            .arg(why.steel, num::general(why.minThickness), num::general(why.maxThickness));
+    case NoAdequateRow::Stress:
+        return QStringLiteral("no row meets the %1 check sigma <= Ry*gammaC; the closest is %2 "
+                              "with sigma/(Ry*gammaC) = %3")
+            .arg(check, why.closest, num::fixed(why.ratio, 0, 3));
+    case NoAdequateRow::Slenderness:
+        return QStringLiteral("no row that meets the %1 check meets lambda_max <= lambda_u; the "
+                              "closest is %2 with lambda_max/lambda_u = %3")
+            .arg(check, why.closest, num::fixed(why.ratio, 0, 3));
+    }
+    return {};
+}
+
+// ---- The member of the design state -------------------------------------------
+
+SectionSearch sectionSearch(const DesignState& s, bool tension) {
+    SectionSearch m;
+    m.tension = tension;
+    m.sechType = s.SechType;
+    m.force = s.Nforce;
+    m.lx = s.Lx;
+    m.ly = s.Ly;
+    m.gammaN = s.GammaN;
+    m.gammaC = s.GammaC;
+    m.steel = s.SteelName.str();
+    m.ry = s.Ry;
+    m.code = s.NormIndex;
+    m.curveType = s.CurveType;
+    m.E = double(s.ModulE);
+    m.limitRule = s.LandaType;
+    m.landaU = s.LandaU;
+    m.fi = s.Fi;
+    m.gusset = s.Tfas;
+    m.heldIx = s.ix;
+    m.heldIy = s.iy;
+    return m;
+}
+
+const std::vector<QStringList>& shownGridRows(GridList list) {
+    return shownGridRows(list, sectionSearch(designState(), false));
+}
+
+int lightestAdequateRow(GridList list, bool tension) {
+    return lightestAdequateRow(list, sectionSearch(designState(), tension));
+}
+
+std::vector<bool> adequateRows(GridList list, bool tension) {
+    return adequateRows(list, sectionSearch(designState(), tension));
+}
+
+NoAdequateRow whyNoRowPasses(GridList list, bool tension) {
+    return whyNoRowPasses(list, sectionSearch(designState(), tension));
+}
+
+QString noAdequateRowReason(GridList list, bool tension) {
+    return noAdequateRowReason(list, sectionSearch(designState(), tension));
+}
+
+void storeTakenRow(DesignState& ds, const TakenRow& taken, bool tension) {
+    if (!taken.check.evaluated)
+        return;
+    const SectionRecord& s = taken.section;
+    ds.MassM = s.massM;
+    ds.Mass = calc::memberMass(s.massM, ds.Lgeom);
+    ds.Tst = s.tst;
+    ds.ix = s.ix;
+    ds.iy = s.iy;
+    ds.Area = s.area;
+    ds.SechName = s.name;
+    ds.SortOk = true;
+    ds.TstOut = !taken.check.thicknessInRange;
+    ds.Ry = taken.ry;
+    if (!taken.check.thicknessInRange)
+        return;
+    storeStressCheck(ds, taken.values.stress, tension);
+    ds.Delta = taken.values.stress.delta;
+    storeSlendernessCheck(ds, taken.values.final, tension);
+}
+
+RowCheck takeRow(GridList list, int row, bool tension) {
+    DesignState& ds = designState();
+    const TakenRow taken = takeRow(list, row, sectionSearch(ds, tension));
+    storeTakenRow(ds, taken, tension);
+    return taken.check;
+}

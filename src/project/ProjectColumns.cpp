@@ -1,0 +1,331 @@
+#include "project/ProjectColumns.h"
+
+#include "common/NumberFormat.h"
+#include "core/DesignState.h"
+
+namespace project {
+
+namespace {
+
+struct ColumnInfo {
+    const char* field; // of the project file; empty for the results
+    const char* title;
+    const char* toolTip;
+};
+
+// clang-format off
+const ColumnInfo kColumns[ColumnCount] = {
+    {"name", "Стержень", "Название стержня (до 50 символов)"},
+    {"force", "N, кН", "Продольная сила по модулю, кН"},
+    {"length", "L, мм", "Геометрическая длина стержня, мм"},
+    {"mu_x", "μx", "Коэффициент расчетной длины в плоскости фермы"},
+    {"mu_y", "μy", "Коэффициент расчетной длины из плоскости фермы"},
+    {"kind", "Усилие", "Сжатие или растяжение"},
+    {"gamma_n", "γn", "Коэффициент надежности по назначению"},
+    {"gamma_c", "γc", "Коэффициент условий работы"},
+    {"steel", "Сталь", "Класс стали или введенное Ry, МПа"},
+    {"limit", "Предел λ", "Предельная гибкость: правило для сжатых стержней или значение"},
+    {"assumed_slenderness", "λ зад.", "Задаваемая гибкость сжатого стержня для первого приближения"},
+    {"lattice_force", "Nреш, кН", "Максимальное усилие в стержнях решетки для толщины фасонки "
+                                  "(пусто — по усилию стержня)"},
+    {"section.type", "Тип сечения", "Тип сечения стержня"},
+    {"section.variant", "Сортамент", "Сортамент (ГОСТ) и его вариант"},
+    {"section.tees", "Тавры", "Серия тавров"},
+    {"section.designation", "Сечение", "Профиль сортамента или «подобрать» — самый легкий "
+                                       "проходящий"},
+    {"", "Принято", "Принятое сечение"},
+    {"", "Масса, кг", "Масса стали стержня (оба уголка пары)"},
+    {"", "Ry, МПа", "Расчетное сопротивление стали по толщине проката"},
+    {"", "φ", "Коэффициент продольного изгиба"},
+    {"", "σ, МПа", "Напряжение в стержне"},
+    {"", "Ry·γc, МПа", "Расчетное сопротивление с коэффициентом условий работы"},
+    {"", "σ/(Ry·γc)", "Использование сечения: до 1 проходит"},
+    {"", "λmax", "Наибольшая гибкость стержня"},
+    {"", "λu", "Предельная гибкость"},
+    {"", "Итог", "Проходит ли сечение"},
+};
+// clang-format on
+
+QString number(double value) {
+    return num::general(value);
+}
+
+} // namespace
+
+QString columnTitle(int column) {
+    return column >= 0 && column < ColumnCount ? QString::fromUtf8(kColumns[column].title)
+                                               : QString();
+}
+
+QString columnToolTip(int column) {
+    return column >= 0 && column < ColumnCount ? QString::fromUtf8(kColumns[column].toolTip)
+                                               : QString();
+}
+
+QString fieldName(int column) {
+    return isInputColumn(column) ? QString::fromLatin1(kColumns[column].field) : QString();
+}
+
+QString sectionTypeName(int sechType) {
+    switch (sechType) {
+    case SechEqualAnglesT:
+        return QStringLiteral("2∟ тавром");
+    case SechEqualAnglesCross:
+        return QStringLiteral("2∟ крестом");
+    case SechUnequalAnglesShortLegs:
+        return QStringLiteral("2∟ узкими полками");
+    case SechUnequalAnglesLongLegs:
+        return QStringLiteral("2∟ широкими полками");
+    case SechTee:
+        return QStringLiteral("тавр");
+    case SechSquareHollow:
+        return QStringLiteral("профиль квадратный");
+    case SechRectHollowA:
+        return QStringLiteral("профиль ▯");
+    case SechRectHollowB:
+        return QStringLiteral("профиль ▭");
+    case SechPipe:
+        return QStringLiteral("труба");
+    default:
+        return {};
+    }
+}
+
+QString sectionTypeDescription(int sechType) {
+    switch (sechType) {
+    case SechEqualAnglesT:
+        return QStringLiteral("Два равнополочных уголка, составленные тавром на фасонке");
+    case SechEqualAnglesCross:
+        return QStringLiteral("Два равнополочных уголка крестом");
+    case SechUnequalAnglesShortLegs:
+        return QStringLiteral("Два неравнополочных уголка, узкими полками к фасонке");
+    case SechUnequalAnglesLongLegs:
+        return QStringLiteral("Два неравнополочных уголка, широкими полками к фасонке");
+    case SechTee:
+        return QStringLiteral("Тавр по ГОСТ 26020-83");
+    case SechSquareHollow:
+        return QStringLiteral("Профиль гнутый замкнутый сварной квадратный");
+    case SechRectHollowA:
+        return QStringLiteral("Профиль гнутый замкнутый сварной прямоугольный, длинная сторона "
+                              "вертикально");
+    case SechRectHollowB:
+        return QStringLiteral("Профиль гнутый замкнутый сварной прямоугольный, повернутый на 90°");
+    case SechPipe:
+        return QStringLiteral("Труба");
+    default:
+        return {};
+    }
+}
+
+const std::vector<int>& variantsOfType(int sechType) {
+    static const std::vector<int> angles = {SortDefault, SortEqualAngles8509};
+    // Variant 2 reads the same abridged list as 0; a file may hold it, the
+    // editor offers 0.
+    static const std::vector<int> pipes = {SortDefault, SortPipesSeamless, SortPipesWeldedFull};
+    static const std::vector<int> one = {SortDefault};
+    if (sechType == SechEqualAnglesT)
+        return angles;
+    if (sechType == SechPipe)
+        return pipes;
+    return one;
+}
+
+QString variantName(int sechType, int sortVariant) {
+    if (sechType == SechEqualAnglesT || sechType == SechEqualAnglesCross)
+        return sortVariant == SortEqualAngles8509 ? QStringLiteral("8509-93 полный")
+                                                  : QStringLiteral("8509-93 сокращ.");
+    if (sechType == SechPipe) {
+        switch (sortVariant) {
+        case SortPipesSeamless:
+            return QStringLiteral("8732-78 бесшовные");
+        case SortPipesWeldedFull:
+            return QStringLiteral("10704-91 полный");
+        default:
+            return QStringLiteral("10704-91 сокращ.");
+        }
+    }
+    switch (sechType) {
+    case SechUnequalAnglesShortLegs:
+    case SechUnequalAnglesLongLegs:
+        return QStringLiteral("8510-86");
+    case SechTee:
+        return QStringLiteral("26020-83");
+    case SechSquareHollow:
+    case SechRectHollowA:
+    case SechRectHollowB:
+        return QStringLiteral("30245-2003");
+    default:
+        return {};
+    }
+}
+
+QString teeSeriesName(TeeSeries tees) {
+    switch (tees) {
+    case TeeSeries::Beam:
+        return QStringLiteral("балочные");
+    case TeeSeries::Column:
+        return QStringLiteral("колонные");
+    case TeeSeries::Wide:
+        return QStringLiteral("широкополочные");
+    default:
+        return QStringLiteral("все");
+    }
+}
+
+QString limitRuleName(int rule) {
+    switch (rule) {
+    case Landa180Minus60a:
+        return QStringLiteral("180 − 60α");
+    case Landa120:
+        return QStringLiteral("120");
+    case Landa210Minus60a:
+        return QStringLiteral("210 − 60α");
+    case Landa220:
+        return QStringLiteral("220");
+    default:
+        return {};
+    }
+}
+
+QString kindName(bool tension) {
+    return tension ? QStringLiteral("растяжение") : QStringLiteral("сжатие");
+}
+
+QString lightestName() {
+    return QStringLiteral("подобрать");
+}
+
+std::optional<NumberLimits> numberLimits(int column) {
+    // The member input dialog's masks "99999.99" and "9.999", the spin edit of
+    // γn, the largest γc offered, the up-down control of the assumed
+    // slenderness.
+    switch (column) {
+    case ColForce:
+        return NumberLimits{0, false, 99999.99, false, false};
+    case ColLength:
+        return NumberLimits{0, true, 99999.99, false, false};
+    case ColMuX:
+    case ColMuY:
+        return NumberLimits{0, true, 9.999, false, false};
+    case ColGammaN:
+        return NumberLimits{0.5, false, 1.5, false, false};
+    case ColGammaC:
+        return NumberLimits{0, true, 1.05, false, false};
+    case ColAssumedSlenderness:
+        return NumberLimits{0, false, 200, true, false};
+    case ColLatticeForce:
+        return NumberLimits{0, false, 99999.99, false, true};
+    default:
+        return std::nullopt;
+    }
+}
+
+QString inputText(const batch::Member& m, int column) {
+    switch (column) {
+    case ColName:
+        return m.name;
+    case ColForce:
+        return number(m.force);
+    case ColLength:
+        return number(m.length);
+    case ColMuX:
+        return number(m.muX);
+    case ColMuY:
+        return number(m.muY);
+    case ColKind:
+        return kindName(m.tension);
+    case ColGammaN:
+        return number(m.gammaN);
+    case ColGammaC:
+        return number(m.gammaC);
+    case ColSteel:
+        return m.steelName.isEmpty() ? QStringLiteral("Ry = %1").arg(number(m.ry)) : m.steelName;
+    case ColLimit:
+        if (m.tension || m.landaType == LandaTypedIn)
+            return number(m.landaU);
+        return limitRuleName(m.landaType);
+    case ColAssumedSlenderness:
+        return m.tension ? QStringLiteral("—") : QString::number(m.assumedSlenderness);
+    case ColLatticeForce:
+        return m.latticeForce ? number(*m.latticeForce) : QString();
+    case ColSectionType:
+        return sectionTypeName(m.sechType);
+    case ColVariant:
+        return variantName(m.sechType, m.sortVariant);
+    case ColTees:
+        return m.sechType == SechTee ? teeSeriesName(m.tees) : QStringLiteral("—");
+    case ColDesignation:
+        return m.lightest ? lightestName() : m.designation;
+    default:
+        return {};
+    }
+}
+
+QStringList choices(const batch::Member& m, int column) {
+    QStringList list;
+    switch (column) {
+    case ColKind:
+        list << kindName(false) << kindName(true);
+        break;
+    case ColGammaC: // the choices of the additional-data dialog
+        list << QStringLiteral("1.05") << QStringLiteral("1") << QStringLiteral("0.95")
+             << QStringLiteral("0.9") << QStringLiteral("0.8");
+        break;
+    case ColLimit:
+        if (m.tension) {
+            for (int v = 150; v <= 400; v += 50)
+                list << QString::number(v);
+        } else {
+            for (int rule = Landa180Minus60a; rule <= Landa220; ++rule)
+                list << limitRuleName(rule);
+        }
+        break;
+    case ColSectionType:
+        for (int t = SechEqualAnglesT; t <= SechPipe; ++t)
+            list << sectionTypeName(t);
+        break;
+    case ColVariant:
+        for (int v : variantsOfType(m.sechType))
+            list << variantName(m.sechType, v);
+        break;
+    case ColTees:
+        for (TeeSeries t : {TeeSeries::All, TeeSeries::Beam, TeeSeries::Column, TeeSeries::Wide})
+            list << teeSeriesName(t);
+        break;
+    default:
+        break;
+    }
+    return list;
+}
+
+EditorKind editorKind(const batch::Member& m, int column) {
+    switch (column) {
+    case ColName:
+        return EditorKind::Text;
+    case ColForce:
+    case ColLength:
+    case ColMuX:
+    case ColMuY:
+    case ColGammaN:
+    case ColLatticeForce:
+        return EditorKind::Number;
+    case ColAssumedSlenderness:
+        return m.tension ? EditorKind::None : EditorKind::Number;
+    case ColKind:
+    case ColSectionType:
+        return EditorKind::Choice;
+    case ColVariant:
+        return variantsOfType(m.sechType).size() > 1 ? EditorKind::Choice : EditorKind::None;
+    case ColTees:
+        return m.sechType == SechTee ? EditorKind::Choice : EditorKind::None;
+    case ColGammaC:
+    case ColSteel:
+    case ColLimit:
+    case ColDesignation:
+        return EditorKind::Open;
+    default:
+        return EditorKind::None;
+    }
+}
+
+} // namespace project

@@ -1,0 +1,911 @@
+#include "project/ProjectModel.h"
+
+#include "common/NumberFormat.h"
+#include "common/TextToReal.h"
+#include "core/DesignState.h"
+#include "project/BatchMessages.h"
+#include "project/ProjectCommands.h"
+
+#include <algorithm>
+#include <cmath>
+#include <QBrush>
+#include <QColor>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QRegularExpression>
+#include <QUndoStack>
+
+namespace project {
+
+namespace {
+
+const QString kLightest = QStringLiteral("lightest");
+
+// ---- The project file as text ----------------------------------------------
+
+// Keys in the order the documentation lists them; others after, by name.
+const QStringList& keyOrder(const QString& object) {
+    static const QStringList member = {
+        QStringLiteral("name"),    QStringLiteral("force"),
+        QStringLiteral("length"),  QStringLiteral("mu_x"),
+        QStringLiteral("mu_y"),    QStringLiteral("kind"),
+        QStringLiteral("gamma_n"), QStringLiteral("gamma_c"),
+        QStringLiteral("steel"),   QStringLiteral("assumed_slenderness"),
+        QStringLiteral("limit"),   QStringLiteral("lattice_force"),
+        QStringLiteral("section")};
+    static const QStringList passport = {QStringLiteral("norms"), QStringLiteral("file"),
+                                         QStringLiteral("shifr"), QStringLiteral("author"),
+                                         QStringLiteral("organisation")};
+    static const QStringList section = {QStringLiteral("type"), QStringLiteral("variant"),
+                                        QStringLiteral("tees"), QStringLiteral("designation")};
+    static const QStringList limit = {QStringLiteral("rule"), QStringLiteral("value")};
+    static const QStringList none;
+    if (object == QStringLiteral("member"))
+        return member;
+    if (object == QStringLiteral("passport"))
+        return passport;
+    if (object == QStringLiteral("section"))
+        return section;
+    if (object == QStringLiteral("limit"))
+        return limit;
+    return none;
+}
+
+QByteArray scalarJson(const QJsonValue& value) {
+    const QByteArray array = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+    return array.mid(1, array.size() - 2);
+}
+
+// An object on one line, its keys in the documented order.
+QByteArray objectJson(const QJsonObject& object, const QString& kind) {
+    QStringList keys;
+    for (const QString& k : keyOrder(kind))
+        if (object.contains(k))
+            keys << k;
+    QStringList rest = object.keys();
+    rest.sort();
+    for (const QString& k : rest)
+        if (!keys.contains(k))
+            keys << k;
+    QByteArray out = "{";
+    for (const QString& k : keys) {
+        if (out.size() > 1)
+            out += ", ";
+        const QJsonValue v = object.value(k);
+        out += scalarJson(k) + ": " + (v.isObject() ? objectJson(v.toObject(), k) : scalarJson(v));
+    }
+    return out + "}";
+}
+
+// ---- Edits -------------------------------------------------------------------
+
+// "member N (name): field: what" for the translation of the batch's messages.
+QString batchStyle(int row, const QJsonObject& member, const QString& field, const QString& what) {
+    return QStringLiteral("member %1 (%2): %3: %4")
+        .arg(row + 1)
+        .arg(member.value(QStringLiteral("name")).toString(), field, what);
+}
+
+QString limitsText(const NumberLimits& l) {
+    if (l.whole)
+        return QStringLiteral("must be a whole number %1 ... %2")
+            .arg(num::general(l.min), num::general(l.max));
+    if (l.aboveMin)
+        return QStringLiteral("must be more than %1 and at most %2")
+            .arg(num::general(l.min), num::general(l.max));
+    return QStringLiteral("must lie within %1 ... %2")
+        .arg(num::general(l.min), num::general(l.max));
+}
+
+bool withinLimits(double v, const NumberLimits& l) {
+    if (l.whole && v != std::floor(v))
+        return false;
+    return (l.aboveMin ? v > l.min : v >= l.min) && v <= l.max;
+}
+
+QJsonValue numberValue(double v) {
+    return QJsonValue(v);
+}
+
+void setNested(QJsonObject& object, const QString& key, const QString& inner,
+               const QJsonValue& value) {
+    QJsonObject nested = object.value(key).toObject();
+    nested.insert(inner, value);
+    object.insert(key, nested);
+}
+
+// The section after a change of its type, variant or tee series: a variant
+// or tee series the type does not take is dropped, an explicit designation
+// the new catalogue lacks becomes "lightest".
+QJsonObject fittedSection(QJsonObject section) {
+    const int type = section.value(QStringLiteral("type")).toInt();
+    const int variant = section.value(QStringLiteral("variant")).toInt();
+    const bool variantOk = variant == 0 || (type == SechEqualAnglesT && variant == 1) ||
+                           (type == SechPipe && variant >= SortPipesWeldedShort);
+    if (!variantOk)
+        section.remove(QStringLiteral("variant"));
+    if (type != SechTee)
+        section.remove(QStringLiteral("tees"));
+    const QString designation = section.value(QStringLiteral("designation")).toString();
+    if (designation.trimmed() != kLightest) {
+        static const QStringList tees = {QStringLiteral("all"), QStringLiteral("beam"),
+                                         QStringLiteral("column"), QStringLiteral("wide")};
+        const int series =
+            std::max<qsizetype>(0, tees.indexOf(section.value(QStringLiteral("tees")).toString()));
+        const GridList grid =
+            memberGrid(type, section.value(QStringLiteral("variant")).toInt(), TeeSeries(series));
+        if (!designationInGrid(grid, designation))
+            section.insert(QStringLiteral("designation"), kLightest);
+    }
+    return section;
+}
+
+// ---- Texts -------------------------------------------------------------------
+
+bool rightAligned(int column) {
+    switch (column) {
+    case ColName:
+    case ColKind:
+    case ColSteel:
+    case ColSectionType:
+    case ColVariant:
+    case ColTees:
+    case ColDesignation:
+    case ColTaken:
+    case ColVerdict:
+        return false;
+    default:
+        return true;
+    }
+}
+
+QString verdictText(const batch::MemberOutcome& o) {
+    if (o.passes)
+        return QStringLiteral("проходит");
+    if (o.written)
+        return QStringLiteral("не проходит");
+    if (!o.section.isEmpty())
+        return QStringLiteral("t вне стали");
+    return QStringLiteral("нет сечения");
+}
+
+const QBrush& failingBrush() {
+    static const QBrush brush(QColor(0xb0, 0x1c, 0x1c));
+    return brush;
+}
+
+const QBrush& quietBrush() {
+    static const QBrush brush(QColor(0x80, 0x80, 0x80));
+    return brush;
+}
+
+const QBrush& resultBrush() {
+    static const QBrush brush(QColor(0xf3, 0xf6, 0xfa));
+    return brush;
+}
+
+} // namespace
+
+QJsonObject defaultMemberJson(int number) {
+    // The member input dialog: 500 kN, 3000 mm, μ 1.0, tension; the
+    // additional data: class I (γn 1), γc 1, steel C235, the tension limit 250,
+    // the assumed slenderness 90; the first section type, the lightest row.
+    QJsonObject m;
+    m.insert(QStringLiteral("name"), QStringLiteral("Стержень %1").arg(number));
+    m.insert(QStringLiteral("force"), 500);
+    m.insert(QStringLiteral("length"), 3000);
+    m.insert(QStringLiteral("mu_x"), 1);
+    m.insert(QStringLiteral("mu_y"), 1);
+    m.insert(QStringLiteral("kind"), QStringLiteral("tension"));
+    m.insert(QStringLiteral("gamma_n"), 1);
+    m.insert(QStringLiteral("gamma_c"), 1);
+    m.insert(QStringLiteral("steel"), QStringLiteral("C235"));
+    m.insert(QStringLiteral("assumed_slenderness"), 90);
+    m.insert(QStringLiteral("limit"), QJsonObject{{QStringLiteral("value"), 250}});
+    m.insert(QStringLiteral("section"),
+             QJsonObject{{QStringLiteral("type"), 1}, {QStringLiteral("designation"), kLightest}});
+    return m;
+}
+
+QJsonObject defaultPassportJson() {
+    QJsonObject p;
+    p.insert(QStringLiteral("norms"), QString::fromUtf8(batch::kNormsSnip));
+    p.insert(QStringLiteral("file"), QStringLiteral("Noname"));
+    p.insert(QStringLiteral("shifr"), QString());
+    p.insert(QStringLiteral("author"), QString());
+    p.insert(QStringLiteral("organisation"), QString());
+    return p;
+}
+
+ProjectModel::ProjectModel(QObject* parent)
+    : QAbstractTableModel(parent), undo_(new QUndoStack(this)) {
+    newProject();
+}
+
+ProjectModel::~ProjectModel() = default;
+
+// ---- The whole project -----------------------------------------------------
+
+void ProjectModel::newProject() {
+    QJsonObject root;
+    root.insert(QStringLiteral("passport"), defaultPassportJson());
+    root.insert(QStringLiteral("members"), QJsonArray{defaultMemberJson(1)});
+    const QStringList errors = load(QJsonDocument(root).toJson(QJsonDocument::Compact));
+    Q_ASSERT(errors.isEmpty());
+}
+
+QStringList ProjectModel::load(const QByteArray& json) {
+    const batch::Loaded loaded = readProjectJson(json);
+    QStringList errors;
+    for (const QString& e : loaded.errors)
+        errors << russianMessage(e);
+    if (!errors.isEmpty())
+        return errors;
+    const QJsonObject root = QJsonDocument::fromJson(json).object();
+    const QJsonArray members = root.value(QStringLiteral("members")).toArray();
+    beginResetModel();
+    passportJson_ = root.value(QStringLiteral("passport")).toObject();
+    passport_ = loaded.project.passport;
+    rows_.clear();
+    rows_.reserve(loaded.project.members.size());
+    for (std::size_t i = 0; i < loaded.project.members.size(); ++i) {
+        MemberRow row;
+        row.id = newId();
+        row.input = {members.at(qsizetype(i)).toObject(), loaded.project.members[i]};
+        refreshTexts(row);
+        rows_.push_back(std::move(row));
+    }
+    idsDirty_ = true;
+    endResetModel();
+    undo_->clear();
+    undo_->setClean();
+    emit passportChanged();
+    rowsChanged(allIds());
+    return {};
+}
+
+QByteArray ProjectModel::toJson() const {
+    QByteArray out = "{\n  \"passport\": " + objectJson(passportJson_, QStringLiteral("passport")) +
+                     ",\n  \"members\": [\n";
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        out += "    " + objectJson(rows_[i].input.json, QStringLiteral("member"));
+        out += i + 1 < rows_.size() ? ",\n" : "\n";
+    }
+    return out + "  ]\n}\n";
+}
+
+QStringList ProjectModel::importCsv(const QByteArray& csv) {
+    QStringList csvErrors;
+    const std::vector<QJsonObject> members = batch::csvMembers(csv, csvErrors);
+    QStringList errors;
+    for (const QString& e : csvErrors)
+        errors << russianMessage(e);
+    if (!errors.isEmpty())
+        return errors;
+    QJsonArray list;
+    for (const QJsonObject& m : members)
+        list.append(m);
+    QJsonObject root;
+    root.insert(QStringLiteral("passport"), passportJson_);
+    root.insert(QStringLiteral("members"), list);
+    const batch::Loaded loaded = readProjectJson(QJsonDocument(root).toJson());
+    for (const QString& e : loaded.errors)
+        errors << russianMessage(e);
+    if (!errors.isEmpty())
+        return errors;
+    std::vector<MemberRow> rows;
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        MemberRow row;
+        row.id = newId();
+        row.input = {members[i], loaded.project.members[i]};
+        rows.push_back(std::move(row));
+    }
+    undo_->push(new InsertMembersCommand(this, memberCount(), std::move(rows),
+                                         QStringLiteral("Импорт стержней из CSV")));
+    return {};
+}
+
+bool ProjectModel::setPassportField(const QString& field, const QString& text) {
+    if (!keyOrder(QStringLiteral("passport")).contains(field))
+        return false;
+    if (passportJson_.value(field).toString() == text)
+        return true;
+    QJsonObject json = passportJson_;
+    json.insert(field, text);
+    QJsonObject root;
+    root.insert(QStringLiteral("passport"), json);
+    root.insert(QStringLiteral("members"),
+                QJsonArray{rows_.empty() ? defaultMemberJson(1) : rows_.front().input.json});
+    const batch::Loaded loaded = readProjectJson(QJsonDocument(root).toJson());
+    QStringList errors;
+    for (const QString& e : loaded.errors)
+        if (e.startsWith(QStringLiteral("passport")))
+            errors << russianMessage(e);
+    if (!errors.isEmpty()) {
+        refuse(errors.join(QLatin1Char('\n')));
+        return false;
+    }
+    undo_->push(new EditPassportCommand(this, {passportJson_, passport_},
+                                        {json, loaded.project.passport},
+                                        QStringLiteral("Паспорт: %1").arg(russianField(field))));
+    return true;
+}
+
+batch::Project ProjectModel::project() const {
+    batch::Project p;
+    p.passport = passport_;
+    p.members.reserve(rows_.size());
+    for (const MemberRow& r : rows_)
+        p.members.push_back(r.input.member);
+    return p;
+}
+
+// ---- Members -----------------------------------------------------------------
+
+int ProjectModel::rowOfId(quint64 id) const {
+    if (idsDirty_) {
+        rowOfId_.clear();
+        for (std::size_t i = 0; i < rows_.size(); ++i)
+            rowOfId_.insert(rows_[i].id, int(i));
+        idsDirty_ = false;
+    }
+    return rowOfId_.value(id, -1);
+}
+
+QList<quint64> ProjectModel::allIds() const {
+    QList<quint64> ids;
+    ids.reserve(qsizetype(rows_.size()));
+    for (const MemberRow& r : rows_)
+        ids << r.id;
+    return ids;
+}
+
+std::optional<MemberInput> ProjectModel::checkedMember(const QJsonObject& json, int row,
+                                                       QStringList& errors) const {
+    QJsonObject root;
+    root.insert(QStringLiteral("passport"), passportJson_);
+    root.insert(QStringLiteral("members"), QJsonArray{json});
+    const batch::Loaded loaded = readProjectJson(QJsonDocument(root).toJson());
+    for (const QString& e : loaded.errors)
+        errors << russianMessage(e, row + 1);
+    if (!errors.isEmpty() || loaded.project.members.size() != 1)
+        return std::nullopt;
+    MemberInput input{json, loaded.project.members.front()};
+    input.member.number = row + 1;
+    return input;
+}
+
+void ProjectModel::addMember(int row) {
+    row = std::clamp(row, 0, memberCount());
+    QStringList errors;
+    std::optional<MemberInput> input = checkedMember(defaultMemberJson(row + 1), row, errors);
+    if (!input)
+        return;
+    MemberRow r;
+    r.id = newId();
+    r.input = *input;
+    std::vector<MemberRow> rows;
+    rows.push_back(std::move(r));
+    undo_->push(
+        new InsertMembersCommand(this, row, std::move(rows), QStringLiteral("Добавление стержня")));
+}
+
+void ProjectModel::duplicateMembers(QList<int> rows) {
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    rows.erase(std::remove_if(rows.begin(), rows.end(),
+                              [this](int r) { return r < 0 || r >= memberCount(); }),
+               rows.end());
+    if (rows.isEmpty())
+        return;
+    std::vector<MemberRow> copies;
+    for (int r : rows) {
+        MemberRow copy = rows_[std::size_t(r)]; // the same member has the same outcome
+        copy.id = newId();
+        copies.push_back(std::move(copy));
+    }
+    undo_->push(new InsertMembersCommand(this, rows.last() + 1, std::move(copies),
+                                         QStringLiteral("Копирование стержней")));
+}
+
+bool ProjectModel::removeMembers(QList<int> rows) {
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    rows.erase(std::remove_if(rows.begin(), rows.end(),
+                              [this](int r) { return r < 0 || r >= memberCount(); }),
+               rows.end());
+    if (rows.isEmpty())
+        return false;
+    if (rows.size() >= memberCount()) {
+        refuse(QStringLiteral("В проекте должен остаться хотя бы один стержень."));
+        return false;
+    }
+    undo_->push(new RemoveMembersCommand(this, std::vector<int>(rows.begin(), rows.end()),
+                                         QStringLiteral("Удаление стержней")));
+    return true;
+}
+
+bool ProjectModel::moveMember(int from, int to) {
+    if (from < 0 || from >= memberCount() || to < 0 || to >= memberCount() || from == to)
+        return false;
+    undo_->push(new MoveMemberCommand(this, from, to, QStringLiteral("Перемещение стержня")));
+    return true;
+}
+
+bool ProjectModel::takeSection(int row, const TakenSection& taken) {
+    if (row < 0 || row >= memberCount() || locked_)
+        return false;
+    static const char* const tees[] = {"all", "beam", "column", "wide"};
+    QJsonObject json = rows_[std::size_t(row)].input.json;
+    QJsonObject section;
+    section.insert(QStringLiteral("type"), taken.sechType);
+    if (taken.sortVariant != 0)
+        section.insert(QStringLiteral("variant"), taken.sortVariant);
+    if (taken.sechType == SechTee && taken.tees != TeeSeries::All)
+        section.insert(QStringLiteral("tees"), QString::fromLatin1(tees[int(taken.tees)]));
+    section.insert(QStringLiteral("designation"), taken.designation);
+    json.insert(QStringLiteral("section"), section);
+    return pushMemberEdit(row, json, QStringLiteral("Сечение из окна результатов"));
+}
+
+bool ProjectModel::pushMemberEdit(int row, const QJsonObject& json, const QString& what) {
+    const MemberRow& r = rows_[std::size_t(row)];
+    if (json == r.input.json)
+        return true;
+    QStringList errors;
+    std::optional<MemberInput> after = checkedMember(json, row, errors);
+    if (!after) {
+        refuse(errors.join(QLatin1Char('\n')));
+        return false;
+    }
+    undo_->push(new EditMemberCommand(this, r.id, r.input, *after,
+                                      QStringLiteral("%1, стержень %2").arg(what).arg(row + 1)));
+    return true;
+}
+
+bool ProjectModel::editMember(int row, int column, const QString& typed) {
+    const QJsonObject before = rows_[std::size_t(row)].input.json;
+    const batch::Member& member = rows_[std::size_t(row)].input.member;
+    QJsonObject json = before;
+    const QString text = typed.trimmed();
+    const QString field = fieldName(column);
+    const auto refuseLimits = [&](const QString& name, const NumberLimits& l) {
+        refuse(russianMessage(batchStyle(row, before, name, limitsText(l)), row + 1));
+        return false;
+    };
+    // A typed number, or std::nullopt after the message.
+    const auto typedNumber = [&](const QString& t) -> std::optional<double> {
+        double v = 0;
+        if (tryTextToReal(t, v))
+            return v;
+        refuse(ConversionError(t).message());
+        return std::nullopt;
+    };
+
+    switch (column) {
+    case ColName:
+        json.insert(field, typed); // blanks kept, as the input dialog keeps them
+        break;
+    case ColForce:
+    case ColLength:
+    case ColMuX:
+    case ColMuY:
+    case ColGammaN:
+    case ColGammaC:
+    case ColAssumedSlenderness:
+    case ColLatticeForce: {
+        const NumberLimits limits = *numberLimits(column);
+        if (limits.optional && text.isEmpty()) {
+            json.remove(field);
+            break;
+        }
+        const std::optional<double> v = typedNumber(text);
+        if (!v)
+            return false;
+        if (!withinLimits(*v, limits))
+            return refuseLimits(field, limits);
+        json.insert(field, numberValue(*v));
+        break;
+    }
+    case ColKind: {
+        const bool tension = text == kindName(true);
+        if (!tension && text != kindName(false)) {
+            refuse(
+                russianMessage(batchStyle(row, before, field,
+                                          QStringLiteral("must be \"compression\" or \"tension\"")),
+                               row + 1));
+            return false;
+        }
+        if (tension == member.tension)
+            return true;
+        json.insert(field, tension ? QStringLiteral("tension") : QStringLiteral("compression"));
+        // The other kind has limits of its own: the additional-data dialog's
+        // first choice for it (180 − 60α; 250).
+        json.insert(QStringLiteral("limit"),
+                    tension ? QJsonObject{{QStringLiteral("value"), 250}}
+                            : QJsonObject{{QStringLiteral("rule"), int(Landa180Minus60a)}});
+        break;
+    }
+    case ColSteel: {
+        static const QRegularExpression typedRy(QStringLiteral(R"(^(?:Ry\s*=\s*)?(\S.*)$)"),
+                                                QRegularExpression::CaseInsensitiveOption);
+        const QString rest = typedRy.match(text).captured(1);
+        double ry = 0;
+        if (!rest.isEmpty() && tryTextToReal(rest, ry)) {
+            if (!withinLimits(ry, kTypedRyLimits))
+                return refuseLimits(QStringLiteral("steel.ry"), kTypedRyLimits);
+            json.insert(field, QJsonObject{{QStringLiteral("ry"), ry}});
+        } else {
+            json.insert(field, text);
+        }
+        break;
+    }
+    case ColLimit: {
+        int rule = 0;
+        for (int r = Landa180Minus60a; r <= Landa220; ++r)
+            if (text == limitRuleName(r) && !(member.tension && r == Landa120))
+                rule = r;
+        if (rule > 0) {
+            json.insert(field, QJsonObject{{QStringLiteral("rule"), rule}});
+        } else {
+            const std::optional<double> v = typedNumber(text);
+            if (!v)
+                return false;
+            if (!withinLimits(*v, kTypedLimitLimits))
+                return refuseLimits(QStringLiteral("limit.value"), kTypedLimitLimits);
+            json.insert(field, QJsonObject{{QStringLiteral("value"), *v}});
+        }
+        break;
+    }
+    case ColSectionType: {
+        const int type = int(choices(member, column).indexOf(text)) + 1;
+        if (type <= 0) {
+            refuse(russianMessage(batchStyle(row, before, QStringLiteral("section.type"),
+                                             QStringLiteral("must be a whole number 1 ... 9")),
+                                  row + 1));
+            return false;
+        }
+        setNested(json, QStringLiteral("section"), QStringLiteral("type"), type);
+        json.insert(QStringLiteral("section"),
+                    fittedSection(json.value(QStringLiteral("section")).toObject()));
+        break;
+    }
+    case ColVariant: {
+        const std::vector<int>& variants = variantsOfType(member.sechType);
+        const int i = int(choices(member, column).indexOf(text));
+        if (i < 0)
+            return false;
+        if (variantName(member.sechType, member.sortVariant) == text)
+            return true; // variant 2 shows as 0: no change
+        setNested(json, QStringLiteral("section"), QStringLiteral("variant"), variants[i]);
+        json.insert(QStringLiteral("section"),
+                    fittedSection(json.value(QStringLiteral("section")).toObject()));
+        break;
+    }
+    case ColTees: {
+        static const char* const names[] = {"all", "beam", "column", "wide"};
+        const int i = int(choices(member, column).indexOf(text));
+        if (i < 0)
+            return false;
+        setNested(json, QStringLiteral("section"), QStringLiteral("tees"),
+                  QString::fromLatin1(names[i]));
+        json.insert(QStringLiteral("section"),
+                    fittedSection(json.value(QStringLiteral("section")).toObject()));
+        break;
+    }
+    case ColDesignation:
+        setNested(json, QStringLiteral("section"), QStringLiteral("designation"),
+                  text == lightestName() || text.isEmpty() ? kLightest : text);
+        break;
+    default:
+        return false;
+    }
+    return pushMemberEdit(row, json, columnTitle(column));
+}
+
+void ProjectModel::refuse(const QString& message) {
+    emit editRefused(message);
+}
+
+// ---- Design ------------------------------------------------------------------
+
+void ProjectModel::setDesigner(MemberDesigner designer) {
+    designer_ = std::move(designer);
+}
+
+void ProjectModel::designNow(const QList<quint64>& ids) {
+    if (!designer_ || ids.isEmpty())
+        return;
+    std::vector<std::pair<quint64, batch::MemberOutcome>> outcomes;
+    outcomes.reserve(std::size_t(ids.size()));
+    for (quint64 id : ids) {
+        const int row = rowOfId(id);
+        if (row >= 0)
+            outcomes.emplace_back(id, designer_(passport_, rows_[std::size_t(row)].input.member));
+    }
+    setOutcomes(outcomes);
+}
+
+void ProjectModel::designAllNow() {
+    designNow(allIds());
+}
+
+DesignJob ProjectModel::designJob() const {
+    return designJob(allIds());
+}
+
+DesignJob ProjectModel::designJob(const QList<quint64>& ids) const {
+    DesignJob job;
+    job.passport = passport_;
+    job.members.reserve(std::size_t(ids.size()));
+    for (quint64 id : ids) {
+        const int row = rowOfId(id);
+        if (row >= 0)
+            job.members.emplace_back(id, rows_[std::size_t(row)].input.member);
+    }
+    return job;
+}
+
+void ProjectModel::setOutcomes(
+    const std::vector<std::pair<quint64, batch::MemberOutcome>>& outcomes) {
+    int first = memberCount(), last = -1;
+    for (const auto& [id, outcome] : outcomes) {
+        const int row = rowOfId(id);
+        if (row < 0)
+            continue;
+        MemberRow& r = rows_[std::size_t(row)];
+        r.outcome = outcome;
+        r.outcome->number = row + 1;
+        refreshTexts(r);
+        first = std::min(first, row);
+        last = std::max(last, row);
+    }
+    if (last < 0)
+        return;
+    emit dataChanged(index(first, 0), index(last, ColumnCount - 1));
+    emit outcomesChanged();
+}
+
+int ProjectModel::undesigned() const {
+    return int(
+        std::count_if(rows_.begin(), rows_.end(), [](const MemberRow& r) { return !r.outcome; }));
+}
+
+void ProjectModel::setLocked(bool locked) {
+    if (locked_ == locked)
+        return;
+    locked_ = locked;
+    if (!rows_.empty())
+        emit dataChanged(index(0, 0), index(memberCount() - 1, ColTaken - 1));
+}
+
+std::vector<batch::TakeoffItem> ProjectModel::takeoffItems() const {
+    batch::RunResult run;
+    run.members.reserve(rows_.size());
+    for (const MemberRow& r : rows_)
+        run.members.push_back(r.outcome.value_or(batch::MemberOutcome()));
+    return batch::takeoffItems(project(), run);
+}
+
+int ProjectModel::passing() const {
+    return int(std::count_if(rows_.begin(), rows_.end(),
+                             [](const MemberRow& r) { return r.outcome && r.outcome->passes; }));
+}
+
+double ProjectModel::steelMass() const {
+    double total = 0;
+    for (const MemberRow& r : rows_)
+        if (r.outcome && r.outcome->written)
+            total += r.outcome->steelMass;
+    return total;
+}
+
+void ProjectModel::rowsChanged(const QList<quint64>& ids) {
+    emit outcomesChanged();
+    if (!designer_ || ids.isEmpty())
+        return;
+    if (ids.size() < kDesignAtOnce)
+        designNow(ids);
+    else
+        emit designRequested(ids);
+}
+
+// ---- For the undo commands -----------------------------------------------
+
+void ProjectModel::replaceInput(quint64 id, const MemberInput& input) {
+    const int row = rowOfId(id);
+    if (row < 0)
+        return;
+    MemberRow& r = rows_[std::size_t(row)];
+    r.input = input;
+    r.input.member.number = row + 1;
+    r.outcome.reset();
+    refreshTexts(r);
+    emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
+    rowsChanged({id});
+}
+
+void ProjectModel::insertMemberRows(int row, std::vector<MemberRow> rows) {
+    if (rows.empty())
+        return;
+    row = std::clamp(row, 0, memberCount());
+    QList<quint64> undesignedIds;
+    for (MemberRow& r : rows) {
+        refreshTexts(r);
+        if (!r.outcome)
+            undesignedIds << r.id;
+    }
+    beginInsertRows({}, row, row + int(rows.size()) - 1);
+    rows_.insert(rows_.begin() + row, std::make_move_iterator(rows.begin()),
+                 std::make_move_iterator(rows.end()));
+    idsDirty_ = true;
+    renumber(row);
+    endInsertRows();
+    rowsChanged(undesignedIds);
+}
+
+std::vector<MemberRow> ProjectModel::takeMemberRows(int row, int count) {
+    std::vector<MemberRow> taken;
+    if (row < 0 || count <= 0 || row + count > memberCount())
+        return taken;
+    beginRemoveRows({}, row, row + count - 1);
+    taken.assign(std::make_move_iterator(rows_.begin() + row),
+                 std::make_move_iterator(rows_.begin() + row + count));
+    rows_.erase(rows_.begin() + row, rows_.begin() + row + count);
+    idsDirty_ = true;
+    renumber(row);
+    endRemoveRows();
+    emit outcomesChanged();
+    return taken;
+}
+
+void ProjectModel::moveMemberRow(int from, int to) {
+    if (from == to || from < 0 || to < 0 || from >= memberCount() || to >= memberCount())
+        return;
+    beginMoveRows({}, from, from, {}, to > from ? to + 1 : to);
+    if (from < to)
+        std::rotate(rows_.begin() + from, rows_.begin() + from + 1, rows_.begin() + to + 1);
+    else
+        std::rotate(rows_.begin() + to, rows_.begin() + from, rows_.begin() + from + 1);
+    idsDirty_ = true;
+    renumber(std::min(from, to));
+    endMoveRows();
+    emit outcomesChanged();
+}
+
+void ProjectModel::replacePassport(const QJsonObject& json, const batch::Passport& passport) {
+    const bool codeChanged = passport.normIndex != passport_.normIndex;
+    passportJson_ = json;
+    passport_ = passport;
+    emit passportChanged();
+    if (!codeChanged)
+        return;
+    // φ follows the passport's code: every member is designed again.
+    for (MemberRow& r : rows_) {
+        r.outcome.reset();
+        refreshTexts(r);
+    }
+    if (!rows_.empty())
+        emit dataChanged(index(0, 0), index(memberCount() - 1, ColumnCount - 1));
+    rowsChanged(allIds());
+}
+
+void ProjectModel::renumber(int from) {
+    for (std::size_t i = std::size_t(std::max(from, 0)); i < rows_.size(); ++i) {
+        rows_[i].input.member.number = int(i) + 1;
+        if (rows_[i].outcome)
+            rows_[i].outcome->number = int(i) + 1;
+    }
+}
+
+void ProjectModel::refreshTexts(MemberRow& r) const {
+    for (int c = ColName; c < ColTaken; ++c)
+        r.texts[std::size_t(c)] = inputText(r.input.member, c);
+    for (int c = ColTaken; c < ColumnCount; ++c)
+        r.texts[std::size_t(c)].clear();
+    if (!r.outcome)
+        return;
+    const batch::MemberOutcome& o = *r.outcome;
+    r.texts[ColTaken] = o.section;
+    r.texts[ColVerdict] = verdictText(o);
+    if (!o.written)
+        return;
+    r.texts[ColSteelMass] = num::fixed(o.steelMass, 0, 1);
+    r.texts[ColRy] = num::intText(o.ry);
+    r.texts[ColPhi] = o.fi ? num::fixed(*o.fi, 0, 3) : QStringLiteral("—");
+    r.texts[ColSigma] = num::fixed(o.sigma, 0, 1);
+    r.texts[ColRyGammaC] = num::fixed(o.ryGammaC, 0, 1);
+    r.texts[ColUtilisation] = num::fixed(o.sigma / o.ryGammaC, 0, 3);
+    r.texts[ColLambdaMax] = num::fixed(o.lambdaMax, 0, 1);
+    r.texts[ColLambdaU] = num::fixed(o.lambdaU, 0, 1);
+}
+
+// ---- QAbstractTableModel -------------------------------------------------
+
+int ProjectModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : memberCount();
+}
+
+int ProjectModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant ProjectModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= memberCount())
+        return {};
+    const MemberRow& r = rows_[std::size_t(index.row())];
+    const int c = index.column();
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        return r.texts[std::size_t(c)];
+    case Qt::TextAlignmentRole:
+        return int(Qt::AlignVCenter) | int(rightAligned(c) ? Qt::AlignRight : Qt::AlignLeft);
+    case Qt::ForegroundRole:
+        if (c == ColVerdict && r.outcome && !r.outcome->passes)
+            return failingBrush();
+        if (isInputColumn(c) && editorKind(r.input.member, c) == EditorKind::None)
+            return quietBrush();
+        return {};
+    case Qt::BackgroundRole:
+        return isInputColumn(c) ? QVariant() : QVariant(resultBrush());
+    case Qt::ToolTipRole:
+        if ((c == ColVerdict || c == ColTaken) && r.outcome && !r.outcome->problem.isEmpty())
+            return russianProblem(r.outcome->problem);
+        if (c == ColSectionType)
+            return sectionTypeDescription(r.input.member.sechType);
+        return {};
+    case UtilisationRole:
+        if (r.outcome && r.outcome->written && r.outcome->ryGammaC > 0)
+            return r.outcome->sigma / r.outcome->ryGammaC;
+        return {};
+    case PassesRole:
+        return r.outcome ? QVariant(r.outcome->passes) : QVariant();
+    default:
+        return {};
+    }
+}
+
+QVariant ProjectModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation == Qt::Vertical) {
+        if (role != Qt::DisplayRole || section < 0 || section >= memberCount())
+            return {};
+        while (rowNumbers_.size() <= std::size_t(section))
+            rowNumbers_.push_back(QString::number(rowNumbers_.size() + 1));
+        return rowNumbers_[std::size_t(section)];
+    }
+    if (section < 0 || section >= ColumnCount)
+        return {};
+    static const std::array<QString, ColumnCount> titles = [] {
+        std::array<QString, ColumnCount> t;
+        for (int c = 0; c < ColumnCount; ++c)
+            t[std::size_t(c)] = columnTitle(c);
+        return t;
+    }();
+    if (role == Qt::DisplayRole)
+        return titles[std::size_t(section)];
+    if (role == Qt::ToolTipRole)
+        return columnToolTip(section);
+    return {};
+}
+
+Qt::ItemFlags ProjectModel::flags(const QModelIndex& index) const {
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    Qt::ItemFlags f = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+    if (!locked_ && isInputColumn(index.column()) && index.row() < memberCount() &&
+        editorKind(member(index.row()), index.column()) != EditorKind::None)
+        f |= Qt::ItemIsEditable;
+    return f;
+}
+
+bool ProjectModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (role != Qt::EditRole || !index.isValid() || locked_ || !isInputColumn(index.column()) ||
+        index.row() >= memberCount())
+        return false;
+    if (editorKind(member(index.row()), index.column()) == EditorKind::None)
+        return false;
+    return editMember(index.row(), index.column(), value.toString());
+}
+
+} // namespace project

@@ -1,0 +1,457 @@
+// The project window headless: the example truss opened, designed on the
+// worker and edited in a cell; the report and the table byte for byte as
+// kelvor-batch writes them; the takeoff of a hand-summed fixture; saving that
+// fails leaves the file on disk as it was; unsaved changes asked about on
+// closing; recent files; F1; the road to the results window; the PDF.
+
+#include "app/ProjectWindow.h"
+#include "app/ProjectPrint.h"
+#include "app/ProjectWindowHook.h"
+#include "common/HelpKey.h"
+#include "core/DesignState.h"
+#include "project/ProjectModel.h"
+#include "project/RecentFiles.h"
+#include "project/TakeoffModel.h"
+#include "ScriptedModal.h"
+#include "tools/HelpContents.h"
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QJsonObject>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QShortcut>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QUndoStack>
+
+namespace {
+
+using namespace project;
+
+QString fixture(const char* name) {
+    return QStringLiteral(KELVOR_PROJECT_FIXTURES "/") + QString::fromUtf8(name);
+}
+
+const QString kTruss = QStringLiteral(KELVOR_EXAMPLES_DIR "/truss.json");
+
+QByteArray bytesOf(const QString& name) {
+    QFile f(name);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void write(const QString& name, const QByteArray& bytes) {
+    QFile f(name);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+int runBatch(const QStringList& arguments) {
+    QProcess p;
+    p.start(QStringLiteral(KELVOR_BATCH_EXE), arguments);
+    EXPECT_TRUE(p.waitForFinished(60000));
+    return p.exitCode();
+}
+
+class ProjectWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.filePath("settings"));
+    }
+
+    QString path(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
+    QString cell(int row, int column) const {
+        return window.model().index(row, column).data().toString();
+    }
+    // Types into a cell's editor and presses Enter, as the engineer does.
+    void typeInto(int row, int column, const QString& text) {
+        QTableView* table = window.table();
+        const QModelIndex index = window.model().index(row, column);
+        table->setCurrentIndex(index);
+        table->edit(index);
+        auto* editor = table->viewport()->findChild<QLineEdit*>();
+        ASSERT_NE(editor, nullptr);
+        editor->setText(text);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(editor, &enter);
+        // The delegate commits after the key press (queued), a refusal's error
+        // box comes after that (queued), the closed editor is deleted later.
+        for (int round = 0; round < 3; ++round)
+            QApplication::sendPostedEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    QTemporaryDir dir;
+    ScriptedModal modal;
+    ProjectWindow window{batchDesignEngine()};
+};
+
+TEST_F(ProjectWindowTest, OpensTheTrussDesignsItAndAChangedForceUpdatesItsRow) {
+    ASSERT_TRUE(window.openFile(kTruss));
+    EXPECT_EQ(window.windowTitle(), "Проект — truss.json[*]");
+    ASSERT_EQ(window.model().rowCount(), 11);
+    EXPECT_EQ(window.model().undesigned(), 0);
+    EXPECT_EQ(cell(1, ColTaken), "100 x 7");
+
+    window.designAll();
+    EXPECT_TRUE(window.designing());
+    EXPECT_FALSE(window.model().flags(window.model().index(1, ColForce)) & Qt::ItemIsEditable);
+    window.waitForDesign();
+    EXPECT_FALSE(window.designing());
+    EXPECT_EQ(window.model().undesigned(), 0);
+    EXPECT_FALSE(window.findChild<QProgressBar*>("DesignProgress")->isVisibleTo(&window));
+
+    // В2: 380 kN takes 100 x 7; 150 kN a lighter pair.
+    const QString before = cell(1, ColTaken);
+    const QString sigma = cell(1, ColSigma);
+    typeInto(1, ColForce, "150");
+    EXPECT_EQ(cell(1, ColForce), "150");
+    EXPECT_NE(cell(1, ColTaken), before);
+    EXPECT_NE(cell(1, ColSigma), sigma);
+    EXPECT_LT(window.model().outcome(1)->steelMass, 64.74);
+    EXPECT_TRUE(window.isWindowModified());
+    EXPECT_TRUE(modal.shown().empty());
+
+    // μx 0 passes the field's mask but not its limits: refused with the
+    // message, the old value kept.
+    typeInto(1, ColMuX, "0");
+    EXPECT_EQ(cell(1, ColMuX), "1");
+    EXPECT_EQ(modal.texts(ScriptedModal::Kind::Error),
+              QStringList({"Стержень 2 «В2 верхний пояс», поле «μx»: должно быть больше 0 и не "
+                           "больше 9.999"}));
+}
+
+// "Отчет" writes what kelvor-batch writes for the same project, also after an
+// edit (the project saved and given to kelvor-batch).
+TEST_F(ProjectWindowTest, ReportFilesAreKelvorBatchsByteForByte) {
+    ASSERT_TRUE(window.openFile(kTruss));
+    ASSERT_TRUE(window.writeReport(path("window")));
+    EXPECT_EQ(runBatch({kTruss, "--out", path("batch"), "--quiet"}), 0);
+    for (const char* name : {"Ferma18.txt", "Ferma18_Tab.txt"}) {
+        const QByteArray expected = bytesOf(path("batch") + "/" + name);
+        ASSERT_FALSE(expected.isEmpty()) << name;
+        EXPECT_EQ(bytesOf(path("window") + "/" + name), expected) << name;
+    }
+    EXPECT_EQ(modal.texts(ScriptedModal::Kind::Inform).size(), 1);
+    // The takeoff too, as kelvor-batch --takeoff writes it.
+    ASSERT_TRUE(window.exportTakeoff(path("window.csv")));
+    runBatch({kTruss, "--takeoff", path("batch.csv"), "--out", path("batch0"), "--quiet"});
+    EXPECT_FALSE(bytesOf(path("batch.csv")).isEmpty());
+    EXPECT_EQ(bytesOf(path("window.csv")), bytesOf(path("batch.csv")));
+
+    window.model().setData(window.model().index(0, ColForce), "260");
+    window.model().setData(window.model().index(9, ColSectionType), sectionTypeName(SechTee));
+    ASSERT_TRUE(window.saveFile(path("edited.json")));
+    ASSERT_TRUE(window.writeReport(path("window2")));
+    runBatch({path("edited.json"), "--out", path("batch2"), "--quiet"});
+    for (const char* name : {"Ferma18.txt", "Ferma18_Tab.txt"}) {
+        const QByteArray expected = bytesOf(path("batch2") + "/" + name);
+        ASSERT_FALSE(expected.isEmpty()) << name;
+        EXPECT_EQ(bytesOf(path("window2") + "/" + name), expected) << name;
+    }
+
+    // Files of the same names are replaced only when the engineer agrees.
+    write(path("window") + "/Ferma18.txt", "kept");
+    modal.answer(false);
+    EXPECT_FALSE(window.writeReport(path("window")));
+    EXPECT_EQ(bytesOf(path("window") + "/Ferma18.txt"), "kept");
+    EXPECT_TRUE(modal.texts(ScriptedModal::Kind::Ask).back().contains("Ferma18.txt"));
+}
+
+// 63 x 5 weighs 4.81 kg/m and 57 x 3 4.00 kg/m (GOST 8509-93, GOST 8732-78):
+// pairs of angles 2 × 4.81 × (3.0 + 2.0) = 48.10 kg in C245, 2 × 4.81 × 1.5 =
+// 14.43 kg in C345, the pipe 4.00 × 3.9 = 15.60 kg; the fifth member has no
+// section and is left out. Total 78.13 kg.
+TEST_F(ProjectWindowTest, TakeoffOfAHandSummedFixture) {
+    ASSERT_TRUE(window.openFile(fixture("takeoff.json")));
+    QApplication::processEvents();
+    const TakeoffModel& t = window.takeoff();
+    const batch::Takeoff& sums = t.takeoff();
+    ASSERT_EQ(sums.groups.size(), 3u);
+    EXPECT_EQ(sums.groups[0].designation, "63 x 5");
+    EXPECT_EQ(sums.groups[0].steel, "C245");
+    EXPECT_EQ(sums.groups[0].members, 2);
+    EXPECT_NEAR(sums.groups[0].lengthM, 5.0, 1e-9);
+    EXPECT_NEAR(sums.groups[0].massKg, 48.10, 1e-9);
+    EXPECT_EQ(sums.groups[1].steel, "C345");
+    EXPECT_NEAR(sums.groups[1].massKg, 14.43, 1e-9);
+    EXPECT_EQ(sums.groups[2].designation, "57 x 3");
+    EXPECT_NEAR(sums.groups[2].massKg, 15.60, 1e-9);
+    ASSERT_EQ(sums.byFamily.size(), 2u);
+    EXPECT_EQ(sums.byFamily[0].members, 3);
+    EXPECT_NEAR(sums.byFamily[0].massKg, 62.53, 1e-9);
+    ASSERT_EQ(sums.bySteel.size(), 3u);
+    EXPECT_NEAR(sums.bySteel[0].massKg, 15.60, 1e-9); // typed Ry
+    EXPECT_NEAR(sums.bySteel[1].massKg, 48.10, 1e-9);
+    EXPECT_NEAR(sums.bySteel[2].massKg, 14.43, 1e-9);
+    EXPECT_EQ(sums.members, 4);
+    EXPECT_NEAR(sums.totalKg, 78.13, 1e-9);
+
+    // The table: groups, the two headings with their subtotals, the total.
+    ASSERT_EQ(t.rowCount(), 3 + 1 + 2 + 1 + 3 + 1);
+    EXPECT_EQ(t.lineTexts(0), QStringList({"Уголки равнополочные ГОСТ 8509-93", "63 x 5", "C245",
+                                           "2", "5.000", "48.1"}));
+    EXPECT_EQ(t.lineTexts(2).value(2), "по Ry");
+    EXPECT_EQ(t.lineTexts(3).value(0), "Итого по видам профилей");
+    EXPECT_EQ(t.lineTexts(4),
+              QStringList({"Уголки равнополочные ГОСТ 8509-93", "", "", "3", "", "62.5"}));
+    EXPECT_EQ(t.lineTexts(t.rowCount() - 1),
+              QStringList({"Всего: 0.078 т", "", "", "4", "", "78.1"}));
+    EXPECT_TRUE(window.findChild<QLabel*>("ProjectSummary")->text().contains("78.1 кг"));
+
+    ASSERT_TRUE(window.exportTakeoff(path("takeoff.csv")));
+    EXPECT_EQ(bytesOf(path("takeoff.csv")),
+              QByteArray("family,designation,steel,members,length_m,mass_kg\n"
+                         "Уголки равнополочные ГОСТ 8509-93,63 x 5,C245,2,5.000,48.1\n"
+                         "Уголки равнополочные ГОСТ 8509-93,63 x 5,C345,1,1.500,14.4\n"
+                         "Трубы бесшовные горячедеформированные ГОСТ 8732-78,57 x 3,,1,3.900,"
+                         "15.6\n"));
+}
+
+// A save that cannot be written leaves what is on disk as it was: a folder
+// where the file should be, a path through a regular file.
+TEST_F(ProjectWindowTest, ASaveThatFailsLeavesTheFileOnDisk) {
+    ASSERT_TRUE(window.openFile(fixture("small.json")));
+    const QString opened = window.fileName();
+    window.model().setData(window.model().index(0, ColForce), "300");
+
+    ASSERT_TRUE(QDir().mkpath(path("blocked")));
+    write(path("blocked") + "/keep.txt", "keep");
+    EXPECT_FALSE(window.saveFile(path("blocked")));
+    ASSERT_EQ(modal.texts(ScriptedModal::Kind::Error).size(), 1);
+    EXPECT_TRUE(
+        modal.texts(ScriptedModal::Kind::Error)
+            .front()
+            .startsWith("Проект не сохранен в файл «" + QDir::toNativeSeparators(path("blocked"))));
+    EXPECT_TRUE(QFileInfo(path("blocked")).isDir());
+    EXPECT_EQ(bytesOf(path("blocked") + "/keep.txt"), "keep");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    EXPECT_FALSE(window.model().undoStack()->isClean());
+    EXPECT_EQ(window.fileName(), opened);
+
+    write(path("plain.json"), "old bytes");
+    EXPECT_FALSE(window.saveFile(path("plain.json") + "/inside.json"));
+    EXPECT_EQ(bytesOf(path("plain.json")), "old bytes");
+
+    // A save that works replaces the file whole.
+    ASSERT_TRUE(window.saveFile(path("plain.json")));
+    EXPECT_TRUE(bytesOf(path("plain.json")).contains("\"force\": 300,"));
+    EXPECT_TRUE(window.model().undoStack()->isClean());
+    EXPECT_EQ(window.fileName(), path("plain.json"));
+}
+
+TEST_F(ProjectWindowTest, ClosingWithUnsavedChangesAsks) {
+    write(path("small.json"), bytesOf(fixture("small.json")));
+    ASSERT_TRUE(window.openFile(path("small.json")));
+    window.show();
+    window.model().setData(window.model().index(0, ColForce), "300");
+    EXPECT_TRUE(window.isWindowModified());
+    modal.onDialog("UnsavedProjectQuestion", [](QDialog&) { return int(QMessageBox::Cancel); });
+    EXPECT_FALSE(window.close());
+    EXPECT_TRUE(window.isVisible());
+    // Opening another project asks too; "Сохранить" saves the first one.
+    modal.onDialog("UnsavedProjectQuestion", [](QDialog&) { return int(QMessageBox::Save); });
+    ASSERT_TRUE(window.openFile(kTruss));
+    EXPECT_EQ(modal.dialogs(), QStringList({"UnsavedProjectQuestion", "UnsavedProjectQuestion"}));
+    EXPECT_TRUE(bytesOf(path("small.json")).contains("\"force\": 300,"));
+    EXPECT_EQ(window.model().memberCount(), 11);
+    // No change, no question.
+    EXPECT_TRUE(window.close());
+}
+
+TEST_F(ProjectWindowTest, DiscardingCloses) {
+    write(path("small.json"), bytesOf(fixture("small.json")));
+    ASSERT_TRUE(window.openFile(path("small.json")));
+    window.show();
+    window.model().setData(window.model().index(0, ColForce), "300");
+    modal.onDialog("UnsavedProjectQuestion", [](QDialog&) { return int(QMessageBox::Discard); });
+    EXPECT_TRUE(window.close());
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(bytesOf(path("small.json")), bytesOf(fixture("small.json")));
+}
+
+TEST_F(ProjectWindowTest, SaveAsAsksForTheFileThroughTheSeam) {
+    window.model().setData(window.model().index(0, ColForce), "300");
+    const QString target = path("asked.json");
+    modal.onDialog("UnsavedProjectQuestion", [](QDialog&) { return int(QMessageBox::Save); });
+    modal.onDialog("SaveProjectDialog", [target](QDialog& d) {
+        static_cast<QFileDialog&>(d).selectFile(target);
+        return int(QDialog::Accepted);
+    });
+    EXPECT_TRUE(window.mayClose());
+    EXPECT_EQ(modal.dialogs(), QStringList({"UnsavedProjectQuestion", "SaveProjectDialog"}));
+    EXPECT_EQ(window.fileName(), target);
+    EXPECT_TRUE(bytesOf(target).contains("\"force\": 300,"));
+}
+
+TEST_F(ProjectWindowTest, RecentFilesPutTheLastOneFirst) {
+    ASSERT_TRUE(window.openFile(kTruss));
+    ASSERT_TRUE(window.saveFile(path("copy.json")));
+    const QStringList recent = RecentFiles().list();
+    ASSERT_GE(recent.size(), 2);
+    EXPECT_EQ(recent[0], path("copy.json"));
+    EXPECT_EQ(recent[1], QFileInfo(kTruss).absoluteFilePath());
+    EXPECT_TRUE(QFileInfo::exists(path("settings")));
+    for (int i = 0; i < 10; ++i)
+        RecentFiles().add(path("x") + QString::number(i));
+    EXPECT_EQ(RecentFiles().list().size(), RecentFiles::kKept);
+}
+
+TEST_F(ProjectWindowTest, F1OpensTheProjectTopic) {
+    int opened = -1;
+    HelpKey::setOpener([&opened](QWidget*, int number) { opened = number; });
+    QShortcut* f1 = nullptr;
+    for (QShortcut* s : window.findChildren<QShortcut*>())
+        if (s->key() == QKeySequence(Qt::Key_F1))
+            f1 = s;
+    ASSERT_NE(f1, nullptr);
+    emit f1->activated();
+    HelpKey::setOpener({});
+    EXPECT_EQ(opened, ProjectWindow::kHelpContext);
+    EXPECT_EQ(helpTopicForContext(opened), "Project");
+    EXPECT_TRUE(helpTopicPlainText("Project").contains("фасонки, прокладки, сварные швы и болты"));
+}
+
+// The main window's part of the road to the results window, as a stand-in.
+class RecordingWindows : public MemberWindows {
+public:
+    void openMember(const batch::Passport& passport, const batch::Member& member,
+                    const batch::MemberOutcome& outcome,
+                    std::function<void(const TakenSection&)> takeBack) override {
+        opened << member.name + " / " + outcome.section + " / " + passport.file;
+        this->takeBack = std::move(takeBack);
+    }
+    QStringList opened;
+    std::function<void(const TakenSection&)> takeBack;
+};
+
+TEST_F(ProjectWindowTest, DoubleClickOpensTheResultsWindowAndTheTakenSectionComesBack) {
+    ASSERT_TRUE(window.openFile(kTruss));
+    RecordingWindows windows;
+    window.setMemberWindows(&windows);
+    emit window.table()->doubleClicked(window.model().index(1, ColForce)); // an input: edits
+    EXPECT_TRUE(windows.opened.isEmpty());
+    emit window.table()->doubleClicked(window.model().index(1, ColSigma));
+    ASSERT_EQ(windows.opened, QStringList({"В2 верхний пояс / 100 x 7 / Ferma18"}));
+    TakenSection taken;
+    taken.sechType = SechEqualAnglesT;
+    taken.designation = "110 x 8";
+    windows.takeBack(taken);
+    EXPECT_EQ(cell(1, ColDesignation), "110 x 8");
+    EXPECT_EQ(cell(1, ColTaken), "110 x 8");
+    window.model().undoStack()->undo();
+    EXPECT_EQ(cell(1, ColDesignation), "подобрать");
+}
+
+TEST_F(ProjectWindowTest, ARunCanBeCancelledAndBlocksTheOtherWindows) {
+    ASSERT_TRUE(window.openFile(kTruss));
+    QList<int> rows;
+    for (int r = 0; r < 11; ++r)
+        rows << r;
+    for (int i = 0; i < 3; ++i) {
+        window.model().duplicateMembers(rows);
+        rows.clear();
+        for (int r = 0; r < window.model().memberCount(); ++r)
+            rows << r;
+    }
+    ASSERT_EQ(window.model().memberCount(), 88);
+    QLineEdit other;
+    other.show();
+    window.designAll();
+    ASSERT_TRUE(window.designing());
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
+    QApplication::sendEvent(&other, &key);
+    EXPECT_EQ(other.text(), "");
+    window.findChild<QPushButton*>("CancelDesign")->click();
+    window.waitForDesign();
+    EXPECT_FALSE(window.designing());
+    EXPECT_TRUE(window.model().flags(window.model().index(0, ColForce)) & Qt::ItemIsEditable);
+    QApplication::sendEvent(&other, &key);
+    EXPECT_EQ(other.text(), "a");
+    window.designAll();
+    window.waitForDesign();
+    EXPECT_EQ(window.model().undesigned(), 0);
+}
+
+TEST_F(ProjectWindowTest, ThePdfHasTheTableAndTheTakeoffOnA4Pages) {
+    ASSERT_TRUE(window.openFile(kTruss));
+    ASSERT_TRUE(window.exportPdf(path("truss.pdf")));
+    const QByteArray pdf = bytesOf(path("truss.pdf"));
+    EXPECT_TRUE(pdf.startsWith("%PDF-"));
+    const auto pages = [](const QByteArray& bytes) {
+        return bytes.count("/Type /Page\n") + bytes.count("/Type /Page ") +
+               bytes.count("/Type /Page/") + bytes.count("/Type /Page>");
+    };
+    EXPECT_GE(pages(pdf), 1);
+    // A4 landscape: 842 x 595 points.
+    EXPECT_TRUE(pdf.contains("/MediaBox [0 0 842.000000 595.000000]")) << "no A4 landscape page";
+    QList<int> rows;
+    for (int r = 0; r < 11; ++r)
+        rows << r;
+    for (int i = 0; i < 4; ++i)
+        window.model().duplicateMembers(rows);
+    window.waitForDesign();
+    ASSERT_TRUE(window.exportPdf(path("long.pdf")));
+    EXPECT_GT(pages(bytesOf(path("long.pdf"))), pages(pdf));
+    EXPECT_FALSE(window.exportPdf(path("truss.pdf") + "/x.pdf"));
+}
+
+// The main window's road: one project window, opened with a file; the main
+// window asks before it closes over unsaved changes.
+TEST(ProjectWindowHook, OpensOneWindowWithTheFileAndGuardsTheOwnersClosing) {
+    QTemporaryDir dir;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.filePath("settings"));
+    ScriptedModal modal;
+    QMainWindow owner;
+    owner.show();
+    ProjectWindow* window = openProjectWindow(&owner, kTruss);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->model().memberCount(), 11);
+    EXPECT_EQ(openProjectWindow(&owner), window);
+    window->model().setData(window->model().index(0, ColForce), "130");
+    modal.onDialog("UnsavedProjectQuestion", [](QDialog&) { return int(QMessageBox::Cancel); });
+    EXPECT_FALSE(owner.close());
+    EXPECT_TRUE(owner.isVisible());
+    modal.onDialog("UnsavedProjectQuestion", [](QDialog&) { return int(QMessageBox::Discard); });
+    EXPECT_TRUE(owner.close());
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(owner.findChild<ProjectWindow*>(), nullptr);
+}
+
+// Blocks on pages of 100 with 30 taken by the title block on the first.
+TEST(PageFlow, RowsNeverSplitAndHeadingsRepeat) {
+    PageFlow flow(100, 30);
+    struct Expected {
+        double height;
+        int section;
+        double header;
+        int page;
+        double y, headerY;
+    };
+    const Expected cases[] = {
+        {20, 0, 10, 0, 40, 30}, {20, 0, 10, 0, 60, -1}, {20, 0, 10, 0, 80, -1},
+        {20, 0, 10, 1, 10, 0},  {20, 1, 15, 1, 45, 30}, {40, 1, 15, 2, 15, 0},
+        {150, 1, 15, 3, 15, 0},
+    };
+    for (const Expected& e : cases) {
+        const PageFlow::Place p = flow.place(e.height, e.section, e.header);
+        EXPECT_EQ(p.page, e.page) << e.height;
+        EXPECT_DOUBLE_EQ(p.y, e.y) << e.height;
+        EXPECT_DOUBLE_EQ(p.headerY, e.headerY) << e.height;
+    }
+    EXPECT_EQ(flow.pages(), 4);
+}
+
+} // namespace

@@ -1,0 +1,174 @@
+// The lightest adequate section on a member record: hand-checked members, the
+// designations of every list, and a search that neither reads nor writes the
+// design state.
+#include "catalogue/Catalogue.h"
+#include "catalogue/LightestSection.h"
+#include "core/DesignState.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A member with the fields every case sets; the rest by the case.
+SectionSearch member(double force, double length, bool tension, int sechType,
+                     const char* steel = "C245", double ry = 240) {
+    SectionSearch m;
+    m.tension = tension;
+    m.sechType = sechType;
+    m.force = force;
+    m.lx = m.ly = length;
+    m.steel = QString::fromUtf8(steel);
+    m.ry = ry;
+    m.limitRule = tension ? LandaTension : Landa180Minus60a;
+    m.landaU = tension ? 400 : 0;
+    return m;
+}
+
+QString designationOf(GridList list, int row) {
+    return row < 0 ? QStringLiteral("none")
+                   : catalogue::table(gridCatalogue(list)).designation(row).trimmed();
+}
+
+struct SearchCase {
+    const char* what;
+    GridList list;
+    SectionSearch member;
+    const char* lightest;
+};
+
+void PrintTo(const SearchCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+SectionSearch withGammaN(SectionSearch m, double gammaN) {
+    m.gammaN = gammaN;
+    return m;
+}
+
+SectionSearch withGusset(SectionSearch m, double gusset) {
+    m.gusset = gusset;
+    return m;
+}
+
+SectionSearch longer(SectionSearch m, double length) {
+    m.lx = m.ly = length;
+    return m;
+}
+
+// Each expected row checked by hand from the catalogue data:
+// - pipes in tension, N = 300 kN, Ry = 240: A ≥ 12.5 cm²; the lightest pipe of
+//   the abridged welded list with that area is 127 x 3.5 (A 13.6, 10.7 kg/m);
+//   102 x 4.5 is 10.8 kg/m. The same with Ry typed in.
+// - two equal angles on a 10 mm gusset in compression, N = 380 kN, γn = 0.95,
+//   l = 3000 mm: 100 x 6.5 (10.06 kg/m, A = 25.64, λx = 97.1, φ ≈ 0.561) gives
+//   σ ≈ 251 > 240; 100 x 7 (10.79 kg/m, A = 27.5, λx = 97.4, φ = 0.560) gives
+//   σ = 234.5.
+// - square sections in tension, N = 216 kN: A ≥ 9.0 cm²; 50x50x5.5 and
+//   80x80x3 both have A = 9.01 and 7.07 kg/m: the first in the catalogue is
+//   taken; at l = 8000 mm 50x50x5.5 (i = 1.77, λ = 452) fails λu = 400 and
+//   80x80x3 (i = 3.12, λ = 256) is taken.
+const SearchCase kSearchCases[] = {
+    {"tension pipe", GridList::PipesShort, member(300, 3000, true, SechPipe), "127 x 3.5"},
+    {"tension pipe, typed Ry", GridList::PipesShort, member(300, 3000, true, SechPipe, "", 240),
+     "127 x 3.5"},
+    {"compressed pair of angles", GridList::EqualShort,
+     withGusset(withGammaN(member(380, 3000, false, SechEqualAnglesT), 0.95), 10), "100 x 7"},
+    {"tie of equal mass: first in the catalogue", GridList::Square,
+     member(216, 3000, true, SechSquareHollow), "50x50x5.5"},
+    {"tie broken by slenderness", GridList::Square,
+     longer(member(216, 3000, true, SechSquareHollow), 8000), "80x80x3"},
+    // No gusset chosen: the pair radii are empty, no row can be read.
+    {"pair of angles without a gusset", GridList::EqualShort,
+     withGammaN(member(380, 3000, false, SechEqualAnglesT), 0.95), "none"},
+};
+
+class LightestSearch : public ::testing::TestWithParam<SearchCase> {};
+
+TEST_P(LightestSearch, HandCheckedMembers) {
+    const SearchCase& c = GetParam();
+    EXPECT_EQ(designationOf(c.list, lightestAdequateRow(c.list, c.member)),
+              QString::fromUtf8(c.lightest));
+}
+
+INSTANTIATE_TEST_SUITE_P(Members, LightestSearch, ::testing::ValuesIn(kSearchCases));
+
+// The record alone decides: whatever the design state holds, the search and
+// the check of a row give the same, and the design state stays as it was.
+TEST(LightestSearchRecord, TheDesignStateIsNeitherReadNorWritten) {
+    const SectionSearch chord =
+        withGusset(withGammaN(member(380, 3000, false, SechEqualAnglesT), 0.95), 10);
+    resetDesignState();
+    const int row = lightestAdequateRow(GridList::EqualShort, chord);
+    DesignState& ds = designState();
+    ds.SechType = SechPipe;
+    ds.Tfas = 0;
+    ds.Nforce = 5;
+    ds.Ry = 400;
+    ds.Fi = 0.1;
+    ds.SechName = QStringLiteral("45 x 4");
+    const DesignState before = ds;
+    EXPECT_EQ(lightestAdequateRow(GridList::EqualShort, chord), row);
+    const TakenRow taken = takeRow(GridList::EqualShort, row, chord);
+    EXPECT_TRUE(taken.check.passes());
+    EXPECT_EQ(taken.section.name, QStringLiteral("100 x 7"));
+    EXPECT_NEAR(taken.values.stress.sigma, 234.45, 0.01);
+    EXPECT_EQ(taken.ry, 240);
+    adequateRows(GridList::EqualShort, chord);
+    whyNoRowPasses(GridList::EqualShort, chord);
+    EXPECT_EQ(ds.SechType, before.SechType);
+    EXPECT_EQ(ds.Ry, before.Ry);
+    EXPECT_EQ(ds.Fi, before.Fi);
+    EXPECT_EQ(ds.Sigma, before.Sigma);
+    EXPECT_EQ(ds.SechName.str(), before.SechName.str());
+}
+
+// A thickness outside the steel: the row is read, Ry stays the steel's, no
+// check follows. C345K covers 4 to 10 mm.
+TEST(LightestSearchRecord, ThicknessOutsideTheSteelStopsTheRow) {
+    const SectionSearch tie =
+        withGusset(member(1500, 3000, true, SechEqualAnglesT, "C345K", 335), 18);
+    const TakenRow thick =
+        takeRow(GridList::EqualShort,
+                findDesignation(GridList::EqualShort, QStringLiteral("125 x 12")), tie);
+    EXPECT_TRUE(thick.check.evaluated);
+    EXPECT_FALSE(thick.check.thicknessInRange);
+    EXPECT_EQ(thick.section.tst, 12);
+    EXPECT_EQ(thick.ry, 335);
+    const int row = lightestAdequateRow(GridList::EqualShort, tie);
+    ASSERT_GE(row, 0);
+    EXPECT_LE(takeRow(GridList::EqualShort, row, tie).section.tst, 10);
+}
+
+// Designations are the catalogue's, whatever the member: the full equal-angle
+// list is found although its pair radii need a gusset; blanks and Cyrillic
+// look-alikes are not told apart.
+TEST(FindDesignation, EveryListByItsShownNames) {
+    const struct {
+        GridList list;
+        const char* designation;
+        const char* found; // nullptr: no such row
+    } cases[] = {
+        {GridList::EqualFull, "100 x 7", "100 x 7"},
+        {GridList::EqualShort, "100x7", "100 x 7"},
+        {GridList::Unequal, "63 x 40 x 4", "63 x 40 x 4"},
+        {GridList::TeesAll, "20ШТ1", "20ШT1"}, // Cyrillic Т typed
+        {GridList::PipesSeamless, "57 x 3", "57 x 3"},
+        {GridList::Square, "40х40х2", "40x40x2"}, // Cyrillic х typed
+        {GridList::Rect, "60x40x3", "60x40x3"},
+        {GridList::EqualShort, "63 x 99", nullptr},
+    };
+    resetDesignState();
+    for (const auto& c : cases) {
+        const int row = findDesignation(c.list, QString::fromUtf8(c.designation));
+        if (!c.found) {
+            EXPECT_EQ(row, -1) << c.designation;
+            continue;
+        }
+        ASSERT_GE(row, 0) << c.designation;
+        EXPECT_EQ(designationOf(c.list, row).remove(QLatin1Char(' ')),
+                  QString::fromUtf8(c.found).remove(QLatin1Char(' ')))
+            << c.designation;
+    }
+}
+
+} // namespace
