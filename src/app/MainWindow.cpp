@@ -29,12 +29,12 @@ namespace {
 
 const char* const workflowEnabledProperty = "workflowEnabled";
 
-QString restartQuestion() {
+} // namespace
+
+QString MainWindow::restartQuestion() {
     return QStringLiteral("Вы уверены, что хотите начать расчет сначала? Результаты расчета "
                           "при этом будут записаны в новый файл.");
 }
-
-} // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("TMain_Form"));
@@ -189,6 +189,7 @@ void MainWindow::HandButtonClick() {
         setModeBar(false);
         return;
     }
+    endProjectMember();
     DesignState& ds = designState();
     ds.AppendReport = false;
     ds.RezAction = RezNextMember;
@@ -210,6 +211,11 @@ void MainWindow::AutoButtonClick() {
         setModeBar(false);
         return;
     }
+    startAutomaticMode();
+}
+
+void MainWindow::startAutomaticMode() {
+    endProjectMember();
     DesignState& ds = designState();
     ds.AppendReport = false;
     ds.RezAction = RezNextMember;
@@ -416,6 +422,7 @@ void MainWindow::setCommandHint(StepCommand c, const QString& hint) {
 }
 
 void MainWindow::memberInput() {
+    endProjectMember();
     StraingButtonClick();
 }
 
@@ -424,6 +431,7 @@ void MainWindow::sectionTypes() {
 }
 
 void MainWindow::showResults() {
+    handBackTakenSection();
     Rez_to_Window();
 }
 

@@ -15,11 +15,14 @@
 //
 // The step classes see the main window only through its StepContext: the
 // mode, the kind of force, the commands they enable and the steps they go on
-// with.
+// with. The project window opens one of its members here (MemberWindows).
 
 #include "common/StepContext.h"
+#include "project/MemberWindows.h"
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <QMainWindow>
 
 class AboutWindow;
@@ -43,7 +46,7 @@ class SelectionSteps;
 class SystemInfoWindow;
 class ToolCommands;
 
-class MainWindow : public QMainWindow, private StepContext {
+class MainWindow : public QMainWindow, private StepContext, public project::MemberWindows {
     Q_OBJECT
 public:
     // Builds the main window, then every other window in the start-up order
@@ -63,6 +66,15 @@ public:
     bool isStepByStep() const;
     // Whether the step tool bar is shown (also while the window itself is not).
     bool stepBarShown() const;
+
+    // A member of the project window in the windows: the automatic mode, the
+    // member designed as the project designs it, its results window shown.
+    // A section taken afterwards in the windows (through "Перерасчет", the
+    // section types and the catalogue) goes back to the row through
+    // `takeBack`, until the engineer goes on to another member or mode.
+    void openMember(const batch::Passport& passport, const batch::Member& member,
+                    const batch::MemberOutcome& outcome,
+                    std::function<void(const project::TakenSection&)> takeBack) override;
 
     // The step classes (tests drive their loaders).
     SelectionSteps& selection() { return *selection_; }
@@ -164,8 +176,19 @@ private:
     // shown, tabs 4 and 5 as `limits` says. Stores on OK.
     void openAdditionalData(int tab, LimitTabs limits);
     void setModeBar(bool shown);
+    // The question before a mode starts a new calculation.
+    static QString restartQuestion();
+    // The automatic mode started (after the question, when it was asked).
+    void startAutomaticMode();
+    // The project row the member in the windows came from, and the section
+    // last handed back to it.
+    void endProjectMember();
+    void handBackTakenSection();
 
     bool startRefused_ = false;
+
+    std::function<void(const project::TakenSection&)> takeBack_;
+    std::optional<project::TakenSection> handedBack_;
 
     // ---- The windows, in the order of their creation ----
     DecimalCommaWarning* decimalCommaWarning_ = nullptr; // TFPoint

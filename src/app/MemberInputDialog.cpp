@@ -169,6 +169,19 @@ MemberInput MemberInputDialog::member() const {
     return m;
 }
 
+void MemberInputDialog::showMember(const MemberInput& member, const LatticeForce& lattice) {
+    Nazvan->setText(member.name);
+    Strange->setText(member.force);
+    Lenght->setText(member.length);
+    Mx->setText(member.muX);
+    My->setText(member.muY);
+    (member.tension ? RadioButton1 : RadioButton2)->setChecked(true);
+    CheckBox1->setChecked(lattice.given);
+    if (lattice.given)
+        StrangeRas->setText(lattice.text);
+    StrangeRas->setEnabled(lattice.given);
+}
+
 bool MemberInputDialog::tensionChosen() const {
     return RadioButton1->isChecked();
 }

@@ -33,6 +33,9 @@ public:
     explicit MemberInputDialog(QWidget* parent = nullptr);
 
     MemberInput member() const;
+    // Puts a member into the fields as if it had been typed (a member of the
+    // project window opened in the windows); the next member starts from it.
+    void showMember(const MemberInput& member, const LatticeForce& lattice);
     // "Растяжение" chosen: whatever the dialog shows now, also after "Отмена".
     bool tensionChosen() const;
     LatticeForce latticeForce() const;

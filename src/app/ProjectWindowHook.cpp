@@ -33,6 +33,9 @@ ProjectWindow* openProjectWindow(QWidget* owner, const QString& fileName) {
         window = new ProjectWindow(project::batchDesignEngine(), owner);
         window->setAttribute(Qt::WA_DeleteOnClose);
         new OwnerCloseGuard(owner, window);
+        // The main window opens a row's member in its windows.
+        if (auto* windows = dynamic_cast<project::MemberWindows*>(owner))
+            window->setMemberWindows(windows);
     }
     window->show();
     window->raise();

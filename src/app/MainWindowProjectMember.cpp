@@ -1,0 +1,124 @@
+// A member of the project window in the main window's windows: the member
+// designed as the project designs it, its results window, and the section the
+// engineer takes afterwards handed back to the project's row.
+
+#include "app/MainWindow.h"
+#include "app/MemberInputDialog.h"
+#include "batch/MemberDesign.h"
+#include "catalogue/CatalogueWindow.h"
+#include "common/Modal.h"
+#include "core/DesignState.h"
+
+#include <QAction>
+
+namespace {
+
+constexpr int kTeeTab = 2; // the catalogue window's tee tab
+
+// A number as the member input dialog's masked field takes it.
+QString fieldText(double value, int decimals) {
+    return QString::number(value, 'f', decimals);
+}
+
+TeeSeries teeSeriesOf(GridList list) {
+    switch (list) {
+    case GridList::TeesBeam:
+        return TeeSeries::Beam;
+    case GridList::TeesColumn:
+        return TeeSeries::Column;
+    case GridList::TeesWide:
+        return TeeSeries::Wide;
+    default:
+        return TeeSeries::All;
+    }
+}
+
+bool sameSection(const project::TakenSection& a, const project::TakenSection& b) {
+    return a.sechType == b.sechType && a.sortVariant == b.sortVariant && a.tees == b.tees &&
+           a.designation == b.designation;
+}
+
+} // namespace
+
+void MainWindow::openMember(const batch::Passport& passport, const batch::Member& member,
+                            const batch::MemberOutcome& outcome,
+                            std::function<void(const project::TakenSection&)> takeBack) {
+    if (outcome.section.isEmpty())
+        return; // no section taken: nothing to show
+    // A member being worked on in the windows (not one opened from the
+    // project) would be replaced: ask as the mode buttons ask.
+    if (!takeBack_ && (isAutomatic() || isStepByStep()) && !Modal::ask(this, restartQuestion()))
+        return;
+
+    // The automatic mode, as after its button, without asking again.
+    HandButton->setChecked(false);
+    AutoButton->setEnabled(true);
+    AutoButton->setChecked(true);
+    startAutomaticMode();
+
+    // The member as the project designs it: the same passport, input,
+    // section and check (one code path with kelvor-batch).
+    DesignState start;
+    batch::applyPassport(start, passport);
+    batch::DesignedMember designed = batch::designMember(start, member);
+    DesignState& ds = designState();
+    ds = designed.state;
+    // A save from here adds the member to the project's files; it never
+    // starts them anew over the members the project wrote there.
+    ds.NewProject = false;
+    ds.AppendReport = true;
+    ds.RezAction = RezNextMember;
+
+    MemberInput typed;
+    typed.name = member.name;
+    typed.force = fieldText(member.force, 2);
+    typed.length = fieldText(member.length, 2);
+    typed.muX = fieldText(member.muX, 3);
+    typed.muY = fieldText(member.muY, 3);
+    typed.tension = member.tension;
+    LatticeForce lattice;
+    if (member.latticeForce) {
+        lattice.given = true;
+        lattice.text = fieldText(*member.latticeForce, 2);
+    }
+    memberInput_->showMember(typed, lattice);
+    if (member.sechType == SechTee)
+        catalogue_->loadTees(member.grid());
+
+    // The steps as after the input, the additional data and a section taken.
+    for (QAction* a : {GammaNButton, GammaCButton, RyButton, SechenButton, N18})
+        setCommandEnabled(a, true);
+    setCommandEnabled(Landa1Button, !member.tension);
+    setCommandEnabled(N12, !member.tension);
+    setCommandEnabled(Landa2Button, member.tension);
+    setCommandEnabled(N13, member.tension);
+    setCommandEnabled(RunButton, ds.SortOk);
+
+    takeBack_ = std::move(takeBack);
+    handedBack_ = project::TakenSection{member.sechType, member.sortVariant,
+                                        member.sechType == SechTee ? member.tees : TeeSeries::All,
+                                        ds.SechName.str().trimmed()};
+    raise();
+    activateWindow();
+    showResults();
+}
+
+void MainWindow::endProjectMember() {
+    takeBack_ = nullptr;
+    handedBack_.reset();
+}
+
+void MainWindow::handBackTakenSection() {
+    const DesignState& ds = designState();
+    if (!takeBack_ || !ds.SortOk)
+        return;
+    // The tee series is the catalogue's tee list (only tees carry one).
+    const TeeSeries tees =
+        ds.SechType == SechTee ? teeSeriesOf(catalogue_->shownList(kTeeTab)) : TeeSeries::All;
+    const project::TakenSection taken{ds.SechType, ds.SortVariant, tees,
+                                      ds.SechName.str().trimmed()};
+    if (handedBack_ && sameSection(*handedBack_, taken))
+        return;
+    handedBack_ = taken;
+    takeBack_(taken);
+}

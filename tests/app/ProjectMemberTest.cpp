@@ -1,0 +1,129 @@
+// A row of the project window opened in the main window's windows: the
+// results window of the member as the project designed it, and a section
+// taken there through "Перерасчет" going back into the row.
+
+#include "app/ProjectWindow.h"
+#include "app/ProjectWindowHook.h"
+#include "project/ProjectColumns.h"
+#include "project/ProjectModel.h"
+#include "ShellFixture.h"
+
+#include <QTableView>
+#include <QToolButton>
+#include <QUndoStack>
+
+namespace {
+
+using namespace project;
+
+const QString kTruss = QStringLiteral(KELVOR_EXAMPLES_DIR "/truss.json");
+constexpr int kUpperChord2 = 1; // "В2 верхний пояс": 380 kN, a T pair of equal angles
+
+class ProjectMemberTest : public ShellTest {
+protected:
+    ProjectWindow& openTruss() {
+        create();
+        ProjectWindow* project = openProjectWindow(&mainForm(), kTruss);
+        project->waitForDesign();
+        return *project;
+    }
+    static QString cell(const ProjectWindow& project, int row, int column) {
+        return project.model().index(row, column).data().toString();
+    }
+    static void doubleClick(ProjectWindow& project, int row) {
+        emit project.table()->doubleClicked(project.model().index(row, ColSigma));
+    }
+    static QString sectionText(QDialog& results) {
+        return child<QLabel>(results, "Label18").text();
+    }
+};
+
+TEST_F(ProjectMemberTest, TheResultsWindowShowsTheRowsMemberAsTheProjectDesignedIt) {
+    ProjectWindow& project = openTruss();
+    const QString taken = cell(project, kUpperChord2, ColTaken);
+    ASSERT_FALSE(taken.isEmpty());
+    QString shown;
+    modal.onDialog(QStringLiteral("TTextDialog"), [&](QDialog& d) {
+        shown = sectionText(d);
+        return press(d, "BitBtn4"); // "Отмена"
+    });
+    doubleClick(project, kUpperChord2);
+    EXPECT_EQ(modal.dialogs(), QStringList{QStringLiteral("TTextDialog")});
+    EXPECT_TRUE(shown.contains(taken)) << shown.toStdString();
+    EXPECT_TRUE(mainForm().isAutomatic());
+    EXPECT_EQ(ds().Nazvanie.str(), cell(project, kUpperChord2, ColName));
+    EXPECT_DOUBLE_EQ(ds().Nforce, 380);
+    EXPECT_FALSE(input().tensionChosen());
+    // Nothing was taken: the row and the undo history stay as they were.
+    EXPECT_EQ(cell(project, kUpperChord2, ColDesignation), QStringLiteral("подобрать"));
+    EXPECT_EQ(project.model().undoStack()->count(), 0);
+}
+
+TEST_F(ProjectMemberTest, ASectionTakenThroughRecalculationGoesBackIntoTheRow) {
+    ProjectWindow& project = openTruss();
+    QStringList shown;
+    modal.onDialog(QStringLiteral("TTextDialog"), [&](QDialog& d) {
+        shown << sectionText(d);
+        return press(d, "BitBtn2"); // "Перерасчет": the section types again
+    });
+    modal.onDialog(QStringLiteral("TFormSortV"), [](QDialog& d) {
+        child<QToolButton>(d, "BitBtn1").click(); // a T pair of equal angles
+        return d.result();
+    });
+    modal.always(QStringLiteral("TFasonka"), acceptDialog);
+    modal.onDialog(QStringLiteral("TForm2"), [](QDialog& d) {
+        StringGrid& grid = child<StringGrid>(d, "StringGrid1");
+        for (int r = 1; r < grid.rowCount(); ++r)
+            if (grid.cell(0, r) == QStringLiteral("110") && grid.cell(1, r) == QStringLiteral("8"))
+                clickRow(grid, r);
+        return press(d, "BitOk");
+    });
+    modal.answer(false); // whatever the check asks of a section that strong
+    modal.onDialog(QStringLiteral("TTextDialog"), [&](QDialog& d) {
+        shown << sectionText(d);
+        return press(d, "BitBtn4");
+    });
+    doubleClick(project, kUpperChord2);
+
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_TRUE(shown[1].contains(QStringLiteral("110 x 8"))) << shown[1].toStdString();
+    EXPECT_EQ(cell(project, kUpperChord2, ColDesignation), QStringLiteral("110 x 8"));
+    project.waitForDesign();
+    EXPECT_EQ(cell(project, kUpperChord2, ColTaken), QStringLiteral("110 x 8"));
+    // One step in the project's history, undone as any edit.
+    EXPECT_EQ(project.model().undoStack()->count(), 1);
+    project.model().undoStack()->undo();
+    EXPECT_EQ(cell(project, kUpperChord2, ColDesignation), QStringLiteral("подобрать"));
+}
+
+TEST_F(ProjectMemberTest, GoingOnToTheNextMemberEndsTheRoadBackToTheRow) {
+    ProjectWindow& project = openTruss();
+    modal.onDialog(QStringLiteral("TTextDialog"),
+                   [](QDialog& d) { return press(d, "BitBtn1"); }); // the next member
+    modal.onDialog(QStringLiteral("TDialog1"), rejectDialog);
+    doubleClick(project, kUpperChord2);
+    EXPECT_EQ(modal.dialogs(),
+              QStringList({QStringLiteral("TTextDialog"), QStringLiteral("TDialog1")}));
+
+    // A section chosen afterwards belongs to the member in the windows only.
+    modal.onDialog(QStringLiteral("TFormSortV"), [](QDialog& d) {
+        child<QToolButton>(d, "BitBtn1").click();
+        return d.result();
+    });
+    modal.always(QStringLiteral("TFasonka"), acceptDialog);
+    modal.onDialog(QStringLiteral("TForm2"), [](QDialog& d) {
+        StringGrid& grid = child<StringGrid>(d, "StringGrid1");
+        for (int r = 1; r < grid.rowCount(); ++r)
+            if (grid.cell(0, r) == QStringLiteral("110") && grid.cell(1, r) == QStringLiteral("8"))
+                clickRow(grid, r);
+        return press(d, "BitOk");
+    });
+    modal.answer(false);
+    modal.onDialog(QStringLiteral("TTextDialog"), [](QDialog& d) { return press(d, "BitBtn4"); });
+    mainForm().SechenButtonClick();
+    EXPECT_EQ(ds().SechName.str().trimmed(), QStringLiteral("110 x 8"));
+    EXPECT_EQ(cell(project, kUpperChord2, ColDesignation), QStringLiteral("подобрать"));
+    EXPECT_EQ(project.model().undoStack()->count(), 0);
+}
+
+} // namespace
