@@ -10,6 +10,7 @@
 #include "core/DesignState.h"
 
 #include <QAction>
+#include <QFileInfo>
 
 namespace {
 
@@ -63,10 +64,10 @@ void MainWindow::openMember(const batch::Passport& passport, const batch::Member
     batch::DesignedMember designed = batch::designMember(start, member);
     DesignState& ds = designState();
     ds = designed.state;
-    // A save from here adds the member to the project's files; it never
-    // starts them anew over the members the project wrote there.
+    // A save from here adds the member to the project's files where they
+    // exist; it never starts them anew over the members written there.
     ds.NewProject = false;
-    ds.AppendReport = true;
+    ds.AppendReport = QFileInfo::exists(ds.FileName.str()) && QFileInfo::exists(ds.TabFileName);
     ds.RezAction = RezNextMember;
 
     MemberInput typed;

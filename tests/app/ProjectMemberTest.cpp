@@ -8,6 +8,7 @@
 #include "project/ProjectModel.h"
 #include "ShellFixture.h"
 
+#include <QFile>
 #include <QTableView>
 #include <QToolButton>
 #include <QUndoStack>
@@ -57,6 +58,23 @@ TEST_F(ProjectMemberTest, TheResultsWindowShowsTheRowsMemberAsTheProjectDesigned
     // Nothing was taken: the row and the undo history stay as they were.
     EXPECT_EQ(cell(project, kUpperChord2, ColDesignation), QStringLiteral("подобрать"));
     EXPECT_EQ(project.model().undoStack()->count(), 0);
+}
+
+// "Сохранить..." in the results window adds the member to the project's
+// report and table where both exist, and starts them where they do not.
+TEST_F(ProjectMemberTest, ASaveAddsToTheProjectsFilesWhereTheyExist) {
+    ProjectWindow& project = openTruss();
+    modal.always(QStringLiteral("TTextDialog"), [](QDialog& d) { return press(d, "BitBtn4"); });
+    doubleClick(project, kUpperChord2);
+    EXPECT_EQ(ds().FileName.str(), QStringLiteral("Ferma18.txt"));
+    EXPECT_FALSE(ds().AppendReport);
+
+    for (const char* name : {"Ferma18.txt", "Ferma18_Tab.txt"}) {
+        QFile file(QString::fromLatin1(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    doubleClick(project, kUpperChord2);
+    EXPECT_TRUE(ds().AppendReport);
 }
 
 TEST_F(ProjectMemberTest, ASectionTakenThroughRecalculationGoesBackIntoTheRow) {
