@@ -49,46 +49,6 @@ namespace {
 // The largest project or CSV file read, as kelvor-batch reads them.
 constexpr qint64 kMaxInputBytes = qint64(256) * 1024 * 1024;
 
-// While a run designs through the process's design state, no other window
-// may start a step that uses it: their keyboard and mouse input waits.
-class OtherWindowsBlocker : public QObject {
-public:
-    explicit OtherWindowsBlocker(QWidget* window) : QObject(window), window_(window) {
-        qApp->installEventFilter(this);
-    }
-    ~OtherWindowsBlocker() override { qApp->removeEventFilter(this); }
-
-    bool eventFilter(QObject* object, QEvent* event) override {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::Shortcut:
-        case QEvent::ShortcutOverride:
-        case QEvent::Wheel:
-        case QEvent::Close:
-            if (auto* w = qobject_cast<QWidget*>(object))
-                return !belongsToWindow(w);
-            return false;
-        default:
-            return false;
-        }
-    }
-
-private:
-    // The window itself and its pop-ups (menus, lists of combo boxes).
-    bool belongsToWindow(const QWidget* w) const {
-        for (; w; w = w->parentWidget())
-            if (w == window_)
-                return true;
-        return false;
-    }
-
-    QWidget* window_;
-};
-
 bool readInput(const QString& fileName, QByteArray& bytes, QString& error) {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -846,12 +806,6 @@ void ProjectWindow::setRunning(bool running) {
         w->setEnabled(!running);
     progress_->setVisible(running);
     cancel_->setVisible(running);
-    if (running && !inputBlock_) {
-        inputBlock_ = new OtherWindowsBlocker(this);
-    } else if (!running && inputBlock_) {
-        delete inputBlock_;
-        inputBlock_ = nullptr;
-    }
 }
 
 // ---- Views ---------------------------------------------------------------------

@@ -118,7 +118,6 @@ private:
     QList<quint64> pending_; // rows asked for while a run goes
     QString fileName_;
     bool takeoffQueued_ = false;
-    QObject* inputBlock_ = nullptr; // while a run goes: no input to other windows
 
     QTableView* table_;
     QTableView* takeoffTable_;

@@ -3,7 +3,6 @@
 #include "batch/MemberDesign.h"
 #include "catalogue/RowEvaluation.h"
 #include "core/DesignState.h"
-#include "report/ReportFiles.h"
 
 #include <map>
 #include <mutex>
@@ -14,40 +13,18 @@ namespace project {
 
 namespace {
 
-// The one design state of the process is used by one caller at a time.
-std::mutex& designStateLock() {
-    static std::mutex lock;
-    return lock;
-}
-
-// Holds the lock, starts from the state's defaults and puts the state found
-// back when it ends.
-class BorrowedDesignState {
-public:
-    BorrowedDesignState() : guard_(designStateLock()), saved_(designState()) { resetDesignState(); }
-    ~BorrowedDesignState() { designState() = saved_; }
-    BorrowedDesignState(const BorrowedDesignState&) = delete;
-    BorrowedDesignState& operator=(const BorrowedDesignState&) = delete;
-
-private:
-    std::lock_guard<std::mutex> guard_;
-    DesignState saved_;
-};
-
+// The member designed on a design state of its own: nothing the main window
+// works on is read or written, so members may be designed on any thread.
 batch::MemberOutcome designWithBatch(const batch::Passport& passport, const batch::Member& member) {
-    BorrowedDesignState state;
-    batch::applyPassport(passport);
-    const batch::DesignedMember designed = batch::designMember(member);
+    DesignState start;
+    batch::applyPassport(start, passport);
+    const batch::DesignedMember designed = batch::designMember(start, member);
     batch::MemberOutcome outcome = designed.outcome;
     outcome.written = designed.writable;
     return outcome;
 }
 
 batch::RunResult reportWithBatch(const batch::Project& project, const QString& folder) {
-    BorrowedDesignState state;
-    // kelvor-batch starts with no report lines; the results window builds its
-    // own again each time it is filled.
-    resetReportLines();
     const QString target = QFileInfo(folder).absoluteFilePath();
     const QString previous = QDir::currentPath();
     batch::RunHooks hooks;
@@ -66,41 +43,38 @@ batch::RunResult reportWithBatch(const batch::Project& project, const QString& f
 } // namespace
 
 DesignEngine batchDesignEngine() {
-    return {designWithBatch, reportWithBatch, false};
+    return {designWithBatch, reportWithBatch, true};
 }
 
 QStringList gridDesignations(GridList list) {
+    static std::mutex lock;
     static std::map<GridList, QStringList> cache;
-    BorrowedDesignState state;
+    const std::lock_guard<std::mutex> guard(lock);
     auto found = cache.find(list);
     if (found != cache.end())
         return found->second;
     QStringList names;
-    const std::vector<QStringList>& rows = shownGridRows(list);
     const CatalogueFamily family = gridFamily(list);
-    for (const QStringList& cells : rows) {
-        const EvaluationResult e = evaluateRow(
-            family, [&cells](int c) { return c < cells.size() ? cells[c] : QString(); },
-            list == GridList::EqualFull);
-        names << (e.ok ? designState().SechName.str().trimmed() : QString());
+    for (int r = 0; r < gridRowCount(list); ++r) {
+        const QStringList cells = gridRowCells(list, r);
+        const QString name = rowDesignation(
+            family, [&cells](int c) { return c < cells.size() ? cells[c] : QString(); });
+        if (!name.trimmed().isEmpty())
+            names << name.trimmed();
     }
-    names.removeAll(QString());
     cache.emplace(list, names);
     return names;
 }
 
 batch::Loaded readProjectJson(const QByteArray& json) {
-    BorrowedDesignState state;
     return batch::loadProjectJson(json);
 }
 
 void readMembersCsv(const QByteArray& csv, batch::Project& project, QStringList& errors) {
-    BorrowedDesignState state;
     batch::loadMembersCsv(csv, project, errors);
 }
 
 bool designationInGrid(GridList list, const QString& designation) {
-    BorrowedDesignState state;
     return findDesignation(list, designation) >= 0;
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 // How the project window designs: every member through one function of
 // (passport, member) and the report through one function of the whole
-// project. Today both run the batch's own code over the process's one design
-// state (so at most one of them runs at a time, on any thread); once the
-// calculation routines take their inputs as values, these become plain
-// calls and members can be designed side by side.
+// project, both the batch's own code (one code path with kelvor-batch). Each
+// member is designed on a design state of its own, so the member the main
+// window is working on is never touched and members may be designed on any
+// thread.
 
 #include "batch/BatchRun.h"
 #include "catalogue/LightestSection.h"
@@ -33,10 +33,7 @@ struct DesignEngine {
     bool concurrent = false;
 };
 
-// The batch's design (batch/MemberDesign.h) and run (batch::runProject) over
-// the design state. Each call holds one lock for its whole length, starts
-// from the state's defaults and gives the state back as it found it, so the
-// member the main window is working on is not disturbed.
+// The batch's design (batch/MemberDesign.h) and run (batch::runProject).
 DesignEngine batchDesignEngine();
 
 // The designations of a catalogue grid's rows as the catalogue window shows
@@ -44,8 +41,7 @@ DesignEngine batchDesignEngine();
 QStringList gridDesignations(GridList list);
 
 // The batch's reading of a project file and of members from CSV, and its
-// look-up of a designation in a grid. They read the catalogue grids, which
-// today go through the design state too, so they take the same lock.
+// look-up of a designation in a grid.
 batch::Loaded readProjectJson(const QByteArray& json);
 void readMembersCsv(const QByteArray& csv, batch::Project& project, QStringList& errors);
 bool designationInGrid(GridList list, const QString& designation);

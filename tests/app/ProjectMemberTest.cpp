@@ -34,6 +34,24 @@ protected:
     static void doubleClick(ProjectWindow& project, int row) {
         emit project.table()->doubleClicked(project.model().index(row, ColSigma));
     }
+    // The section types, a T pair of equal angles, the gusset as offered, and
+    // 110 x 8 taken in the catalogue.
+    void scriptTakingTheTPair110x8() {
+        modal.onDialog(QStringLiteral("TFormSortV"), [](QDialog& d) {
+            child<QToolButton>(d, "BitBtn1").click();
+            return d.result();
+        });
+        modal.always(QStringLiteral("TFasonka"), acceptDialog);
+        modal.onDialog(QStringLiteral("TForm2"), [](QDialog& d) {
+            StringGrid& grid = child<StringGrid>(d, "StringGrid1");
+            for (int r = 1; r < grid.rowCount(); ++r)
+                if (grid.cell(0, r) == QStringLiteral("110") &&
+                    grid.cell(1, r) == QStringLiteral("8"))
+                    clickRow(grid, r);
+            return press(d, "BitOk");
+        });
+        modal.answer(false); // whatever the check asks of a section that strong
+    }
     static QString sectionText(QDialog& results) {
         return child<QLabel>(results, "Label18").text();
     }
@@ -84,19 +102,7 @@ TEST_F(ProjectMemberTest, ASectionTakenThroughRecalculationGoesBackIntoTheRow) {
         shown << sectionText(d);
         return press(d, "BitBtn2"); // "Перерасчет": the section types again
     });
-    modal.onDialog(QStringLiteral("TFormSortV"), [](QDialog& d) {
-        child<QToolButton>(d, "BitBtn1").click(); // a T pair of equal angles
-        return d.result();
-    });
-    modal.always(QStringLiteral("TFasonka"), acceptDialog);
-    modal.onDialog(QStringLiteral("TForm2"), [](QDialog& d) {
-        StringGrid& grid = child<StringGrid>(d, "StringGrid1");
-        for (int r = 1; r < grid.rowCount(); ++r)
-            if (grid.cell(0, r) == QStringLiteral("110") && grid.cell(1, r) == QStringLiteral("8"))
-                clickRow(grid, r);
-        return press(d, "BitOk");
-    });
-    modal.answer(false); // whatever the check asks of a section that strong
+    scriptTakingTheTPair110x8();
     modal.onDialog(QStringLiteral("TTextDialog"), [&](QDialog& d) {
         shown << sectionText(d);
         return press(d, "BitBtn4");
@@ -124,19 +130,7 @@ TEST_F(ProjectMemberTest, GoingOnToTheNextMemberEndsTheRoadBackToTheRow) {
               QStringList({QStringLiteral("TTextDialog"), QStringLiteral("TDialog1")}));
 
     // A section chosen afterwards belongs to the member in the windows only.
-    modal.onDialog(QStringLiteral("TFormSortV"), [](QDialog& d) {
-        child<QToolButton>(d, "BitBtn1").click();
-        return d.result();
-    });
-    modal.always(QStringLiteral("TFasonka"), acceptDialog);
-    modal.onDialog(QStringLiteral("TForm2"), [](QDialog& d) {
-        StringGrid& grid = child<StringGrid>(d, "StringGrid1");
-        for (int r = 1; r < grid.rowCount(); ++r)
-            if (grid.cell(0, r) == QStringLiteral("110") && grid.cell(1, r) == QStringLiteral("8"))
-                clickRow(grid, r);
-        return press(d, "BitOk");
-    });
-    modal.answer(false);
+    scriptTakingTheTPair110x8();
     modal.onDialog(QStringLiteral("TTextDialog"), [](QDialog& d) { return press(d, "BitBtn4"); });
     mainForm().SechenButtonClick();
     EXPECT_EQ(ds().SechName.str().trimmed(), QStringLiteral("110 x 8"));

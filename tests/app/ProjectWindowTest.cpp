@@ -354,7 +354,9 @@ TEST_F(ProjectWindowTest, DoubleClickOpensTheResultsWindowAndTheTakenSectionCome
     EXPECT_EQ(cell(1, ColDesignation), "подобрать");
 }
 
-TEST_F(ProjectWindowTest, ARunCanBeCancelledAndBlocksTheOtherWindows) {
+// The members are designed on design states of their own: while a run goes,
+// the other windows take their input as ever.
+TEST_F(ProjectWindowTest, ARunCanBeCancelledAndLeavesTheOtherWindowsAtWork) {
     ASSERT_TRUE(window.openFile(kTruss));
     QList<int> rows;
     for (int r = 0; r < 11; ++r)
@@ -372,13 +374,12 @@ TEST_F(ProjectWindowTest, ARunCanBeCancelledAndBlocksTheOtherWindows) {
     ASSERT_TRUE(window.designing());
     QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
     QApplication::sendEvent(&other, &key);
-    EXPECT_EQ(other.text(), "");
+    EXPECT_EQ(other.text(), "a");
+    EXPECT_FALSE(window.model().flags(window.model().index(0, ColForce)) & Qt::ItemIsEditable);
     window.findChild<QPushButton*>("CancelDesign")->click();
     window.waitForDesign();
     EXPECT_FALSE(window.designing());
     EXPECT_TRUE(window.model().flags(window.model().index(0, ColForce)) & Qt::ItemIsEditable);
-    QApplication::sendEvent(&other, &key);
-    EXPECT_EQ(other.text(), "a");
     window.designAll();
     window.waitForDesign();
     EXPECT_EQ(window.model().undesigned(), 0);

@@ -5,6 +5,7 @@
 // kelvor-batch --json for the same file.
 
 #include "project/ProjectModel.h"
+#include "project/DesignSeam.h"
 #include "core/DesignState.h"
 #include "ProjectTestSupport.h"
 
@@ -384,3 +385,18 @@ TEST_F(ProjectModelTest, LargeChangesAskForARun) {
 }
 
 } // namespace
+
+// The designation editor offers every row of a grid, and every designation it
+// offers is one the project's reader finds in that grid.
+TEST(GridDesignations, EveryRowIsOfferedAndFoundByTheReader) {
+    for (GridList list :
+         {GridList::EqualShort, GridList::EqualFull, GridList::Unequal, GridList::TeesAll,
+          GridList::TeesBeam, GridList::TeesColumn, GridList::TeesWide, GridList::PipesShort,
+          GridList::PipesSeamless, GridList::PipesFull, GridList::Square, GridList::Rect}) {
+        const QStringList names = project::gridDesignations(list);
+        EXPECT_EQ(names.size(), gridRowCount(list)) << int(list);
+        for (const QString& name : names)
+            EXPECT_TRUE(project::designationInGrid(list, name)) << name.toStdString();
+    }
+    EXPECT_TRUE(project::gridDesignations(GridList::EqualShort).contains(QStringLiteral("90 x 9")));
+}
