@@ -532,6 +532,14 @@ QString jsonString(const QByteArray& json, qsizetype& i) {
     return out;
 }
 
+// Moves `i` from the opening quote of a string past its closing quote.
+void skipJsonString(const QByteArray& json, qsizetype& i) {
+    for (++i; i < json.size() && json[i] != '"'; ++i)
+        if (json[i] == '\\')
+            ++i; // the escaped character is never the end of the string
+    ++i;
+}
+
 // The keys given twice in one object of a JSON text that QJsonDocument has
 // accepted (it keeps the last of them without a word). Iterative: nesting
 // depth costs no stack.
@@ -539,7 +547,9 @@ std::vector<DuplicateKey> duplicateKeys(const QByteArray& json) {
     struct Frame {
         bool object = false;
         PathStep step; // from the enclosing container to this one
-        QSet<QString> keys;
+        // An object has a handful of keys: a list searched from its start is
+        // quicker than a hash set built for every object of a large project.
+        std::vector<QString> keys;
         QString lastKey;
         int count = 0; // values so far (arrays)
     };
@@ -573,10 +583,14 @@ std::vector<DuplicateKey> duplicateKeys(const QByteArray& json) {
             }
             ++i;
         } else if (c == '"') {
+            if (!expectKey || stack.empty()) {
+                skipJsonString(json, i); // a value: its text does not matter here
+                continue;
+            }
             const QString text = jsonString(json, i);
-            if (expectKey && !stack.empty()) {
+            {
                 Frame& frame = stack.back();
-                if (frame.keys.contains(text)) {
+                if (std::find(frame.keys.begin(), frame.keys.end(), text) != frame.keys.end()) {
                     DuplicateKey d;
                     for (std::size_t f = 1; f < stack.size(); ++f)
                         d.path.push_back(stack[f].step);
@@ -584,7 +598,7 @@ std::vector<DuplicateKey> duplicateKeys(const QByteArray& json) {
                     d.line = line;
                     found.push_back(std::move(d));
                 } else {
-                    frame.keys.insert(text);
+                    frame.keys.push_back(text);
                 }
                 frame.lastKey = text;
                 expectKey = false;
