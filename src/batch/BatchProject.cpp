@@ -180,7 +180,7 @@ public:
                 fail(field, QStringLiteral("must not hold line breaks or control characters"));
                 return std::nullopt;
             }
-        if (fromWindows1251(toWindows1251(s)) != s) {
+        if (!fitsWindows1251(s)) {
             fail(field, QStringLiteral("cannot be written in Windows-1251"));
             return std::nullopt;
         }

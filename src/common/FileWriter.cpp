@@ -34,23 +34,40 @@ const Windows1251Table& windows1251() {
 
 } // namespace
 
-QByteArray toWindows1251(const QString& text) {
+void appendWindows1251(QByteArray& out, const QString& text) {
     const Windows1251Table& table = windows1251();
-    QByteArray out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t unit = text[i].unicode();
+    const qsizetype start = out.size();
+    out.resize(start + text.size()); // one byte per code unit at most
+    char* to = out.data() + start;
+    const char16_t* from = reinterpret_cast<const char16_t*>(text.constData());
+    const char16_t* const end = from + text.size();
+    while (from != end) {
+        const char16_t unit = *from++;
         // A character outside the code page is written as one "?", also when
         // it takes a surrogate pair.
-        if (QChar::isHighSurrogate(unit) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            out += '?';
-            ++i;
+        if (QChar::isHighSurrogate(unit) && from != end && QChar::isLowSurrogate(*from)) {
+            *to++ = '?';
+            ++from;
             continue;
         }
         const char byte = table[unit];
-        out += (byte != 0 || unit == 0) ? byte : '?';
+        *to++ = (byte != 0 || unit == 0) ? byte : '?';
     }
+    out.truncate(to - out.constData());
+}
+
+QByteArray toWindows1251(const QString& text) {
+    QByteArray out;
+    appendWindows1251(out, text);
     return out;
+}
+
+bool fitsWindows1251(const QString& text) {
+    const Windows1251Table& table = windows1251();
+    for (const QChar c : text)
+        if (table[c.unicode()] == 0 && c.unicode() != 0)
+            return false; // surrogates included: the code page has none
+    return true;
 }
 
 QString fromWindows1251(const QByteArray& bytes) {
@@ -125,7 +142,7 @@ namespace {
 
 void appendLines(QByteArray& bytes, const QStringList& lines) {
     for (const QString& line : lines) {
-        bytes += toWindows1251(line);
+        appendWindows1251(bytes, line);
         bytes += "\r\n";
     }
 }

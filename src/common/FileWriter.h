@@ -62,5 +62,9 @@ private:
 
 // Windows-1251 bytes of a text (characters outside the code page become '?').
 QByteArray toWindows1251(const QString& text);
+// The same added at the end of `out`.
+void appendWindows1251(QByteArray& out, const QString& text);
+// Whether every character of a text has a byte in Windows-1251.
+bool fitsWindows1251(const QString& text);
 // Decodes Windows-1251 bytes.
 QString fromWindows1251(const QByteArray& bytes);

@@ -103,8 +103,15 @@ TEST(FileWriter, EveryCharacterIsEncodedAsTheConverterDoes) {
                                         ? converted
                                         : QByteArray("?");
         ASSERT_EQ(toWindows1251(QString(ch)), expected) << "U+" << std::hex << unsigned(c);
+        // A text fits the code page exactly when the converter has its byte.
+        ASSERT_EQ(fitsWindows1251(QString(ch)), expected != "?" || c == '?')
+            << "U+" << std::hex << unsigned(c);
     }
     EXPECT_EQ(toWindows1251(QString::fromUcs4(U"a\U0001F600b")), QByteArray("a?b"));
+    EXPECT_FALSE(fitsWindows1251(QString::fromUcs4(U"a\U0001F600b")));
+    QByteArray appended("Ж=");
+    appendWindows1251(appended, QStringLiteral("λ Ж"));
+    EXPECT_EQ(appended, QByteArray("Ж=? \xC6"));
 }
 
 // The buffered writer writes the same bytes as the one-call writer; nothing
