@@ -212,6 +212,20 @@ QStringList gradesOfCode(int normIndex) {
     return names;
 }
 
+// The grade as one shared text: a project of many members names a few grades,
+// and each member then holds no copy of its own.
+QString sharedGrade(const QString& grade) {
+    static const QStringList known = [] {
+        QStringList all = gradesOfCode(calc::CodeSnip);
+        for (const QString& g : gradesOfCode(calc::CodeSp16))
+            if (!all.contains(g))
+                all << g;
+        return all;
+    }();
+    const qsizetype i = known.indexOf(grade);
+    return i >= 0 ? known[i] : grade;
+}
+
 // The Ry the additional data store for a grade of the code: its first row's.
 std::optional<double> gradeRy(int normIndex, const QString& grade) {
     if (normIndex == calc::CodeSp16)
@@ -252,7 +266,7 @@ void readSteel(const QJsonObject& o, Checker& check, Member& m, int normIndex) {
     }
     const QString grade = latinGrade(v.toString().trimmed());
     if (const std::optional<double> ry = gradeRy(normIndex, grade)) {
-        m.steelName = grade;
+        m.steelName = sharedGrade(grade);
         m.ry = *ry;
         return;
     }
@@ -362,8 +376,9 @@ void readSection(const QJsonObject& o, Checker& check, Member& m) {
                                         QStringLiteral("section.designation"), kNameLength);
     if (!designation)
         return;
-    m.designation = *designation;
     m.lightest = designation->trimmed() == QStringLiteral("lightest");
+    static const QString lightest = QStringLiteral("lightest");
+    m.designation = *designation == lightest ? lightest : *designation; // shared when the same
     if (!m.lightest) {
         m.row = findDesignation(m.grid(), *designation);
         if (m.row < 0)
@@ -695,11 +710,15 @@ bool readInputFile(const QString& name, QByteArray& bytes, QString& error, qint6
     // limit at most.
     constexpr qint64 kPiece = qint64(1) << 20;
     QByteArray data;
-    if (!f.isSequential())
-        data.reserve(f.size() + 1);
+    // A regular file is read into one block of its size (one byte more tells
+    // that it has grown meanwhile, and reading then goes on in pieces).
+    const qint64 known = f.isSequential() ? -1 : f.size() + 1;
+    if (known > 0)
+        data.reserve(known);
     qint64 total = 0;
     while (total <= maxBytes) {
-        const qint64 want = std::min(kPiece, maxBytes + 1 - total);
+        const qint64 room = known > total ? known - total : kPiece;
+        const qint64 want = std::min({kPiece, room, maxBytes + 1 - total});
         data.resize(total + want);
         const qint64 got = f.read(data.data() + total, want);
         if (got < 0) {
