@@ -8,6 +8,7 @@
 #include "common/TextToReal.h"
 
 #include <algorithm>
+#include <thread>
 #include <cmath>
 #include <QFile>
 #include <QJsonArray>
@@ -886,7 +887,7 @@ Loaded loadWholeProjectJson(const QByteArray& json, bool membersGiven) {
     return loaded;
 }
 
-Loaded loadProjectJson(const QByteArray& json, bool membersGiven) {
+Loaded loadProjectJson(const QByteArray& json, bool membersGiven, int jobs) {
     // Members listed in the file are parsed one at a time; whatever is not
     // plainly valid that way (a text that is no valid JSON, a key given twice)
     // is parsed whole again for the messages, which name the whole text.
@@ -903,14 +904,53 @@ Loaded loadProjectJson(const QByteArray& json, bool membersGiven) {
     Loaded loaded;
     const QJsonObject root = doc.object();
     readRoot(root, loaded);
-    loaded.project.members.reserve(texts->members.size());
-    for (std::size_t i = 0; i < texts->members.size(); ++i) {
-        const auto [start, size] = texts->members[i];
-        const std::optional<QJsonValue> value = memberValue(json, start, size);
-        if (!value)
+    const int normIndex = loaded.project.passport.normIndex;
+
+    // The members are read in consecutive slices, one per job, each into a
+    // list of its own; joined in order, members and messages are those of a
+    // reading from first to last.
+    struct Slice {
+        std::size_t begin = 0, end = 0;
+        std::vector<Member> members;
+        QStringList errors;
+        bool plain = true; // every member's text parsed on its own
+    };
+    const std::size_t count = texts->members.size();
+    constexpr std::size_t kLeastPerJob = 2000; // a thread pays off from here
+    const std::size_t sliceCount =
+        std::clamp<std::size_t>(count / kLeastPerJob, 1, std::size_t(std::max(1, jobs)));
+    std::vector<Slice> slices(sliceCount);
+    for (std::size_t k = 0; k < sliceCount; ++k) {
+        slices[k].begin = count * k / sliceCount;
+        slices[k].end = count * (k + 1) / sliceCount;
+    }
+    const auto readSlice = [&json, &texts, normIndex](Slice& slice) {
+        slice.members.reserve(slice.end - slice.begin);
+        for (std::size_t i = slice.begin; i < slice.end; ++i) {
+            const auto [start, size] = texts->members[i];
+            const std::optional<QJsonValue> value = memberValue(json, start, size);
+            if (!value) {
+                slice.plain = false;
+                return;
+            }
+            if (auto m = readMember(int(i) + 1, *value, normIndex, slice.errors))
+                slice.members.push_back(std::move(*m));
+        }
+    };
+    std::vector<std::thread> threads;
+    for (std::size_t k = 1; k < sliceCount; ++k)
+        threads.emplace_back(readSlice, std::ref(slices[k]));
+    readSlice(slices[0]);
+    for (std::thread& t : threads)
+        t.join();
+
+    loaded.project.members.reserve(count);
+    for (Slice& slice : slices) {
+        if (!slice.plain)
             return loadWholeProjectJson(json, membersGiven);
-        if (auto m = readMember(int(i) + 1, *value, loaded.project.passport.normIndex, loaded.errors))
-            loaded.project.members.push_back(std::move(*m));
+        loaded.errors << slice.errors;
+        std::move(slice.members.begin(), slice.members.end(),
+                  std::back_inserter(loaded.project.members));
     }
     return loaded;
 }

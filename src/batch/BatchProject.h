@@ -79,8 +79,9 @@ struct Loaded {
 // A project file. Every numeric field must lie within the limits of its field
 // in the windows; a key given twice in one object is an error. With
 // `membersGiven` the members come from elsewhere (a CSV file) and the project
-// file must not list any.
-Loaded loadProjectJson(const QByteArray& json, bool membersGiven = false);
+// file must not list any. A large project's members are read on up to `jobs`
+// threads; what is read and said does not depend on their number.
+Loaded loadProjectJson(const QByteArray& json, bool membersGiven = false, int jobs = 1);
 
 // The members of a CSV file: the first line names the columns by the field
 // names of the project file, nested ones with a point ("section.type",

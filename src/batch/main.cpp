@@ -149,7 +149,7 @@ int main(int argc, char** argv) {
     const bool haveCsv = o.members.isEmpty() || readFile(o.members, csv, errors);
     batch::Loaded loaded;
     if (haveJson && haveCsv) {
-        loaded = batch::loadProjectJson(json, !o.members.isEmpty());
+        loaded = batch::loadProjectJson(json, !o.members.isEmpty(), o.jobs);
         errors << loaded.errors;
         if (!o.members.isEmpty())
             batch::loadMembersCsv(csv, loaded.project, errors);

@@ -3,6 +3,7 @@
 // message line, an open CSV quote, and files beyond the size limit.
 
 #include "batch/BatchProject.h"
+#include "ProjectGenerator.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -378,4 +379,32 @@ TEST(ProjectReader, MembersReadOneByOneAsFromTheWholeText) {
                                      "\"members\": [ \n ]}")
                   .errors,
               QStringList{QStringLiteral("members: must be a non-empty list")});
+}
+
+// A large project's members are read on several threads: the members and the
+// messages are those of one reading, in the project's order, wherever the
+// faulty members fall among the slices.
+TEST(ProjectReader, ReadingOnSeveralThreadsGivesWhatOneReadingGives) {
+    QByteArray json = QByteArray::fromStdString(bench::generatedProject(9000));
+    for (const char* name : {"\"S2\"", "\"S4500\"", "\"S4501\"", "\"S8999\""})
+        json.replace(QByteArray("{\"name\": ") + name + ", \"force\": ",
+                     QByteArray("{\"name\": ") + name + ", \"force\": -");
+    json.replace("\"name\": \"S6000\",", "\"name\": \"S6000\", \"extra\": 1,");
+    const batch::Loaded one = batch::loadProjectJson(json, false, 1);
+    ASSERT_EQ(one.errors.size(), 5) << one.errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(one.errors[0].startsWith(QStringLiteral("member 2 ")));
+    EXPECT_TRUE(one.errors[4].startsWith(QStringLiteral("member 8999 ")));
+    EXPECT_EQ(one.project.members.size(), std::size_t(9000 - 5));
+    for (int jobs : {2, 3, 4}) {
+        const batch::Loaded many = batch::loadProjectJson(json, false, jobs);
+        EXPECT_EQ(many.errors, one.errors) << jobs;
+        ASSERT_EQ(many.project.members.size(), one.project.members.size()) << jobs;
+        for (std::size_t i = 0; i < one.project.members.size(); ++i) {
+            const batch::Member& a = one.project.members[i];
+            const batch::Member& b = many.project.members[i];
+            ASSERT_TRUE(a.number == b.number && a.name == b.name && a.force == b.force &&
+                        a.steelName == b.steelName && a.row == b.row)
+                << jobs << " member " << i;
+        }
+    }
 }
