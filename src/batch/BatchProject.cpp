@@ -906,12 +906,12 @@ Loaded loadProjectJson(const QByteArray& json, bool membersGiven, int jobs) {
     readRoot(root, loaded);
     const int normIndex = loaded.project.passport.normIndex;
 
-    // The members are read in consecutive slices, one per job, each into a
-    // list of its own; joined in order, members and messages are those of a
-    // reading from first to last.
+    // The members are read in consecutive slices, one per job, straight into
+    // their places in the project (no second list of every member); the
+    // messages of each slice are joined in order, so members and messages
+    // are those of a reading from first to last.
     struct Slice {
         std::size_t begin = 0, end = 0;
-        std::vector<Member> members;
         QStringList errors;
         bool plain = true; // every member's text parsed on its own
     };
@@ -924,8 +924,10 @@ Loaded loadProjectJson(const QByteArray& json, bool membersGiven, int jobs) {
         slices[k].begin = count * k / sliceCount;
         slices[k].end = count * (k + 1) / sliceCount;
     }
-    const auto readSlice = [&json, &texts, normIndex](Slice& slice) {
-        slice.members.reserve(slice.end - slice.begin);
+    std::vector<Member>& members = loaded.project.members;
+    members.resize(count);
+    std::vector<char> read(count, 0); // members[i] holds member i + 1
+    const auto readSlice = [&](Slice& slice) {
         for (std::size_t i = slice.begin; i < slice.end; ++i) {
             const auto [start, size] = texts->members[i];
             const std::optional<QJsonValue> value = memberValue(json, start, size);
@@ -933,8 +935,10 @@ Loaded loadProjectJson(const QByteArray& json, bool membersGiven, int jobs) {
                 slice.plain = false;
                 return;
             }
-            if (auto m = readMember(int(i) + 1, *value, normIndex, slice.errors))
-                slice.members.push_back(std::move(*m));
+            if (auto m = readMember(int(i) + 1, *value, normIndex, slice.errors)) {
+                members[i] = std::move(*m);
+                read[i] = 1;
+            }
         }
     };
     std::vector<std::thread> threads;
@@ -944,14 +948,20 @@ Loaded loadProjectJson(const QByteArray& json, bool membersGiven, int jobs) {
     for (std::thread& t : threads)
         t.join();
 
-    loaded.project.members.reserve(count);
     for (Slice& slice : slices) {
         if (!slice.plain)
             return loadWholeProjectJson(json, membersGiven);
         loaded.errors << slice.errors;
-        std::move(slice.members.begin(), slice.members.end(),
-                  std::back_inserter(loaded.project.members));
     }
+    // The members with a fault leave their places.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < count; ++i)
+        if (read[i]) {
+            if (kept != i)
+                members[kept] = std::move(members[i]);
+            ++kept;
+        }
+    members.resize(kept);
     return loaded;
 }
 
