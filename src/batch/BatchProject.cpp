@@ -891,14 +891,17 @@ Loaded loadProjectJson(const QByteArray& json, bool membersGiven, int jobs) {
     // Members listed in the file are parsed one at a time; whatever is not
     // plainly valid that way (a text that is no valid JSON, a key given twice)
     // is parsed whole again for the messages, which name the whole text.
-    if (membersGiven || !duplicateKeys(json).empty())
+    // Keys given twice are looked for in the text without the members and in
+    // each member's own text (on the threads below).
+    if (membersGiven)
         return loadWholeProjectJson(json, membersGiven);
     std::optional<MemberTexts> texts = memberTexts(json);
     if (!texts || texts->members.empty())
         return loadWholeProjectJson(json, membersGiven);
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(texts->rest, &error);
-    if (error.error != QJsonParseError::NoError || !doc.isObject())
+    if (error.error != QJsonParseError::NoError || !doc.isObject() ||
+        !duplicateKeys(texts->rest).empty())
         return loadWholeProjectJson(json, membersGiven);
 
     Loaded loaded;
@@ -913,7 +916,7 @@ Loaded loadProjectJson(const QByteArray& json, bool membersGiven, int jobs) {
     struct Slice {
         std::size_t begin = 0, end = 0;
         QStringList errors;
-        bool plain = true; // every member's text parsed on its own
+        bool plain = true; // every member parsed on its own, no key given twice
     };
     const std::size_t count = texts->members.size();
     constexpr std::size_t kLeastPerJob = 2000; // a thread pays off from here
@@ -931,7 +934,8 @@ Loaded loadProjectJson(const QByteArray& json, bool membersGiven, int jobs) {
         for (std::size_t i = slice.begin; i < slice.end; ++i) {
             const auto [start, size] = texts->members[i];
             const std::optional<QJsonValue> value = memberValue(json, start, size);
-            if (!value) {
+            if (!value ||
+                !duplicateKeys(QByteArray::fromRawData(json.constData() + start, size)).empty()) {
                 slice.plain = false;
                 return;
             }

@@ -150,27 +150,37 @@ void designInOrder(const Project& project, const DesignState& passport, int jobs
                 return;
         return;
     }
-    const std::size_t window = std::size_t(jobs) * 64;
+    // Members are designed and handed over in runs of kRun: one lock and one
+    // wake-up per run rather than per member.
+    constexpr std::size_t kRun = 32;
+    const std::size_t window = std::size_t(jobs) * 4 * kRun;
     std::vector<std::optional<EncodedMember>> buffered(window);
     std::mutex mutex;
     std::condition_variable designed, taken;
     std::size_t next = 0, takenCount = 0;
     bool stop = false;
     const auto work = [&] {
+        std::vector<EncodedMember> run;
         for (;;) {
-            std::size_t i = 0;
+            std::size_t first = 0, last = 0;
             {
                 std::unique_lock<std::mutex> lock(mutex);
-                taken.wait(lock,
-                           [&] { return stop || next >= count || next < takenCount + window; });
+                taken.wait(lock, [&] {
+                    return stop || next >= count || next + kRun <= takenCount + window;
+                });
                 if (stop || next >= count)
                     return;
-                i = next++;
+                first = next;
+                last = std::min(count, next + kRun);
+                next = last;
             }
-            EncodedMember d = designAndEncode(passport, project.members[i]);
+            run.clear();
+            for (std::size_t i = first; i < last; ++i)
+                run.push_back(designAndEncode(passport, project.members[i]));
             {
                 const std::lock_guard<std::mutex> lock(mutex);
-                buffered[i % window] = std::move(d);
+                for (std::size_t i = first; i < last; ++i)
+                    buffered[i % window] = std::move(run[i - first]);
             }
             designed.notify_all();
         }
@@ -188,7 +198,8 @@ void designInOrder(const Project& project, const DesignState& passport, int jobs
             slot.reset();
             takenCount = i + 1;
         }
-        taken.notify_all();
+        if (takenCount % kRun == 0)
+            taken.notify_all(); // room for another run
         if (!take(std::move(d)))
             break;
     }

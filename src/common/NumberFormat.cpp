@@ -1,5 +1,6 @@
 #include "NumberFormat.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -9,14 +10,21 @@ namespace num {
 
 namespace {
 
-QString toChars(double value, std::chars_format format, int precision) {
-    // Large enough for any double in fixed notation with up to 30 decimals.
-    std::array<char, 400> buffer{};
+// Large enough for any double in fixed notation with up to 30 decimals.
+using CharBuffer = std::array<char, 400>;
+
+// The characters of `value` at the end of `buffer`'s text, and their count
+// (0 when they do not fit).
+int toBuffer(CharBuffer& buffer, double value, std::chars_format format, int precision) {
     const auto result =
         std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, format, precision);
-    if (result.ec != std::errc())
-        return QStringLiteral("?");
-    return QString::fromLatin1(buffer.data(), int(result.ptr - buffer.data()));
+    return result.ec == std::errc() ? int(result.ptr - buffer.data()) : 0;
+}
+
+QString toChars(double value, std::chars_format format, int precision) {
+    CharBuffer buffer; // no need to clear it: only what to_chars wrote is read
+    const int n = toBuffer(buffer, value, format, precision);
+    return n > 0 ? QString::fromLatin1(buffer.data(), n) : QStringLiteral("?");
 }
 
 // The nearest whole number as a double, a half to the even neighbour; NaN and
@@ -52,7 +60,20 @@ QString fixed(double value, int width, int decimals) {
                        width);
     // std::to_chars with a precision behaves as printf in the "C" locale:
     // exact value, round half to even, never a comma.
-    return padLeft(toChars(value, std::chars_format::fixed, decimals < 0 ? 0 : decimals), width);
+    CharBuffer buffer;
+    const int n = toBuffer(buffer, value, std::chars_format::fixed, decimals < 0 ? 0 : decimals);
+    if (n == 0)
+        return padLeft(QStringLiteral("?"), width);
+    // The blanks and the digits made as one text: the reports format
+    // millions of numbers.
+    const int blanks = std::max(0, width - n);
+    QString text(blanks + n, Qt::Uninitialized);
+    QChar* out = text.data();
+    for (int i = 0; i < blanks; ++i)
+        *out++ = QLatin1Char(' ');
+    for (int i = 0; i < n; ++i)
+        *out++ = QLatin1Char(buffer[std::size_t(i)]);
+    return text;
 }
 
 long long roundHalfEven(double value) {
