@@ -293,7 +293,7 @@ void MainWindow::showDesignCode() {
     const bool sp16 = ds.NormIndex == calc::CodeSp16;
     StatusPanels[2]->setText(sp16 ? QStringLiteral("СП 16.13330.2017")
                                   : QStringLiteral("СНиП II-23-81*, СП 53-102-2004"));
-    const QString code = sp16                          ? QStringLiteral("СП 16.13330.2017")
+    const QString code = sp16                           ? QStringLiteral("СП 16.13330.2017")
                          : ds.NormIndex == calc::CodeSp ? QStringLiteral("СП 53-102-2004")
                                                         : QStringLiteral("СНиП II-23-81*");
     StatusPanels[2]->setToolTip(QStringLiteral("Нормы проектирования: ") + code);

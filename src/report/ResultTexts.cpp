@@ -42,8 +42,8 @@ QString steelSource(const DesignState& s) {
     if (!s.SteelName.isEmpty() && table) {
         const std::optional<double> ry = sp16Ry(s.SteelName.str(), *table, s.Tst);
         if (ry && *ry == s.Ry)
-            return QStringLiteral(" (табл. ") + sp16TableName(*table) + QStringLiteral(" ") +
-                   code + QStringLiteral(")");
+            return QStringLiteral(" (табл. ") + sp16TableName(*table) + QStringLiteral(" ") + code +
+                   QStringLiteral(")");
     }
     return QStringLiteral(" (") + code + QStringLiteral(")");
 }

@@ -186,8 +186,8 @@ QStringList helpContentsFileLines() {
 
 QStringList helpViewerContentsLines() {
     QStringList lines = helpContentsFileLines();
-    const qsizetype appendix4 = lines.indexOf(
-        QStringLiteral("2 Приложение 4.  Алгоритм подбора сечений стержней=Topic16"));
+    const qsizetype appendix4 =
+        lines.indexOf(QStringLiteral("2 Приложение 4.  Алгоритм подбора сечений стержней=Topic16"));
     lines.insert(appendix4 + 1, QStringLiteral("2 Приложение 5.  Расчет по СП 16.13330.2017=Sp16"));
     return lines;
 }

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -27,7 +28,6 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QProcess>
-#include <QComboBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>

@@ -82,8 +82,7 @@ TEST_F(ShellTest, PassportOffersSp16AndTheStatusBarNamesTheCode) {
         EXPECT_EQ(ds().NormIndex, c.index);
         EXPECT_EQ(ds().Normy.str().toStdString(), c.normy);
         EXPECT_EQ(panel.text().toStdString(), c.panel);
-        EXPECT_EQ(panel.toolTip().toStdString(),
-                  std::string("Нормы проектирования: ") + c.normy);
+        EXPECT_EQ(panel.toolTip().toStdString(), std::string("Нормы проектирования: ") + c.normy);
         shownIndex = c.index;
     }
     EXPECT_EQ(child<QLabel>(mainForm(), "StatusPanel2").text(), QStringLiteral("01/11/2010"));

@@ -258,8 +258,10 @@ TEST(ResultTexts, SteelLineUnderSp16NamesTheCodeAndTheTable) {
         double ry;
         const char* line;
     } cases[] = {
-        {2, "C345K", SechEqualAnglesT, 8, 340, "Сталь C345K, Ry = 340 МПа (табл. В.5 СП 16.13330.2017)"},
-        {2, "C345K", SechSquareHollow, 8, 350, "Сталь C345K, Ry = 350 МПа (табл. В.3 СП 16.13330.2017)"},
+        {2, "C345K", SechEqualAnglesT, 8, 340,
+         "Сталь C345K, Ry = 340 МПа (табл. В.5 СП 16.13330.2017)"},
+        {2, "C345K", SechSquareHollow, 8, 350,
+         "Сталь C345K, Ry = 350 МПа (табл. В.3 СП 16.13330.2017)"},
         {2, "C345K", SechPipe, 10, 350, "Сталь C345K, Ry = 350 МПа (табл. В.3 СП 16.13330.2017)"},
         {2, "C245", SechTee, 20, 240, "Сталь C245, Ry = 240 МПа (табл. В.5 СП 16.13330.2017)"},
         {2, "C245", SechTee, 20.5, 230, "Сталь C245, Ry = 230 МПа (табл. В.5 СП 16.13330.2017)"},

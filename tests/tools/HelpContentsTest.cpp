@@ -154,8 +154,7 @@ TEST(HelpTopics, TheViewersContentsAddTheSp16Topic) {
 // The topics that discuss the design codes lead to the topic of SP 16.13330.2017.
 TEST(HelpTopics, TopicsOnTheCodesLinkTheSp16Topic) {
     for (const char* topic : {"Begin", "Step2", "Step4", "Step9", "Topic12", "Topic14", "Step16"})
-        EXPECT_TRUE(helpTopicHtml(topic).contains(QStringLiteral("href=\"Sp16.html\"")))
-            << topic;
+        EXPECT_TRUE(helpTopicHtml(topic).contains(QStringLiteral("href=\"Sp16.html\""))) << topic;
 }
 
 TEST(HelpTopics, LinksBetweenTopicsLeadToTopics) {
@@ -200,10 +199,28 @@ TEST(HelpTopics, StateTheDesignValuesTheyExplain) {
         {"Step9", {"C345K", "16Г2АФ", "Ry выбрано неверно!"}},
         {"Topic19", {"команд", "как есть"}},
         {"Sp16",
-         {"φ = 1 при λ̄ < 0.6", "0.984", "КС-3 (повышенный)", "1.1", "КС-2 (нормальный)",
-          "КС-1 (пониженный)", "0.8", "ГОСТ 27751-2014", "ГОСТ 27772-2015", "таблица В.5",
-          "таблица В.3", "C550, C590 и C690 не предлагаются", "Ru/γu", "до C390 включительно",
-          "C355П", "C390П", "C440", "Ry = 350", "345, 480, 340, 470", "392", "393", "Ryn ≤ 440"}},
+         {"φ = 1 при λ̄ < 0.6",
+          "0.984",
+          "КС-3 (повышенный)",
+          "1.1",
+          "КС-2 (нормальный)",
+          "КС-1 (пониженный)",
+          "0.8",
+          "ГОСТ 27751-2014",
+          "ГОСТ 27772-2015",
+          "таблица В.5",
+          "таблица В.3",
+          "C550, C590 и C690 не предлагаются",
+          "Ru/γu",
+          "до C390 включительно",
+          "C355П",
+          "C390П",
+          "C440",
+          "Ry = 350",
+          "345, 480, 340, 470",
+          "392",
+          "393",
+          "Ryn ≤ 440"}},
     };
     for (const Case& c : cases) {
         const QString text = helpTopicPlainText(c.topic);
