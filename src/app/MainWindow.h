@@ -166,6 +166,8 @@ private:
     void buildBars();
     void buildMenu();
     void buildStatusBar();
+    // The design code of the passport in the status bar (StatusPanel3).
+    void showDesignCode();
     void buildGuide();
     QAction* makeCommand(const char* name, const QString& text, const QString& hint);
     QAction* command(StepCommand command) const;

@@ -6,6 +6,8 @@
 
 #include "MainWindow.h"
 #include "app/ProjectWindowHook.h"
+#include "calc/Phi.h"
+#include "core/DesignState.h"
 
 #include <QActionGroup>
 #include <QLabel>
@@ -269,8 +271,7 @@ void MainWindow::buildStatusBar() {
     bar->setObjectName(QStringLiteral("StatusBar1"));
     bar->setSizeGripEnabled(false);
     const int widths[4] = {100, 70, 200, 50};
-    const QString texts[4] = {QStringLiteral("Kelvor"), QStringLiteral("01/11/2010"),
-                              QStringLiteral("СНиП II-23-81*, СП 53-102-2004"),
+    const QString texts[4] = {QStringLiteral("Kelvor"), QStringLiteral("01/11/2010"), QString(),
                               QStringLiteral("7.1")};
     for (int i = 0; i < 4; ++i) {
         StatusPanels[i] = new QLabel(texts[i], bar);
@@ -280,6 +281,22 @@ void MainWindow::buildStatusBar() {
         StatusPanels[i]->setMinimumWidth(widths[i]);
         bar->addWidget(StatusPanels[i]);
     }
+    showDesignCode();
+}
+
+// The third panel names the design code of the passport. Under the two older
+// codes it keeps the text it has always had (SNiP II-23-81*, φ by it or by
+// SP 53-102-2004); under SP 16.13330.2017 it names that code. Its hint names
+// the passport's code in every case.
+void MainWindow::showDesignCode() {
+    const DesignState& ds = designState();
+    const bool sp16 = ds.NormIndex == calc::CodeSp16;
+    StatusPanels[2]->setText(sp16 ? QStringLiteral("СП 16.13330.2017")
+                                  : QStringLiteral("СНиП II-23-81*, СП 53-102-2004"));
+    const QString code = sp16                           ? QStringLiteral("СП 16.13330.2017")
+                         : ds.NormIndex == calc::CodeSp ? QStringLiteral("СП 53-102-2004")
+                                                        : QStringLiteral("СНиП II-23-81*");
+    StatusPanels[2]->setToolTip(QStringLiteral("Нормы проектирования: ") + code);
 }
 
 // A short road map in the otherwise empty client area.

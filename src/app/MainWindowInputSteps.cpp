@@ -34,6 +34,7 @@ void MainWindow::DialogPassport() {
     ds.Ispolnitel = p.author;
     ds.Organizacia = p.organisation;
     ds.TabFileName = names.tabFileName;
+    showDesignCode();
 }
 
 void MainWindow::StraingButtonClick() {

@@ -90,7 +90,8 @@ PassportDialog::PassportDialog(QWidget* parent) : QDialog(parent) {
     label(QStringLiteral("Нормы \nпроектирования:"));
     ComboNormBox1 = new QComboBox(this);
     ComboNormBox1->setObjectName(QStringLiteral("ComboNormBox1"));
-    ComboNormBox1->addItems({QStringLiteral("СНиП II-23-81*"), QStringLiteral("СП 53-102-2004")});
+    ComboNormBox1->addItems({QStringLiteral("СНиП II-23-81*"), QStringLiteral("СП 53-102-2004"),
+                             QStringLiteral("СП 16.13330.2017")});
     grid->addWidget(ComboNormBox1, row++, 1, 1, 2);
 
     label(QStringLiteral("Путь - "));

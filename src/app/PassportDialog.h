@@ -14,7 +14,7 @@ class QPushButton;
 
 // The passport as the dialog holds it.
 struct Passport {
-    int normIndex = 0; // 0 "СНиП II-23-81*", 1 "СП 53-102-2004"
+    int normIndex = 0; // 0 "СНиП II-23-81*", 1 "СП 53-102-2004", 2 "СП 16.13330.2017"
     QString norms;     // its text
     QString fileName;  // the report file name as typed
     QString shifr;

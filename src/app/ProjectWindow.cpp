@@ -370,7 +370,8 @@ QWidget* ProjectWindow::buildPassportPanel() {
     layout->addWidget(new QLabel(QStringLiteral("Нормы:"), panel));
     norms_ = new QComboBox(panel);
     norms_->setObjectName(QStringLiteral("PassportNorms"));
-    norms_->addItems({QString::fromUtf8(batch::kNormsSnip), QString::fromUtf8(batch::kNormsSp)});
+    norms_->addItems({QString::fromUtf8(batch::kNormsSnip), QString::fromUtf8(batch::kNormsSp),
+                      QString::fromUtf8(batch::kNormsSp16)});
     layout->addWidget(norms_);
     passportFile_ = edit("PassportFile", 10, QStringLiteral("Файл отчета:"), 10);
     shifr_ = edit("PassportShifr", 50, QStringLiteral("Шифр:"), 12);

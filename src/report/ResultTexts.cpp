@@ -1,5 +1,7 @@
 #include "ResultTexts.h"
 
+#include "calc/Phi.h"
+#include "calc/SteelSp16.h"
 #include "common/NumberFormat.h"
 #include "core/DesignState.h"
 
@@ -28,6 +30,24 @@ QString sectionDescriptionInWindow(int sechType, int sortVariant) {
     }
 }
 
+// What the steel line adds under SP 16.13330.2017: the code and, where Ry is
+// the grade's value at the rolled thickness in the table of the section
+// family, that table. A typed Ry, or one kept for a thickness out of the
+// grade's range, names the code only. The older codes add nothing.
+QString steelSource(const DesignState& s) {
+    if (s.NormIndex != calc::CodeSp16)
+        return {};
+    const QString code = QStringLiteral("СП 16.13330.2017");
+    const std::optional<Sp16Table> table = sp16TableOfSection(s.SechType);
+    if (!s.SteelName.isEmpty() && table) {
+        const std::optional<double> ry = sp16Ry(s.SteelName.str(), *table, s.Tst);
+        if (ry && *ry == s.Ry)
+            return QStringLiteral(" (табл. ") + sp16TableName(*table) + QStringLiteral(" ") + code +
+                   QStringLiteral(")");
+    }
+    return QStringLiteral(" (") + code + QStringLiteral(")");
+}
+
 } // namespace
 
 ResultTexts resultTexts(bool compression) {
@@ -47,7 +67,7 @@ ResultTexts resultTexts(bool compression) {
     t.label9 = QStringLiteral("Lx = ") + num::intText(s.Lx) + QStringLiteral(" мм");
     t.label10 = QStringLiteral("Ly = ") + num::intText(s.Ly) + QStringLiteral(" мм");
     t.label11 = QStringLiteral("Сталь ") + s.SteelName.str() + QStringLiteral(", Ry = ") +
-                num::fixed(s.Ry, 3, 0) + QStringLiteral(" МПа");
+                num::fixed(s.Ry, 3, 0) + QStringLiteral(" МПа") + steelSource(s);
     t.label16 = QStringLiteral("n = ") + num::fixed(s.GammaN, 1, 2);
     t.label17 = QStringLiteral("c = ") + num::fixed(s.GammaC, 1, 2);
     t.label18 = QStringLiteral("Сечение стержня ") +

@@ -103,7 +103,7 @@ const QList<Topic>& topics() {
     static const QList<Topic> all = [] {
         initHelpResources();
         QStringList order;
-        for (const auto& e : parseHelpContents(helpContentsFileLines()).entries) {
+        for (const auto& e : parseHelpContents(helpViewerContentsLines()).entries) {
             if (!e.topicId.isEmpty())
                 order << e.topicId;
         }
@@ -182,6 +182,14 @@ QStringList helpContentsFileLines() {
         QStringLiteral("2 Приложение 4.  Алгоритм подбора сечений стержней=Topic16"),
         QStringLiteral("1 Литература=Step16"),
     };
+}
+
+QStringList helpViewerContentsLines() {
+    QStringList lines = helpContentsFileLines();
+    const qsizetype appendix4 =
+        lines.indexOf(QStringLiteral("2 Приложение 4.  Алгоритм подбора сечений стержней=Topic16"));
+    lines.insert(appendix4 + 1, QStringLiteral("2 Приложение 5.  Расчет по СП 16.13330.2017=Sp16"));
+    return lines;
 }
 
 HelpContents parseHelpContents(const QStringList& lines) {

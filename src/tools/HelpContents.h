@@ -15,6 +15,11 @@
 // writes them (Windows-1251, CR LF) when the file is missing.
 QStringList helpContentsFileLines();
 
+// The contents the help viewer shows: the lines of the contents file with the
+// topics written since inserted where they belong (the SP 16.13330.2017 topic
+// "Sp16" as appendix 5, after appendix 4). The file itself keeps its 22 lines.
+QStringList helpViewerContentsLines();
+
 // One entry of the contents: a book heading (empty topicId) or a topic.
 struct HelpContentsEntry {
     int level = 1;   // 1 for the top level, as written in the file

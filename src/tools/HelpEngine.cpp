@@ -231,7 +231,7 @@ QString HelpWindow::currentTopicId() const {
 }
 
 void HelpWindow::buildContentsTree() {
-    const HelpContents contents = parseHelpContents(helpContentsFileLines());
+    const HelpContents contents = parseHelpContents(helpViewerContentsLines());
     QList<QTreeWidgetItem*> items;
     for (const HelpContentsEntry& e : contents.entries) {
         auto* item = e.parent < 0 ? new QTreeWidgetItem(contentsTree_)

@@ -23,7 +23,8 @@
 namespace {
 
 enum Mode { ModeFi = 0, ModeFieSolid = 1, ModeFieLattice = 2 };
-enum Code { CodeSNiP = 0, CodeSP = 1 };
+// The items of the code list, in the order of the design codes (NormIndex).
+enum Code { CodeSNiP = 0, CodeSP = 1, CodeSP16 = 2 };
 
 // The φ formula of SNiP II-23-81* for λ̄ > 4.5, 332/(λ̄²(51 − λ̄)), has its pole
 // at λ̄ = 51 and exceeds 1 just below it.
@@ -59,7 +60,8 @@ void PhiCalculatorWindow::buildControls() {
                          QStringLiteral("Fie для сквозных стержней")});
     ComboBox2 = new QComboBox(this);
     ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
-    ComboBox2->addItems({QStringLiteral("СНиП II-23-81*"), QStringLiteral("СП 53-102-2004")});
+    ComboBox2->addItems({QStringLiteral("СНиП II-23-81*"), QStringLiteral("СП 53-102-2004"),
+                         QStringLiteral("СП 16.13330.2017")});
 
     auto* panel = new QFrame(this);
     panel->setFrameShape(QFrame::StyledPanel);
@@ -211,7 +213,8 @@ void PhiCalculatorWindow::enableForMode(int mode) {
         ComboBox2->setCurrentIndex(CodeSNiP);
     }
     ComboBox2->setEnabled(fi);
-    ComboBox3->setEnabled(fi && ComboBox2->currentIndex() == CodeSP);
+    // The buckling curve is an input of both SP codes.
+    ComboBox3->setEnabled(fi && ComboBox2->currentIndex() != CodeSNiP);
     for (QWidget* w : std::initializer_list<QWidget*>{MaskL, Label1, MaskRy, Label2, Label3})
         w->setEnabled(fi);
     for (QWidget* w : std::initializer_list<QWidget*>{Mmef, LanX, Label5, Label6, Label7})
@@ -259,6 +262,8 @@ bool PhiCalculatorWindow::Fi() {
                           .arg(num::fixed(lambdaBar, 0, 2)));
             return false;
         }
+    } else if (ComboBox2->currentIndex() == CodeSP16) {
+        Fi_SP16(ComboBox3->currentIndex() + 1, Ry_, Landa_, fi);
     } else {
         Fi_SP(ComboBox3->currentIndex() + 1, Ry_, Landa_, fi);
     }

@@ -1,7 +1,7 @@
 #pragma once
 // PhiCalculatorWindow, "Коэффициент Fi (Fie)" (object name TFormFi): a
-// stand-alone calculator of the buckling coefficient φ (SNiP II-23-81* or
-// SP 53-102-2004) and of φe for eccentric compression (SNiP II-23-81* tables 74
+// stand-alone calculator of the buckling coefficient φ (SNiP II-23-81*,
+// SP 53-102-2004 or SP 16.13330.2017) and of φe for eccentric compression (SNiP II-23-81* tables 74
 // and 75). It reads and writes nothing of the design state; its inputs and
 // result stay in the window between showings.
 
@@ -58,7 +58,7 @@ private:
     // The controls, under the names of the form.
     QComboBox* ComboBox1 = nullptr; // mode: φ, φe solid, φe lattice
     QComboBox* ComboBox2 = nullptr; // design code
-    QComboBox* ComboBox3 = nullptr; // buckling curve of the section type (SP only)
+    QComboBox* ComboBox3 = nullptr; // buckling curve of the section type (SP codes only)
     QLabel* Label8 = nullptr;       // "Тип сечения"
     QLabel* Label2 = nullptr;       // λ
     QLineEdit* MaskL = nullptr;     // slenderness λ

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -130,6 +131,33 @@ TEST_F(ProjectWindowTest, OpensTheTrussDesignsItAndAChangedForceUpdatesItsRow) {
     EXPECT_EQ(modal.texts(ScriptedModal::Kind::Error),
               QStringList({"Стержень 2 «В2 верхний пояс», поле «μx»: должно быть больше 0 и не "
                            "больше 9.999"}));
+}
+
+// A project under SP 16.13330.2017, which kelvor-batch designs, shows its code
+// in the passport panel (the panel had only the two older codes, so the list
+// showed no code at all), and the code can be chosen there.
+TEST_F(ProjectWindowTest, ThePassportPanelShowsAndOffersSp16) {
+    const QString file = path("sp16.json");
+    write(file, R"({
+  "passport": {"norms": "СП 16.13330.2017", "file": "Sp16"},
+  "members": [
+    {"name": "С1", "force": 80, "length": 2000, "mu_x": 1, "mu_y": 1, "kind": "compression",
+     "gamma_n": 1, "gamma_c": 1, "steel": "C255", "limit": {"rule": 1},
+     "section": {"type": 9, "variant": 3, "designation": "57 x 4"}}]})");
+    ASSERT_TRUE(window.openFile(file));
+    auto* norms = window.findChild<QComboBox*>("PassportNorms");
+    ASSERT_NE(norms, nullptr);
+    ASSERT_EQ(norms->count(), 3);
+    EXPECT_EQ(norms->currentText(), QStringLiteral("СП 16.13330.2017"));
+    EXPECT_EQ(window.model().passport().normIndex, 2);
+
+    norms->setCurrentIndex(0);
+    emit norms->activated(0);
+    EXPECT_EQ(window.model().passport().normIndex, 0);
+    norms->setCurrentIndex(2);
+    emit norms->activated(2);
+    EXPECT_EQ(window.model().passport().normIndex, 2);
+    EXPECT_EQ(window.model().passport().norms, QStringLiteral("СП 16.13330.2017"));
 }
 
 // "Отчет" writes what kelvor-batch writes for the same project, also after an

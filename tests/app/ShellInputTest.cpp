@@ -47,6 +47,47 @@ TEST_F(ShellTest, PassportStoresHeaderDataAndDesignCode) {
     EXPECT_EQ(ds().FileName.str(), QStringLiteral("Ферма.txt"));
 }
 
+// The third design code of the passport, SP 16.13330.2017 (16 characters, within
+// the 20 of Normy), and the status bar panel that names the code in use: it
+// follows every OK of the passport; under the two older codes it keeps the
+// text it has always had.
+TEST_F(ShellTest, PassportOffersSp16AndTheStatusBarNamesTheCode) {
+    create();
+    QLabel& panel = child<QLabel>(mainForm(), "StatusPanel3");
+    EXPECT_EQ(panel.text(), QStringLiteral("СНиП II-23-81*, СП 53-102-2004"));
+    QComboBox& codes = child<QComboBox>(child<QDialog>(mainForm(), "TDataNew"), "ComboNormBox1");
+    ASSERT_EQ(codes.count(), 3);
+    EXPECT_EQ(codes.itemText(0), QStringLiteral("СНиП II-23-81*"));
+    EXPECT_EQ(codes.itemText(1), QStringLiteral("СП 53-102-2004"));
+    EXPECT_EQ(codes.itemText(2), QStringLiteral("СП 16.13330.2017"));
+
+    const struct {
+        int index;
+        const char* normy;
+        const char* panel;
+    } cases[] = {
+        {2, "СП 16.13330.2017", "СП 16.13330.2017"},
+        {1, "СП 53-102-2004", "СНиП II-23-81*, СП 53-102-2004"},
+        {2, "СП 16.13330.2017", "СП 16.13330.2017"},
+        {0, "СНиП II-23-81*", "СНиП II-23-81*, СП 53-102-2004"},
+    };
+    int shownIndex = 0; // the passport shows the stored code
+    for (const auto& c : cases) {
+        modal.onDialog(QStringLiteral("TDataNew"), [&](QDialog& d) {
+            EXPECT_EQ(child<QComboBox>(d, "ComboNormBox1").currentIndex(), shownIndex);
+            child<QComboBox>(d, "ComboNormBox1").setCurrentIndex(c.index);
+            return press(d, "BitBtn1");
+        });
+        command("OptionsButton")->trigger();
+        EXPECT_EQ(ds().NormIndex, c.index);
+        EXPECT_EQ(ds().Normy.str().toStdString(), c.normy);
+        EXPECT_EQ(panel.text().toStdString(), c.panel);
+        EXPECT_EQ(panel.toolTip().toStdString(), std::string("Нормы проектирования: ") + c.normy);
+        shownIndex = c.index;
+    }
+    EXPECT_EQ(child<QLabel>(mainForm(), "StatusPanel2").text(), QStringLiteral("01/11/2010"));
+}
+
 // Esc and the window's close box leave the shown passport open: it is left by
 // OK only, so the names of a new project are always confirmed.
 TEST_F(ShellTest, EscAndTheCloseBoxLeaveThePassportOpen) {

@@ -155,6 +155,39 @@ TEST_F(ReportFilesTest, FirstSaveCreatesTheReportAndTheTable) {
     EXPECT_EQ(tableBytes, newTable());
 }
 
+// The title block names the passport's design code; every other byte of both
+// files is the same under each code. The line of SP 16.13330.2017 in
+// Windows-1251: "С" D1, "П" CF.
+TEST_F(ReportFilesTest, TitleBlockNamesTheDesignCodeOfThePassport) {
+    const struct {
+        const char* norms;
+        QByteArray titleLine; // line 5 of both files, as bytes
+    } cases[] = {
+        {"СНиП II-23-81*", toWindows1251(q("Нормы проектирования стальных консрукций : ")) +
+                               "\xD1\xCD\xE8\xCF II-23-81*\r\n"},
+        {"СП 53-102-2004", toWindows1251(q("Нормы проектирования стальных консрукций : ")) +
+                               "\xD1\xCF 53-102-2004\r\n"},
+        {"СП 16.13330.2017", toWindows1251(q("Нормы проектирования стальных консрукций : ")) +
+                                 "\xD1\xCF 16.13330.2017\r\n"},
+    };
+    const QByteArray snipTitle = fileBytes({titleLines()[4]});
+    for (const auto& c : cases) {
+        designState().Normy = q(c.norms);
+        saveChordAsNewProject();
+        setDiagonal(designState());
+        designState().AppendReport = true;
+        ASSERT_TRUE(save(false).ok()) << c.norms;
+        QByteArray report = newReport() + fileBytes(diagonalMember());
+        QByteArray table = newTable() + fileBytes(diagonalRow());
+        ASSERT_EQ(report.count(snipTitle), 1);
+        ASSERT_EQ(table.count(snipTitle), 1);
+        report.replace(snipTitle, c.titleLine);
+        table.replace(snipTitle, c.titleLine);
+        EXPECT_EQ(readFile(QStringLiteral("Noname.txt")), report) << c.norms;
+        EXPECT_EQ(readFile(QStringLiteral("Noname_Tab.txt")), table) << c.norms;
+    }
+}
+
 TEST_F(ReportFilesTest, NextMemberIsAppendedToBothFiles) {
     saveChordAsNewProject();
     setDiagonal(designState());

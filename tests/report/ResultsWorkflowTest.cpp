@@ -245,4 +245,46 @@ TEST(ResultTexts, ComparisonsAndFormats) {
     EXPECT_TRUE(t.label20.startsWith(QStringLiteral("ix = ")));
 }
 
+// The steel line shows the grade and the Ry of the design state; under
+// SP 16.13330.2017 it adds the code, and the table of the section family where
+// Ry is the grade's value there at the rolled thickness (C345K: В.5 4–10 mm
+// Ry 340, В.3 2–10 mm Ry 350; C245 В.5 from 4 to 20 mm 240, over 20 mm 230).
+TEST(ResultTexts, SteelLineUnderSp16NamesTheCodeAndTheTable) {
+    const struct {
+        int code;
+        const char* steel;
+        int sechType;
+        double t;
+        double ry;
+        const char* line;
+    } cases[] = {
+        {2, "C345K", SechEqualAnglesT, 8, 340,
+         "Сталь C345K, Ry = 340 МПа (табл. В.5 СП 16.13330.2017)"},
+        {2, "C345K", SechSquareHollow, 8, 350,
+         "Сталь C345K, Ry = 350 МПа (табл. В.3 СП 16.13330.2017)"},
+        {2, "C345K", SechPipe, 10, 350, "Сталь C345K, Ry = 350 МПа (табл. В.3 СП 16.13330.2017)"},
+        {2, "C245", SechTee, 20, 240, "Сталь C245, Ry = 240 МПа (табл. В.5 СП 16.13330.2017)"},
+        {2, "C245", SechTee, 20.5, 230, "Сталь C245, Ry = 230 МПа (табл. В.5 СП 16.13330.2017)"},
+        // Ry kept from the grade's first row for a thickness over its rows
+        {2, "C245", SechTee, 20.5, 240, "Сталь C245, Ry = 240 МПа (СП 16.13330.2017)"},
+        // no row for angles: C235 is sheet only
+        {2, "C235", SechEqualAnglesCross, 8, 230, "Сталь C235, Ry = 230 МПа (СП 16.13330.2017)"},
+        {2, "", SechPipe, 4, 250, "Сталь , Ry = 250 МПа (СП 16.13330.2017)"}, // typed Ry
+        // the older codes: as always
+        {0, "C345K", SechEqualAnglesT, 8, 340, "Сталь C345K, Ry = 340 МПа"},
+        {1, "C345K", SechEqualAnglesT, 8, 340, "Сталь C345K, Ry = 340 МПа"},
+        {1, "C245", SechTee, 20, 240, "Сталь C245, Ry = 240 МПа"},
+    };
+    for (const auto& c : cases) {
+        resetDesignState();
+        DesignState& s = designState();
+        s.NormIndex = std::uint8_t(c.code);
+        s.SteelName = QString::fromUtf8(c.steel);
+        s.SechType = std::uint16_t(c.sechType);
+        s.Tst = c.t;
+        s.Ry = c.ry;
+        EXPECT_EQ(resultTexts(true).label11.toStdString(), c.line) << c.code << " " << c.steel;
+    }
+}
+
 } // namespace

@@ -110,10 +110,51 @@ TEST(HelpTopics, EveryContentsEntryHasARealTopic) {
         EXPECT_GT(helpTopicPlainText(e.topicId).size(), 800);
     }
     EXPECT_EQ(topicCount, 18);
-    // One topic outside the contents file: the project window's, reached by F1
-    // and the index.
-    EXPECT_EQ(helpTopicIds().size(), 19);
+    // Two topics outside the contents file: the project window's, reached by F1
+    // and the index, and that of SP 16.13330.2017, in the viewer's contents.
+    EXPECT_EQ(helpTopicIds().size(), 20);
     EXPECT_TRUE(helpTopicIds().contains(QStringLiteral("Project")));
+    EXPECT_TRUE(helpTopicIds().contains(QStringLiteral("Sp16")));
+}
+
+// The viewer's contents: the file's entries, in their order, with the topic of
+// SP 16.13330.2017 as appendix 5 among the appendices; every entry opens a
+// written topic with the entry's title.
+TEST(HelpTopics, TheViewersContentsAddTheSp16Topic) {
+    const QList<HelpContentsEntry> file = parseHelpContents(helpContentsFileLines()).entries;
+    const QList<HelpContentsEntry> viewer = parseHelpContents(helpViewerContentsLines()).entries;
+    ASSERT_EQ(viewer.size(), file.size() + 1);
+    int added = -1;
+    for (int i = 0, j = 0; i < viewer.size(); ++i) {
+        if (viewer[i].topicId == QStringLiteral("Sp16")) {
+            added = i;
+            continue;
+        }
+        EXPECT_EQ(viewer[i].title, file[j].title) << i;
+        EXPECT_EQ(viewer[i].topicId, file[j].topicId) << i;
+        ++j;
+    }
+    ASSERT_GT(added, 0);
+    EXPECT_EQ(viewer[added].title, QStringLiteral("Приложение 5.  Расчет по СП 16.13330.2017"));
+    EXPECT_EQ(viewer[added - 1].topicId, QStringLiteral("Topic16"));
+    EXPECT_EQ(viewer[viewer[added].parent].title, QStringLiteral("Приложения"));
+    for (const HelpContentsEntry& e : viewer) {
+        if (e.topicId.isEmpty())
+            continue;
+        SCOPED_TRACE(e.topicId.toStdString());
+        ASSERT_TRUE(helpTopicExists(e.topicId));
+        EXPECT_EQ(helpTopicTitle(e.topicId).toLower().toStdString(),
+                  e.title.simplified().toLower().toStdString());
+    }
+    // The topics stand in the viewer's contents order.
+    EXPECT_EQ(helpTopicIds().indexOf(QStringLiteral("Sp16")),
+              helpTopicIds().indexOf(QStringLiteral("Topic16")) + 1);
+}
+
+// The topics that discuss the design codes lead to the topic of SP 16.13330.2017.
+TEST(HelpTopics, TopicsOnTheCodesLinkTheSp16Topic) {
+    for (const char* topic : {"Begin", "Step2", "Step4", "Step9", "Topic12", "Topic14", "Step16"})
+        EXPECT_TRUE(helpTopicHtml(topic).contains(QStringLiteral("href=\"Sp16.html\""))) << topic;
 }
 
 TEST(HelpTopics, LinksBetweenTopicsLeadToTopics) {
@@ -157,6 +198,29 @@ TEST(HelpTopics, StateTheDesignValuesTheyExplain) {
           "ГОСТ 10704-91", "ГОСТ 8732-78", "ГОСТ 30245-2003"}},
         {"Step9", {"C345K", "16Г2АФ", "Ry выбрано неверно!"}},
         {"Topic19", {"команд", "как есть"}},
+        {"Sp16",
+         {"φ = 1 при λ̄ < 0.6",
+          "0.984",
+          "КС-3 (повышенный)",
+          "1.1",
+          "КС-2 (нормальный)",
+          "КС-1 (пониженный)",
+          "0.8",
+          "ГОСТ 27751-2014",
+          "ГОСТ 27772-2015",
+          "таблица В.5",
+          "таблица В.3",
+          "C550, C590 и C690 не предлагаются",
+          "Ru/γu",
+          "до C390 включительно",
+          "C355П",
+          "C390П",
+          "C440",
+          "Ry = 350",
+          "345, 480, 340, 470",
+          "392",
+          "393",
+          "Ryn ≤ 440"}},
     };
     for (const Case& c : cases) {
         const QString text = helpTopicPlainText(c.topic);

@@ -83,7 +83,7 @@ TEST(HelpWindowTest, ContentsTreeMirrorsTheContentsFileAndFollowsThePage) {
     int items = 0;
     for (QTreeWidgetItemIterator it(tree); *it; ++it)
         ++items;
-    EXPECT_EQ(items, 20);
+    EXPECT_EQ(items, 21); // the file's 20 entries and the topic of SP 16.13330.2017
 
     w->openContext(13);
     ASSERT_NE(tree->currentItem(), nullptr);
@@ -93,6 +93,14 @@ TEST(HelpWindowTest, ContentsTreeMirrorsTheContentsFileAndFollowsThePage) {
     QTreeWidgetItem* step6 = tree->topLevelItem(2)->child(5);
     emit tree->itemActivated(step6, 0);
     EXPECT_EQ(w->currentTopicId(), "Step6");
+
+    // Appendix 5, SP 16.13330.2017: after appendix 4 among the appendices.
+    QTreeWidgetItem* appendices = tree->topLevelItem(3);
+    ASSERT_EQ(appendices->childCount(), 5);
+    QTreeWidgetItem* sp16 = appendices->child(4);
+    EXPECT_EQ(sp16->text(0).toStdString(), "Приложение 5.  Расчет по СП 16.13330.2017");
+    emit tree->itemActivated(sp16, 0);
+    EXPECT_EQ(w->currentTopicId(), "Sp16");
 }
 
 TEST(HelpWindowTest, IndexSearchOpensTheFoundTopic) {

@@ -88,6 +88,65 @@ TEST_F(FormFiTest, SpCodeEnablesTheCurveListAndRecomputes) {
     EXPECT_EQ(s(result()), "0.8049");
 }
 
+// SP 16.13330.2017, the third code of the list: φ = 1 below λ̄ = 0.6 for the curves a and b,
+// curve c by the formula; above 0.6 the curves of SP 53-102-2004. Ry = 515 MPa makes
+// λ̄ = λ · √(515 / 206000) = λ / 20. Expected values worked by hand from formulas (8), (9):
+// λ̄ 0.5, c: δ = 9.87 · (1 − 0.04 + 0.14 · 0.5) + 0.25 = 10.4161,
+// φ = 0.5 · (10.4161 − √(10.4161² − 39.48 · 0.25)) / 0.25 = 0.97016.
+TEST_F(FormFiTest, Sp16CodeTakesPhiOneBelowPointSixForCurvesAAndB) {
+    ASSERT_EQ(combo("ComboBox2").count(), 3);
+    EXPECT_EQ(s(combo("ComboBox2").itemText(2)), "СП 16.13330.2017");
+    combo("ComboBox2").setCurrentIndex(2);
+    EXPECT_TRUE(combo("ComboBox3").isEnabled());
+
+    const struct {
+        int code;
+        int curve; // item of ComboBox3: 0 a, 1 b, 2 c
+        const char* lambda;
+        const char* result;
+        const char* why;
+    } cases[] = {
+        {2, 0, " 10.", "1.0000", "λ̄ 0.5, a: below 0.6"},
+        {2, 1, " 10.", "1.0000", "λ̄ 0.5, b: below 0.6"},
+        {2, 2, " 10.", "0.9702", "λ̄ 0.5, c: the formula"},
+        {1, 1, " 10.", "0.9949", "λ̄ 0.5, b, SP 53-102-2004: the formula from 0.4"},
+        {1, 2, " 10.", "0.9702", "λ̄ 0.5, c, SP 53-102-2004"},
+        {2, 0, " 11.8", "1.0000", "λ̄ 0.59, a"},
+        {2, 1, " 11.8", "1.0000", "λ̄ 0.59, b"},
+        {2, 2, " 11.8", "0.9578", "λ̄ 0.59, c"},
+        {2, 0, " 12.2", "0.9932", "λ̄ 0.61, a: the formula"},
+        {2, 1, " 12.2", "0.9848", "λ̄ 0.61, b: the formula"},
+        {2, 2, " 12.2", "0.9550", "λ̄ 0.61, c"},
+    };
+    for (const auto& c : cases) {
+        setFi(c.code, c.lambda, "515");
+        {
+            const QSignalBlocker quiet(combo("ComboBox3"));
+            combo("ComboBox3").setCurrentIndex(c.curve);
+        }
+        form.BitBtn1Click();
+        EXPECT_EQ(s(result()), c.result) << c.why;
+    }
+    // Well above 0.6 the two SP codes agree (the values of the SP 53-102-2004 test above).
+    const char* byCurve[] = {"0.8715", "0.8188", "0.7359"};
+    for (int curve = 0; curve < 3; ++curve) {
+        setFi(2, "60 .", "240");
+        combo("ComboBox3").setCurrentIndex(curve);
+        form.BitBtn1Click();
+        EXPECT_EQ(s(result()), byCurve[curve]) << curve;
+    }
+    // Back to SNiP: the curve list is off again.
+    combo("ComboBox2").setCurrentIndex(0);
+    EXPECT_FALSE(combo("ComboBox3").isEnabled());
+    EXPECT_EQ(s(result()), "0.8049");
+    // A φe mode resets SP 16 to SNiP as it does SP 53-102-2004.
+    combo("ComboBox2").setCurrentIndex(2);
+    combo("ComboBox1").setCurrentIndex(1);
+    EXPECT_EQ(combo("ComboBox2").currentIndex(), 0);
+    EXPECT_FALSE(combo("ComboBox2").isEnabled());
+    EXPECT_TRUE(modal.shown().empty());
+}
+
 TEST_F(FormFiTest, FieModesResetAndLockTheCode) {
     combo("ComboBox2").setCurrentIndex(1); // SP, then a φe mode
     const struct {
@@ -166,6 +225,8 @@ TEST_F(FormFiTest, UndefinedPhiIsRejectedAndThePreviousResultKept) {
         {0, "60 .", "  0", "Ry = 0, SNiP"},
         {1, "  0.", "240", "λ = 0, SP"},
         {1, "60 .", "  0", "Ry = 0, SP"},
+        {2, "  0.", "240", "λ = 0, SP 16"},
+        {2, "60 .", "  0", "Ry = 0, SP 16"},
         {0, "999.99", "999", "λ̄ = 69.6, beyond the pole of the SNiP formula"},
         {0, "731.6", "999", "λ̄ = 50.95, the SNiP formula gives φ > 1"},
     };
