@@ -654,6 +654,8 @@ void AdditionalDataDialog::showCodeTexts() {
            : QStringLiteral("К Л А С С Ы   О Т В Е Т С Т В Е Н Н О С Т И    З Д А Н И Й "));
     gammaNGroup_->setToolTip(on ? QStringLiteral("Коэффициент надежности по ответственности")
                                 : QStringLiteral("Коэффициент надежности по назначению "));
+    // The classes' longer captions keep the whole width they need.
+    gammaNGroup_->setMinimumWidth(on ? gammaNGroup_->sizeHint().width() : 0);
     gammaNPages_->setTabVisible(0, !on);
     gammaNPages_->setTabVisible(1, !on);
     gammaNPages_->setTabVisible(2, on);
