@@ -2,7 +2,12 @@
 
 #include "app/MemberInputDialog.h"
 #include "app/ReferenceTexts.h"
+#include "app/SteelOfCode.h"
 #include "app/SteelTable.h"
+#include "calc/GammaNSp16.h"
+#include "calc/MemosSp16.h"
+#include "calc/Phi.h"
+#include "calc/SteelSp16.h"
 #include "core/DesignState.h"
 #include "tools/HelpEngine.h"
 
@@ -136,20 +141,31 @@ AdditionalDataDialog::AdditionalDataDialog(QWidget* parent) : QDialog(parent) {
 QWidget* AdditionalDataDialog::buildGammaNTab() {
     auto* tab = new QWidget;
     auto* layout = new QVBoxLayout(tab);
-    layout->addWidget(heading(tab, QStringLiteral("γn - коэффициент надежности по назначению")));
+    gammaNHeading_ = heading(tab, QStringLiteral("γn - коэффициент надежности по назначению"));
+    layout->addWidget(gammaNHeading_);
     auto* panel = new QLabel(
         QStringLiteral("К Л А С С Ы   О Т В Е Т С Т В Е Н Н О С Т И    З Д А Н И Й "), tab);
     panel->setFrameShape(QFrame::StyledPanel);
     panel->setAlignment(Qt::AlignCenter);
     layout->addWidget(panel);
+    gammaNPanel_ = panel;
 
     auto* row = new QHBoxLayout;
     auto* group = new QGroupBox(QStringLiteral(" Выберете коэффициент"), tab);
     group->setToolTip(QStringLiteral("Коэффициент надежности по назначению "));
+    gammaNGroup_ = group;
     auto* g = new QVBoxLayout(group);
     RadioButton1 = radio(group, g, "RadioButton1", QStringLiteral(" Класс I     =  1"));
     RadioButton2 = radio(group, g, "RadioButton2", QStringLiteral(" Класс II    =   0.95"));
     RadioButton3 = radio(group, g, "RadioButton3", QStringLiteral(" Класс III   =  0.9"));
+    // The classes of ГОСТ 27751-2014, shown under SP 16.13330.2017 only.
+    static const char* const classNames[] = {"RadioButtonKS3", "RadioButtonKS2", "RadioButtonKS1"};
+    for (std::size_t i = 0; i < kGammaNChoicesSp16.size(); ++i) {
+        QRadioButton* b =
+            radio(group, g, classNames[i], QString::fromUtf16(kGammaNChoicesSp16[i].caption));
+        b->setHidden(true);
+        gammaNSp16_ << b;
+    }
     RadioButton4 = radio(group, g, "RadioButton4", QStringLiteral("Другое..."));
     RxSpinEdit3 = new QDoubleSpinBox(group);
     RxSpinEdit3->setObjectName(QStringLiteral("RxSpinEdit3"));
@@ -168,6 +184,9 @@ QWidget* AdditionalDataDialog::buildGammaNTab() {
                   QStringLiteral("Приказ №91 Госстроя РБ от 30.10.1992"));
     pages->addTab(memo(pages, responsibilityClassesLoadsCodeText()),
                   QStringLiteral("СНиП 2.01.07 - 85 "));
+    pages->addTab(memo(pages, gammaNMemoSp16()), QStringLiteral("ГОСТ 27751-2014"));
+    pages->setTabVisible(2, false);
+    gammaNPages_ = pages;
     row->addWidget(pages, 1);
     layout->addLayout(row, 1);
     return tab;
@@ -176,8 +195,9 @@ QWidget* AdditionalDataDialog::buildGammaNTab() {
 QWidget* AdditionalDataDialog::buildGammaCTab() {
     auto* tab = new QWidget;
     auto* layout = new QVBoxLayout(tab);
-    layout->addWidget(heading(tab, QStringLiteral("Коэффициент условий работы по СНиП II-23-81*  "
-                                                  "\" Стальные конструкции\"")));
+    gammaCHeading_ = heading(tab, QStringLiteral("Коэффициент условий работы по СНиП II-23-81*  "
+                                                 "\" Стальные конструкции\""));
+    layout->addWidget(gammaCHeading_);
     auto* row = new QHBoxLayout;
     auto* group = new QGroupBox(QStringLiteral(" Выберете коэффициент "), tab);
     group->setToolTip(QStringLiteral("Коэффициент условий работы "));
@@ -190,7 +210,8 @@ QWidget* AdditionalDataDialog::buildGammaCTab() {
     g->addStretch();
     RadioButton6->setChecked(true);
     row->addWidget(group);
-    row->addWidget(memo(tab, workingConditionsText()), 1);
+    gammaCMemo_ = memo(tab, workingConditionsText());
+    row->addWidget(gammaCMemo_, 1);
     layout->addLayout(row, 1);
     return tab;
 }
@@ -198,10 +219,12 @@ QWidget* AdditionalDataDialog::buildGammaCTab() {
 QWidget* AdditionalDataDialog::buildSteelTab() {
     auto* tab = new QWidget;
     auto* layout = new QVBoxLayout(tab);
-    layout->addWidget(
-        heading(tab, QStringLiteral("Класс стали по СНиП II-23-81*  \"Стальные конструкции\"")));
+    steelHeading_ =
+        heading(tab, QStringLiteral("Класс стали по СНиП II-23-81*  \"Стальные конструкции\""));
+    layout->addWidget(steelHeading_);
     auto* row = new QHBoxLayout;
     auto* group = new QGroupBox(QStringLiteral("Сталь"), tab);
+    steelGroup_ = group;
     group->setToolTip(QStringLiteral("Класс стали по ГОСТ 27772-88"));
     auto* g = new QVBoxLayout(group);
     for (int i = 0; i < int(steelChoices().size()); ++i) {
@@ -220,6 +243,20 @@ QWidget* AdditionalDataDialog::buildSteelTab() {
     G2AF = steelButtons_[9];
     Stal20->setToolTip(QStringLiteral("ГОСТ 8731-87"));
     G2AF->setToolTip(QStringLiteral("ТУ 14-3-567-76"));
+    // The grades of SP 16.13330.2017, shown under that code only.
+    const QStringList sp16Names = sp16Grades();
+    for (int i = 0; i < sp16Names.size(); ++i) {
+        QRadioButton* b = radio(group, g, "", sp16Names[i]);
+        b->setObjectName(QStringLiteral("Sp16Steel%1").arg(i + 1));
+        b->setHidden(true);
+        steelSp16_ << b;
+        connect(b, &QRadioButton::toggled, this, [this, i](bool on) {
+            if (!on)
+                return;
+            selectGridRowOfSp16(i);
+            RxRyNew->setEnabled(false);
+        });
+    }
     SteelNew = radio(group, g, "SteelNew", QStringLiteral("Ry = ..."));
     RxRyNew = new QSpinBox(group);
     RxRyNew->setObjectName(QStringLiteral("RxRyNew"));
@@ -244,7 +281,7 @@ QWidget* AdditionalDataDialog::buildSteelTab() {
     for (int i = 0; i < int(steelChoices().size()); ++i) {
         const int gridRow = steelChoices()[i].gridRow;
         connect(steelButtons_[i], &QRadioButton::toggled, this, [this, gridRow](bool on) {
-            if (!on)
+            if (!on || sp16())
                 return;
             if (gridRow < gridRows())
                 StringGrid1->selectRow(gridRow - 1);
@@ -258,8 +295,9 @@ QWidget* AdditionalDataDialog::buildSteelTab() {
 QWidget* AdditionalDataDialog::buildCompressionTab() {
     auto* tab = new QWidget;
     auto* layout = new QVBoxLayout(tab);
-    layout->addWidget(heading(tab, QStringLiteral("Предельные гибкости для сжатых стержней "
-                                                  "(СНиП II-23-81*, Таблица 19*)")));
+    compressionHeading_ = heading(tab, QStringLiteral("Предельные гибкости для сжатых стержней "
+                                                      "(СНиП II-23-81*, Таблица 19*)"));
+    layout->addWidget(compressionHeading_);
     auto* assumed = new QHBoxLayout;
     assumed->addWidget(new QLabel(QStringLiteral("Задаемся гибкостью стержня -"), tab));
     GibkostEdit = new QLineEdit(tab);
@@ -316,7 +354,8 @@ QWidget* AdditionalDataDialog::buildCompressionTab() {
     linkSpinToChoice(RadioButton28, RxSpinEdit1);
     restoreEmptiedTo120(RxSpinEdit1);
     row->addWidget(group);
-    row->addWidget(memo(tab, compressionLimitsText()), 1);
+    compressionMemo_ = memo(tab, compressionLimitsText());
+    row->addWidget(compressionMemo_, 1);
     layout->addLayout(row, 1);
     return tab;
 }
@@ -324,8 +363,9 @@ QWidget* AdditionalDataDialog::buildCompressionTab() {
 QWidget* AdditionalDataDialog::buildTensionTab() {
     auto* tab = new QWidget;
     auto* layout = new QVBoxLayout(tab);
-    layout->addWidget(heading(tab, QStringLiteral("Выбор предельных гибкостей для растянутых "
-                                                  "стержней (СНиП II-23-81*, Таблица 20*)")));
+    tensionHeading_ = heading(tab, QStringLiteral("Выбор предельных гибкостей для растянутых "
+                                                  "стержней (СНиП II-23-81*, Таблица 20*)"));
+    layout->addWidget(tensionHeading_);
     auto* row = new QHBoxLayout;
     auto* group = new QGroupBox(QStringLiteral(" Выберете..."), tab);
     group->setToolTip(QStringLiteral("Предельные гибкости для растянутых стержней"));
@@ -347,12 +387,20 @@ QWidget* AdditionalDataDialog::buildTensionTab() {
     linkSpinToChoice(RadioButton29, RxSpinEdit2);
     restoreEmptiedTo120(RxSpinEdit2);
     row->addWidget(group);
-    row->addWidget(memo(tab, tensionLimitsText()), 1);
+    tensionMemo_ = memo(tab, tensionLimitsText());
+    row->addWidget(tensionMemo_, 1);
     layout->addLayout(row, 1);
     return tab;
 }
 
 void AdditionalDataDialog::FormCreate() {
+    fillSnipGrid();
+    StringGrid1->selectRow(0);
+    RxSpinEdit3->setEnabled(false);
+}
+
+void AdditionalDataDialog::fillSnipGrid() {
+    StringGrid1->clear();
     StringGrid1->setColumnCount(steelGridColumns);
     QStringList headings;
     for (int c = 0; c < steelGridColumns; ++c)
@@ -367,12 +415,15 @@ void AdditionalDataDialog::FormCreate() {
             StringGrid1->setItem(r - 1, c, item);
         }
     StringGrid1->resizeColumnsToContents();
-    StringGrid1->selectRow(0);
-    RxSpinEdit3->setEnabled(false);
 }
 
 AdditionalData AdditionalDataDialog::values() const {
     AdditionalData v;
+    // One button of the group is checked: under SP 16 a class of ГОСТ 27751-2014
+    // or "Другое...", under the other codes class I … III or "Другое...".
+    for (int i = 0; i < gammaNSp16_.size(); ++i)
+        if (gammaNSp16_[i]->isChecked())
+            v.gammaN = kGammaNChoicesSp16[std::size_t(i)].gammaN;
     if (RadioButton1->isChecked())
         v.gammaN = 1.0;
     else if (RadioButton2->isChecked())
@@ -396,9 +447,14 @@ AdditionalData AdditionalDataDialog::values() const {
     // Only the button counts, not the grid row: Ry of the grade's first
     // thickness range; the rolled thickness refines it later.
     for (int i = 0; i < int(steelChoices().size()); ++i)
-        if (steelButtons_[i]->isChecked()) {
+        if (!sp16() && steelButtons_[i]->isChecked()) {
             v.steelName = QString::fromUtf8(steelChoices()[i].name);
             v.ry = steelChoices()[i].ry;
+        }
+    for (int i = 0; i < steelSp16_.size(); ++i)
+        if (sp16() && steelSp16_[i]->isChecked()) {
+            v.steelName = steelSp16_[i]->text();
+            v.ry = *sp16FirstRowRy(v.steelName);
         }
     if (SteelNew->isChecked()) {
         v.steelName = QString();
@@ -441,7 +497,10 @@ void AdditionalDataDialog::setExtraSteelsEnabled(bool enabled) {
 }
 
 void AdditionalDataDialog::chooseFirstSteel() {
-    RadioButton10->setChecked(true);
+    if (sp16())
+        steelSp16_[sp16Grades().indexOf(sp16Offered_.front())]->setChecked(true);
+    else
+        RadioButton10->setChecked(true);
 }
 
 int AdditionalDataDialog::gridRows() const {
@@ -450,10 +509,13 @@ int AdditionalDataDialog::gridRows() const {
 
 void AdditionalDataDialog::setGridRows(int rowsWithHeading) {
     // Rows beyond the count are dropped from view, not from the table: the
-    // cells stay as filled at creation.
+    // cells stay as filled at creation. Under SP 16 the grid holds that
+    // code's grades; the count applies again when the code is switched back.
+    shownRows_ = rowsWithHeading;
+    if (sp16())
+        return;
     for (int r = 0; r < steelGridDataRows; ++r)
         StringGrid1->setRowHidden(r, r + 1 >= rowsWithHeading);
-    shownRows_ = rowsWithHeading;
 }
 
 int AdditionalDataDialog::gridRow() const {
@@ -473,6 +535,14 @@ void AdditionalDataDialog::StringGrid1Click() {
     const int row = gridRow();
     if (row < 1)
         return;
+    if (sp16()) {
+        const int grade = sp16GridGrade_[std::size_t(row - 1)];
+        if (grade < 0)
+            SteelNew->setChecked(true);
+        else
+            steelSp16_[grade]->setChecked(true);
+        return;
+    }
     const int choice = steelChoiceOfGridRow(row);
     if (choice < 0)
         SteelNew->setChecked(true);
@@ -498,4 +568,153 @@ void AdditionalDataDialog::showHelp() {
     else if (tab == TabSheet4 || tab == TabSheet5)
         context = helpContextSlenderness;
     HelpEngine::showTopic(this, context);
+}
+
+// ---- The design code --------------------------------------------------------------
+
+bool AdditionalDataDialog::sp16() const {
+    return code_ == calc::CodeSp16;
+}
+
+QString AdditionalDataDialog::checkedGrade() const {
+    if (SteelNew->isChecked())
+        return QString();
+    return values().steelName;
+}
+
+void AdditionalDataDialog::setDesignCode(int code, bool stepByStep) {
+    const bool toSp16 = code == calc::CodeSp16;
+    if (toSp16 == sp16() && (!toSp16 || stepByStep == stepByStep_)) {
+        code_ = code;
+        return; // the same tables (codes 0 and 1 share them)
+    }
+    const QString grade = checkedGrade();
+    const bool typedRy = SteelNew->isChecked();
+    const bool typedGammaN = RadioButton4->isChecked();
+    const bool codeChanges = toSp16 != sp16();
+    code_ = code;
+    stepByStep_ = stepByStep;
+
+    for (QRadioButton* b : {RadioButton1, RadioButton2, RadioButton3})
+        b->setHidden(toSp16);
+    for (QRadioButton* b : gammaNSp16_)
+        b->setHidden(!toSp16);
+    for (int i = 0; i < int(steelChoices().size()); ++i)
+        steelButtons_[i]->setHidden(toSp16);
+    sp16Offered_ = toSp16 ? steelGradesOfCode(code, stepByStep) : QStringList();
+    for (QRadioButton* b : steelSp16_)
+        b->setHidden(!sp16Offered_.contains(b->text()));
+    showCodeTexts();
+
+    if (codeChanges && !typedGammaN) {
+        if (toSp16)
+            gammaNSp16_[kGammaNDefaultChoiceSp16]->setChecked(true);
+        else
+            RadioButton1->setChecked(true);
+    }
+
+    if (toSp16) {
+        fillSp16Grid();
+    } else {
+        fillSnipGrid();
+        for (int r = 0; r < steelGridDataRows; ++r)
+            StringGrid1->setRowHidden(r, r + 1 >= shownRows_);
+    }
+
+    // The grade carried over: the same when the code offers it, else the
+    // first grade offered (a grade keeps no Ry the code does not give).
+    if (typedRy) {
+        SteelNew->setChecked(true);
+        if (toSp16)
+            StringGrid1->selectRow(StringGrid1->rowCount() - 1); // "Прочее"
+        return;
+    }
+    const CodeSteel steel = steelUnderCode(code, stepByStep, grade, 0);
+    if (toSp16) {
+        steelSp16_[sp16Grades().indexOf(steel.name)]->setChecked(true);
+        selectGridRowOfSp16(sp16Grades().indexOf(steel.name));
+    } else {
+        for (int i = 0; i < int(steelChoices().size()); ++i)
+            if (QString::fromUtf8(steelChoices()[i].name) == steel.name) {
+                steelButtons_[i]->setChecked(true);
+                const int gridRow = steelChoices()[i].gridRow;
+                if (gridRow < gridRows())
+                    StringGrid1->selectRow(gridRow - 1);
+            }
+    }
+}
+
+void AdditionalDataDialog::showCodeTexts() {
+    const bool on = sp16();
+    gammaNHeading_->setText(
+        on ? QStringLiteral("γn - коэффициент надежности по ответственности по ГОСТ 27751-2014")
+           : QStringLiteral("γn - коэффициент надежности по назначению"));
+    gammaNPanel_->setText(
+        on ? QStringLiteral("К Л А С С Ы   С О О Р У Ж Е Н И Й ")
+           : QStringLiteral("К Л А С С Ы   О Т В Е Т С Т В Е Н Н О С Т И    З Д А Н И Й "));
+    gammaNGroup_->setToolTip(on ? QStringLiteral("Коэффициент надежности по ответственности")
+                                : QStringLiteral("Коэффициент надежности по назначению "));
+    // The classes' longer captions keep the whole width they need.
+    gammaNGroup_->setMinimumWidth(on ? gammaNGroup_->sizeHint().width() : 0);
+    gammaNPages_->setTabVisible(0, !on);
+    gammaNPages_->setTabVisible(1, !on);
+    gammaNPages_->setTabVisible(2, on);
+    gammaNPages_->setCurrentIndex(on ? 2 : 0);
+
+    gammaCHeading_->setText(on ? QStringLiteral("Коэффициент условий работы по СП 16.13330.2017 "
+                                                "\"Стальные конструкции\"")
+                               : QStringLiteral("Коэффициент условий работы по СНиП II-23-81*  "
+                                                "\" Стальные конструкции\""));
+    gammaCMemo_->setPlainText(on ? gammaCMemoSp16() : workingConditionsText());
+
+    steelHeading_->setText(on ? QStringLiteral("Сталь по СП 16.13330.2017 \"Стальные конструкции\" "
+                                               "(таблицы В.5 и В.3)")
+                              : QStringLiteral("Класс стали по СНиП II-23-81*  "
+                                               "\"Стальные конструкции\""));
+    steelGroup_->setToolTip(on ? QStringLiteral("Сталь по ГОСТ 27772-2015")
+                               : QStringLiteral("Класс стали по ГОСТ 27772-88"));
+
+    compressionHeading_->setText(on ? QStringLiteral("Предельные гибкости для сжатых стержней "
+                                                     "по СП 16.13330.2017 (таблица 32)")
+                                    : QStringLiteral("Предельные гибкости для сжатых стержней "
+                                                     "(СНиП II-23-81*, Таблица 19*)"));
+    compressionMemo_->setPlainText(on ? compressionLimitsMemoSp16() : compressionLimitsText());
+    tensionHeading_->setText(on ? QStringLiteral("Выбор предельных гибкостей для растянутых "
+                                                 "стержней по СП 16.13330.2017 (таблица 33)")
+                                : QStringLiteral("Выбор предельных гибкостей для растянутых "
+                                                 "стержней (СНиП II-23-81*, Таблица 20*)"));
+    tensionMemo_->setPlainText(on ? tensionLimitsMemoSp16() : tensionLimitsText());
+}
+
+void AdditionalDataDialog::fillSp16Grid() {
+    const QStringList all = sp16Grades();
+    const std::vector<Sp16GridRow> rows = sp16SteelGrid(sp16Offered_);
+    StringGrid1->clear();
+    StringGrid1->setColumnCount(steelGridColumns);
+    QStringList headings;
+    for (int c = 0; c < steelGridColumns; ++c)
+        headings << steelGridHeading(c);
+    StringGrid1->setHorizontalHeaderLabels(headings);
+    StringGrid1->setRowCount(int(rows.size()));
+    sp16GridGrade_.clear();
+    for (int r = 0; r < int(rows.size()); ++r) {
+        StringGrid1->setRowHidden(r, false);
+        for (int c = 0; c < steelGridColumns; ++c) {
+            auto* item = new QTableWidgetItem(rows[std::size_t(r)].cells[std::size_t(c)]);
+            item->setTextAlignment(c == 1 ? Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter)
+                                          : Qt::Alignment(Qt::AlignCenter));
+            StringGrid1->setItem(r, c, item);
+        }
+        const int grade = rows[std::size_t(r)].grade;
+        sp16GridGrade_.push_back(grade < 0 ? -1 : int(all.indexOf(sp16Offered_[grade])));
+    }
+    StringGrid1->resizeColumnsToContents();
+}
+
+void AdditionalDataDialog::selectGridRowOfSp16(int index) {
+    for (std::size_t r = 0; r < sp16GridGrade_.size(); ++r)
+        if (sp16GridGrade_[r] == index) {
+            StringGrid1->selectRow(int(r));
+            return;
+        }
 }

@@ -7,11 +7,24 @@
 // RxSpinEdit1 … RxSpinEdit3, GibkostEdit, StringGrid1, BitBtn1 … BitBtn3).
 // Selections stay as the user left them, also after "Отмена"; the main window
 // stores them on OK.
+//
+// Under SP 16.13330.2017 (setDesignCode) the γn tab offers the classes of
+// ГОСТ 27751-2014 (RadioButtonKS3, RadioButtonKS2, RadioButtonKS1 and the
+// same "Другое..."), the steel tab the grades of the code (Sp16Steel1 … in
+// sp16Grades() order) with their rows of tables В.5 and В.3 in StringGrid1,
+// and the memos and titles name the code; the controls of the other codes are
+// hidden meanwhile and come back as they were.
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
+#include <QVector>
+#include <vector>
 
 class QDoubleSpinBox;
+class QGroupBox;
+class QLabel;
+class QPlainTextEdit;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -38,6 +51,15 @@ public:
     explicit AdditionalDataDialog(QWidget* parent = nullptr);
 
     AdditionalData values() const;
+
+    // The tables of the project's design code (NormIndex) for the mode: under
+    // SP 16.13330.2017 the step-by-step mode offers its grades up to C390.
+    // Switching between code 2 and the others carries the checked grade over
+    // when the new code knows it and checks the first grade offered when it
+    // does not; a typed-in Ry and a typed γn stay. Codes 0 and 1 share the
+    // dialog: switching between them changes nothing.
+    void setDesignCode(int code, bool stepByStep);
+    int designCode() const { return code_; }
 
     // Rows of StringGrid1 counted with its heading row (22, 21 or 19).
     int gridRows() const;
@@ -125,6 +147,34 @@ private:
     QWidget* buildTensionTab();
     void stepUpDown(int delta);
     void showHelp();
+    void fillSnipGrid();
+    void fillSp16Grid();
+    void showCodeTexts();
+    void selectGridRowOfSp16(int index);
+    QString checkedGrade() const;
+    bool sp16() const;
+
+    // The texts that name the code, and the pages of the γn memo.
+    QLabel* gammaNHeading_ = nullptr;
+    QLabel* gammaNPanel_ = nullptr;
+    QGroupBox* gammaNGroup_ = nullptr;
+    QTabWidget* gammaNPages_ = nullptr;
+    QLabel* gammaCHeading_ = nullptr;
+    QPlainTextEdit* gammaCMemo_ = nullptr;
+    QLabel* steelHeading_ = nullptr;
+    QGroupBox* steelGroup_ = nullptr;
+    QLabel* compressionHeading_ = nullptr;
+    QPlainTextEdit* compressionMemo_ = nullptr;
+    QLabel* tensionHeading_ = nullptr;
+    QPlainTextEdit* tensionMemo_ = nullptr;
+
+    // SP 16.13330.2017: γn by ГОСТ 27751-2014 (kGammaNChoicesSp16 order) and the grades.
+    QVector<QRadioButton*> gammaNSp16_;
+    QVector<QRadioButton*> steelSp16_;      // sp16Grades() order
+    QStringList sp16Offered_;               // the grades shown, in that order
+    std::vector<int> sp16GridGrade_;        // grid row (0-based) → index into sp16Grades(), -1
+    int code_ = 0;
+    bool stepByStep_ = false;
 
     QRadioButton* steelButtons_[10] = {};
     int upDownPosition_ = 90;

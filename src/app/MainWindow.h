@@ -177,6 +177,10 @@ private:
     // Opens the additional-data dialog on one tab (0-based); tabs 1 to 3 are
     // shown, tabs 4 and 5 as `limits` says. Stores on OK.
     void openAdditionalData(int tab, LimitTabs limits);
+    // After the passport changed the design code to or from SP 16.13330.2017:
+    // the additional-data dialog shows the code's tables and the stored steel
+    // is one of the code's.
+    void followDesignCode();
     void setModeBar(bool shown);
     // The question before a mode starts a new calculation.
     static QString restartQuestion();

@@ -6,7 +6,9 @@
 #include "app/MemberInputDialog.h"
 #include "app/PassportDialog.h"
 #include "app/PassportNames.h"
+#include "app/SteelOfCode.h"
 #include "app/WholeNumber.h"
+#include "calc/Phi.h"
 #include "calc/RodCalc.h"
 #include "common/Modal.h"
 #include "common/TextToReal.h"
@@ -26,8 +28,12 @@ void MainWindow::DialogPassport() {
     if (Modal::exec(*passport_) != QDialog::Accepted)
         return;
     const Passport p = passport_->passport();
+    const int previousCode = ds.NormIndex;
     ds.NormIndex = std::uint8_t(p.normIndex);
     ds.Normy = p.norms;
+    // SNiP II-23-81* and SP 53-102-2004 share their steels; SP 16 has its own.
+    if ((previousCode == calc::CodeSp16) != (ds.NormIndex == calc::CodeSp16))
+        followDesignCode();
     const PassportFileNames names = passportFileNames(p.fileName);
     ds.FileName = names.fileName;
     ds.Shifr = p.shifr;
@@ -35,6 +41,22 @@ void MainWindow::DialogPassport() {
     ds.Organizacia = p.organisation;
     ds.TabFileName = names.tabFileName;
     showDesignCode();
+}
+
+void MainWindow::followDesignCode() {
+    DesignState& ds = designState();
+    const bool stepByStep = isStepByStep();
+    additionalData_->setDesignCode(ds.NormIndex, stepByStep);
+    // The stored steel follows too: a grade the code knows takes the code's
+    // Ry of its first range; a grade it does not know gives way to the first
+    // grade offered, and the engineer is told, never left with an Ry no table
+    // of the code gives.
+    const QString grade = ds.SteelName;
+    const CodeSteel steel = steelUnderCode(ds.NormIndex, stepByStep, grade, ds.Ry);
+    ds.SteelName = steel.name;
+    ds.Ry = steel.ry;
+    if (steel.replaced)
+        Modal::inform(this, steelReplacedText(grade, ds.Normy, steel));
 }
 
 void MainWindow::StraingButtonClick() {
@@ -95,6 +117,7 @@ void MainWindow::openAdditionalData(int tab, LimitTabs limits) {
     DesignState& ds = designState();
     ds.NextStep = false;
     AdditionalDataDialog* f = additionalData_;
+    f->setDesignCode(ds.NormIndex, isStepByStep());
     for (int t = 0; t < 3; ++t)
         f->setTabShown(t, true);
     switch (limits) {

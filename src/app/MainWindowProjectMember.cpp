@@ -2,6 +2,7 @@
 // designed as the project designs it, its results window, and the section the
 // engineer takes afterwards handed back to the project's row.
 
+#include "app/AdditionalDataDialog.h"
 #include "app/MainWindow.h"
 #include "app/MemberInputDialog.h"
 #include "batch/MemberDesign.h"
@@ -69,6 +70,10 @@ void MainWindow::openMember(const batch::Passport& passport, const batch::Member
     ds.NewProject = false;
     ds.AppendReport = QFileInfo::exists(ds.FileName.str()) && QFileInfo::exists(ds.TabFileName);
     ds.RezAction = RezNextMember;
+    // The windows under the project's code (its grade is one the code knows:
+    // the project's reader has checked it).
+    additionalData_->setDesignCode(ds.NormIndex, false);
+    showDesignCode();
 
     MemberInput typed;
     typed.name = member.name;

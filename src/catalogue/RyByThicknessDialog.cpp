@@ -62,8 +62,46 @@ RyByThicknessDialog::RyByThicknessDialog(QWidget* parent) : QDialog(parent) {
 }
 
 void RyByThicknessDialog::prepare(const QString& thicknessLine, const QString& steel) {
+    dropRowsTab();
     StaticText1->setText(thicknessLine);
     showGradeTab(steel);
+}
+
+void RyByThicknessDialog::prepareRows(const QString& thicknessLine, const QString& tabCaption,
+                                      const QStringList& rangeCaptions) {
+    dropRowsTab();
+    StaticText1->setText(thicknessLine);
+    showGradeTab(QString()); // no tab of table 51*
+    rowsTab_ = new QWidget;
+    auto* box = new QGroupBox(QStringLiteral(" Выберете: "), rowsTab_);
+    auto* boxLayout = new QVBoxLayout(box);
+    for (int i = 0; i < rangeCaptions.size(); ++i) {
+        auto* button = new QRadioButton(rangeCaptions[i], box);
+        button->setObjectName(QStringLiteral("Sp16RadioButton%1").arg(i + 1));
+        button->setChecked(i == 0);
+        boxLayout->addWidget(button);
+        rowRadios_ << button;
+    }
+    boxLayout->addStretch();
+    auto* sheetLayout = new QVBoxLayout(rowsTab_);
+    sheetLayout->addWidget(box);
+    RyPageControl->setCurrentIndex(RyPageControl->addTab(rowsTab_, tabCaption));
+}
+
+int RyByThicknessDialog::checkedRow() const {
+    for (int i = 0; i < rowRadios_.size(); ++i)
+        if (rowRadios_[i]->isChecked())
+            return i;
+    return -1;
+}
+
+void RyByThicknessDialog::dropRowsTab() {
+    if (!rowsTab_)
+        return;
+    RyPageControl->removeTab(RyPageControl->indexOf(rowsTab_));
+    delete rowsTab_;
+    rowsTab_ = nullptr;
+    rowRadios_.clear();
 }
 
 bool RyByThicknessDialog::rangeChecked(int grade, int range) const {

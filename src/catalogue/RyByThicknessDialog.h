@@ -5,8 +5,13 @@
 // the tab of the steel's grade with one radio button per thickness range
 // (RadioButton1 … RadioButton18 over all tabs); the Ry step of the selection
 // (SelectionSteps::Ry_New) reads which range was confirmed.
+//
+// Under SP 16.13330.2017 the grade's tab is built from its rows of the table
+// of the section family (prepareRows): one radio button per row
+// (Sp16RadioButton1 …), the other tabs hidden.
 
 #include <QDialog>
+#include <QStringList>
 #include <QVector>
 
 class QLabel;
@@ -25,11 +30,21 @@ public:
     // Whether range `range` of the grade on tab `grade` is the one checked.
     bool rangeChecked(int grade, int range) const;
 
+    // Shows the thickness line and, alone, a tab named `tabCaption` with one
+    // radio button per caption, the first checked.
+    void prepareRows(const QString& thicknessLine, const QString& tabCaption,
+                     const QStringList& rangeCaptions);
+    // The row checked on the tab of prepareRows, -1 when none.
+    int checkedRow() const;
+
 private:
     void showGradeTab(const QString& steel);
+    void dropRowsTab();
 
     QLabel* StaticText1; // "Максимальная толщина проката t = … мм"
     QTabWidget* RyPageControl;
     QPushButton* BitBtn1;                    // "Продолжить"
     QVector<QVector<QRadioButton*>> radios_; // by grade (tab) and range
+    QWidget* rowsTab_ = nullptr;             // the tab of prepareRows
+    QVector<QRadioButton*> rowRadios_;
 };

@@ -1,7 +1,20 @@
 #include "SteelThickness.h"
 
+#include "calc/SteelSp16.h"
 #include "common/NumberFormat.h"
 #include "core/DesignState.h"
+
+namespace {
+
+// A thickness bound of a message: a whole number padded to `width` as
+// fixed(bound, width, 0) writes it, a bound with decimals (3.9) in full.
+QString boundText(double bound, int width) {
+    if (bound == double(num::roundHalfEven(bound)))
+        return num::fixed(bound, width, 0);
+    return num::padLeft(num::general(bound), width);
+}
+
+} // namespace
 
 QString rangeCaption(const SteelThicknessRule& rule, int i) {
     const ThicknessRange& r = rule.ranges[std::size_t(i)];
@@ -12,6 +25,18 @@ QString rangeCaption(const SteelThicknessRule& rule, int i) {
     return QStringLiteral("t св. %1  до %2").arg(num::intText(r.from), num::intText(r.to)) + ry;
 }
 
+QString sp16RangeCaption(const Sp16SteelRow& row) {
+    return QStringLiteral("t ") +
+           (row.fromIncluded ? QStringLiteral("от ") : QStringLiteral("св. ")) +
+           num::general(row.tFrom) + QStringLiteral(" до ") + num::general(row.tTo) +
+           QStringLiteral(" - Ry = ") + num::intText(row.Ry) + QStringLiteral(" МПа");
+}
+
+QString sp16GradeTabCaption(const QString& steel, Sp16Table table) {
+    return QString(steel).insert(1, u'-') + QStringLiteral(" (") + sp16TableName(table) +
+           QStringLiteral(")");
+}
+
 QString thicknessLineText(double tst) {
     return num::cut(QStringLiteral("Максимальная толщина проката t = ") + num::fixed(tst, 2, 2) +
                         QStringLiteral(" мм"),
@@ -20,7 +45,7 @@ QString thicknessLineText(double tst) {
 
 QString wrongRangeText(int kind, double bound, double tst) {
     const QString t = num::cut(num::fixed(tst, 3, 2), 7);
-    const QString b = num::cut(num::fixed(bound, 3, 0), 7);
+    const QString b = num::cut(boundText(bound, 3), 7);
     switch (kind) {
     case 1:
         return QStringLiteral("Ry выбрано неверно! tmax = ") + t + QStringLiteral(" мм > ") + b +
@@ -40,7 +65,7 @@ QString outsideGradeText(double tst, const char* relation, const char* which, do
     return QStringLiteral("Максимальная толщина выбранного Вами проката t=") +
            num::fixed(tst, 2, 2) + QStringLiteral(" мм ") + QString::fromUtf8(relation) +
            QStringLiteral(" ") + QString::fromUtf8(which) + QStringLiteral(" толщины (") +
-           num::fixed(bound, 2, 0) + QStringLiteral(" мм) для проката из стали ") + steel +
+           boundText(bound, 2) + QStringLiteral(" мм) для проката из стали ") + steel +
            QStringLiteral(". Измените толщину проката или класс стали.");
 }
 

@@ -4,12 +4,20 @@
 // (SNiP II-23-81*, table 51*) are design-code data in calc/SteelGrades.h.
 
 #include "calc/SteelGrades.h"
+#include "calc/TablesSp16.h"
 
 #include <QString>
 
 // Caption of the radio button of range i of a grade, as the dialog stores it:
 // "t от  2    до 20  - Ry = 230 МПа", "t св. 20  до 40  - Ry = 220 МПа".
 QString rangeCaption(const SteelThicknessRule& rule, int i);
+
+// Under SP 16.13330.2017, the caption of a row of the grade's table, bounds as
+// the table gives them: "t от 4 до 20 - Ry = 240 МПа", "t св. 20 до 40 - Ry =
+// 230 МПа", "t от 2 до 3.9 - Ry = 250 МПа".
+QString sp16RangeCaption(const Sp16SteelRow& row);
+// The tab of the grade under SP 16: "C-245 (В.5)".
+QString sp16GradeTabCaption(const QString& steel, Sp16Table table);
 
 // "Максимальная толщина проката t = 20.00 мм" (cut to 50 characters).
 QString thicknessLineText(double tst);

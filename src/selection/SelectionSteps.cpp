@@ -1,6 +1,8 @@
 #include "SelectionSteps.h"
 
+#include "calc/Phi.h"
 #include "calc/RodCalc.h"
+#include "calc/SteelSp16.h"
 #include "catalogue/CatalogueWindow.h"
 #include "catalogue/RowEvaluation.h"
 #include "catalogue/RyByThicknessDialog.h"
@@ -166,8 +168,69 @@ bool acceptConfirmedRange(QWidget* parent, const RyByThicknessDialog& dialog, in
 
 } // namespace
 
+void SelectionSteps::confirmSp16RowByThickness() {
+    DesignState& ds = designState();
+    QWidget* parent = context_.parentWindow();
+    const QString steel = ds.SteelName;
+    if (steel.isEmpty()) {
+        // A typed-in Ry: nothing to confirm, as under the other codes.
+        ryByThickness_.prepare(thicknessLineText(ds.Tst), steel);
+        Modal::exec(ryByThickness_);
+        return;
+    }
+    const std::optional<Sp16Table> table = sp16TableOfSection(ds.SechType);
+    const std::vector<Sp16SteelRow> rows =
+        table ? sp16GradeRows(steel, *table) : std::vector<Sp16SteelRow>();
+    if (rows.empty()) {
+        // No row of the grade in the family's table (C235 for an angle): no
+        // thickness of this section fits the grade.
+        Modal::inform(parent, thicknessOutOfGradeText(steel));
+        context_.sectionTypes(); // another section, or another steel
+        return;
+    }
+    QStringList captions;
+    for (const Sp16SteelRow& row : rows)
+        captions << sp16RangeCaption(row);
+    ryByThickness_.prepareRows(thicknessLineText(ds.Tst), sp16GradeTabCaption(steel, *table),
+                               captions);
+    const int count = int(rows.size());
+    for (;;) {
+        if (Modal::exec(ryByThickness_) != QDialog::Accepted)
+            return;
+        QString outside;
+        if (rows.front().below(ds.Tst))
+            outside = thicknessBelowMinText(ds.Tst, rows.front().tFrom, steel);
+        else if (rows.back().above(ds.Tst))
+            outside = thicknessAboveMaxText(ds.Tst, rows.back().tTo, steel);
+        const int holding = sp16RowOf(rows, ds.Tst);
+        if (outside.isEmpty() && holding < 0)
+            outside = thicknessOutOfGradeText(steel); // between two rows (C255, В.3: 3.9 … 4)
+        if (!outside.isEmpty()) {
+            Modal::inform(parent, outside);
+            context_.sectionTypes();
+            return;
+        }
+        // A grade of one row (C345K) has nothing to confirm.
+        const int checked = count > 1 ? ryByThickness_.checkedRow() : holding;
+        if (checked == holding) {
+            ds.Ry = rows[std::size_t(holding)].Ry;
+            return;
+        }
+        if (checked == 0)
+            Window_Message(parent, 1, rows.front().tTo, ds.Tst);
+        else if (checked == count - 1)
+            Window_Message(parent, 2, rows.back().tFrom, ds.Tst);
+        else
+            Window_Message(parent, 3, rows[std::size_t(std::max(checked, 0))].tFrom, ds.Tst);
+    }
+}
+
 void SelectionSteps::confirmRangeByThickness() {
     const DesignState& ds = designState();
+    if (ds.NormIndex == calc::CodeSp16) {
+        confirmSp16RowByThickness();
+        return;
+    }
     QWidget* parent = context_.parentWindow();
     ryByThickness_.prepare(thicknessLineText(ds.Tst), ds.SteelName);
     const int grade = gradeTab(ds.SteelName);

@@ -83,6 +83,9 @@ private:
     void pipeVariant(int variant);
     // The step-by-step confirmation of the thickness range of the steel.
     void confirmRangeByThickness();
+    // The same under SP 16.13330.2017, by the grade's rows of the table of the
+    // section family.
+    void confirmSp16RowByThickness();
 
     StepContext& context_;
     SectionTypeChooser& chooser_;

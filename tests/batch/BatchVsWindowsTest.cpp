@@ -6,6 +6,7 @@
 #include "../app/ShellFixture.h"
 #include "batch/BatchRun.h"
 #include "catalogue/CatalogueWindow.h"
+#include "common/FileWriter.h"
 #include "common/StringGrid.h"
 #include "report/ReportFiles.h"
 #include "report/ResultsWindow.h"
@@ -13,6 +14,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QProcess>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -148,4 +150,128 @@ TEST_F(BatchVsWindows, SameReportAndTableAsTheWindows) {
     EXPECT_EQ(fileBytes(QStringLiteral("Ferma1_Tab.txt")), windowsTable);
     EXPECT_EQ(result.members[0].section,
               catalogue::table(catalogue::Id::UgolRavnKor).designation(chordRow));
+}
+
+// ---- Under SP 16.13330.2017 -------------------------------------------------------
+
+namespace {
+
+// The same two members under SP 16: the chord of C245 angles (table В.5), the tie a pipe of
+// C255 3 mm thick (table В.3, "от 2 до 3.9": Ry 250), γn by the classes КС-2 and КС-3.
+const char* const kProjectSp16 = R"({
+  "passport": {"norms": "СП 16.13330.2017", "file": "Ferma16", "shifr": "17-04-КМ",
+               "author": "И. Петров", "organisation": "УО \"ЗлНСК\""},
+  "members": [
+    {"name": "В1", "force": 250, "length": 2850, "mu_x": 1, "mu_y": 1, "kind": "compression",
+     "gamma_n": 1.0, "gamma_c": 0.95, "steel": "C245", "assumed_slenderness": 90,
+     "limit": {"rule": 1}, "section": {"type": 1, "designation": "lightest"}},
+    {"name": "Р2", "force": 120, "length": 3900, "mu_x": 0.8, "mu_y": 1, "kind": "tension",
+     "gamma_n": 1.1, "gamma_c": 1, "steel": "C255", "limit": {"value": 400},
+     "section": {"type": 9, "designation": "89 x 3"}}
+  ]})";
+
+} // namespace
+
+TEST_F(BatchVsWindows, Sp16SameReportAndTableAsKelvorBatch) {
+    create();
+    chooseMode(command("AutoButton"));
+
+    // The passport of this build offers the first two codes; the design state takes SP 16
+    // as the passport stores it, before the member's data are chosen.
+    modal.onDialog(QStringLiteral("TDataNew"), [](QDialog& d) {
+        type(d, "EditFile1", QStringLiteral("Ferma16"));
+        type(d, "Kod", QStringLiteral("17-04-КМ"));
+        type(d, "Name", QStringLiteral("И. Петров"));
+        type(d, "Inform", QStringLiteral("УО \"ЗлНСК\""));
+        return press(d, "BitBtn1");
+    });
+    modal.onDialog(QStringLiteral("TDialog1"), [](QDialog& d) {
+        designState().NormIndex = 2;
+        designState().Normy = QStringLiteral("СП 16.13330.2017");
+        type(d, "Nazvan", QStringLiteral("В1"));
+        type(d, "Strange", QStringLiteral("  250.00"));
+        type(d, "Lenght", QStringLiteral(" 2850.00"));
+        check(d, "RadioButton2"); // "Сжатие"
+        return press(d, "BitBtn1");
+    });
+    mainForm().StraingButtonClick();
+    modal.onDialog(QStringLiteral("TForm1"), [](QDialog& d) {
+        check(d, "RadioButtonKS2"); // γn 1.0
+        check(d, "RadioButton7");   // γc 0.95
+        check(d, "Sp16Steel2");     // C245
+        EXPECT_EQ(child<QRadioButton>(d, "Sp16Steel2").text(), QStringLiteral("C245"));
+        check(d, "RadioButton18"); // 180 − 60α
+        return press(d, "BitBtn1");
+    });
+    mainForm().Landa1ButtonClick();
+    EXPECT_EQ(ds().Ry, 240);
+    int chordRow = -1;
+    modal.onDialog(QStringLiteral("TFormSortV"), [](QDialog& d) { return press(d, "BitBtn1"); });
+    modal.onDialog(QStringLiteral("TForm2"), [&chordRow](QDialog& d) {
+        chordRow = lightestAdequateRow(GridList::EqualShort, false);
+        EXPECT_GE(chordRow, 0);
+        return takeGridRow(d, "StringGrid1", chordRow);
+    });
+    modal.onDialog(QStringLiteral("TTextDialog"), [](QDialog& d) {
+        press(d, "SaveButton");
+        return press(d, "BitBtn1"); // "Продолжить"
+    });
+    modal.onDialog(QStringLiteral("TDialog1"), [](QDialog& d) {
+        type(d, "Nazvan", QStringLiteral("Р2"));
+        type(d, "Strange", QStringLiteral("  120.00"));
+        type(d, "Lenght", QStringLiteral(" 3900.00"));
+        type(d, "Mx", QStringLiteral("0.800"));
+        type(d, "My", QStringLiteral("1.000"));
+        check(d, "RadioButton1"); // "Растяжение"
+        return press(d, "BitBtn1");
+    });
+    mainForm().SechenButtonClick();
+
+    modal.onDialog(QStringLiteral("TForm1"), [](QDialog& d) {
+        check(d, "RadioButtonKS3"); // γn 1.1
+        check(d, "RadioButton6");   // γc 1
+        check(d, "Sp16Steel3");     // C255
+        EXPECT_EQ(child<QRadioButton>(d, "Sp16Steel3").text(), QStringLiteral("C255"));
+        check(d, "RadioButton27"); // 400
+        return press(d, "BitBtn1");
+    });
+    mainForm().Landa2ButtonClick();
+    modal.onDialog(QStringLiteral("TFormSortV"), [](QDialog& d) { return press(d, "BitBtn9"); });
+    modal.onDialog(QStringLiteral("TForm2"), [](QDialog& d) {
+        return takeGridRow(d, "StringGrid4",
+                           findDesignation(GridList::PipesShort, QStringLiteral("89 x 3")));
+    });
+    modal.onDialog(QStringLiteral("TTextDialog"), [](QDialog& d) {
+        press(d, "SaveButton");
+        return press(d, "BitBtn4"); // "Отмена"
+    });
+    mainForm().SechenButtonClick();
+    ASSERT_TRUE(modal.texts(ScriptedModal::Kind::Error).isEmpty());
+    EXPECT_TRUE(modal.texts(ScriptedModal::Kind::Inform).isEmpty());
+    EXPECT_EQ(ds().Ry, 250); // В.3, C255 from 2 to 3.9 mm
+    const QByteArray windowsReport = fileBytes(QStringLiteral("Ferma16.txt"));
+    const QByteArray windowsTable = fileBytes(QStringLiteral("Ferma16_Tab.txt"));
+    ASSERT_EQ(windowsReport.count("\r\n"), 10 + 2 * 34 - 1);
+    ASSERT_EQ(windowsTable.count("\r\n"), 19 + 2 * 3);
+    // The title blocks name the code (the files are in Windows-1251).
+    const QByteArray title = toWindows1251(
+        QStringLiteral("Нормы проектирования стальных консрукций : СП 16.13330.2017"));
+    EXPECT_TRUE(windowsReport.contains(title));
+    EXPECT_TRUE(windowsTable.contains(title));
+
+    // kelvor-batch on the same project.
+    QFile json(QStringLiteral("ferma16.json"));
+    ASSERT_TRUE(json.open(QIODevice::WriteOnly));
+    json.write(kProjectSp16);
+    json.close();
+    QProcess batch;
+    batch.start(QStringLiteral(KELVOR_BATCH_EXE),
+                {QStringLiteral("ferma16.json"), QStringLiteral("--out"), QStringLiteral("batch"),
+                 QStringLiteral("--quiet")});
+    ASSERT_TRUE(batch.waitForFinished(60000));
+    EXPECT_EQ(batch.exitCode(), 0) << batch.readAllStandardError().toStdString();
+    const QByteArray batchReport = fileBytes(QStringLiteral("batch/Ferma16.txt"));
+    ASSERT_FALSE(batchReport.isEmpty());
+    EXPECT_EQ(batchReport, windowsReport);
+    EXPECT_EQ(fileBytes(QStringLiteral("batch/Ferma16_Tab.txt")), windowsTable);
 }

@@ -198,4 +198,254 @@ TEST_F(RyByThicknessTest, DialogCaptionsAsStored) {
     }
 }
 
+// ---- Under SP 16.13330.2017: the grade's rows of the table of the section family ------
+
+class RyByThicknessSp16Test : public RyByThicknessTest {
+protected:
+    void SetUp() override {
+        RyByThicknessTest::SetUp();
+        ds.NormIndex = 2;
+    }
+    void setMember(const char* steel, int sechType, double tst) {
+        setSteel(steel, 111, tst);
+        ds.SechType = std::uint16_t(sechType);
+    }
+    // The row radio buttons of the grade's tab, in order.
+    QStringList rowCaptions() {
+        QStringList captions;
+        for (int i = 1;; ++i) {
+            auto* b = dialog.findChild<QRadioButton*>(QStringLiteral("Sp16RadioButton%1").arg(i));
+            if (!b)
+                return captions;
+            captions << b->text();
+        }
+    }
+    // The dialog's answer: check the row button whose caption is `caption`, press "Продолжить".
+    ScriptedModal::DialogAction chooseCaption(const QString& caption) {
+        return [this, caption](QDialog& d) {
+            bool found = false;
+            for (QRadioButton* b : dialog.findChildren<QRadioButton*>())
+                if (b->objectName().startsWith(QStringLiteral("Sp16RadioButton")) &&
+                    b->text() == caption) {
+                    b->setChecked(true);
+                    found = true;
+                }
+            EXPECT_TRUE(found) << caption.toStdString();
+            return acceptDialog(d);
+        };
+    }
+    static QString outOfGrade(const char* steel) {
+        return QStringLiteral("Толщина проката выходит за рамки толщины для стали ") +
+               QString::fromUtf8(steel) +
+               QStringLiteral(". Измените сталь, тип сечения или толщину проката.");
+    }
+};
+
+// Ry by grade × family × thickness, the rows' edges included ("от" inclusive, "св." exclusive,
+// upper bounds inclusive): the step-by-step mode confirms the row holding t by its caption, the
+// automatic mode takes it; both give the table's Ry.
+TEST_F(RyByThicknessSp16Test, RyByGradeFamilyAndThickness) {
+    const struct {
+        const char* steel;
+        int sechType;
+        double tst;
+        const char* caption; // the row that holds t
+        double ry;
+    } cases[] = {
+        {"C245", SechEqualAnglesT, 4, "t от 4 до 20 - Ry = 240 МПа", 240},
+        {"C245", SechEqualAnglesT, 20, "t от 4 до 20 - Ry = 240 МПа", 240},
+        {"C245", SechEqualAnglesT, 20.5, "t св. 20 до 40 - Ry = 230 МПа", 230},
+        {"C245", SechTee, 40, "t св. 20 до 40 - Ry = 230 МПа", 230},
+        {"C255", SechPipe, 2, "t от 2 до 3.9 - Ry = 250 МПа", 250},
+        {"C255", SechPipe, 3.9, "t от 2 до 3.9 - Ry = 250 МПа", 250},
+        {"C255", SechPipe, 4, "t от 4 до 10 - Ry = 240 МПа", 240},
+        {"C255", SechPipe, 10.5, "t св. 10 до 20 - Ry = 240 МПа", 240},
+        {"C255", SechUnequalAnglesLongLegs, 10, "t от 4 до 10 - Ry = 250 МПа", 250},
+        {"C255", SechUnequalAnglesShortLegs, 10.1, "t св. 10 до 20 - Ry = 240 МПа", 240},
+        {"C345K", SechEqualAnglesCross, 4, "t от 4 до 10 - Ry = 340 МПа", 340},
+        {"C345K", SechEqualAnglesT, 10, "t от 4 до 10 - Ry = 340 МПа", 340},
+        {"C345K", SechSquareHollow, 2, "t от 2 до 10 - Ry = 350 МПа", 350},
+        {"C345K", SechRectHollowB, 10, "t от 2 до 10 - Ry = 350 МПа", 350},
+        {"C345", SechEqualAnglesT, 12, "t св. 10 до 20 - Ry = 320 МПа", 320},
+        {"C390", SechRectHollowA, 16.5, "t св. 16 до 40 - Ry = 380 МПа", 380},
+        {"C235", SechSquareHollow, 3, "t от 2 до 4 - Ry = 230 МПа", 230},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.steel << " type " << c.sechType << " t " << c.tst);
+        modal.clear();
+        setMember(c.steel, c.sechType, c.tst);
+        modal.onDialog("TRyNewForm", chooseCaption(QString::fromUtf8(c.caption)));
+        Ry_New(true);
+        EXPECT_EQ(ds.Ry, c.ry);
+        EXPECT_TRUE(modal.texts(ScriptedModal::Kind::Inform).isEmpty());
+        EXPECT_EQ(context.sectionTypeSteps, 0);
+
+        setMember(c.steel, c.sechType, c.tst);
+        Ry_New(false);
+        EXPECT_EQ(ds.Ry, c.ry);
+        EXPECT_FALSE(ds.TstOut);
+    }
+}
+
+// A grade without a row for the family, a thickness below or above its rows or between two of
+// them: a thickness out of range, as under the other codes — the step-by-step mode says so and
+// goes back to the section type, the automatic mode keeps Ry and raises TstOut.
+TEST_F(RyByThicknessSp16Test, OutOfRange) {
+    const struct {
+        const char* steel;
+        int sechType;
+        double tst;
+        bool dialogShown; // a grade with rows shows them first
+        QString message;
+    } cases[] = {
+        {"C235", SechEqualAnglesT, 8, false, outOfGrade("C235")},
+        {"C235", SechTee, 8, false, outOfGrade("C235")},
+        {"C345", SechPipe, 5, false, outOfGrade("C345")},
+        {"C345", SechSquareHollow, 5, false, outOfGrade("C345")},
+        {"C235", SechPipe, 4.5, true,
+         QStringLiteral("Максимальная толщина выбранного Вами проката t=4.50 мм больше "
+                        "максимальной толщины ( 4 мм) для проката из стали C235. Измените "
+                        "толщину проката или класс стали.")},
+        {"C245", SechEqualAnglesT, 3.9, true,
+         QStringLiteral("Максимальная толщина выбранного Вами проката t=3.90 мм меньше "
+                        "минимальной толщины ( 4 мм) для проката из стали C245. Измените "
+                        "толщину проката или класс стали.")},
+        {"C245", SechEqualAnglesT, 40.5, true,
+         QStringLiteral("Максимальная толщина выбранного Вами проката t=40.50 мм больше "
+                        "максимальной толщины (40 мм) для проката из стали C245. Измените "
+                        "толщину проката или класс стали.")},
+        {"C345K", SechEqualAnglesT, 3.9, true,
+         QStringLiteral("Максимальная толщина выбранного Вами проката t=3.90 мм меньше "
+                        "минимальной толщины ( 4 мм) для проката из стали C345K. Измените "
+                        "толщину проката или класс стали.")},
+        {"C345K", SechPipe, 10.1, true,
+         QStringLiteral("Максимальная толщина выбранного Вами проката t=10.10 мм больше "
+                        "максимальной толщины (10 мм) для проката из стали C345K. Измените "
+                        "толщину проката или класс стали.")},
+        // В.3 gives C255 "от 2 до 3.9" and "от 4 до 10": 3.95 lies in neither.
+        {"C255", SechPipe, 3.95, true, outOfGrade("C255")},
+        // A grade SP 16 does not know (stored under another code).
+        {"C275", SechEqualAnglesT, 8, false, outOfGrade("C275")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.steel << " type " << c.sechType << " t " << c.tst);
+        modal.clear();
+        context.sectionTypeSteps = 0;
+        setMember(c.steel, c.sechType, c.tst);
+        if (c.dialogShown)
+            modal.onDialog("TRyNewForm", choose(0));
+        Ry_New(true);
+        EXPECT_EQ(modal.dialogs(), c.dialogShown ? QStringList{"TRyNewForm"} : QStringList{});
+        EXPECT_EQ(modal.texts(ScriptedModal::Kind::Inform), QStringList{c.message});
+        EXPECT_EQ(context.sectionTypeSteps, 1);
+        EXPECT_EQ(ds.Ry, 111);
+
+        modal.clear();
+        setMember(c.steel, c.sechType, c.tst);
+        Ry_New(false);
+        EXPECT_EQ(ds.Ry, 111);
+        EXPECT_TRUE(ds.TstOut);
+        EXPECT_EQ(modal.texts(ScriptedModal::Kind::Inform), QStringList{outOfGrade(c.steel)});
+    }
+}
+
+// The grade's tab: named with its table, one button per row as the table gives it (3.9 as 3.9),
+// the first checked, the tabs of table 51* hidden; under SNiP again the dialog is as it was.
+TEST_F(RyByThicknessSp16Test, TabBuiltFromTheFamilysTable) {
+    const struct {
+        const char* steel;
+        int sechType;
+        double tst; // in the first row, which stays checked
+        const char* tab;
+        QStringList captions;
+    } cases[] = {
+        {"C255", SechPipe, 3, "C-255 (В.3)",
+         {"t от 2 до 3.9 - Ry = 250 МПа", "t от 4 до 10 - Ry = 240 МПа",
+          "t св. 10 до 20 - Ry = 240 МПа", "t св. 20 до 40 - Ry = 230 МПа"}},
+        {"C255", SechEqualAnglesT, 5, "C-255 (В.5)",
+         {"t от 4 до 10 - Ry = 250 МПа", "t св. 10 до 20 - Ry = 240 МПа",
+          "t св. 20 до 40 - Ry = 230 МПа"}},
+        {"C345K", SechSquareHollow, 5, "C-345K (В.3)", {"t от 2 до 10 - Ry = 350 МПа"}},
+        {"C390П", SechPipe, 5, "C-390П (В.3)", {"t от 2 до 40 - Ry = 380 МПа"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tab);
+        setMember(c.steel, c.sechType, c.tst);
+        modal.onDialog("TRyNewForm", [&](QDialog& d) {
+            EXPECT_EQ(rowCaptions(), c.captions);
+            EXPECT_TRUE(child<QRadioButton>(dialog, "Sp16RadioButton1").isChecked());
+            int shown = 0;
+            for (int i = 0; i < grades().count(); ++i)
+                if (grades().isTabVisible(i)) {
+                    ++shown;
+                    EXPECT_EQ(grades().tabText(i), QString::fromUtf8(c.tab));
+                    EXPECT_EQ(grades().currentIndex(), i);
+                }
+            EXPECT_EQ(shown, 1);
+            if (qEnvironmentVariableIsSet("KELVOR_SCREENSHOTS") && c.sechType == SechPipe) {
+                dialog.show();
+                dialog.grab().save(qEnvironmentVariable("KELVOR_SCREENSHOTS") +
+                                   "/TRyNewForm-sp16.png");
+            }
+            return choose(0)(d);
+        });
+        Ry_New(true);
+        EXPECT_EQ(ds.Ry, c.captions.front().section(u'=', 1).section(u' ', 1, 1).toDouble());
+    }
+
+    ds.NormIndex = 0;
+    setSteel("C255", 111, 15);
+    modal.onDialog("TRyNewForm", choose(6));
+    Ry_New(true);
+    EXPECT_EQ(ds.Ry, 240);
+    EXPECT_EQ(grades().count(), 8);
+    EXPECT_EQ(dialog.findChild<QRadioButton*>("Sp16RadioButton1"), nullptr);
+}
+
+// A wrong row is refused with the messages of the other codes, bounds as the table gives them,
+// and the dialog comes again until the row holding t is checked.
+TEST_F(RyByThicknessSp16Test, WrongRowShowsTheDialogAgain) {
+    const struct {
+        const char* steel;
+        int sechType;
+        double tst;
+        const char *wrong, *right;
+        const char* message;
+        double ry;
+    } cases[] = {
+        {"C255", SechPipe, 5, "t от 2 до 3.9 - Ry = 250 МПа", "t от 4 до 10 - Ry = 240 МПа",
+         "Ry выбрано неверно! tmax = 5.00 мм > 3.9 мм.", 240},
+        {"C245", SechEqualAnglesT, 20, "t св. 20 до 40 - Ry = 230 МПа",
+         "t от 4 до 20 - Ry = 240 МПа", "Ry выбрано неверно! tmax = 20.00 мм <=  20 мм.", 240},
+        {"C245", SechEqualAnglesT, 25, "t от 4 до 20 - Ry = 240 МПа",
+         "t св. 20 до 40 - Ry = 230 МПа", "Ry выбрано неверно! tmax = 25.00 мм >  20 мм.", 230},
+        {"C255", SechPipe, 3.9, "t от 4 до 10 - Ry = 240 МПа", "t от 2 до 3.9 - Ry = 250 МПа",
+         "Ry выбрано неверно!", 250},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        modal.clear();
+        setMember(c.steel, c.sechType, c.tst);
+        modal.onDialog("TRyNewForm", chooseCaption(QString::fromUtf8(c.wrong)));
+        modal.onDialog("TRyNewForm", chooseCaption(QString::fromUtf8(c.right)));
+        Ry_New(true);
+        EXPECT_EQ(modal.dialogs(), QStringList({"TRyNewForm", "TRyNewForm"}));
+        EXPECT_EQ(modal.texts(ScriptedModal::Kind::Inform), QStringList{c.message});
+        EXPECT_EQ(ds.Ry, c.ry);
+    }
+    EXPECT_EQ(context.sectionTypeSteps, 0);
+}
+
+// A typed-in Ry under SP 16: the dialog with no tab, Ry as typed.
+TEST_F(RyByThicknessSp16Test, TypedRyChangesNothing) {
+    setMember("", SechEqualAnglesT, 12);
+    ds.Ry = 215;
+    modal.onDialog("TRyNewForm", choose(0));
+    Ry_New(true);
+    EXPECT_EQ(ds.Ry, 215);
+    for (int i = 0; i < grades().count(); ++i)
+        EXPECT_FALSE(grades().isTabVisible(i));
+    EXPECT_TRUE(modal.texts(ScriptedModal::Kind::Inform).isEmpty());
+}
+
 } // namespace

@@ -1,0 +1,370 @@
+// The additional-data dialog under SP 16.13330.2017 (NormIndex 2): the steels of tables В.5 and
+// В.3, γn by ГОСТ 27751-2014, the memos of the code, and the way back to the dialog of the
+// other codes; the stored steel when the passport changes the code.
+
+#include "app/ReferenceTexts.h"
+#include "app/SteelTable.h"
+#include "calc/MemosSp16.h"
+#include "ShellFixture.h"
+
+#include <array>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QTableWidget>
+
+namespace {
+
+const QString kSp16 = QStringLiteral("СП 16.13330.2017");
+
+class AdditionalDataSp16Test : public ShellTest {
+protected:
+    // The main window in a mode, the project's code as the passport stores it.
+    void start(bool stepByStep, int code = 2) {
+        create();
+        chooseMode(command(stepByStep ? "HandButton" : "AutoButton"));
+        setCode(code);
+    }
+    void setCode(int code) {
+        static const char* const names[] = {"СНиП II-23-81*", "СП 53-102-2004",
+                                            "СП 16.13330.2017"};
+        ds().NormIndex = std::uint8_t(code);
+        ds().Normy = QString::fromUtf8(names[code]);
+    }
+    // Opens the dialog on "Таблица 3"; `set` acts on it and presses a button.
+    void open(std::function<int(AdditionalDataDialog&)> set) {
+        modal.onDialog(QStringLiteral("TForm1"),
+                       [set](QDialog& d) { return set(static_cast<AdditionalDataDialog&>(d)); });
+        mainForm().RyButtonClick();
+    }
+
+    static QTableWidget& grid(QWidget& f) { return child<QTableWidget>(f, "StringGrid1"); }
+    static QStringList gridRow(QWidget& f, int row) {
+        QStringList cells;
+        for (int c = 0; c < grid(f).columnCount(); ++c)
+            cells << grid(f).item(row, c)->text();
+        return cells;
+    }
+    // The rows of the grid whose first cell starts with `grade` and a blank.
+    static QList<QStringList> rowsOf(QWidget& f, const QString& grade) {
+        QList<QStringList> rows;
+        for (int r = 0; r < grid(f).rowCount(); ++r)
+            if (!grid(f).isRowHidden(r) &&
+                grid(f).item(r, 0)->text().startsWith(grade + QLatin1Char(' ')))
+                rows << gridRow(f, r);
+        return rows;
+    }
+    // The steel radio buttons shown, in order, by their captions.
+    static QStringList shownSteels(QWidget& f) {
+        QStringList shown;
+        for (QRadioButton* b : child<QWidget>(f, "TabSheet3").findChildren<QRadioButton*>())
+            if (!b->isHidden() && b->objectName() != QStringLiteral("SteelNew"))
+                shown << b->text();
+        return shown;
+    }
+    static QRadioButton& steelButton(QWidget& f, const QString& grade) {
+        for (QRadioButton* b : child<QWidget>(f, "TabSheet3").findChildren<QRadioButton*>())
+            if (!b->isHidden() && b->text() == grade)
+                return *b;
+        throw MissingChild("no steel button " + grade.toStdString());
+    }
+    // The memo shown on a tab (on "Таблица 1" the current page of its memos).
+    static QString memoText(QWidget& f, const char* tab) {
+        QWidget& sheet = child<QWidget>(f, tab);
+        if (auto* pages = sheet.findChild<QTabWidget*>())
+            return static_cast<QPlainTextEdit*>(pages->currentWidget())->toPlainText();
+        const auto memos = sheet.findChildren<QPlainTextEdit*>();
+        EXPECT_EQ(memos.size(), 1);
+        return memos.value(0) ? memos.value(0)->toPlainText() : QString();
+    }
+    // The texts of the labels of a tab.
+    static QStringList labels(QWidget& f, const char* tab) {
+        QStringList texts;
+        for (QLabel* l : child<QWidget>(f, tab).findChildren<QLabel*>())
+            texts << l->text();
+        return texts;
+    }
+};
+
+const QStringList kGrades = {"C235",  "C245", "C255",   "C345",   "C345K", "C355",  "C355-1",
+                             "C355-K", "C355П", "C390", "C390-1", "C390П", "C440"};
+
+TEST_F(AdditionalDataSp16Test, GridListsEachGradeWithItsRowsOfB5ThenB3) {
+    start(false);
+    open([](AdditionalDataDialog& f) {
+        EXPECT_EQ(shownSteels(f), kGrades);
+        using Rows = QList<QStringList>;
+        EXPECT_EQ(rowsOf(f, "C245"),
+                  (Rows{{"C245 (В.5)", "От   4 до 20", "245", "370", "240", "360"},
+                        {"C245 (В.5)", "Св. 20 до 40", "235", "370", "230", "360"},
+                        {"C245 (В.3)", "От   2 до 20", "245", "370", "240", "360"}}));
+        EXPECT_EQ(rowsOf(f, "C255"),
+                  (Rows{{"C255 (В.5)", "От   4 до 10", "255", "380", "250", "370"},
+                        {"C255 (В.5)", "Св. 10 до 20", "245", "370", "240", "360"},
+                        {"C255 (В.5)", "Св. 20 до 40", "235", "370", "230", "360"},
+                        {"C255 (В.3)", "От   2 до 3.9", "255", "380", "250", "370"},
+                        {"C255 (В.3)", "От   4 до 10", "245", "380", "240", "370"},
+                        {"C255 (В.3)", "Св. 10 до 20", "245", "370", "240", "360"},
+                        {"C255 (В.3)", "Св. 20 до 40", "235", "370", "230", "360"}}));
+        EXPECT_EQ(rowsOf(f, "C345K"),
+                  (Rows{{"C345K (В.5)", "От   4 до 10", "345", "480", "340", "470"},
+                        {"C345K (В.3)", "От   2 до 10", "355", "470", "350", "460"}}));
+        // C235 is sheet only (В.3), C345 has no row in В.3.
+        EXPECT_EQ(rowsOf(f, "C235"),
+                  (Rows{{"C235 (В.3)", "От   2 до 4", "235", "360", "230", "350"}}));
+        for (const QStringList& row : rowsOf(f, "C345"))
+            EXPECT_EQ(row[0], QStringLiteral("C345 (В.5)"));
+        // Every grade has rows, in the order of the buttons; "Прочее" closes the grid.
+        QStringList order;
+        for (int r = 0; r + 1 < grid(f).rowCount(); ++r) {
+            const QString grade = grid(f).item(r, 0)->text().section(u' ', 0, 0);
+            if (order.isEmpty() || order.last() != grade)
+                order << grade;
+        }
+        EXPECT_EQ(order, kGrades);
+        EXPECT_EQ(gridRow(f, grid(f).rowCount() - 1).first(), QStringLiteral("Прочее"));
+        for (const char* snip : {"RadioButton10", "RadioButton13", "Stal20", "G2AF"})
+            EXPECT_TRUE(child<QRadioButton>(f, snip).isHidden()) << snip;
+        if (qEnvironmentVariableIsSet("KELVOR_SCREENSHOTS")) {
+            const QString dir = qEnvironmentVariable("KELVOR_SCREENSHOTS");
+            f.show();
+            for (int tab = 0; tab < 5; ++tab) {
+                f.setTabShown(tab, true);
+                f.openTab(tab);
+                f.grab().save(dir + QStringLiteral("/TForm1-sp16-%1.png").arg(tab + 1));
+            }
+        }
+        return press(f, "BitBtn2");
+    });
+}
+
+TEST_F(AdditionalDataSp16Test, StepByStepOffersTheGradesUpToC390) {
+    start(true);
+    open([](AdditionalDataDialog& f) {
+        EXPECT_EQ(shownSteels(f), kGrades.mid(0, 12));
+        EXPECT_TRUE(rowsOf(f, "C440").isEmpty());
+        EXPECT_EQ(rowsOf(f, "C390П").size(), 1);
+        EXPECT_TRUE(steelButton(f, "C235").isChecked());
+        return press(f, "BitBtn1");
+    });
+    EXPECT_EQ(ds().SteelName.str(), QStringLiteral("C235"));
+    EXPECT_EQ(ds().Ry, 230);
+}
+
+// The Ry stored is that of the grade's first row: in В.5 where it has rows there, else in В.3.
+TEST_F(AdditionalDataSp16Test, ChoosingAGradeStoresItsFirstRowsRy) {
+    const std::pair<const char*, double> cases[] = {
+        {"C235", 230},   {"C245", 240},  {"C255", 250},  {"C345", 340},   {"C345K", 340},
+        {"C355", 350},   {"C355-K", 350}, {"C355П", 350}, {"C390-1", 380}, {"C390П", 380},
+        {"C440", 430},
+    };
+    start(false);
+    for (const auto& [grade, ry] : cases) {
+        SCOPED_TRACE(grade);
+        open([grade](AdditionalDataDialog& f) {
+            steelButton(f, QString::fromUtf8(grade)).setChecked(true);
+            // The button selects the grade's first row.
+            EXPECT_EQ(gridRow(f, f.gridRow() - 1), rowsOf(f, QString::fromUtf8(grade)).first());
+            return press(f, "BitBtn1");
+        });
+        EXPECT_EQ(ds().SteelName.str(), QString::fromUtf8(grade));
+        EXPECT_EQ(ds().Ry, ry);
+    }
+    // A click on a later row of a grade chooses the grade, not the row: C345K's В.3 row
+    // (Ry 350) still stores the first row's 340.
+    open([](AdditionalDataDialog& f) {
+        for (int r = 0; r < grid(f).rowCount(); ++r)
+            if (grid(f).item(r, 0)->text() == QStringLiteral("C345K (В.3)"))
+                grid(f).setCurrentCell(r, 0);
+        f.StringGrid1Click();
+        EXPECT_TRUE(steelButton(f, "C345K").isChecked());
+        grid(f).setCurrentCell(grid(f).rowCount() - 1, 0); // "Прочее"
+        f.StringGrid1Click();
+        EXPECT_TRUE(child<QRadioButton>(f, "SteelNew").isChecked());
+        EXPECT_TRUE(child<QSpinBox>(f, "RxRyNew").isEnabled());
+        steelButton(f, "C345K").setChecked(true);
+        return press(f, "BitBtn1");
+    });
+    EXPECT_EQ(ds().SteelName.str(), QStringLiteral("C345K"));
+    EXPECT_EQ(ds().Ry, 340);
+}
+
+TEST_F(AdditionalDataSp16Test, GammaNByTheClassOfTheStructure) {
+    const struct {
+        const char* button;
+        double typed;
+        double gammaN;
+    } cases[] = {
+        {"RadioButtonKS3", 0, 1.1},
+        {"RadioButtonKS1", 0, 0.8},
+        {"RadioButtonKS2", 0, 1.0},
+        {"RadioButton4", 1.25, 1.25},
+    };
+    start(false);
+    open([](AdditionalDataDialog& f) {
+        // The classes of ГОСТ 27751-2014 in place of classes I … III, КС-2 checked.
+        QStringList shown;
+        for (QRadioButton* b : child<QWidget>(f, "TabSheet1").findChildren<QRadioButton*>())
+            if (!b->isHidden())
+                shown << b->text();
+        EXPECT_EQ(shown, (QStringList{"КС-3 (повышенный) = 1.1", "КС-2 (нормальный) = 1.0",
+                                      "КС-1 (пониженный) = 0.8", "Другое..."}));
+        EXPECT_TRUE(child<QRadioButton>(f, "RadioButtonKS2").isChecked());
+        EXPECT_FALSE(child<QDoubleSpinBox>(f, "RxSpinEdit3").isEnabled());
+        return press(f, "BitBtn1");
+    });
+    EXPECT_EQ(ds().GammaN, 1.0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        open([&c](AdditionalDataDialog& f) {
+            check(f, c.button);
+            if (c.typed > 0)
+                child<QDoubleSpinBox>(f, "RxSpinEdit3").setValue(c.typed);
+            return press(f, "BitBtn1");
+        });
+        EXPECT_DOUBLE_EQ(ds().GammaN, c.gammaN);
+    }
+}
+
+TEST_F(AdditionalDataSp16Test, MemosAndTitlesOfTheCode) {
+    start(false);
+    open([](AdditionalDataDialog& f) {
+        EXPECT_EQ(memoText(f, "TabSheet1"), gammaNMemoSp16());
+        EXPECT_EQ(memoText(f, "TabSheet2"), gammaCMemoSp16());
+        EXPECT_EQ(memoText(f, "TabSheet4"), compressionLimitsMemoSp16());
+        EXPECT_EQ(memoText(f, "TabSheet5"), tensionLimitsMemoSp16());
+        auto* pages = child<QWidget>(f, "TabSheet1").findChild<QTabWidget*>();
+        EXPECT_EQ(pages->tabText(pages->currentIndex()), QStringLiteral("ГОСТ 27751-2014"));
+        for (int i = 0; i < pages->count(); ++i)
+            EXPECT_EQ(pages->isTabVisible(i), i == pages->currentIndex());
+        EXPECT_TRUE(labels(f, "TabSheet1").join('\n').contains("ГОСТ 27751-2014"));
+        for (const char* tab : {"TabSheet2", "TabSheet3", "TabSheet4", "TabSheet5"}) {
+            const QString all = labels(f, tab).join('\n');
+            EXPECT_TRUE(all.contains("по СП 16.13330.2017")) << tab;
+            EXPECT_FALSE(all.contains("СНиП")) << tab;
+        }
+        return press(f, "BitBtn2");
+    });
+}
+
+// Back under SNiP II-23-81* (or SP 53-102-2004) the dialog is the one of those codes again.
+TEST_F(AdditionalDataSp16Test, SwitchingBackRestoresTheDialogOfTheOtherCodes) {
+    for (const int back : {0, 1}) {
+        SCOPED_TRACE(back);
+        start(false);
+        open([](AdditionalDataDialog& f) {
+            steelButton(f, "C245").setChecked(true);
+            check(f, "RadioButtonKS3");
+            return press(f, "BitBtn1");
+        });
+        setCode(back);
+        open([](AdditionalDataDialog& f) {
+            EXPECT_EQ(grid(f).rowCount(), steelGridDataRows);
+            for (int r = 1; r <= steelGridDataRows; ++r) {
+                for (int c = 0; c < steelGridColumns; ++c)
+                    EXPECT_EQ(grid(f).item(r - 1, c)->text(), steelGridCell(c, r));
+                EXPECT_EQ(grid(f).isRowHidden(r - 1), r >= steelGridRowsAutomatic) << r;
+            }
+            QStringList steels;
+            for (const SteelChoice& choice : steelChoices())
+                steels << QString::fromUtf8(choice.name);
+            EXPECT_EQ(shownSteels(f), steels);
+            EXPECT_TRUE(child<QRadioButton>(f, "RadioButton11").isChecked()); // C245 kept
+            EXPECT_EQ(f.gridRow(), 3);
+            EXPECT_TRUE(child<QRadioButton>(f, "RadioButton1").isChecked()); // class I
+            EXPECT_FALSE(child<QRadioButton>(f, "RadioButtonKS3").isVisibleTo(&f));
+            EXPECT_EQ(child<QRadioButton>(f, "RadioButton2").text(),
+                      QStringLiteral(" Класс II    =   0.95"));
+            EXPECT_EQ(memoText(f, "TabSheet1"), responsibilityClassesOrderText());
+            EXPECT_EQ(memoText(f, "TabSheet2"), workingConditionsText());
+            EXPECT_EQ(memoText(f, "TabSheet4"), compressionLimitsText());
+            EXPECT_EQ(memoText(f, "TabSheet5"), tensionLimitsText());
+            EXPECT_TRUE(labels(f, "TabSheet3").contains(
+                QStringLiteral("Класс стали по СНиП II-23-81*  \"Стальные конструкции\"")));
+            EXPECT_TRUE(labels(f, "TabSheet1").contains(
+                QStringLiteral("γn - коэффициент надежности по назначению")));
+            return press(f, "BitBtn1");
+        });
+        EXPECT_EQ(ds().SteelName.str(), QStringLiteral("C245"));
+        EXPECT_EQ(ds().Ry, 240);
+        EXPECT_EQ(ds().GammaN, 1.0);
+    }
+}
+
+// A grade the new code knows is kept; one it does not know gives way to the code's first grade
+// (never an Ry the code does not give); a typed Ry and a typed γn stay.
+TEST_F(AdditionalDataSp16Test, TheCheckedGradeAcrossACodeChange) {
+    const struct {
+        int from, to;
+        const char* before; // button checked under `from` ("" for a typed Ry of 310)
+        const char* grade;  // stored under `to`
+        double ry;
+    } cases[] = {
+        {0, 2, "RadioButton13", "C235", 230}, // C275: not in SP 16
+        {0, 2, "G2AF", "C235", 230},
+        {1, 2, "RadioButton15", "C345", 340}, // C345: SP 16's own Ry
+        {0, 2, "RadioButton16", "C345K", 340},
+        {0, 2, "", "", 310},
+        {2, 0, "Sp16Steel6", "C235", 230}, // C355: not in SNiP
+        {2, 1, "Sp16Steel3", "C255", 250},
+        {2, 0, "", "", 310},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.from << " → " << c.to << " " << c.before);
+        start(false, c.from);
+        open([&c](AdditionalDataDialog& f) {
+            if (*c.before) {
+                check(f, c.before);
+            } else {
+                check(f, "SteelNew");
+                child<QSpinBox>(f, "RxRyNew").setValue(310);
+            }
+            check(f, "RadioButton4");
+            child<QDoubleSpinBox>(f, "RxSpinEdit3").setValue(1.15);
+            return press(f, "BitBtn2");
+        });
+        setCode(c.to);
+        open([](AdditionalDataDialog& f) { return press(f, "BitBtn1"); });
+        EXPECT_EQ(ds().SteelName.str(), QString::fromUtf8(c.grade));
+        EXPECT_EQ(ds().Ry, c.ry);
+        EXPECT_DOUBLE_EQ(ds().GammaN, 1.15);
+        EXPECT_TRUE(modal.texts(ScriptedModal::Kind::Inform).isEmpty());
+    }
+}
+
+// The passport changing the code to or from SP 16 brings the stored steel along: a grade the code
+// does not know gives way to its first grade, and the engineer is told.
+TEST_F(AdditionalDataSp16Test, PassportChangingTheCodeBringsTheStoredSteelAlong) {
+    const struct {
+        const char* grade;
+        double ry;
+        const char* storedGrade;
+        double storedRy;
+        const char* message;
+    } cases[] = {
+        {"C355", 340, "C235", 230,
+         "Сталь C355 не предусмотрена нормами СНиП II-23-81*. Принята сталь C235 (Ry = 230 МПа); "
+         "выберите сталь в дополнительных данных (Таблица 3)."},
+        {"C245", 230, "C245", 240, nullptr},
+        {"", 310, "", 310, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.grade);
+        start(false);
+        ds().SteelName = QString::fromUtf8(c.grade);
+        ds().Ry = c.ry;
+        modal.onDialog(QStringLiteral("TDataNew"), [](QDialog& d) {
+            child<QComboBox>(d, "ComboNormBox1").setCurrentIndex(0);
+            return press(d, "BitBtn1");
+        });
+        command("OptionsButton")->trigger();
+        EXPECT_EQ(ds().NormIndex, 0);
+        EXPECT_EQ(ds().SteelName.str(), QString::fromUtf8(c.storedGrade));
+        EXPECT_EQ(ds().Ry, c.storedRy);
+        EXPECT_EQ(modal.texts(ScriptedModal::Kind::Inform),
+                  c.message ? QStringList{QString::fromUtf8(c.message)} : QStringList{});
+    }
+}
+
+} // namespace
