@@ -95,6 +95,31 @@ TEST_F(ProjectMemberTest, ASaveAddsToTheProjectsFilesWhereTheyExist) {
     EXPECT_TRUE(ds().AppendReport);
 }
 
+// A project under SP 16.13330.2017 puts the windows under it: the member's
+// Ry and φ are the code's, and the status bar names it.
+TEST_F(ProjectMemberTest, AMemberOfAnSp16ProjectOpensUnderSp16) {
+    QFile truss(kTruss);
+    ASSERT_TRUE(truss.open(QIODevice::ReadOnly));
+    QByteArray json = truss.readAll();
+    json.replace(QByteArray("\"norms\": \"СНиП II-23-81*\""),
+                 QByteArray("\"norms\": \"СП 16.13330.2017\""));
+    QFile sp16(QStringLiteral("sp16.json"));
+    ASSERT_TRUE(sp16.open(QIODevice::WriteOnly));
+    sp16.write(json);
+    sp16.close();
+
+    create();
+    ProjectWindow& project = *openProjectWindow(&mainForm(), sp16.fileName());
+    project.waitForDesign();
+    ASSERT_FALSE(cell(project, kUpperChord2, ColTaken).isEmpty());
+    modal.onDialog(QStringLiteral("TTextDialog"), [](QDialog& d) { return press(d, "BitBtn4"); });
+    doubleClick(project, kUpperChord2);
+    EXPECT_EQ(ds().NormIndex, 2);
+    EXPECT_EQ(ds().Normy.str(), QStringLiteral("СП 16.13330.2017"));
+    EXPECT_EQ(child<QLabel>(mainForm(), "StatusPanel3").text(), QStringLiteral("СП 16.13330.2017"));
+    EXPECT_EQ(QString::number(ds().Ry), cell(project, kUpperChord2, ColRy));
+}
+
 TEST_F(ProjectMemberTest, ASectionTakenThroughRecalculationGoesBackIntoTheRow) {
     ProjectWindow& project = openTruss();
     QStringList shown;
