@@ -1,6 +1,6 @@
 #include "app/ProjectDelegates.h"
 
-#include "calc/SteelTable.h"
+#include "batch/BatchProject.h"
 #include "project/DesignSeam.h"
 #include "project/ProjectModel.h"
 
@@ -36,12 +36,11 @@ QString numberPattern(int column) {
     }
 }
 
-QStringList openChoices(const batch::Member& member, int column) {
+QStringList openChoices(const batch::Member& member, int column, int normIndex) {
     QStringList list;
     switch (column) {
     case ColSteel:
-        for (const SteelChoice& c : steelChoices())
-            list << QString::fromUtf8(c.name);
+        list << batch::gradesOfCode(normIndex); // the project's code
         // A typed Ry: the member's own, else the additional-data dialog's 200.
         list << QStringLiteral("Ry = %1").arg(member.steelName.isEmpty() ? int(member.ry) : 200);
         break;
@@ -101,7 +100,8 @@ QWidget* MemberCellDelegate::createEditor(QWidget* parent, const QStyleOptionVie
         combo->setObjectName(QStringLiteral("ChoiceEditor"));
         const bool open = editorKind(member, column) == EditorKind::Open;
         combo->setEditable(open);
-        combo->addItems(open ? openChoices(member, column) : choices(member, column));
+        combo->addItems(open ? openChoices(member, column, model_.passport().normIndex)
+                            : choices(member, column));
         combo->setMaxVisibleItems(20);
         if (open)
             combo->setInsertPolicy(QComboBox::NoInsert);

@@ -202,16 +202,6 @@ QString latinGrade(const QString& text) {
     return s;
 }
 
-// The grades of the additional data under the code: those of SNiP II-23-81*
-// table 51* under codes 0 and 1, those SP 16.13330.2017 offers under code 2.
-QStringList gradesOfCode(int normIndex) {
-    if (normIndex == calc::CodeSp16)
-        return sp16Grades();
-    QStringList names;
-    for (const SteelChoice& c : steelChoices())
-        names << QString::fromUtf8(c.name);
-    return names;
-}
 
 // The grade as one shared text: a project of many members names a few grades,
 // and each member then holds no copy of its own.
@@ -885,6 +875,15 @@ Loaded loadWholeProjectJson(const QByteArray& json, bool membersGiven) {
         if (auto m = readMember(i + 1, list[i], loaded.project.passport.normIndex, loaded.errors))
             loaded.project.members.push_back(std::move(*m));
     return loaded;
+}
+
+QStringList gradesOfCode(int normIndex) {
+    if (normIndex == calc::CodeSp16)
+        return sp16Grades();
+    QStringList names;
+    for (const SteelChoice& c : steelChoices())
+        names << QString::fromUtf8(c.name);
+    return names;
 }
 
 Loaded loadProjectJson(const QByteArray& json, bool membersGiven, int jobs) {

@@ -71,6 +71,11 @@ bool readInputFile(const QString& name, QByteArray& bytes, QString& error,
 // characters with "…". No text of the input can start a line of its own.
 QString quoted(const QString& text);
 
+// The grades a project may name under a design code (NormIndex): those of
+// SNiP II-23-81* table 51* under codes 0 and 1, those SP 16.13330.2017 offers
+// under code 2, in the additional-data dialog's order.
+QStringList gradesOfCode(int normIndex);
+
 struct Loaded {
     Project project;
     QStringList errors; // empty when the project can be designed

@@ -150,10 +150,31 @@ TEST_F(ProjectWindowTest, ThePassportPanelShowsAndOffersSp16) {
     ASSERT_EQ(norms->count(), 3);
     EXPECT_EQ(norms->currentText(), QStringLiteral("СП 16.13330.2017"));
     EXPECT_EQ(window.model().passport().normIndex, 2);
+    // The steel editor offers the grades of the project's code.
+    const auto steelChoices = [&] {
+        QTableView* table = window.table();
+        const QModelIndex index = window.model().index(0, ColSteel);
+        table->setCurrentIndex(index);
+        table->edit(index);
+        auto* combo = table->viewport()->findChild<QComboBox*>("ChoiceEditor");
+        QStringList items;
+        for (int i = 0; combo && i < combo->count(); ++i)
+            items << combo->itemText(i);
+        table->closePersistentEditor(index);
+        if (combo)
+            delete combo;
+        return items;
+    };
+    const QStringList sp16 = steelChoices();
+    EXPECT_TRUE(sp16.contains("C355") && sp16.contains("C440")) << sp16.join(' ').toStdString();
+    EXPECT_FALSE(sp16.contains("C275"));
 
     norms->setCurrentIndex(0);
     emit norms->activated(0);
     EXPECT_EQ(window.model().passport().normIndex, 0);
+    const QStringList snip = steelChoices();
+    EXPECT_TRUE(snip.contains("C275") && snip.contains("C255"));
+    EXPECT_FALSE(snip.contains("C355"));
     norms->setCurrentIndex(2);
     emit norms->activated(2);
     EXPECT_EQ(window.model().passport().normIndex, 2);
