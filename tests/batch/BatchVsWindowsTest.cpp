@@ -53,84 +53,99 @@ protected:
             << child<QLabel>(catalogue, "StatusPanel1").text().toStdString();
         return press(catalogue, "BitOk");
     }
+
+    // The two members of the project walked through the main window in the
+    // automatic mode and saved: the passport (design code `normIndex`, file
+    // `file`), the chord of 250 kN with the additional data `chordData`, the
+    // lightest row of the equal angles taken, "Продолжить"; the tie of
+    // 120 kN with `tieData`, the pipe 89 x 3 taken, "Отмена". Returns the
+    // chord's row.
+    int walkChordAndTie(int normIndex, const QString& file, ScriptedModal::DialogAction chordData,
+                        ScriptedModal::DialogAction tieData) {
+        create();
+        chooseMode(command("AutoButton"));
+        modal.onDialog(QStringLiteral("TDataNew"), [normIndex, file](QDialog& d) {
+            child<QComboBox>(d, "ComboNormBox1").setCurrentIndex(normIndex);
+            type(d, "EditFile1", file);
+            type(d, "Kod", QStringLiteral("17-04-КМ"));
+            type(d, "Name", QStringLiteral("И. Петров"));
+            type(d, "Inform", QStringLiteral("УО \"ЗлНСК\""));
+            return press(d, "BitBtn1");
+        });
+        modal.onDialog(QStringLiteral("TDialog1"), [](QDialog& d) {
+            type(d, "Nazvan", QStringLiteral("В1"));
+            type(d, "Strange", QStringLiteral("  250.00"));
+            type(d, "Lenght", QStringLiteral(" 2850.00"));
+            check(d, "RadioButton2"); // "Сжатие"
+            return press(d, "BitBtn1");
+        });
+        mainForm().StraingButtonClick();
+        modal.onDialog(QStringLiteral("TForm1"), std::move(chordData));
+        mainForm().Landa1ButtonClick();
+        int chordRow = -1;
+        modal.onDialog(QStringLiteral("TFormSortV"),
+                       [](QDialog& d) { return press(d, "BitBtn1"); });
+        modal.onDialog(QStringLiteral("TForm2"), [&chordRow](QDialog& d) {
+            // What the catalogue window's search finds with the grid on screen.
+            chordRow = lightestAdequateRow(GridList::EqualShort, false);
+            EXPECT_GE(chordRow, 0);
+            return takeGridRow(d, "StringGrid1", chordRow);
+        });
+        modal.onDialog(QStringLiteral("TTextDialog"), [](QDialog& d) {
+            press(d, "SaveButton");
+            return press(d, "BitBtn1"); // "Продолжить"
+        });
+        // "Продолжить" opens the input of member 2 at once.
+        modal.onDialog(QStringLiteral("TDialog1"), [](QDialog& d) {
+            type(d, "Nazvan", QStringLiteral("Р2"));
+            type(d, "Strange", QStringLiteral("  120.00"));
+            type(d, "Lenght", QStringLiteral(" 3900.00"));
+            type(d, "Mx", QStringLiteral("0.800"));
+            type(d, "My", QStringLiteral("1.000"));
+            check(d, "RadioButton1"); // "Растяжение"
+            return press(d, "BitBtn1");
+        });
+        mainForm().SechenButtonClick();
+
+        modal.onDialog(QStringLiteral("TForm1"), std::move(tieData));
+        mainForm().Landa2ButtonClick();
+        modal.onDialog(QStringLiteral("TFormSortV"),
+                       [](QDialog& d) { return press(d, "BitBtn9"); });
+        modal.onDialog(QStringLiteral("TForm2"), [](QDialog& d) {
+            return takeGridRow(d, "StringGrid4",
+                               findDesignation(GridList::PipesShort, QStringLiteral("89 x 3")));
+        });
+        modal.onDialog(QStringLiteral("TTextDialog"), [](QDialog& d) {
+            press(d, "SaveButton");
+            return press(d, "BitBtn4"); // "Отмена"
+        });
+        mainForm().SechenButtonClick();
+        EXPECT_TRUE(modal.texts(ScriptedModal::Kind::Error).isEmpty());
+        return chordRow;
+    }
 };
 
 } // namespace
 
 TEST_F(BatchVsWindows, SameReportAndTableAsTheWindows) {
-    create();
-    chooseMode(command("AutoButton"));
-
-    // Member 1: the chord.
-    modal.onDialog(QStringLiteral("TDataNew"), [](QDialog& d) {
-        child<QComboBox>(d, "ComboNormBox1").setCurrentIndex(0);
-        type(d, "EditFile1", QStringLiteral("Ferma1"));
-        type(d, "Kod", QStringLiteral("17-04-КМ"));
-        type(d, "Name", QStringLiteral("И. Петров"));
-        type(d, "Inform", QStringLiteral("УО \"ЗлНСК\""));
-        return press(d, "BitBtn1");
-    });
-    modal.onDialog(QStringLiteral("TDialog1"), [](QDialog& d) {
-        type(d, "Nazvan", QStringLiteral("В1"));
-        type(d, "Strange", QStringLiteral("  250.00"));
-        type(d, "Lenght", QStringLiteral(" 2850.00"));
-        check(d, "RadioButton2"); // "Сжатие"
-        return press(d, "BitBtn1");
-    });
-    mainForm().StraingButtonClick();
-    modal.onDialog(QStringLiteral("TForm1"), [](QDialog& d) {
-        check(d, "RadioButton1");  // γn 1
-        check(d, "RadioButton7");  // γc 0.95
-        check(d, "RadioButton11"); // C245
-        check(d, "RadioButton18"); // 180 − 60α
-        return press(d, "BitBtn1");
-    });
-    mainForm().Landa1ButtonClick();
-    int chordRow = -1;
-    modal.onDialog(QStringLiteral("TFormSortV"), [](QDialog& d) { return press(d, "BitBtn1"); });
-    modal.onDialog(QStringLiteral("TForm2"), [&chordRow](QDialog& d) {
-        // What the catalogue window's search finds with the grid on screen.
-        chordRow = lightestAdequateRow(GridList::EqualShort, false);
-        EXPECT_GE(chordRow, 0);
-        return takeGridRow(d, "StringGrid1", chordRow);
-    });
-    modal.onDialog(QStringLiteral("TTextDialog"), [](QDialog& d) {
-        press(d, "SaveButton");
-        return press(d, "BitBtn1"); // "Продолжить"
-    });
-    // "Продолжить" opens the input of member 2 at once.
-    modal.onDialog(QStringLiteral("TDialog1"), [](QDialog& d) {
-        type(d, "Nazvan", QStringLiteral("Р2"));
-        type(d, "Strange", QStringLiteral("  120.00"));
-        type(d, "Lenght", QStringLiteral(" 3900.00"));
-        type(d, "Mx", QStringLiteral("0.800"));
-        type(d, "My", QStringLiteral("1.000"));
-        check(d, "RadioButton1"); // "Растяжение"
-        return press(d, "BitBtn1");
-    });
-    mainForm().SechenButtonClick();
-
-    // Member 2: the tie, a typed Ry and the limit 400.
-    modal.onDialog(QStringLiteral("TForm1"), [](QDialog& d) {
-        check(d, "RadioButton2"); // γn 0.95
-        check(d, "RadioButton6"); // γc 1
-        check(d, "SteelNew");
-        child<QSpinBox>(d, "RxRyNew").setValue(240);
-        check(d, "RadioButton27"); // 400
-        return press(d, "BitBtn1");
-    });
-    mainForm().Landa2ButtonClick();
-    modal.onDialog(QStringLiteral("TFormSortV"), [](QDialog& d) { return press(d, "BitBtn9"); });
-    modal.onDialog(QStringLiteral("TForm2"), [](QDialog& d) {
-        return takeGridRow(d, "StringGrid4",
-                           findDesignation(GridList::PipesShort, QStringLiteral("89 x 3")));
-    });
-    modal.onDialog(QStringLiteral("TTextDialog"), [](QDialog& d) {
-        press(d, "SaveButton");
-        return press(d, "BitBtn4"); // "Отмена"
-    });
-    mainForm().SechenButtonClick();
-    ASSERT_TRUE(modal.texts(ScriptedModal::Kind::Error).isEmpty());
+    const int chordRow = walkChordAndTie(
+        0, QStringLiteral("Ferma1"),
+        [](QDialog& d) {
+            check(d, "RadioButton1");  // γn 1
+            check(d, "RadioButton7");  // γc 0.95
+            check(d, "RadioButton11"); // C245
+            check(d, "RadioButton18"); // 180 − 60α
+            return press(d, "BitBtn1");
+        },
+        [](QDialog& d) {
+            check(d, "RadioButton2"); // γn 0.95
+            check(d, "RadioButton6"); // γc 1
+            check(d, "SteelNew");
+            child<QSpinBox>(d, "RxRyNew").setValue(240);
+            check(d, "RadioButton27"); // 400
+            return press(d, "BitBtn1");
+        });
+    ASSERT_GE(chordRow, 0);
     const QByteArray windowsReport = fileBytes(QStringLiteral("Ferma1.txt"));
     const QByteArray windowsTable = fileBytes(QStringLiteral("Ferma1_Tab.txt"));
     ASSERT_EQ(windowsReport.count("\r\n"), 10 + 2 * 34 - 1);
@@ -173,80 +188,28 @@ const char* const kProjectSp16 = R"({
 } // namespace
 
 TEST_F(BatchVsWindows, Sp16SameReportAndTableAsKelvorBatch) {
-    create();
-    chooseMode(command("AutoButton"));
-
-    // The passport of this build offers the first two codes; the design state takes SP 16
-    // as the passport stores it, before the member's data are chosen.
-    modal.onDialog(QStringLiteral("TDataNew"), [](QDialog& d) {
-        type(d, "EditFile1", QStringLiteral("Ferma16"));
-        type(d, "Kod", QStringLiteral("17-04-КМ"));
-        type(d, "Name", QStringLiteral("И. Петров"));
-        type(d, "Inform", QStringLiteral("УО \"ЗлНСК\""));
-        return press(d, "BitBtn1");
-    });
-    modal.onDialog(QStringLiteral("TDialog1"), [](QDialog& d) {
-        designState().NormIndex = 2;
-        designState().Normy = QStringLiteral("СП 16.13330.2017");
-        type(d, "Nazvan", QStringLiteral("В1"));
-        type(d, "Strange", QStringLiteral("  250.00"));
-        type(d, "Lenght", QStringLiteral(" 2850.00"));
-        check(d, "RadioButton2"); // "Сжатие"
-        return press(d, "BitBtn1");
-    });
-    mainForm().StraingButtonClick();
-    modal.onDialog(QStringLiteral("TForm1"), [](QDialog& d) {
-        check(d, "RadioButtonKS2"); // γn 1.0
-        check(d, "RadioButton7");   // γc 0.95
-        check(d, "Sp16Steel2");     // C245
-        EXPECT_EQ(child<QRadioButton>(d, "Sp16Steel2").text(), QStringLiteral("C245"));
-        check(d, "RadioButton18"); // 180 − 60α
-        return press(d, "BitBtn1");
-    });
-    mainForm().Landa1ButtonClick();
-    EXPECT_EQ(ds().Ry, 240);
-    int chordRow = -1;
-    modal.onDialog(QStringLiteral("TFormSortV"), [](QDialog& d) { return press(d, "BitBtn1"); });
-    modal.onDialog(QStringLiteral("TForm2"), [&chordRow](QDialog& d) {
-        chordRow = lightestAdequateRow(GridList::EqualShort, false);
-        EXPECT_GE(chordRow, 0);
-        return takeGridRow(d, "StringGrid1", chordRow);
-    });
-    modal.onDialog(QStringLiteral("TTextDialog"), [](QDialog& d) {
-        press(d, "SaveButton");
-        return press(d, "BitBtn1"); // "Продолжить"
-    });
-    modal.onDialog(QStringLiteral("TDialog1"), [](QDialog& d) {
-        type(d, "Nazvan", QStringLiteral("Р2"));
-        type(d, "Strange", QStringLiteral("  120.00"));
-        type(d, "Lenght", QStringLiteral(" 3900.00"));
-        type(d, "Mx", QStringLiteral("0.800"));
-        type(d, "My", QStringLiteral("1.000"));
-        check(d, "RadioButton1"); // "Растяжение"
-        return press(d, "BitBtn1");
-    });
-    mainForm().SechenButtonClick();
-
-    modal.onDialog(QStringLiteral("TForm1"), [](QDialog& d) {
-        check(d, "RadioButtonKS3"); // γn 1.1
-        check(d, "RadioButton6");   // γc 1
-        check(d, "Sp16Steel3");     // C255
-        EXPECT_EQ(child<QRadioButton>(d, "Sp16Steel3").text(), QStringLiteral("C255"));
-        check(d, "RadioButton27"); // 400
-        return press(d, "BitBtn1");
-    });
-    mainForm().Landa2ButtonClick();
-    modal.onDialog(QStringLiteral("TFormSortV"), [](QDialog& d) { return press(d, "BitBtn9"); });
-    modal.onDialog(QStringLiteral("TForm2"), [](QDialog& d) {
-        return takeGridRow(d, "StringGrid4",
-                           findDesignation(GridList::PipesShort, QStringLiteral("89 x 3")));
-    });
-    modal.onDialog(QStringLiteral("TTextDialog"), [](QDialog& d) {
-        press(d, "SaveButton");
-        return press(d, "BitBtn4"); // "Отмена"
-    });
-    mainForm().SechenButtonClick();
-    ASSERT_TRUE(modal.texts(ScriptedModal::Kind::Error).isEmpty());
+    double chordRy = 0;
+    walkChordAndTie(
+        2, QStringLiteral("Ferma16"),
+        [](QDialog& d) {
+            check(d, "RadioButtonKS2"); // γn 1.0
+            check(d, "RadioButton7");   // γc 0.95
+            check(d, "Sp16Steel2");     // C245
+            EXPECT_EQ(child<QRadioButton>(d, "Sp16Steel2").text(), QStringLiteral("C245"));
+            check(d, "RadioButton18"); // 180 − 60α
+            return press(d, "BitBtn1");
+        },
+        [&chordRy](QDialog& d) {
+            chordRy = designState().Ry; // the chord's, as its data were stored
+            check(d, "RadioButtonKS3"); // γn 1.1
+            check(d, "RadioButton6");   // γc 1
+            check(d, "Sp16Steel3");     // C255
+            EXPECT_EQ(child<QRadioButton>(d, "Sp16Steel3").text(), QStringLiteral("C255"));
+            check(d, "RadioButton27"); // 400
+            return press(d, "BitBtn1");
+        });
+    EXPECT_EQ(ds().NormIndex, 2);
+    EXPECT_EQ(chordRy, 240); // В.5, C245 from 4 to 20 mm
     EXPECT_TRUE(modal.texts(ScriptedModal::Kind::Inform).isEmpty());
     EXPECT_EQ(ds().Ry, 250); // В.3, C255 from 2 to 3.9 mm
     const QByteArray windowsReport = fileBytes(QStringLiteral("Ferma16.txt"));
