@@ -487,6 +487,66 @@ AdditionalData AdditionalDataDialog::values() const {
     return v;
 }
 
+void AdditionalDataDialog::showValues(const AdditionalData& v) {
+    QRadioButton* gammaN = RadioButton4; // "Другое...": a typed value
+    if (sp16()) {
+        for (int i = 0; i < gammaNSp16_.size(); ++i)
+            if (kGammaNChoicesSp16[std::size_t(i)].gammaN == v.gammaN)
+                gammaN = gammaNSp16_[i];
+    } else {
+        for (const auto& [button, value] : {std::pair{RadioButton1, 1.0}, {RadioButton2, 0.95},
+                                            {RadioButton3, 0.9}})
+            if (value == v.gammaN)
+                gammaN = button;
+    }
+    if (gammaN == RadioButton4)
+        RxSpinEdit3->setValue(v.gammaN);
+    gammaN->setChecked(true);
+
+    for (const auto& [button, value] : {std::pair{RadioButton5, 1.05}, {RadioButton6, 1.0},
+                                        {RadioButton7, 0.95}, {RadioButton8, 0.9},
+                                        {RadioButton9, 0.8}})
+        if (value == v.gammaC)
+            button->setChecked(true);
+
+    if (v.steelName.isEmpty()) {
+        RxRyNew->setValue(int(v.ry));
+        SteelNew->setChecked(true);
+    } else if (sp16()) {
+        for (QRadioButton* b : steelSp16_)
+            if (b->text() == v.steelName)
+                b->setChecked(true);
+    } else {
+        for (int i = 0; i < int(steelChoices().size()); ++i)
+            if (QString::fromUtf8(steelChoices()[std::size_t(i)].name) == v.steelName)
+                steelButtons_[i]->setChecked(true);
+    }
+
+    GibkostEdit->setText(v.assumedSlenderness);
+    for (const auto& [button, rule] :
+         {std::pair{RadioButton18, int(Landa180Minus60a)}, {RadioButton19, int(Landa120)},
+          {RadioButton20, int(Landa210Minus60a)}, {RadioButton21, int(Landa220)}})
+        if (rule == v.compressionRule)
+            button->setChecked(true);
+    if (v.compressionRule == LandaTypedIn) {
+        RxSpinEdit1->setValue(int(v.compressionLimit));
+        RadioButton28->setChecked(true);
+    }
+
+    bool tensionShown = false;
+    for (const auto& [button, value] : {std::pair{RadioButton22, 150.0}, {RadioButton23, 200.0},
+                                        {RadioButton24, 250.0}, {RadioButton25, 300.0},
+                                        {RadioButton26, 350.0}, {RadioButton27, 400.0}})
+        if (value == v.tensionLimit) {
+            button->setChecked(true);
+            tensionShown = true;
+        }
+    if (!tensionShown && v.tensionLimit > 0) {
+        RxSpinEdit2->setValue(int(v.tensionLimit));
+        RadioButton29->setChecked(true);
+    }
+}
+
 void AdditionalDataDialog::openTab(int index) {
     PageControl1->setCurrentIndex(index);
 }

@@ -51,6 +51,11 @@ public:
     explicit AdditionalDataDialog(QWidget* parent = nullptr);
 
     AdditionalData values() const;
+    // Shows a member's additional data as if they had been chosen (a member
+    // of the project window opened in the windows), under the tables of the
+    // code last set by setDesignCode: values() then gives them back. A γc no
+    // button of Таблица 2 holds leaves the γc buttons as they were.
+    void showValues(const AdditionalData& v);
 
     // The tables of the project's design code (NormIndex) for the mode: under
     // SP 16.13330.2017 the step-by-step mode offers its grades up to C390.

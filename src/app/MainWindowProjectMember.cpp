@@ -74,6 +74,21 @@ void MainWindow::openMember(const batch::Passport& passport, const batch::Member
     // the project's reader has checked it).
     additionalData_->setDesignCode(ds.NormIndex, false);
     showDesignCode();
+    // The additional data as the member's: a later OK there keeps them.
+    AdditionalData data;
+    data.gammaN = member.gammaN;
+    data.gammaC = member.gammaC;
+    data.steelName = member.steelName;
+    data.ry = member.ry;
+    data.assumedSlenderness = QString::number(member.assumedSlenderness);
+    if (member.tension) {
+        data.tensionLimit = member.landaU;
+    } else {
+        data.compressionRule = member.landaType;
+        if (member.landaType == LandaTypedIn)
+            data.compressionLimit = member.landaU;
+    }
+    additionalData_->showValues(data);
 
     MemberInput typed;
     typed.name = member.name;

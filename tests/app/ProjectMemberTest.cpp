@@ -78,6 +78,35 @@ TEST_F(ProjectMemberTest, TheResultsWindowShowsTheRowsMemberAsTheProjectDesigned
     EXPECT_EQ(project.model().undoStack()->count(), 0);
 }
 
+// The additional data show the opened member's: OK there keeps γn, γc, the
+// steel and the limit the project gave it (a chord, a tie, a brace with
+// γc 0.8 and the rule 210 − 60α).
+TEST_F(ProjectMemberTest, TheAdditionalDataShowTheMembersOwn) {
+    ProjectWindow& project = openTruss();
+    for (const int row : {kUpperChord2, 3, 7}) {
+        const batch::Member& member = project.model().member(row);
+        modal.onDialog(QStringLiteral("TTextDialog"),
+                       [](QDialog& d) { return press(d, "BitBtn4"); });
+        doubleClick(project, row);
+        // Every value changed, so that what OK stores comes from the dialog.
+        ds().GammaN = ds().GammaC = ds().Ry = ds().LandaU = 0;
+        ds().SteelName = QString();
+        ds().LandaType = 0;
+        modal.onDialog(QStringLiteral("TForm1"), [](QDialog& d) { return press(d, "BitBtn1"); });
+        mainForm().GammaNButtonClick();
+        SCOPED_TRACE(member.name.toStdString());
+        EXPECT_DOUBLE_EQ(ds().GammaN, member.gammaN);
+        EXPECT_DOUBLE_EQ(ds().GammaC, member.gammaC);
+        EXPECT_EQ(ds().SteelName.str(), member.steelName);
+        EXPECT_DOUBLE_EQ(ds().Ry, member.ry);
+        EXPECT_EQ(ds().LandaType, member.landaType);
+        if (member.tension)
+            EXPECT_DOUBLE_EQ(ds().LandaU, member.landaU);
+        else
+            EXPECT_EQ(ds().Gibkost, member.assumedSlenderness);
+    }
+}
+
 // "Сохранить..." in the results window adds the member to the project's
 // report and table where both exist, and starts them where they do not.
 TEST_F(ProjectMemberTest, ASaveAddsToTheProjectsFilesWhereTheyExist) {
