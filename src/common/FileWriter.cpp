@@ -163,7 +163,14 @@ WriteResult BufferedTextFile::flush() {
     if (!failed_.ok() || buffer_.isEmpty())
         return failed_;
     const qint64 before = file_.size();
-    const qint64 written = file_.write(buffer_);
+    qint64 written = file_.write(buffer_);
+    if (written >= 0 && written < buffer_.size() && file_.error() == QFileDevice::NoError) {
+        // A short write carries no reason; writing the rest again either
+        // succeeds or fails with one (a full disk, a file too large).
+        const qint64 more = file_.write(buffer_.constData() + written, buffer_.size() - written);
+        if (more > 0)
+            written += more;
+    }
     if (written != buffer_.size()) {
         failed_.failedAt = WriteResult::Stage::Write;
         failed_.error = ioMessage(QStringLiteral("записать"), fileName_, file_);

@@ -647,6 +647,8 @@ TEST_F(BatchRun, WriteFailureInTheMiddleKeepsEveryEarlierMember) {
     EXPECT_TRUE(err.contains(QStringLiteral("kelvor-batch: Ошибка ввода-вывода: не удалось "
                                             "записать файл «Gen.txt»")))
         << err.toStdString();
+    // The reason is the system's (the file too large), not an unknown one.
+    EXPECT_FALSE(err.contains(QStringLiteral("Unknown error"))) << err.toStdString();
     const QString summary = QString::fromUtf8(p.readAllStandardOutput());
     EXPECT_TRUE(
         QJsonDocument::fromJson(summary.toUtf8()).object().contains(QStringLiteral("io_error")));
