@@ -209,6 +209,11 @@ QWidget* AdditionalDataDialog::buildGammaCTab() {
     RadioButton9 = radio(group, g, "RadioButton9", QStringLiteral("      0.8"));
     g->addStretch();
     RadioButton6->setChecked(true);
+    for (QRadioButton* b : {RadioButton5, RadioButton6, RadioButton7, RadioButton8, RadioButton9})
+        connect(b, &QRadioButton::toggled, this, [this](bool on) {
+            if (on)
+                shownGammaC_.reset();
+        });
     row->addWidget(group);
     gammaCMemo_ = memo(tab, workingConditionsText());
     row->addWidget(gammaCMemo_, 1);
@@ -443,6 +448,8 @@ AdditionalData AdditionalDataDialog::values() const {
         v.gammaC = 0.9;
     else if (RadioButton9->isChecked())
         v.gammaC = 0.8;
+    else if (shownGammaC_)
+        v.gammaC = *shownGammaC_;
 
     // Only the button counts, not the grid row: Ry of the grade's first
     // thickness range; the rolled thickness refines it later.
@@ -503,11 +510,24 @@ void AdditionalDataDialog::showValues(const AdditionalData& v) {
         RxSpinEdit3->setValue(v.gammaN);
     gammaN->setChecked(true);
 
+    QRadioButton* gammaC = nullptr;
     for (const auto& [button, value] : {std::pair{RadioButton5, 1.05}, {RadioButton6, 1.0},
                                         {RadioButton7, 0.95}, {RadioButton8, 0.9},
                                         {RadioButton9, 0.8}})
         if (value == v.gammaC)
-            button->setChecked(true);
+            gammaC = button;
+    if (gammaC) {
+        gammaC->setChecked(true);
+    } else {
+        // No button of the table: none checked, the member's value kept.
+        for (QRadioButton* b :
+             {RadioButton5, RadioButton6, RadioButton7, RadioButton8, RadioButton9}) {
+            b->setAutoExclusive(false);
+            b->setChecked(false);
+            b->setAutoExclusive(true);
+        }
+        shownGammaC_ = v.gammaC;
+    }
 
     if (v.steelName.isEmpty()) {
         RxRyNew->setValue(int(v.ry));

@@ -15,6 +15,7 @@
 // and the memos and titles name the code; the controls of the other codes are
 // hidden meanwhile and come back as they were.
 
+#include <optional>
 #include <QDialog>
 #include <QString>
 #include <QStringList>
@@ -54,7 +55,8 @@ public:
     // Shows a member's additional data as if they had been chosen (a member
     // of the project window opened in the windows), under the tables of the
     // code last set by setDesignCode: values() then gives them back. A γc no
-    // button of Таблица 2 holds leaves the γc buttons as they were.
+    // button of Таблица 2 holds (a project may give any up to 1.05) is shown
+    // with no button checked and kept until a button is chosen.
     void showValues(const AdditionalData& v);
 
     // The tables of the project's design code (NormIndex) for the mode: under
@@ -87,6 +89,9 @@ public slots:
     void BitBtn3Click();
 
 private:
+    // The γc of a member shown that no button holds; gone once one is chosen.
+    std::optional<double> shownGammaC_;
+
     QTabWidget* PageControl1;
     QWidget* TabSheet1; // "Таблица 1", γn
     QWidget* TabSheet2; // "Таблица 2", γc

@@ -107,6 +107,31 @@ TEST_F(ProjectMemberTest, TheAdditionalDataShowTheMembersOwn) {
     }
 }
 
+// A project may give any γc up to 1.05; one that no button of Таблица 2
+// holds is shown with no button checked and kept, until a button is chosen.
+TEST_F(ProjectMemberTest, AGammaCWithoutAButtonIsKeptUntilOneIsChosen) {
+    create();
+    AdditionalData shown;
+    shown.gammaN = 0.95;
+    shown.gammaC = 0.85;
+    shown.steelName = QStringLiteral("C245");
+    shown.ry = 240;
+    shown.assumedSlenderness = QStringLiteral("90");
+    shown.compressionRule = Landa120;
+    additional().showValues(shown);
+    for (const char* name :
+         {"RadioButton5", "RadioButton6", "RadioButton7", "RadioButton8", "RadioButton9"})
+        EXPECT_FALSE(child<QRadioButton>(additional(), name).isChecked()) << name;
+    EXPECT_DOUBLE_EQ(additional().values().gammaC, 0.85);
+    EXPECT_EQ(additional().values().compressionRule, int(Landa120));
+    check(additional(), "RadioButton7");
+    EXPECT_DOUBLE_EQ(additional().values().gammaC, 0.95);
+    shown.gammaC = 0.8;
+    additional().showValues(shown);
+    EXPECT_TRUE(child<QRadioButton>(additional(), "RadioButton9").isChecked());
+    EXPECT_DOUBLE_EQ(additional().values().gammaC, 0.8);
+}
+
 // "Сохранить..." in the results window adds the member to the project's
 // report and table where both exist, and starts them where they do not.
 TEST_F(ProjectMemberTest, ASaveAddsToTheProjectsFilesWhereTheyExist) {
