@@ -10,6 +10,7 @@
 #include "report/ReportFiles.h"
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -123,6 +124,40 @@ BENCHMARK(BM_BatchGenerated)
     ->Args({1000, 2})
     ->Args({10000, 1})
     ->Args({10000, 2})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The whole of a run as kelvor-batch makes it: the project text read (its
+// members parsed on range(1) threads) and designed, report and table written.
+// peak_rss_MiB is the process's peak resident memory so far (the generated
+// text and the earlier cases included): the whole-process figure of the
+// README is the one to compare with the target.
+void BM_BatchReadAndRun(benchmark::State& state) {
+    const QByteArray json = QByteArray::fromStdString(bench::generatedProject(int(state.range(0))));
+    const int jobs = int(state.range(1));
+    QTemporaryDir dir;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    int written = 0;
+    for (auto _ : state) {
+        const batch::Loaded loaded = batch::loadProjectJson(json, false, jobs);
+        if (!loaded.errors.isEmpty()) {
+            state.SkipWithError("the generated project does not load");
+            break;
+        }
+        written = batch::runProject(loaded.project, {}, jobs).written();
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["written"] = written;
+    state.counters["peak_rss_MiB"] = double(usage.ru_maxrss) / 1024.0;
+    QDir::setCurrent(previous);
+}
+BENCHMARK(BM_BatchReadAndRun)
+    ->ArgNames({"members", "jobs"})
+    ->Args({1000, 2})
+    ->Args({10000, 2})
+    ->Args({100000, 2})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
