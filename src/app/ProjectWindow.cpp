@@ -189,6 +189,12 @@ void ProjectWindow::fitColumns() {
 }
 
 ProjectWindow::~ProjectWindow() {
+    // The children (the model and its undo stack among them) go after this
+    // body, when the window is no longer a ProjectWindow: their last signals
+    // must not reach its slots.
+    model_->undoStack()->disconnect(this);
+    model_->disconnect(this);
+    runner_->disconnect(this);
     runner_->cancel();
     runner_->wait();
 }
