@@ -186,15 +186,16 @@ private:
     static QString restartQuestion();
     // The automatic mode started (after the question, when it was asked).
     void startAutomaticMode();
-    // The project row the member in the windows came from, and the section
-    // last handed back to it.
+    // The link to the project row the member in the windows came from: ended
+    // when the engineer goes on to another member or mode; at each showing of
+    // the results, a section taken that differs from the row's goes back.
     void endProjectMember();
     void handBackTakenSection();
 
     bool startRefused_ = false;
 
-    std::function<void(const project::TakenSection&)> takeBack_;
-    std::optional<project::TakenSection> handedBack_;
+    std::function<void(const project::TakenSection&)> takeBack_; // the row's; empty: no link
+    std::optional<project::TakenSection> handedBack_;              // the row's section now
 
     // ---- The windows, in the order of their creation ----
     DecimalCommaWarning* decimalCommaWarning_ = nullptr; // TFPoint
