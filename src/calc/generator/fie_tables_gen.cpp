@@ -12,6 +12,8 @@
 // not match the program's grid does not compile; the row and column counts are checked in the
 // same way (an initializer with fewer rows would silently be padded with zeros).
 
+#include "common/generator/GeneratorFiles.h"
+
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -22,36 +24,11 @@
 
 namespace {
 
-std::vector<std::string> splitFields(const std::string& line) {
-    std::vector<std::string> fields;
-    std::string field;
-    std::istringstream in(line);
-    while (std::getline(in, field, ','))
-        fields.push_back(field);
-    if (!line.empty() && line.back() == ',')
-        fields.emplace_back();
-    return fields;
-}
-
 // The lines of the file, each split into cells; blank lines are skipped.
 std::vector<std::vector<std::string>> readCsv(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw std::runtime_error(path + ": cannot open");
     std::vector<std::vector<std::string>> lines;
-    std::string line;
-    int lineNo = 0;
-    while (std::getline(in, line)) {
-        ++lineNo;
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (lineNo == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0)
-            line.erase(0, 3);
-        if (!line.empty())
-            lines.push_back(splitFields(line));
-    }
-    if (lines.empty())
-        throw std::runtime_error(path + ": no header line");
+    for (generator::CsvLine& line : generator::readCsvLines(path))
+        lines.push_back(std::move(line.cells));
     return lines;
 }
 
@@ -149,16 +126,7 @@ int main(int argc, char* argv[]) {
             writeTable(out, argument.substr(0, eq), dataDir + "/" + argument.substr(eq + 1));
         }
 
-        // Write through a temporary name so that a failed run leaves no half file behind.
-        const std::string tmp = output + ".tmp";
-        {
-            std::ofstream file(tmp, std::ios::binary | std::ios::trunc);
-            file << out.str();
-            if (!file.flush())
-                throw std::runtime_error(tmp + ": cannot write");
-        }
-        if (std::rename(tmp.c_str(), output.c_str()) != 0)
-            throw std::runtime_error(output + ": cannot replace");
+        generator::writeFileAtomically(output, out.str());
     } catch (const std::exception& e) {
         std::cerr << "fie_tables_gen: " << e.what() << "\n";
         return 1;

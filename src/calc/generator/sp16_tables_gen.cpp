@@ -15,6 +15,8 @@
 // as left out. Every kept row must carry whole numbers for Ryn, Run, Ry and Ru, "от" or "св."
 // and plain decimal thicknesses with t_from < t_to: a row with a gap is refused, never filled.
 
+#include "common/generator/GeneratorFiles.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -317,16 +319,7 @@ int main(int argc, char* argv[]) {
                "std::span<const Sp16GammaCRow> sp16GammaCTable() { return kGammaCRows; }\n"
                "std::span<const Sp16LimitRow> sp16LimitTable() { return kLimitRows; }\n";
 
-        // Write through a temporary name so that a failed run leaves no half file behind.
-        const std::string tmp = output + ".tmp";
-        {
-            std::ofstream file(tmp, std::ios::binary | std::ios::trunc);
-            file << out.str();
-            if (!file.flush())
-                throw std::runtime_error(tmp + ": cannot write");
-        }
-        if (std::rename(tmp.c_str(), output.c_str()) != 0)
-            throw std::runtime_error(output + ": cannot replace");
+        generator::writeFileAtomically(output, out.str());
     } catch (const std::exception& e) {
         std::cerr << "sp16_tables_gen: " << e.what() << "\n";
         return 1;

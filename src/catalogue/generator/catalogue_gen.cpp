@@ -11,6 +11,8 @@
 // Every numeric cell is checked to be a plain decimal number and is written as the same literal,
 // so the compiled double is exactly the value the file shows.
 
+#include "common/generator/GeneratorFiles.h"
+
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -27,45 +29,19 @@ struct CsvFile {
     std::vector<std::vector<std::string>> rows;
 };
 
-std::vector<std::string> splitFields(const std::string& line) {
-    std::vector<std::string> fields;
-    std::string field;
-    std::istringstream in(line);
-    while (std::getline(in, field, ','))
-        fields.push_back(field);
-    if (!line.empty() && line.back() == ',')
-        fields.emplace_back();
-    return fields;
-}
-
 CsvFile readCsv(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw std::runtime_error(path + ": cannot open");
     CsvFile csv{path, {}, {}};
-    std::string line;
-    int lineNo = 0;
-    while (std::getline(in, line)) {
-        ++lineNo;
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (lineNo == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0)
-            line.erase(0, 3);
-        if (line.empty())
-            continue;
-        auto fields = splitFields(line);
+    for (generator::CsvLine& line : generator::readCsvLines(path)) {
         if (csv.header.empty()) {
-            csv.header = std::move(fields);
+            csv.header = std::move(line.cells);
             continue;
         }
-        if (fields.size() != csv.header.size())
-            throw std::runtime_error(path + ":" + std::to_string(lineNo) + ": " +
-                                     std::to_string(fields.size()) + " cells, header has " +
+        if (line.cells.size() != csv.header.size())
+            throw std::runtime_error(path + ":" + std::to_string(line.number) + ": " +
+                                     std::to_string(line.cells.size()) + " cells, header has " +
                                      std::to_string(csv.header.size()));
-        csv.rows.push_back(std::move(fields));
+        csv.rows.push_back(std::move(line.cells));
     }
-    if (csv.header.empty())
-        throw std::runtime_error(path + ": no header line");
     return csv;
 }
 
@@ -219,16 +195,7 @@ int main(int argc, char* argv[]) {
         for (const auto& t : tables)
             writeTable(out, t);
 
-        // Write through a temporary name so that a failed run leaves no half file behind.
-        const std::string tmp = output + ".tmp";
-        {
-            std::ofstream file(tmp, std::ios::binary | std::ios::trunc);
-            file << out.str();
-            if (!file.flush())
-                throw std::runtime_error(tmp + ": cannot write");
-        }
-        if (std::rename(tmp.c_str(), output.c_str()) != 0)
-            throw std::runtime_error(output + ": cannot replace");
+        generator::writeFileAtomically(output, out.str());
     } catch (const std::exception& e) {
         std::cerr << "catalogue_gen: " << e.what() << "\n";
         return 1;
