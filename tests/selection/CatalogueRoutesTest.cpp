@@ -147,10 +147,12 @@ int probedRow(const StringGrid& g, Arrangement a) {
 
 class CatalogueRoutesTest : public ShellTest, public ::testing::WithParamInterface<Route> {
 protected:
-    // Automatic mode; a member of 250 kN in compression; additional data by OK.
-    void startMember() {
+    // A member of 250 kN in compression in the mode of `modeButton`; the
+    // additional data by OK, with the steel of the radio button `steel` where
+    // one is named.
+    void startMember(const char* modeButton = "AutoButton", const char* steel = nullptr) {
         create();
-        chooseMode(command("AutoButton"));
+        chooseMode(command(modeButton));
         modal.onDialog(QStringLiteral("TDataNew"), acceptDialog);
         modal.onDialog(QStringLiteral("TDialog1"), [](QDialog& d) {
             type(d, "Nazvan", QStringLiteral("В1"));
@@ -162,7 +164,11 @@ protected:
             return press(d, "BitBtn1");
         });
         mainForm().StraingButtonClick();
-        modal.onDialog(QStringLiteral("TForm1"), [](QDialog& d) { return press(d, "BitBtn1"); });
+        modal.onDialog(QStringLiteral("TForm1"), [steel](QDialog& d) {
+            if (steel)
+                check(d, steel);
+            return press(d, "BitBtn1");
+        });
         mainForm().RyButtonClick();
         modal.clear();
     }
@@ -304,25 +310,7 @@ TEST_P(CatalogueRoutesTest, ClickEvaluatesTheShownRowWithTheArrangementsRadii) {
 // the steel allows sends the engineer to the section types again; the crossed
 // angles chosen there are what the catalogue then shows and evaluates.
 TEST_F(CatalogueRoutesTest, RyStepReselectionShowsTheCrossedAnglesItEvaluates) {
-    create();
-    chooseMode(command("HandButton"));
-    modal.onDialog(QStringLiteral("TDataNew"), acceptDialog);
-    modal.onDialog(QStringLiteral("TDialog1"), [](QDialog& d) {
-        type(d, "Strange", QStringLiteral("  250.00"));
-        type(d, "Lenght", QStringLiteral(" 3000.0 "));
-        type(d, "Mx", QStringLiteral("1.0  "));
-        type(d, "My", QStringLiteral("1.0  "));
-        check(d, "RadioButton2");
-        return press(d, "BitBtn1");
-    });
-    mainForm().StraingButtonClick();
-    modal.onDialog(QStringLiteral("TForm1"), [](QDialog& d) {
-        check(d, "RadioButton16"); // C345K
-        return press(d, "BitBtn1");
-    });
-    mainForm().RyButtonClick();
-    modal.clear();
-
+    startMember("HandButton", "RadioButton16"); // C345K
     modal.onDialog(QStringLiteral("TFormSortV"), [](QDialog& d) {
         child<QToolButton>(d, "BitBtn1").click();
         return d.result();
