@@ -38,6 +38,7 @@
 #include <QStatusBar>
 #include <QTableView>
 #include <QTimer>
+#include <thread>
 #include <QToolBar>
 #include <QUndoStack>
 #include <QVBoxLayout>
@@ -76,7 +77,8 @@ QString problemList(const QStringList& problems) {
 
 ProjectWindow::ProjectWindow(DesignEngine engine, QWidget* parent)
     : QMainWindow(parent), engine_(std::move(engine)), model_(new ProjectModel(this)),
-      takeoff_(new TakeoffModel(this)), runner_(new DesignRunner(engine_.design, this)) {
+      takeoff_(new TakeoffModel(this)), runner_(new DesignRunner(engine_.design, this,
+                                                  engine_.concurrent ? int(std::thread::hardware_concurrency()) : 1)) {
     setObjectName(QStringLiteral("ProjectWindow"));
     setWindowFlag(Qt::Window);
     model_->setDesigner(engine_.design);

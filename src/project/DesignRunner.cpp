@@ -1,12 +1,15 @@
 #include "project/DesignRunner.h"
 
+#include <algorithm>
+#include <iterator>
 #include <QCoreApplication>
+#include <utility>
 #include <QMetaObject>
 
 namespace project {
 
-DesignRunner::DesignRunner(MemberDesigner designer, QObject* parent)
-    : QObject(parent), designer_(std::move(designer)) {}
+DesignRunner::DesignRunner(MemberDesigner designer, QObject* parent, int jobs)
+    : QObject(parent), designer_(std::move(designer)), jobs_(std::max(1, jobs)) {}
 
 DesignRunner::~DesignRunner() {
     cancel();
@@ -24,41 +27,63 @@ bool DesignRunner::start(DesignJob job) {
     join();
     running_ = true;
     cancel_ = false;
+    progressShown_ = 0;
     const quint64 run = ++run_;
     const int total = int(job.members.size());
     const int piece = std::max(1, total / kPieces);
-    worker_ = std::thread([this, run, total, piece, job = std::move(job)] {
+    const int jobs = std::min(jobs_, std::max(1, total / kLeastPerJob));
+    worker_ = std::thread([this, run, total, piece, jobs, job = std::move(job)] {
         using Outcomes = std::vector<std::pair<quint64, batch::MemberOutcome>>;
-        Outcomes done;
-        int count = 0;
-        const auto deliver = [&](bool last, bool cancelled) {
+        std::atomic<int> next{0}, count{0};
+        const auto deliver = [this, run, total](Outcomes designed, int done, bool last,
+                                                bool cancelled) {
             QMetaObject::invokeMethod(
                 this,
-                [this, run, count, total, last, cancelled, designed = std::move(done)] {
+                [this, run, done, total, last, cancelled, designed = std::move(designed)] {
                     if (run != run_)
                         return;
                     if (!designed.empty())
                         emit outcomes(designed);
-                    emit progress(count, total);
+                    // Pieces of several threads may arrive out of order: the
+                    // progress never goes back.
+                    progressShown_ = std::max(progressShown_, done);
+                    emit progress(progressShown_, total);
                     if (last) {
                         running_ = false;
                         emit finished(cancelled);
                     }
                 },
                 Qt::QueuedConnection);
-            done = Outcomes();
         };
-        for (const auto& [id, member] : job.members) {
-            if (cancel_) {
-                deliver(true, true);
-                return;
+        // Each thread takes the next member until none is left or the run is
+        // cancelled, and hands its outcomes over in pieces.
+        const auto work = [&] {
+            Outcomes done;
+            for (;;) {
+                if (cancel_)
+                    break;
+                const int i = next++;
+                if (i >= total)
+                    break;
+                const auto& [id, member] = job.members[std::size_t(i)];
+                done.emplace_back(id, designer_(job.passport, member));
+                const int doneSoFar = ++count;
+                if (int(done.size()) >= piece && doneSoFar < total)
+                    deliver(std::exchange(done, Outcomes()), doneSoFar, false, false);
             }
-            done.emplace_back(id, designer_(job.passport, member));
-            ++count;
-            if (count % piece == 0 && count < total)
-                deliver(false, false);
-        }
-        deliver(true, false);
+            return done;
+        };
+        std::vector<std::thread> helpers;
+        std::vector<Outcomes> left(static_cast<std::size_t>(jobs));
+        for (int j = 1; j < jobs; ++j)
+            helpers.emplace_back([&, j] { left[std::size_t(j)] = work(); });
+        left[0] = work();
+        for (std::thread& t : helpers)
+            t.join();
+        Outcomes rest;
+        for (Outcomes& o : left)
+            std::move(o.begin(), o.end(), std::back_inserter(rest));
+        deliver(std::move(rest), count, true, cancel_ && count < total);
     });
     return true;
 }

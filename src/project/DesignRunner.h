@@ -3,10 +3,9 @@
 // at a time, its outcomes handed back in pieces on the thread that owns the
 // runner, with the progress; a run can be cancelled between two members.
 //
-// The designer is called for one member at a time. Today it designs through
-// the process's one design state, so a run never designs two members at once;
-// with a designer that takes its inputs as values the run could be split over
-// several threads.
+// A designer that may run on several threads at once (each member on a design
+// state of its own) is given `jobs` threads; the outcomes are then handed back
+// in the order they are done, each with its member's id.
 
 #include "project/DesignSeam.h"
 #include "project/ProjectModel.h"
@@ -20,7 +19,7 @@ namespace project {
 class DesignRunner : public QObject {
     Q_OBJECT
 public:
-    explicit DesignRunner(MemberDesigner designer, QObject* parent = nullptr);
+    explicit DesignRunner(MemberDesigner designer, QObject* parent = nullptr, int jobs = 1);
     // Cancels a run and waits for its member to end.
     ~DesignRunner() override;
 
@@ -36,6 +35,8 @@ public:
     // A run of at most this many members delivers its outcomes at its end;
     // longer runs deliver them in about a hundred pieces.
     static constexpr int kPieces = 100;
+    // A thread of its own for every this many members, up to the jobs given.
+    static constexpr int kLeastPerJob = 64;
 
 signals:
     void outcomes(const std::vector<std::pair<quint64, batch::MemberOutcome>>& designed);
@@ -46,10 +47,12 @@ private:
     void join();
 
     MemberDesigner designer_;
+    int jobs_ = 1;
     std::thread worker_;
     std::atomic<bool> cancel_{false};
     bool running_ = false;
-    quint64 run_ = 0; // pieces of an earlier run are dropped
+    quint64 run_ = 0;       // pieces of an earlier run are dropped
+    int progressShown_ = 0; // the members done as last reported
 };
 
 } // namespace project

@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -73,6 +74,44 @@ TEST(DesignRunner, ACancelledRunStopsBetweenTwoMembers) {
     EXPECT_EQ(model.undesigned(), 8);
     EXPECT_TRUE(model.outcome(2).has_value());
     EXPECT_FALSE(model.outcome(3).has_value());
+}
+
+// A run on several threads gives every row the outcome one thread gives it,
+// ends once, and counts every member in its progress.
+TEST(DesignRunner, SeveralJobsGiveTheOutcomesOfOne) {
+    const auto designed = [](int jobs, std::vector<std::pair<int, int>>& progress, int& finished) {
+        auto model = std::make_unique<ProjectModel>();
+        EXPECT_TRUE(model->load(readAll(trussFile())).isEmpty());
+        for (int i = 0; i < 5; ++i) { // 11 · 2^5 = 352 members
+            QList<int> rows;
+            for (int r = 0; r < model->memberCount(); ++r)
+                rows << r;
+            model->duplicateMembers(rows);
+        }
+        DesignRunner runner(batchDesignEngine().design, nullptr, jobs);
+        QObject::connect(&runner, &DesignRunner::outcomes, model.get(),
+                         &ProjectModel::setOutcomes);
+        QObject::connect(&runner, &DesignRunner::progress,
+                         [&](int done, int total) { progress.emplace_back(done, total); });
+        QObject::connect(&runner, &DesignRunner::finished, [&](bool) { ++finished; });
+        EXPECT_TRUE(runner.start(model->designJob()));
+        runner.wait();
+        return model;
+    };
+    std::vector<std::pair<int, int>> progressOne, progressMany;
+    int finishedOne = 0, finishedMany = 0;
+    const auto one = designed(1, progressOne, finishedOne);
+    const auto many = designed(4, progressMany, finishedMany);
+    ASSERT_EQ(many->memberCount(), 352);
+    EXPECT_EQ(many->undesigned(), 0);
+    EXPECT_EQ(finishedMany, 1);
+    EXPECT_EQ(progressMany.back(), std::make_pair(352, 352));
+    for (int r = 0; r < many->memberCount(); ++r) {
+        ASSERT_TRUE(many->outcome(r).has_value()) << r;
+        EXPECT_EQ(many->outcome(r)->section, one->outcome(r)->section) << r;
+        EXPECT_DOUBLE_EQ(many->outcome(r)->sigma, one->outcome(r)->sigma) << r;
+        EXPECT_EQ(many->outcome(r)->number, r + 1);
+    }
 }
 
 // Outcomes of rows removed while the run went are dropped.
