@@ -209,7 +209,7 @@ QWidget* AdditionalDataDialog::buildGammaCTab() {
     RadioButton9 = radio(group, g, "RadioButton9", QStringLiteral("      0.8"));
     g->addStretch();
     RadioButton6->setChecked(true);
-    for (QRadioButton* b : {RadioButton5, RadioButton6, RadioButton7, RadioButton8, RadioButton9})
+    for (const auto& [b, value] : gammaCChoices())
         connect(b, &QRadioButton::toggled, this, [this](bool on) {
             if (on)
                 shownGammaC_.reset();
@@ -422,6 +422,27 @@ void AdditionalDataDialog::fillSnipGrid() {
     StringGrid1->resizeColumnsToContents();
 }
 
+std::array<AdditionalDataDialog::Choice, 3> AdditionalDataDialog::gammaNClasses() const {
+    return {{{RadioButton1, 1.0}, {RadioButton2, 0.95}, {RadioButton3, 0.9}}};
+}
+
+std::array<AdditionalDataDialog::Choice, 5> AdditionalDataDialog::gammaCChoices() const {
+    return {{{RadioButton5, 1.05},
+             {RadioButton6, 1.0},
+             {RadioButton7, 0.95},
+             {RadioButton8, 0.9},
+             {RadioButton9, 0.8}}};
+}
+
+std::array<AdditionalDataDialog::Choice, 6> AdditionalDataDialog::tensionLimitChoices() const {
+    return {{{RadioButton22, 150},
+             {RadioButton23, 200},
+             {RadioButton24, 250},
+             {RadioButton25, 300},
+             {RadioButton26, 350},
+             {RadioButton27, 400}}};
+}
+
 AdditionalData AdditionalDataDialog::values() const {
     AdditionalData v;
     // One button of the group is checked: under SP 16 a class of ГОСТ 27751-2014
@@ -429,26 +450,19 @@ AdditionalData AdditionalDataDialog::values() const {
     for (int i = 0; i < gammaNSp16_.size(); ++i)
         if (gammaNSp16_[i]->isChecked())
             v.gammaN = kGammaNChoicesSp16[std::size_t(i)].gammaN;
-    if (RadioButton1->isChecked())
-        v.gammaN = 1.0;
-    else if (RadioButton2->isChecked())
-        v.gammaN = 0.95;
-    else if (RadioButton3->isChecked())
-        v.gammaN = 0.9;
-    else if (RadioButton4->isChecked())
+    for (const auto& [button, value] : gammaNClasses())
+        if (button->isChecked())
+            v.gammaN = value;
+    if (RadioButton4->isChecked())
         v.gammaN = RxSpinEdit3->value();
 
-    if (RadioButton5->isChecked())
-        v.gammaC = 1.05;
-    else if (RadioButton6->isChecked())
-        v.gammaC = 1.0;
-    else if (RadioButton7->isChecked())
-        v.gammaC = 0.95;
-    else if (RadioButton8->isChecked())
-        v.gammaC = 0.9;
-    else if (RadioButton9->isChecked())
-        v.gammaC = 0.8;
-    else if (shownGammaC_)
+    bool gammaCChecked = false;
+    for (const auto& [button, value] : gammaCChoices())
+        if (button->isChecked()) {
+            v.gammaC = value;
+            gammaCChecked = true;
+        }
+    if (!gammaCChecked && shownGammaC_)
         v.gammaC = *shownGammaC_;
 
     // Only the button counts, not the grid row: Ry of the grade's first
@@ -483,10 +497,7 @@ AdditionalData AdditionalDataDialog::values() const {
         v.compressionLimit = RxSpinEdit1->value();
     }
 
-    const std::pair<QRadioButton*, double> limits[] = {{RadioButton22, 150}, {RadioButton23, 200},
-                                                       {RadioButton24, 250}, {RadioButton25, 300},
-                                                       {RadioButton26, 350}, {RadioButton27, 400}};
-    for (const auto& [button, value] : limits)
+    for (const auto& [button, value] : tensionLimitChoices())
         if (button->isChecked())
             v.tensionLimit = value;
     if (RadioButton29->isChecked())
@@ -501,8 +512,7 @@ void AdditionalDataDialog::showValues(const AdditionalData& v) {
             if (kGammaNChoicesSp16[std::size_t(i)].gammaN == v.gammaN)
                 gammaN = gammaNSp16_[i];
     } else {
-        for (const auto& [button, value] : {std::pair{RadioButton1, 1.0}, {RadioButton2, 0.95},
-                                            {RadioButton3, 0.9}})
+        for (const auto& [button, value] : gammaNClasses())
             if (value == v.gammaN)
                 gammaN = button;
     }
@@ -511,17 +521,14 @@ void AdditionalDataDialog::showValues(const AdditionalData& v) {
     gammaN->setChecked(true);
 
     QRadioButton* gammaC = nullptr;
-    for (const auto& [button, value] : {std::pair{RadioButton5, 1.05}, {RadioButton6, 1.0},
-                                        {RadioButton7, 0.95}, {RadioButton8, 0.9},
-                                        {RadioButton9, 0.8}})
+    for (const auto& [button, value] : gammaCChoices())
         if (value == v.gammaC)
             gammaC = button;
     if (gammaC) {
         gammaC->setChecked(true);
     } else {
         // No button of the table: none checked, the member's value kept.
-        for (QRadioButton* b :
-             {RadioButton5, RadioButton6, RadioButton7, RadioButton8, RadioButton9}) {
+        for (const auto& [b, value] : gammaCChoices()) {
             b->setAutoExclusive(false);
             b->setChecked(false);
             b->setAutoExclusive(true);
@@ -554,9 +561,7 @@ void AdditionalDataDialog::showValues(const AdditionalData& v) {
     }
 
     bool tensionShown = false;
-    for (const auto& [button, value] : {std::pair{RadioButton22, 150.0}, {RadioButton23, 200.0},
-                                        {RadioButton24, 250.0}, {RadioButton25, 300.0},
-                                        {RadioButton26, 350.0}, {RadioButton27, 400.0}})
+    for (const auto& [button, value] : tensionLimitChoices())
         if (value == v.tensionLimit) {
             button->setChecked(true);
             tensionShown = true;

@@ -15,7 +15,9 @@
 // and the memos and titles name the code; the controls of the other codes are
 // hidden meanwhile and come back as they were.
 
+#include <array>
 #include <optional>
+#include <utility>
 #include <QDialog>
 #include <QString>
 #include <QStringList>
@@ -89,6 +91,13 @@ public slots:
     void BitBtn3Click();
 
 private:
+    // The buttons of a table and the values they stand for: read by values()
+    // and checked by showValues().
+    using Choice = std::pair<QRadioButton*, double>;
+    std::array<Choice, 3> gammaNClasses() const; // classes I … III (codes 0 and 1)
+    std::array<Choice, 5> gammaCChoices() const;
+    std::array<Choice, 6> tensionLimitChoices() const;
+
     // The γc of a member shown that no button holds; gone once one is chosen.
     std::optional<double> shownGammaC_;
 
