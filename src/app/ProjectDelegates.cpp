@@ -101,7 +101,7 @@ QWidget* MemberCellDelegate::createEditor(QWidget* parent, const QStyleOptionVie
         const bool open = editorKind(member, column) == EditorKind::Open;
         combo->setEditable(open);
         combo->addItems(open ? openChoices(member, column, model_.passport().normIndex)
-                            : choices(member, column));
+                             : choices(member, column));
         combo->setMaxVisibleItems(20);
         if (open)
             combo->setInsertPolicy(QComboBox::NoInsert);
@@ -142,8 +142,12 @@ void MemberCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model
 
 void MemberCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                const QModelIndex& index) const {
-    const QVariant u = index.data(ProjectModel::UtilisationRole);
-    if (index.column() != ColUtilisation || !u.isValid()) {
+    // The utilisation and the local-stability ratio: a bar beside the number.
+    const int column = index.column();
+    const QVariant u = column == ColUtilisation ? index.data(ProjectModel::UtilisationRole)
+                       : column == ColLocal     ? index.data(ProjectModel::LocalRatioRole)
+                                                : QVariant();
+    if (!u.isValid()) {
         QStyledItemDelegate::paint(painter, option, index);
         return;
     }

@@ -61,6 +61,7 @@ const PrintColumn kColumns[] = {
     {ColUtilisation, 11, true, "σ/(Ry·γc)"},
     {ColLambdaMax, 5, true, "λmax"},
     {ColLambdaU, 5, true, "λu"},
+    {ColLocal, 9, true, "Местн. уст."},
     {ColVerdict, 9, false, "Итог"},
 };
 
@@ -199,8 +200,10 @@ int paintProject(QPainter& p, const QSizeF& pageSize, const std::function<void()
                 continue;
             }
             const QModelIndex index = model.index(r, col.source);
-            if (col.source == ColUtilisation) {
-                const QVariant u = index.data(ProjectModel::UtilisationRole);
+            if (col.source == ColUtilisation || col.source == ColLocal) {
+                const QVariant u =
+                    index.data(col.source == ColUtilisation ? ProjectModel::UtilisationRole
+                                                            : ProjectModel::LocalRatioRole);
                 // The number at the right, the bar in the rest of the cell.
                 const double number = p.fontMetrics().horizontalAdvance(QStringLiteral("0.000"));
                 if (u.isValid())

@@ -1,6 +1,5 @@
 #include "app/ProjectWindow.h"
 
-#include "report/PassportNames.h"
 #include "app/ProjectDelegates.h"
 #include "app/ProjectPrint.h"
 #include "batch/SteelTakeoff.h"
@@ -12,6 +11,7 @@
 #include "project/ProjectModel.h"
 #include "project/RecentFiles.h"
 #include "project/TakeoffModel.h"
+#include "report/PassportNames.h"
 
 #include <QAction>
 #include <QApplication>
@@ -38,10 +38,10 @@
 #include <QStatusBar>
 #include <QTableView>
 #include <QTimer>
-#include <thread>
 #include <QToolBar>
 #include <QUndoStack>
 #include <QVBoxLayout>
+#include <thread>
 
 using namespace project;
 
@@ -77,8 +77,9 @@ QString problemList(const QStringList& problems) {
 
 ProjectWindow::ProjectWindow(DesignEngine engine, QWidget* parent)
     : QMainWindow(parent), engine_(std::move(engine)), model_(new ProjectModel(this)),
-      takeoff_(new TakeoffModel(this)), runner_(new DesignRunner(engine_.design, this,
-                                                  engine_.concurrent ? int(std::thread::hardware_concurrency()) : 1)) {
+      takeoff_(new TakeoffModel(this)),
+      runner_(new DesignRunner(engine_.design, this,
+                               engine_.concurrent ? int(std::thread::hardware_concurrency()) : 1)) {
     setObjectName(QStringLiteral("ProjectWindow"));
     setWindowFlag(Qt::Window);
     model_->setDesigner(engine_.design);
@@ -186,8 +187,11 @@ void ProjectWindow::fitColumns() {
     const int verdict = table_->fontMetrics().horizontalAdvance(QStringLiteral("не проходит")) + 12;
     table_->setColumnWidth(ColVerdict, std::max(table_->columnWidth(ColVerdict), verdict));
     // Room for the bar beside the number.
-    table_->setColumnWidth(ColUtilisation,
-                           table_->fontMetrics().horizontalAdvance(QStringLiteral("0.000")) * 3);
+    for (const int barColumn : {int(ColUtilisation), int(ColLocal)})
+        table_->setColumnWidth(
+            barColumn,
+            std::max(table_->columnWidth(barColumn),
+                     table_->fontMetrics().horizontalAdvance(QStringLiteral("0.000")) * 3));
 }
 
 ProjectWindow::~ProjectWindow() {

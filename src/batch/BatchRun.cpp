@@ -129,10 +129,10 @@ EncodedMember designAndEncode(const DesignState& passport, const Member& m) {
         // The results window: the report lines, then "Сохранить..." (lines 0
         // to 34 into a new report, 1 to 34 appended after "Продолжить").
         const DesignState& s = designed.state;
-        const QStringList lines = report::memberLines(s, !m.tension);
+        const QStringList lines = report::memberLines(s, !m.tension, designed.outcome.local);
         d.toWrite = true;
         d.reportFirstLine = BufferedTextFile::encode(lines.mid(0, 1));
-        d.reportLines = BufferedTextFile::encode(lines.mid(1, 34));
+        d.reportLines = BufferedTextFile::encode(lines.mid(1, lines.size() - 2));
         d.tableRow = BufferedTextFile::encode(report::tableRow(s, !m.tension));
     }
     return d;
@@ -291,6 +291,35 @@ RunResult runProject(const Project& project, const RunHooks& hooks, int jobs) {
     return result;
 }
 
+namespace {
+
+// null for a member in tension (and for one whose section was not checked).
+QJsonValue localStabilityJson(const calc::LocalChecks& local) {
+    if (!local.stability)
+        return QJsonValue();
+    const calc::LocalElementCheck& g = local.stability->governingCheck();
+    QJsonObject o;
+    o.insert(QStringLiteral("passes"), local.stability->passes());
+    o.insert(QStringLiteral("element"), QString::fromLatin1(calc::localElementKey(g.element)));
+    o.insert(QStringLiteral("ratio"), g.ratio);
+    o.insert(QStringLiteral("limit"), g.element == calc::LocalElement::None ? 0.0 : g.limit);
+    o.insert(QStringLiteral("clause"), QString::fromUtf8(g.clause.where) + QLatin1Char(' ') +
+                                           QString::fromUtf8(g.clause.document));
+    return o;
+}
+
+// null unless the section is a pair or a cross of angles.
+QJsonValue fillerPlatesJson(const calc::LocalChecks& local) {
+    if (!local.fillers)
+        return QJsonValue();
+    QJsonObject o;
+    o.insert(QStringLiteral("max_spacing_mm"), local.fillers->maxSpacing);
+    o.insert(QStringLiteral("count"), local.fillers->count);
+    return o;
+}
+
+} // namespace
+
 QByteArray summaryJson(const RunResult& result) {
     QJsonArray members;
     for (const MemberOutcome& m : result.members) {
@@ -317,6 +346,8 @@ QByteArray summaryJson(const RunResult& result) {
         } else if (!m.section.isEmpty()) {
             o.insert(QStringLiteral("section"), m.section);
         }
+        o.insert(QStringLiteral("local_stability"), localStabilityJson(m.local));
+        o.insert(QStringLiteral("filler_plates"), fillerPlatesJson(m.local));
         members.append(o);
     }
     QJsonObject root;

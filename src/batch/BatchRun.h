@@ -8,6 +8,7 @@
 
 #include "batch/BatchProject.h"
 
+#include "calc/LocalStability.h"
 #include "core/DesignState.h"
 
 #include <functional>
@@ -27,11 +28,15 @@ struct MemberOutcome {
     QString problem; // why the member fails (empty when it passes)
     // The section and its check, when a row was taken (written or not).
     QString section;      // designation, as the report carries it (trimmed)
-    double mass = 0;      // member mass as the report gives it (one section), kg
-    double steelMass = 0; // both angles of a pair, kg
+    double mass = 0;      // member mass as the report gives it (both angles of a pair), kg
+    double steelMass = 0; // the same: what the takeoff sums, kg
     double ry = 0;
     std::optional<double> fi; // compression only
     double sigma = 0, ryGammaC = 0, lambdaMax = 0, lambdaU = 0;
+    // The local checks of the section (when a row was taken and its
+    // thickness is in range): local stability in compression, filler plates
+    // of angle pairs and crosses.
+    calc::LocalChecks local;
 };
 
 struct RunResult {

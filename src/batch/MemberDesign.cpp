@@ -8,15 +8,11 @@ namespace batch {
 
 namespace {
 
-bool isAnglePair(int sechType) {
-    return sechType >= SechEqualAnglesT && sechType <= SechUnequalAnglesLongLegs;
-}
-
 // The member's check values after its row was taken.
 void recordSection(MemberOutcome& out, const DesignState& s) {
     out.section = s.SechName.str().trimmed();
-    out.mass = s.Mass;
-    out.steelMass = isAnglePair(s.SechType) ? 2 * s.Mass : s.Mass;
+    out.mass = s.Mass; // every profile of the section
+    out.steelMass = s.Mass;
     out.ry = s.Ry;
     if (!out.tension)
         out.fi = s.Fi;
@@ -26,7 +22,8 @@ void recordSection(MemberOutcome& out, const DesignState& s) {
     out.lambdaU = s.LandaU;
 }
 
-QString failedChecks(const RowCheck& check, const DesignState& s, bool tension) {
+QString failedChecks(const RowCheck& check, const DesignState& s, bool tension,
+                     const calc::LocalChecks& local) {
     QStringList failed;
     if (!check.strengthOk)
         failed << QStringLiteral("%1: sigma = %2 MPa > Ry*gammaC = %3 MPa")
@@ -35,6 +32,12 @@ QString failedChecks(const RowCheck& check, const DesignState& s, bool tension) 
     if (!check.slendernessOk)
         failed << QStringLiteral("slenderness: lambda_max = %1 > lambda_u = %2")
                       .arg(num::fixed(s.LandaMax, 0, 2), num::fixed(s.LandaU, 0, 2));
+    if (!check.localOk && local.stability) {
+        const calc::LocalElementCheck& g = local.stability->governingCheck();
+        failed << QStringLiteral("local stability: %1 %2 > %3")
+                      .arg(QString::fromLatin1(calc::localElementKey(g.element)),
+                           num::fixed(g.value, 0, 3), num::fixed(g.limit, 0, 3));
+    }
     return failed.join(QStringLiteral("; "));
 }
 
@@ -70,9 +73,10 @@ DesignedMember designMember(const DesignState& passport, const Member& m) {
         out.problem = thicknessOutOfRangeReason(search, s.Tst) + QStringLiteral("; not written");
     } else {
         recordSection(out, s);
+        out.local = taken.local;
         out.passes = check.passes();
         if (!out.passes)
-            out.problem = failedChecks(check, s, m.tension);
+            out.problem = failedChecks(check, s, m.tension, taken.local);
         designed.writable = true;
     }
     return designed;

@@ -1,7 +1,9 @@
 #include "calc/MemberFormulas.h"
 
 #include "calc/PhiSp16.h"
+#include "core/DesignState.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace calc {
@@ -82,6 +84,22 @@ double deviation(double a, double b, double gammaC) {
 
 double memberMass(double massPerMetre, double length) {
     return massPerMetre * length / 1000;
+}
+
+int profilesInSection(int sechType) {
+    return sechType >= SechEqualAnglesT && sechType <= SechUnequalAnglesLongLegs ? 2 : 1;
+}
+
+double sectionMass(int sechType, double massPerMetre, double length) {
+    return profilesInSection(sechType) * memberMass(massPerMetre, length);
+}
+
+Lengths slendernessLengths(int sechType, double lx, double ly) {
+    if (sechType == SechEqualAnglesCross) {
+        const double l = std::max(lx, ly);
+        return {l, l};
+    }
+    return {lx, ly};
 }
 
 double pairRadius(double I, double z0, double A, double t) {

@@ -117,7 +117,8 @@ void Sigma_Rast(double N, double A, double gammaN, double /*gammaC*/, double& si
 void Sigma_Sgat(int code, int curveType, double N, double A, double gammaN, double /*gammaC*/,
                 double& sigma) {
     DesignState& ds = designState();
-    Landa_Calc(ds.Lx, ds.Ly, ds.ix, ds.iy, ds.LandaMax);
+    const calc::Lengths l = calc::slendernessLengths(ds.SechType, ds.Lx, ds.Ly);
+    Landa_Calc(l.x, l.y, ds.ix, ds.iy, ds.LandaMax);
     fiByCode(code, curveType, ds.Ry, ds.LandaMax, ds.Fi);
     sigma = calc::stabilityStress(N, A, gammaN, ds.Fi);
     Landa_Pred(ds.LandaType, ds.Ry, ds.LandaU);
@@ -145,6 +146,7 @@ calc::SectionCheckInput sectionCheckInput(const DesignState& s, bool tension) {
     in.Ry = s.Ry;
     in.lx = s.Lx;
     in.ly = s.Ly;
+    in.sechType = s.SechType;
     in.area = s.Area;
     in.ix = s.ix;
     in.iy = s.iy;

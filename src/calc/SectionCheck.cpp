@@ -2,9 +2,18 @@
 
 namespace calc {
 
+namespace {
+
+Slenderness slendernessOf(const SectionCheckInput& in) {
+    const Lengths l = slendernessLengths(in.sechType, in.lx, in.ly);
+    return slenderness(l.x, l.y, in.ix, in.iy);
+}
+
+} // namespace
+
 StressCheck stressCheck(const SectionCheckInput& in) {
     StressCheck c;
-    c.slenderness = slenderness(in.lx, in.ly, in.ix, in.iy);
+    c.slenderness = slendernessOf(in);
     c.fi = in.fi;
     c.landaU = in.landaU;
     if (in.tension) {
@@ -25,7 +34,7 @@ StressCheck stressCheck(const SectionCheckInput& in) {
 
 SlendernessCheck slendernessCheck(const SectionCheckInput& in) {
     SlendernessCheck c;
-    c.slenderness = slenderness(in.lx, in.ly, in.ix, in.iy);
+    c.slenderness = slendernessOf(in);
     c.landaU = in.landaU;
     if (!in.tension) {
         const LimitSlenderness limit =

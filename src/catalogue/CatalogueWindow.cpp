@@ -4,6 +4,8 @@
 #include "catalogue/GridCells.h"
 #include "catalogue/LightestRowText.h"
 #include "catalogue/LightestSection.h"
+#include "catalogue/LocalChecks.h"
+#include "catalogue/LocalCheckTexts.h"
 #include "catalogue/RadiusColumns.h"
 #include "catalogue/SectionSketch.h"
 #include "common/HelpKey.h"
@@ -246,10 +248,13 @@ CatalogueWindow::CatalogueWindow(QWidget* parent) : QDialog(parent) {
     StatusPanel0->setObjectName(QStringLiteral("StatusPanel0"));
     StatusPanel1 = new QLabel(StatusBar1);
     StatusPanel1->setObjectName(QStringLiteral("StatusPanel1"));
+    StatusPanel2 = new QLabel(StatusBar1);
+    StatusPanel2->setObjectName(QStringLiteral("StatusPanel2"));
     StatusPanel0->setMinimumWidth(250);
     StatusPanel1->setMinimumWidth(200);
     StatusBar1->addWidget(StatusPanel0);
-    StatusBar1->addWidget(StatusPanel1, 1);
+    StatusBar1->addWidget(StatusPanel1);
+    StatusBar1->addWidget(StatusPanel2, 1);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(BitFit);
@@ -449,9 +454,16 @@ void CatalogueWindow::FindRezult() {
     if (!isAutoMode())
         return;
     refineRy();
-    const Verdicts v = checkCurrentSection(isTension());
+    const bool tension = isTension();
+    const Verdicts v = checkCurrentSection(tension);
     StatusPanel0->setText(v.stress);
     StatusPanel1->setText(v.slenderness);
+    // The row just evaluated, with the Ry and λmax of its check.
+    const GridList list = shownList(PageControl1->currentIndex());
+    const calc::LocalChecks local =
+        localChecks(list, grid(list)->row() - 1, localCheckMember(designState(), tension));
+    StatusPanel2->setText(local.stability ? localVerdictText(*local.stability) : QString());
+    StatusPanel2->setStyleSheet(local.passes() ? QString() : QStringLiteral("color: #b00000"));
 }
 
 bool CatalogueWindow::evaluateActiveTab() {
@@ -572,6 +584,7 @@ void CatalogueWindow::done(int result) {
     // FormClose: every closing empties both verdict panels.
     StatusPanel0->clear();
     StatusPanel1->clear();
+    StatusPanel2->clear();
     taken_ = result == QDialog::Accepted ? taking_ : std::nullopt;
     taking_.reset();
     // Any closing but "Принять" (Отмена, Esc, the title bar) takes no row.

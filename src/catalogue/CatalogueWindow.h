@@ -8,7 +8,8 @@
 // list, the arrangement's sketch, the required radii and area — and read back
 // the row taken. Its controls are its own; they keep the names of the form
 // as object names (TabSheet1 … TabSheet6, StringGrid1 … StringGrid9, Label1 …,
-// StaticText1 …, BitOk, BitCancel, BitFit, StatusPanel0 and StatusPanel1).
+// StaticText1 …, BitOk, BitCancel, BitFit, StatusPanel0, StatusPanel1 and
+// StatusPanel2).
 
 #include "catalogue/GridCells.h"
 #include "catalogue/RowEvaluation.h"
@@ -160,4 +161,5 @@ private:
     QStatusBar* StatusBar1;
     QLabel* StatusPanel0; // stress verdict
     QLabel* StatusPanel1; // slenderness verdict
+    QLabel* StatusPanel2; // local stability verdict (compression)
 };

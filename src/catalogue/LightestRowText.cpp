@@ -1,5 +1,6 @@
 #include "LightestRowText.h"
 
+#include "catalogue/LocalCheckTexts.h"
 #include "common/NumberFormat.h"
 
 QString lightestRowMissingText(const NoAdequateRow& why) {
@@ -23,6 +24,13 @@ QString lightestRowMissingText(const NoAdequateRow& why) {
         text += QStringLiteral("Сечения, удовлетворяющие условию %1, не удовлетворяют условию "
                                "гибкости λmax ≤ λu; ближе всех %2 (λmax / λu = %3).")
                     .arg(check, why.closest, num::fixed(why.ratio, 0, 3));
+        break;
+    case NoAdequateRow::Local:
+        text += QStringLiteral("Сечения, удовлетворяющие условиям %1 и гибкости, не проходят "
+                               "проверку местной устойчивости; ближе всех %2 (%3, отношение "
+                               "к предельному значению %4).")
+                    .arg(check, why.closest, localElementName(why.element).toLower(),
+                         num::fixed(why.ratio, 0, 3));
         break;
     }
     return text;

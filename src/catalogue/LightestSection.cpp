@@ -23,8 +23,9 @@ constexpr int kCrossRadiusColumn = 7; // abridged equal angles, crossed (type 2)
 
 struct ShownGrid {
     std::vector<QStringList> cells;
-    std::vector<RowSection> rows; // as sectionOfRow reads them
-    std::vector<int> massOrder;   // rows by mass per metre, ties in grid order
+    std::vector<RowSection> rows;           // as sectionOfRow reads them
+    std::vector<calc::SectionShape> shapes; // for the local checks
+    std::vector<int> massOrder;             // rows by mass per metre, ties in grid order
 };
 
 QString designationKey(const QString& text) {
@@ -122,8 +123,11 @@ std::unique_ptr<ShownGrid> buildGrid(const GridKey& key) {
     const CatalogueFamily family = gridFamily(key.list);
     const RowReading reading{key.sechType, key.list == GridList::EqualFull, key.heldIx, key.heldIy};
     grid->rows.reserve(std::size_t(rows));
-    for (int r = 0; r < rows; ++r)
+    grid->shapes.reserve(std::size_t(rows));
+    for (int r = 0; r < rows; ++r) {
         grid->rows.push_back(sectionOfRow(family, cellsOf(grid->cells[std::size_t(r)]), reading));
+        grid->shapes.push_back(rowShape(key.list, r));
+    }
     grid->massOrder.resize(std::size_t(rows));
     std::iota(grid->massOrder.begin(), grid->massOrder.end(), 0);
     std::stable_sort(grid->massOrder.begin(), grid->massOrder.end(), [&](int a, int b) {
@@ -147,15 +151,35 @@ const ShownGrid& shownGrid(GridList list, const SectionSearch& member) {
 }
 
 // A section taken by the member: Ry by its rolled thickness as the automatic
-// mode sets it, then the check after selection and the final slenderness
-// check of the results.
+// mode sets it, then the check after selection, the final slenderness check
+// of the results and the local stability of its elements.
 struct SectionOutcome {
     RowCheck check;
     double ry = 0;
     calc::SectionCheck values;
+    LocalCheckMember local; // the member as the local checks read it
+    std::optional<calc::LocalStability> stability;
 };
 
-SectionOutcome checkSectionOf(const SectionRecord& s, const SectionSearch& m) {
+LocalCheckMember localCheckMember(const SectionSearch& m, const SectionRecord& s, double ry,
+                                  const calc::SectionCheck& values) {
+    LocalCheckMember l;
+    l.code = m.code;
+    l.tension = m.tension;
+    l.sechType = m.sechType;
+    l.N = m.force;
+    l.gammaN = m.gammaN;
+    l.gammaC = m.gammaC;
+    l.length = m.length;
+    l.Ry = ry;
+    l.E = m.E;
+    l.lambdaBar = values.stress.lambdaBar;
+    l.area = s.area;
+    return l;
+}
+
+SectionOutcome checkSectionOf(const SectionRecord& s, const calc::SectionShape& shape,
+                              const SectionSearch& m) {
     SectionOutcome out;
     out.check.evaluated = true;
     const calc::RyByThickness ry = calc::ryByThickness(m.code, m.sechType, m.steel, s.tst, m.ry);
@@ -174,6 +198,7 @@ SectionOutcome checkSectionOf(const SectionRecord& s, const SectionSearch& m) {
     in.Ry = ry.Ry;
     in.lx = m.lx;
     in.ly = m.ly;
+    in.sechType = m.sechType;
     in.area = s.area;
     in.ix = s.ix;
     in.iy = s.iy;
@@ -183,16 +208,20 @@ SectionOutcome checkSectionOf(const SectionRecord& s, const SectionSearch& m) {
     out.values = calc::checkSection(in);
     out.check.strengthOk = out.values.strengthOk();
     out.check.slendernessOk = out.values.slendernessOk();
+    out.local = localCheckMember(m, s, ry.Ry, out.values);
+    out.stability = localChecks(shape, 0, out.local).stability;
+    out.check.localOk = !out.stability || out.stability->passes();
     return out;
 }
 
-SectionOutcome checkCachedRow(const RowSection& row, const SectionSearch& m) {
+SectionOutcome checkCachedRow(const ShownGrid& grid, std::size_t r, const SectionSearch& m) {
+    const RowSection& row = grid.rows[r];
     if (!row.ok) {
         SectionOutcome failed;
         failed.check.error = row.error;
         return failed;
     }
-    return checkSectionOf(row.section, m);
+    return checkSectionOf(row.section, grid.shapes[r], m);
 }
 
 // The least area any passing row can have: σ ≥ 10·N·γn/A whatever the
@@ -303,10 +332,12 @@ TakenRow takeRow(GridList list, int row, const SectionSearch& member) {
         return taken;
     }
     taken.section = read.section;
-    const SectionOutcome out = checkSectionOf(read.section, member);
+    const SectionOutcome out = checkSectionOf(read.section, rowShape(list, row), member);
     taken.check = out.check;
     taken.ry = out.ry;
     taken.values = out.values;
+    if (out.check.thicknessInRange)
+        taken.local = localChecks(list, row, out.local);
     return taken;
 }
 
@@ -317,7 +348,7 @@ int lightestAdequateRow(GridList list, const SectionSearch& member) {
         const RowSection& row = grid.rows[std::size_t(r)];
         if (row.ok && row.section.area < leastArea)
             continue;
-        if (checkCachedRow(row, member).check.passes())
+        if (checkCachedRow(grid, std::size_t(r), member).check.passes())
             return r;
     }
     return -1;
@@ -327,8 +358,8 @@ std::vector<bool> adequateRows(GridList list, const SectionSearch& member) {
     const ShownGrid& grid = shownGrid(list, member);
     std::vector<bool> result;
     result.reserve(grid.rows.size());
-    for (const RowSection& row : grid.rows)
-        result.push_back(checkCachedRow(row, member).check.passes());
+    for (std::size_t r = 0; r < grid.rows.size(); ++r)
+        result.push_back(checkCachedRow(grid, r, member).check.passes());
     return result;
 }
 
@@ -338,11 +369,13 @@ NoAdequateRow whyNoRowPasses(GridList list, const SectionSearch& member) {
     why.tension = member.tension;
     why.steel = member.steel;
     // The closest row by the criterion that fails: least σ/(Ry·γc) among rows
-    // of a valid thickness, least λmax/λu among rows that meet the stress.
-    int inRange = 0, stressRow = -1, slenderRow = -1;
-    double bestStress = 0, bestSlender = 0;
+    // of a valid thickness, least λmax/λu among rows that meet the stress,
+    // least local ratio among rows that meet both.
+    int inRange = 0, stressRow = -1, slenderRow = -1, localRow = -1;
+    double bestStress = 0, bestSlender = 0, bestLocal = 0;
+    calc::LocalElement localElement = calc::LocalElement::None;
     for (std::size_t r = 0; r < grid.rows.size(); ++r) {
-        const SectionOutcome out = checkCachedRow(grid.rows[r], member);
+        const SectionOutcome out = checkCachedRow(grid, r, member);
         const RowCheck& c = out.check;
         if (c.passes())
             return why;
@@ -361,6 +394,14 @@ NoAdequateRow whyNoRowPasses(GridList list, const SectionSearch& member) {
                 bestSlender = slender;
             }
         }
+        if (c.strengthOk && c.slendernessOk && out.stability) {
+            const calc::LocalElementCheck& g = out.stability->governingCheck();
+            if (localRow < 0 || g.ratio < bestLocal) {
+                localRow = int(r);
+                bestLocal = g.ratio;
+                localElement = g.element;
+            }
+        }
     }
     if (inRange == 0) {
         why.criterion = NoAdequateRow::Thickness;
@@ -374,6 +415,11 @@ NoAdequateRow whyNoRowPasses(GridList list, const SectionSearch& member) {
         why.criterion = NoAdequateRow::Stress;
         why.closest = grid.rows[std::size_t(stressRow)].section.name.trimmed();
         why.ratio = bestStress;
+    } else if (localRow >= 0) {
+        why.criterion = NoAdequateRow::Local;
+        why.closest = grid.rows[std::size_t(localRow)].section.name.trimmed();
+        why.ratio = bestLocal;
+        why.element = localElement;
     } else {
         why.criterion = NoAdequateRow::Slenderness;
         why.closest = grid.rows[std::size_t(slenderRow)].section.name.trimmed();
@@ -424,6 +470,11 @@ QString noAdequateRowReason(GridList list, const SectionSearch& member) {
         return QStringLiteral("no row that meets the %1 check meets lambda_max <= lambda_u; the "
                               "closest is %2 with lambda_max/lambda_u = %3")
             .arg(check, why.closest, num::fixed(why.ratio, 0, 3));
+    case NoAdequateRow::Local:
+        return QStringLiteral("no row that meets the stability and slenderness checks meets the "
+                              "local stability check; the closest is %1 with %2 = %3 of its limit")
+            .arg(why.closest, QString::fromLatin1(calc::localElementKey(why.element)),
+                 num::fixed(why.ratio, 0, 3));
     }
     return {};
 }
@@ -435,6 +486,7 @@ SectionSearch sectionSearch(const DesignState& s, bool tension) {
     m.tension = tension;
     m.sechType = s.SechType;
     m.force = s.Nforce;
+    m.length = s.Lgeom;
     m.lx = s.Lx;
     m.ly = s.Ly;
     m.gammaN = s.GammaN;
@@ -478,7 +530,7 @@ void storeTakenRow(DesignState& ds, const TakenRow& taken, bool tension) {
         return;
     const SectionRecord& s = taken.section;
     ds.MassM = s.massM;
-    ds.Mass = calc::memberMass(s.massM, ds.Lgeom);
+    ds.Mass = calc::sectionMass(ds.SechType, s.massM, ds.Lgeom);
     ds.Tst = s.tst;
     ds.ix = s.ix;
     ds.iy = s.iy;

@@ -12,8 +12,9 @@
 //
 // A row passes when its rolled thickness lies within the steel's thickness
 // ranges (Ry is then the Ry of its range; a typed-in Ry never changes),
-// σ ≤ Ry·γc and λmax ≤ λu — equality being the favourable case, as in the
-// results window.
+// σ ≤ Ry·γc, λmax ≤ λu and, in compression, the local stability of every
+// element of its section holds (LocalChecks.h) — equality being the
+// favourable case, as in the results window.
 //
 // The search works on a SectionSearch record: the member as the member input,
 // the additional data and the section type gave it. The routines at the end
@@ -21,6 +22,7 @@
 
 #include "calc/SectionCheck.h"
 #include "catalogue/GridCells.h"
+#include "catalogue/LocalChecks.h"
 #include "catalogue/RowEvaluation.h"
 
 #include <QString>
@@ -50,6 +52,7 @@ struct SectionSearch {
     bool tension = false;
     int sechType = 0;
     double force = 0;      // N, kN (magnitude)
+    double length = 0;     // geometric length, mm (filler plates)
     double lx = 0, ly = 0; // effective lengths, mm
     double gammaN = 1, gammaC = 1;
     QString steel;             // SteelName; empty for a typed-in Ry
@@ -79,20 +82,24 @@ struct RowCheck {
     bool thicknessInRange = false; // Tst within the steel's ranges (always for a typed Ry)
     bool strengthOk = false;       // σ ≤ Ry·γc
     bool slendernessOk = false;    // λmax ≤ λu
+    bool localOk = false;          // local stability holds (always in tension)
     QString error;                 // evaluation error text when !evaluated
 
-    bool passes() const { return evaluated && thicknessInRange && strengthOk && slendernessOk; }
+    bool passes() const {
+        return evaluated && thicknessInRange && strengthOk && slendernessOk && localOk;
+    }
 };
 
 // A row taken as the windows take it in the automatic mode when the row is
 // taken and the results are shown: its section, Ry by its rolled thickness
 // (an out-of-range thickness keeps the steel's Ry and stops there), the check
-// after selection and the final slenderness check.
+// after selection, the final slenderness check and the local checks.
 struct TakenRow {
     RowCheck check;
     SectionRecord section;     // when check.evaluated
     double ry = 0;             // Ry after the thickness rule
     calc::SectionCheck values; // when check.thicknessInRange
+    calc::LocalChecks local;   // when check.thicknessInRange
 };
 TakenRow takeRow(GridList list, int row, const SectionSearch& member);
 
@@ -112,6 +119,7 @@ struct NoAdequateRow {
         Thickness,   // no row's rolled thickness lies within the steel's ranges
         Stress,      // no row meets σ ≤ Ry·γc
         Slenderness, // no row that meets the stress meets λmax ≤ λu
+        Local,       // no row that meets both meets the local stability
     };
     Criterion criterion = None;
     bool tension = false;
@@ -119,8 +127,9 @@ struct NoAdequateRow {
     bool steelHasRows = true;                  // Thickness: false under SP 16 for a grade
                                                // without a row for the section family
     double minThickness = 0, maxThickness = 0; // Thickness, mm
-    QString closest;                           // Stress, Slenderness: the closest row
-    double ratio = 0;                          // its σ/(Ry·γc) or λmax/λu
+    QString closest;                           // Stress, Slenderness, Local: the closest row
+    double ratio = 0; // its σ/(Ry·γc), λmax/λu, or the governing element's ratio
+    calc::LocalElement element = calc::LocalElement::None; // Local: that element
 };
 NoAdequateRow whyNoRowPasses(GridList list, const SectionSearch& member);
 

@@ -205,6 +205,7 @@ EvaluationResult evaluateRow(CatalogueFamily family, const RowCells& cells,
     const SectionRecord& s = r.section;
     ds.MassM = s.massM;
     Mass_Calc(ds.MassM, ds.Lgeom, ds.Mass);
+    ds.Mass *= calc::profilesInSection(ds.SechType); // both angles of a pair or a cross
     ds.Tst = s.tst;
     ds.ix = s.ix;
     ds.iy = s.iy;

@@ -1,5 +1,6 @@
 #include "project/BatchMessages.h"
 
+#include "catalogue/LocalCheckTexts.h"
 #include "project/ProjectColumns.h"
 
 #include <functional>
@@ -32,6 +33,21 @@ QString check(const QString& word, bool genitive) {
     if (word == QStringLiteral("strength"))
         return genitive ? QStringLiteral("прочности") : QStringLiteral("прочность");
     return genitive ? QStringLiteral("устойчивости") : QStringLiteral("устойчивость");
+}
+
+// An element of the local checks by its name in the batch's messages.
+calc::LocalElement elementFromKey(const QString& key) {
+    using calc::LocalElement;
+    for (const LocalElement e :
+         {LocalElement::Leg, LocalElement::Stem, LocalElement::Flange, LocalElement::Wall,
+          LocalElement::PipeRt, LocalElement::PipeStress})
+        if (key == QLatin1String(calc::localElementKey(e)))
+            return e;
+    return LocalElement::None;
+}
+
+QString elementOfKey(const QString& key) {
+    return localElementName(elementFromKey(key));
 }
 
 Pattern pattern(const char* re, std::function<QString(const Match&)> russian) {
@@ -216,6 +232,22 @@ const std::vector<Pattern>& problemPatterns() {
                         return QStringLiteral("%1: σ = %2 МПа > Ry·γc = %3 МПа")
                             .arg(check(m.captured(1), false), m.captured(2), m.captured(3));
                     }));
+        p.push_back(pattern(R"re(no row that meets the stability and slenderness checks meets )re"
+                            R"re(the local stability check; the closest is (.*) with (\w+) = )re"
+                            R"re((\S+) of its limit)re",
+                            [](const Match& m) {
+                                return QStringLiteral("ни один профиль, проходящий проверки "
+                                                      "устойчивости и гибкости, не проходит "
+                                                      "проверку местной устойчивости; ближайший "
+                                                      "%1 (%2, отношение к пределу %3)")
+                                    .arg(m.captured(1), elementOfKey(m.captured(2)).toLower(),
+                                         m.captured(3));
+                            }));
+        p.push_back(pattern(R"re(local stability: (\w+) (\S+) > (\S+))re", [](const Match& m) {
+            return QStringLiteral("местная устойчивость %1 не обеспечена: %2 > %3")
+                .arg(localElementGenitive(elementFromKey(m.captured(1))), m.captured(2),
+                     m.captured(3));
+        }));
         p.push_back(pattern(R"re(slenderness: lambda_max = (\S+) > lambda_u = (\S+))re",
                             [](const Match& m) {
                                 return QStringLiteral("гибкость: λmax = %1 > λu = %2")

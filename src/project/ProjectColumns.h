@@ -41,6 +41,8 @@ enum Column : int {
     ColUtilisation,
     ColLambdaMax,
     ColLambdaU,
+    ColLocal,   // local stability: the governing element's slenderness / limit
+    ColFillers, // filler plates of angle pairs and crosses: spacing × number
     ColVerdict,
     ColumnCount
 };

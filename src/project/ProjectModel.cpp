@@ -1,5 +1,6 @@
 #include "project/ProjectModel.h"
 
+#include "catalogue/LocalCheckTexts.h"
 #include "common/NumberFormat.h"
 #include "common/TextToReal.h"
 #include "core/DesignState.h"
@@ -818,7 +819,37 @@ void ProjectModel::refreshTexts(MemberRow& r) const {
     r.texts[ColUtilisation] = num::fixed(o.sigma / o.ryGammaC, 0, 3);
     r.texts[ColLambdaMax] = num::fixed(o.lambdaMax, 0, 1);
     r.texts[ColLambdaU] = num::fixed(o.lambdaU, 0, 1);
+    r.texts[ColLocal] = o.local.stability
+                            ? num::fixed(o.local.stability->governingCheck().ratio, 0, 3)
+                            : QStringLiteral("—");
+    if (o.local.fillers)
+        r.texts[ColFillers] = QString::number(o.local.fillers->maxSpacing) + QStringLiteral(" × ") +
+                              QString::number(o.local.fillers->count);
 }
+
+namespace {
+
+// The local checks of a member written to the report, as a tooltip: every
+// element of a compressed member with its clause (in tension, the note on the
+// net section), or the filler plates.
+QString localToolTip(const batch::MemberOutcome& o, int column, int code) {
+    if (column == ColFillers) {
+        if (!o.local.fillers)
+            return {};
+        return QStringLiteral("Прокладки ") + fillerPlatesText(*o.local.fillers) +
+               QStringLiteral(" (") + clauseText(o.local.fillers->clause) + QStringLiteral(")");
+    }
+    if (!o.local.stability)
+        return netSectionNote(code);
+    QStringList lines;
+    for (const calc::LocalElementCheck& c : o.local.stability->elements())
+        lines << localElementName(c.element) + QStringLiteral(": ") + localComparisonText(c) +
+                     QStringLiteral(" (") + clauseText(c.clause) + QStringLiteral(")");
+    lines << localVerdictText(*o.local.stability);
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace
 
 // ---- QAbstractTableModel -------------------------------------------------
 
@@ -844,6 +875,8 @@ QVariant ProjectModel::data(const QModelIndex& index, int role) const {
     case Qt::ForegroundRole:
         if (c == ColVerdict && r.outcome && !r.outcome->passes)
             return failingBrush();
+        if (c == ColLocal && r.outcome && !r.outcome->local.passes())
+            return failingBrush();
         if (isInputColumn(c) && editorKind(r.input.member, c) == EditorKind::None)
             return quietBrush();
         return {};
@@ -852,6 +885,8 @@ QVariant ProjectModel::data(const QModelIndex& index, int role) const {
     case Qt::ToolTipRole:
         if ((c == ColVerdict || c == ColTaken) && r.outcome && !r.outcome->problem.isEmpty())
             return russianProblem(r.outcome->problem);
+        if ((c == ColLocal || c == ColFillers) && r.outcome && r.outcome->written)
+            return localToolTip(*r.outcome, c, passport_.normIndex);
         if (c == ColSectionType)
             return sectionTypeDescription(r.input.member.sechType);
         return {};
@@ -861,6 +896,10 @@ QVariant ProjectModel::data(const QModelIndex& index, int role) const {
         return {};
     case PassesRole:
         return r.outcome ? QVariant(r.outcome->passes) : QVariant();
+    case LocalRatioRole:
+        if (r.outcome && r.outcome->written && r.outcome->local.stability)
+            return r.outcome->local.stability->governingCheck().ratio;
+        return {};
     default:
         return {};
     }

@@ -54,6 +54,9 @@ public:
         UtilisationRole = Qt::UserRole + 1,
         // Whether the member's section passes (bool), invalid before the design.
         PassesRole,
+        // The governing element's slenderness / limit of a compressed member's
+        // local stability (double), else invalid.
+        LocalRatioRole,
     };
 
     explicit ProjectModel(QObject* parent = nullptr);

@@ -1,5 +1,6 @@
 #include "report/ReportFiles.h"
 
+#include "catalogue/LocalChecks.h"
 #include "core/DesignState.h"
 #include "report/ReportText.h"
 
@@ -22,9 +23,9 @@ ReportStore& store() {
     return instance;
 }
 
-// Member lines from `first` to 34.
+// Member lines from `first` to the last but one (the last is never written).
 QStringList memberLinesFrom(const QStringList& lines, int first) {
-    return lines.mid(first, 35 - first);
+    return lines.mid(first, lines.size() - 1 - first);
 }
 
 } // namespace
@@ -75,7 +76,8 @@ const QStringList& ReportLines() {
 }
 
 void Rez_to_Report(bool compression) {
-    store().lines = report::memberLines(designState(), compression);
+    const DesignState& s = designState();
+    store().lines = report::memberLines(s, compression, localChecksOf(s, !compression));
     store().saveStepsDone = 0;
 }
 

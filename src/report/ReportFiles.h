@@ -19,10 +19,11 @@ struct DesignState;
 namespace report {
 
 // Creates the report file s.FileName anew (an existing file is emptied): the
-// title block and member lines 0 to 34.
+// title block and the member lines from 0 to the last but one (0 to 34 under
+// the two older codes; the last line is never written).
 WriteResult writeReportNew(const DesignState& s, const QStringList& lines);
 
-// Appends member lines 1 to 34 to the report file; a missing file is created
+// Appends member lines 1 to the last but one to the report file; a missing file is created
 // by writeReportNew. An existing file that cannot be opened for appending is
 // reported and left as it is.
 WriteResult writeReportAdd(const DesignState& s, const QStringList& lines);
@@ -42,21 +43,21 @@ WriteResult saveMember(const DesignState& s, const QStringList& lines, bool comp
 
 } // namespace report
 
-// The member's report lines, indices 0 to 35, as Rez_to_Report last built them
+// The member's report lines (report::memberLines), as Rez_to_Report last built them
 // (all empty before the first build).
 const QStringList& ReportLines();
 
-// Rebuilds ReportLines from the design state. Called each time the results
-// window is filled, after the final slenderness check, so that LandaX, LandaY
-// and LandaU are current. `compression` is the member input dialog's choice.
-// ReportLines()[4] is the "Стержень сжат" / "Стержень растянут" text.
+// Rebuilds ReportLines from the design state, with the local checks of its
+// section. Called each time the results window is filled, after the final
+// slenderness check, so that LandaX, LandaY and LandaU are current. `compression` is the member
+// input dialog's choice. ReportLines()[4] is the "Стержень сжат" / "Стержень растянут" text.
 void Rez_to_Report(bool compression);
 
 // Creates the report file anew (an existing file is emptied): the title block
-// and ReportLines 0 to 34.
+// and ReportLines but the last.
 WriteResult Report_New();
 
-// Appends ReportLines 1 to 34 to the report file. A file that does not exist
+// Appends ReportLines from 1 but the last to the report file. A file that does not exist
 // yet (a member continued without saving the one before, a new file name in
 // the passport) is created by Report_New with its title block. An existing file
 // that cannot be opened for appending is reported and left as it is.

@@ -1,5 +1,7 @@
 #include "report/ReportText.h"
 
+#include "calc/Phi.h"
+#include "catalogue/LocalCheckTexts.h"
 #include "common/NumberFormat.h"
 
 namespace report {
@@ -91,7 +93,8 @@ QString sectionDescription(int sechType, int sortVariant) {
     }
 }
 
-QStringList memberLines(const DesignState& s, bool compression) {
+QStringList memberLines(const DesignState& s, bool compression,
+                        const std::optional<calc::LocalChecks>& local) {
     const double ryGammaC = s.Ry * s.GammaC;
     const bool over = overStressed(s);
 
@@ -140,7 +143,80 @@ QStringList memberLines(const DesignState& s, bool compression) {
     l[29] = QStringLiteral("___ ПРОВЕРКА ПО ГИБКОСТИ:");
     l[31] = slendernessLine(QStringLiteral("LamdaX = "), s.LandaX, s.LandaU);
     l[32] = slendernessLine(QStringLiteral("LamdaY = "), s.LandaY, s.LandaU);
+    if (s.NormIndex == calc::CodeSp16) {
+        const QStringList block = localCheckLines(s, compression, local);
+        for (qsizetype i = 0; i < block.size(); ++i)
+            l.insert(33 + i, block[i]);
+    }
     return l;
+}
+
+namespace {
+
+QString clauseLine(const calc::Clause& clause) {
+    return QStringLiteral("    по ") + clauseText(clause);
+}
+
+// One element as the report writes it, in its ASCII names.
+QString elementLine(const calc::LocalElementCheck& c) {
+    const bool over = !c.passes();
+    const QString sign = over ? QStringLiteral(" > ") : QStringLiteral(" < ");
+    switch (c.element) {
+    case calc::LocalElement::None:
+        return QStringLiteral("Стенка трубы: r/t = ") + fixed(c.value, 1, 2) +
+               QStringLiteral(" < 0.5*pi*sqrt(E/Ry) = ") + fixed(c.limit, 1, 2) +
+               QStringLiteral(", проверка не требуется");
+    case calc::LocalElement::PipeRt:
+        return QStringLiteral("Стенка трубы: r/t = ") + fixed(c.value, 1, 2) + sign +
+               QStringLiteral("pi*sqrt(E/Ry) = ") + fixed(c.limit, 1, 2);
+    case calc::LocalElement::PipeStress:
+        return QStringLiteral("Стенка трубы: Sigma1 = ") + fixed(c.value, 1, 2) +
+               QStringLiteral(" МПа") + sign + QStringLiteral("GammaC*psi*Ry = ") +
+               fixed(c.limit, 1, 2) + QStringLiteral(" МПа");
+    case calc::LocalElement::Leg:
+    case calc::LocalElement::Flange:
+        return localElementName(c.element) + QStringLiteral(", bef = ") + fixed(c.width, 1, 1) +
+               QStringLiteral(" мм: Lamda_f = ") + fixed(c.value, 1, 3) + sign +
+               QStringLiteral("Lamda_uf = ") + fixed(c.limit, 1, 3);
+    case calc::LocalElement::Stem:
+    case calc::LocalElement::Wall:
+        return localElementName(c.element) + QStringLiteral(", hef = ") + fixed(c.width, 1, 1) +
+               QStringLiteral(" мм: Lamda_w = ") + fixed(c.value, 1, 3) + sign +
+               QStringLiteral("Lamda_uw = ") + fixed(c.limit, 1, 3);
+    }
+    return {};
+}
+
+} // namespace
+
+QStringList localCheckLines(const DesignState& s, bool compression,
+                            const std::optional<calc::LocalChecks>& local) {
+    QStringList lines;
+    lines << QString();
+    if (compression) {
+        lines << QStringLiteral("___ МЕСТНАЯ УСТОЙЧИВОСТЬ:") << QString();
+        if (!local || !local->stability) {
+            lines << QStringLiteral("Местная устойчивость не проверена: сечения нет в сортаменте");
+        } else {
+            const calc::LocalStability& st = *local->stability;
+            for (const calc::LocalElementCheck& c : st.elements())
+                lines << elementLine(c) << clauseLine(c.clause);
+            lines << (st.passes()
+                          ? QStringLiteral("Местная устойчивость обеспечена")
+                          : QString(QStringLiteral("МЕСТНАЯ УСТОЙЧИВОСТЬ ") +
+                                    localElementGenitive(st.governingCheck().element).toUpper() +
+                                    QStringLiteral(" НЕ ОБЕСПЕЧЕНА - НЕДОПУСТИМО!")));
+        }
+    } else {
+        lines << netSectionNote(s.NormIndex);
+    }
+    if (local && local->fillers) {
+        const calc::FillerPlates& f = *local->fillers;
+        lines << QString()
+              << QStringLiteral("Прокладки: ") + fillerPlatesText(f) + QStringLiteral(" (") +
+                     clauseText(f.clause) + QStringLiteral(")");
+    }
+    return lines;
 }
 
 QStringList tableHead(const DesignState& s) {

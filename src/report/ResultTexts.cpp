@@ -2,6 +2,8 @@
 
 #include "calc/Phi.h"
 #include "calc/SteelSp16.h"
+#include "catalogue/LocalChecks.h"
+#include "catalogue/LocalCheckTexts.h"
 #include "common/NumberFormat.h"
 #include "core/DesignState.h"
 
@@ -46,6 +48,36 @@ QString steelSource(const DesignState& s) {
                    QStringLiteral(")");
     }
     return QStringLiteral(" (") + code + QStringLiteral(")");
+}
+
+// The local stability of the governing element, or the note on the net
+// section in tension; the filler plates.
+void localCheckTexts(ResultTexts& t, const DesignState& s, bool compression) {
+    const std::optional<calc::LocalChecks> local = localChecksOf(s, !compression);
+    if (!compression) {
+        t.localTitle = QStringLiteral(" Прочность сечения нетто ");
+        t.localCheck = netSectionNote(s.NormIndex);
+    } else {
+        t.localTitle = QStringLiteral(" Местная устойчивость ");
+        if (!local || !local->stability) {
+            t.localCheck = QStringLiteral("Не проверена: сечения нет в сортаменте");
+        } else {
+            const calc::LocalStability& st = *local->stability;
+            const calc::LocalElementCheck& g = st.governingCheck();
+            t.localCheck = localElementName(g.element) + QStringLiteral(": ") +
+                           localComparisonText(g) + QStringLiteral(" (") + clauseText(g.clause) +
+                           QStringLiteral(")");
+            t.localFails = !st.passes();
+            t.localVerdict = t.localFails ? QString(QStringLiteral("Местная устойчивость ") +
+                                                    localElementGenitive(g.element) +
+                                                    QStringLiteral(" не обеспечена - недопустимо!"))
+                                          : QStringLiteral("Местная устойчивость обеспечена");
+        }
+    }
+    if (local && local->fillers)
+        t.fillerPlates = QStringLiteral("Прокладки: ") + fillerPlatesText(*local->fillers) +
+                         QStringLiteral(" (") + clauseText(local->fillers->clause) +
+                         QStringLiteral(")");
 }
 
 } // namespace
@@ -99,5 +131,6 @@ ResultTexts resultTexts(bool compression) {
     t.label28 = QStringLiteral("max = ") + num::fixed(s.LandaMax, 3, 2) +
                 (t.overSlenderness ? QStringLiteral("    >") : QStringLiteral("    <"));
     t.label31 = QStringLiteral("u = ") + num::fixed(s.LandaU, 3, 2);
+    localCheckTexts(t, s, compression);
     return t;
 }

@@ -12,6 +12,13 @@ struct ResultTexts {
     bool compression = false;     // φ shown
     bool overSlenderness = false; // "- это недопустимо!" shown
     int sechType = 0;             // the sketch of section type 1 … 9 shown
+
+    // The block of the local checks below the checks: its title, the
+    // governing element with its clause (in tension: the note on the net
+    // section), the verdict, and the filler plates of angle pairs and crosses
+    // (empty for other sections).
+    QString localTitle, localCheck, localVerdict, fillerPlates;
+    bool localFails = false;
 };
 
 // The texts for the design state as it is; `compression` is the kind of force

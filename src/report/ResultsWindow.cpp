@@ -164,6 +164,19 @@ ResultsWindow::ResultsWindow(QWidget* parent) : QDialog(parent) {
     p3->addLayout(verdictSpot);
     p3->addLayout(line({Label29, Label28, Label30, Label31, StaticText1}));
 
+    // The local checks of the section, below the checks.
+    LocalGroup = new QGroupBox(this);
+    LocalGroup->setObjectName(QStringLiteral("LocalGroup"));
+    LocalCheckLabel = label(LocalGroup, "LocalCheckLabel");
+    LocalCheckLabel->setWordWrap(true);
+    LocalVerdictLabel = label(LocalGroup, "LocalVerdictLabel");
+    FillerPlatesLabel = label(LocalGroup, "FillerPlatesLabel");
+    FillerPlatesLabel->setWordWrap(true);
+    auto* local = new QVBoxLayout(LocalGroup);
+    local->addWidget(LocalCheckLabel);
+    local->addWidget(LocalVerdictLabel);
+    local->addWidget(FillerPlatesLabel);
+
     BitBtn3 = new QPushButton(QStringLiteral("&Сначала"), this);
     BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
     BitBtn3->setToolTip(QStringLiteral("Начать новый расчет"));
@@ -216,6 +229,7 @@ ResultsWindow::ResultsWindow(QWidget* parent) : QDialog(parent) {
     auto* left = new QVBoxLayout;
     left->addWidget(panel1);
     left->addWidget(panel3);
+    left->addWidget(LocalGroup);
     auto* root = new QHBoxLayout(this);
     root->addLayout(left, 1);
     root->addLayout(panel4);
@@ -227,7 +241,7 @@ ResultsWindow::ResultsWindow(QWidget* parent) : QDialog(parent) {
     connect(SaveButton, &QPushButton::clicked, this, &ResultsWindow::SaveButtonClick);
     connect(SpeedButton1, &QPushButton::clicked, this, &ResultsWindow::SpeedButton1Click);
     connect(BitTab, &QPushButton::clicked, this, &ResultsWindow::BitTabClick);
-    resize(640, 470);
+    resize(640, 560);
 }
 
 void ResultsWindow::showMember(bool compression, const std::optional<ResultTexts>& texts,
@@ -262,6 +276,13 @@ void ResultsWindow::showMember(bool compression, const std::optional<ResultTexts
         Label28->setText(t.label28);
         StaticText1->setVisible(t.overSlenderness);
         Label31->setText(t.label31);
+        LocalGroup->setTitle(t.localTitle);
+        LocalCheckLabel->setText(t.localCheck);
+        LocalVerdictLabel->setText(t.localVerdict);
+        LocalVerdictLabel->setVisible(!t.localVerdict.isEmpty());
+        colour(LocalVerdictLabel, t.localFails ? QColor(Qt::red) : QColor(0, 128, 128));
+        FillerPlatesLabel->setText(t.fillerPlates);
+        FillerPlatesLabel->setVisible(!t.fillerPlates.isEmpty());
     }
     Label2->setText(forceKindLine);
 }
@@ -276,9 +297,30 @@ void ResultsWindow::startNewProject() {
 }
 
 void ResultsWindow::clearResults() {
-    for (QLabel* l : {Label1,  Label2,  Label3,  Label4,  Label5,  Label6,  Label9,
-                      Label10, Label11, Label16, Label17, Label18, Label19, Label20,
-                      Label24, Label25, Label26, Label27, Label28, Label31, Label33})
+    for (QLabel* l : {Label1,
+                      Label2,
+                      Label3,
+                      Label4,
+                      Label5,
+                      Label6,
+                      Label9,
+                      Label10,
+                      Label11,
+                      Label16,
+                      Label17,
+                      Label18,
+                      Label19,
+                      Label20,
+                      Label24,
+                      Label25,
+                      Label26,
+                      Label27,
+                      Label28,
+                      Label31,
+                      Label33,
+                      LocalCheckLabel,
+                      LocalVerdictLabel,
+                      FillerPlatesLabel})
         l->clear();
 }
 

@@ -12,6 +12,7 @@
 #include <optional>
 #include <QDialog>
 
+class QGroupBox;
 class QLabel;
 class QPushButton;
 class QToolButton;
@@ -53,39 +54,43 @@ private:
 
     bool compression_ = false;
 
-    QLabel* Label1;           // member name
-    QLabel* Label2;           // tension / compression
-    QLabel* Label3;           // force
-    QLabel* Label4;           // geometric length
-    QLabel* Label5;           // μx
-    QLabel* Label6;           // μy
-    QLabel* Label7;           // "μ"
-    QLabel* Label8;           // "μ"
-    QLabel* Label9;           // Lx
-    QLabel* Label10;          // Ly
-    QLabel* Label11;          // steel and Ry
-    QLabel* Label14;          // "γ"
-    QLabel* Label15;          // "γ"
-    QLabel* Label16;          // γn
-    QLabel* Label17;          // γc
-    QLabel* Label18;          // section description
-    QLabel* Label19;          // area
-    QLabel* Label20;          // radii of gyration
-    QLabel* Label23;          // "σ"
-    QLabel* Label24;          // stress compared with Ry
-    QLabel* Label25;          // kind of check
-    QLabel* Label26;          // under-stress (teal)
-    QLabel* Label27;          // over-stress (red)
-    QLabel* Label28;          // λmax
-    QLabel* Label29;          // "λ"
-    QLabel* Label30;          // "λ"
-    QLabel* Label31;          // λu
-    QLabel* Label32;          // "φ"
-    QLabel* Label33;          // φmin
-    QLabel* Label34;          // "·γ"
-    QLabel* Label35;          // Ry·γc
-    QLabel* StaticText1;      // "    - это недопустимо!    "
-    SectionSketch* Image[10]; // Image1 … Image9 (Image[0] unused), one per section type
+    QLabel* Label1;          // member name
+    QLabel* Label2;          // tension / compression
+    QLabel* Label3;          // force
+    QLabel* Label4;          // geometric length
+    QLabel* Label5;          // μx
+    QLabel* Label6;          // μy
+    QLabel* Label7;          // "μ"
+    QLabel* Label8;          // "μ"
+    QLabel* Label9;          // Lx
+    QLabel* Label10;         // Ly
+    QLabel* Label11;         // steel and Ry
+    QLabel* Label14;         // "γ"
+    QLabel* Label15;         // "γ"
+    QLabel* Label16;         // γn
+    QLabel* Label17;         // γc
+    QLabel* Label18;         // section description
+    QLabel* Label19;         // area
+    QLabel* Label20;         // radii of gyration
+    QLabel* Label23;         // "σ"
+    QLabel* Label24;         // stress compared with Ry
+    QLabel* Label25;         // kind of check
+    QLabel* Label26;         // under-stress (teal)
+    QLabel* Label27;         // over-stress (red)
+    QLabel* Label28;         // λmax
+    QLabel* Label29;         // "λ"
+    QLabel* Label30;         // "λ"
+    QLabel* Label31;         // λu
+    QLabel* Label32;         // "φ"
+    QLabel* Label33;         // φmin
+    QLabel* Label34;         // "·γ"
+    QLabel* Label35;         // Ry·γc
+    QLabel* StaticText1;     // "    - это недопустимо!    "
+    QGroupBox* LocalGroup;   // local stability (tension: the net section)
+    QLabel* LocalCheckLabel; // the governing element, its limit and clause
+    QLabel* LocalVerdictLabel;
+    QLabel* FillerPlatesLabel; // angle pairs and crosses
+    SectionSketch* Image[10];  // Image1 … Image9 (Image[0] unused), one per section type
 
     QPushButton* BitBtn3; // "&Сначала"
     QPushButton* BitBtn1; // "Продолжить"

@@ -420,7 +420,9 @@ void SelectionSteps::enableFamilyButton(Family family, bool gussetEnabled) {
 void SelectionSteps::writeRequiredRadii(int pageIndex, const char* xPrefix, const char* yPrefix) {
     DesignState& ds = designState();
     const double lambda = context_.memberInTension() ? ds.LandaU : ds.Gibkost;
-    Radius_Tr(ds.Lx, ds.Ly, lambda, ds.ixTr, ds.iyTr);
+    // With the lengths the check takes (crossed angles: the larger for both).
+    const calc::Lengths lengths = calc::slendernessLengths(ds.SechType, ds.Lx, ds.Ly);
+    Radius_Tr(lengths.x, lengths.y, lambda, ds.ixTr, ds.iyTr);
     catalogue_.showRequiredRadii(pageIndex, requiredRadiusText(QString::fromUtf8(xPrefix), ds.ixTr),
                                  requiredRadiusText(QString::fromUtf8(yPrefix), ds.iyTr));
 }

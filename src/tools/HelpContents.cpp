@@ -189,6 +189,8 @@ QStringList helpViewerContentsLines() {
     const qsizetype appendix4 =
         lines.indexOf(QStringLiteral("2 Приложение 4.  Алгоритм подбора сечений стержней=Topic16"));
     lines.insert(appendix4 + 1, QStringLiteral("2 Приложение 5.  Расчет по СП 16.13330.2017=Sp16"));
+    lines.insert(appendix4 + 2,
+                 QStringLiteral("2 Приложение 6.  Местная устойчивость и прокладки=Local"));
     return lines;
 }
 

@@ -414,9 +414,9 @@ TEST_F(BatchRun, JsonSummary) {
     EXPECT_EQ(chord.value(QStringLiteral("pass")).toBool(), true);
     EXPECT_EQ(chord.value(QStringLiteral("ry")).toDouble(), 240);
     EXPECT_TRUE(chord.value(QStringLiteral("phi")).isDouble());
-    // Two angles: the steel is twice the report's member mass.
+    // Two angles: the member mass is both angles', the steel the same.
     EXPECT_DOUBLE_EQ(chord.value(QStringLiteral("steel_mass")).toDouble(),
-                     2 * chord.value(QStringLiteral("mass")).toDouble());
+                     chord.value(QStringLiteral("mass")).toDouble());
     EXPECT_NEAR(chord.value(QStringLiteral("utilisation")).toDouble(),
                 chord.value(QStringLiteral("sigma")).toDouble() / (240 * 0.95), 1e-12);
     // A pipe in tension: one section, no φ; 57 x 3 is 4 kg/m over 3.9 m.
@@ -479,8 +479,11 @@ TEST_F(BatchRun, Sp16MemberByHand) {
 }
 
 // Above λ̄ = 0.6 a pipe (curve a) takes the same φ under SP 53-102-2004 and
-// SP 16.13330.2017, so with a typed Ry both files differ in the title line only.
-TEST_F(BatchRun, Sp16FilesAreThoseOfTheOtherCodesButForTheTitle) {
+// SP 16.13330.2017, so with a typed Ry both tables differ in the title line
+// only, and the reports in the title and the block of the local checks that SP
+// 16.13330.2017's report has after the slenderness. The pipe 57 x 4: r/t =
+// 26.5/4 = 6.625 against π·√(206000/240) = 92.04 (λ̄ above 0.65).
+TEST_F(BatchRun, Sp16FilesAreThoseOfTheOtherCodesButForTheTitleAndTheLocalChecks) {
     const QString member = QStringLiteral(R"(
   "members": [
     {"name": "С1", "force": 80, "length": 2000, "mu_x": 1, "mu_y": 1, "kind": "compression",
@@ -498,13 +501,24 @@ TEST_F(BatchRun, Sp16FilesAreThoseOfTheOtherCodesButForTheTitle) {
         QDir(work()).removeRecursively();
         QDir().mkpath(work());
     }
+    const QByteArray sp53 = toWindows1251(QString::fromUtf8(norms[0]));
+    const QByteArray sp16 = toWindows1251(QString::fromUtf8(norms[1]));
     for (int f = 0; f < 2; ++f) {
         ASSERT_FALSE(files[0][f].isEmpty());
-        const QByteArray sp53 = toWindows1251(QString::fromUtf8(norms[0]));
-        const QByteArray sp16 = toWindows1251(QString::fromUtf8(norms[1]));
         EXPECT_EQ(files[0][f].count(sp53), 1);
-        EXPECT_EQ(QByteArray(files[0][f]).replace(sp53, sp16), files[1][f]);
     }
+    EXPECT_EQ(QByteArray(files[0][1]).replace(sp53, sp16), files[1][1]);
+    QByteArray report = QByteArray(files[0][0]).replace(sp53, sp16);
+    const QByteArray lamdaY = toWindows1251(QStringLiteral("LamdaY = "));
+    const qsizetype after = report.indexOf("\r\n", report.indexOf(lamdaY)) + 2;
+    report.insert(
+        after, toWindows1251(QStringLiteral("\r\n"
+                                            "___ МЕСТНАЯ УСТОЙЧИВОСТЬ:\r\n"
+                                            "\r\n"
+                                            "Стенка трубы: r/t = 6.62 < pi*sqrt(E/Ry) = 92.04\r\n"
+                                            "    по п. 11.2.2, ф. (156) СП 16.13330.2017\r\n"
+                                            "Местная устойчивость обеспечена\r\n")));
+    EXPECT_EQ(report, files[1][0]);
 }
 
 // Under each code the steel must be one of its grades (or a typed Ry).

@@ -14,9 +14,9 @@
 
 #include <QComboBox>
 #include <QFile>
-#include <QProcess>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QToolButton>
@@ -214,8 +214,15 @@ TEST_F(BatchVsWindows, Sp16SameReportAndTableAsKelvorBatch) {
     EXPECT_EQ(ds().Ry, 250); // В.3, C255 from 2 to 3.9 mm
     const QByteArray windowsReport = fileBytes(QStringLiteral("Ferma16.txt"));
     const QByteArray windowsTable = fileBytes(QStringLiteral("Ferma16_Tab.txt"));
-    ASSERT_EQ(windowsReport.count("\r\n"), 10 + 2 * 34 - 1);
+    // Under SP 16 the report adds the local checks: for the chord (two angles
+    // in compression) the block, one leg with its clause, the verdict and the
+    // filler plates (8 lines); for the tie (a pipe in tension) the note on the
+    // net section (2 lines).
+    ASSERT_EQ(windowsReport.count("\r\n"), 10 + 2 * 34 - 1 + 8 + 2);
     ASSERT_EQ(windowsTable.count("\r\n"), 19 + 2 * 3);
+    EXPECT_TRUE(windowsReport.contains(toWindows1251(QStringLiteral("___ МЕСТНАЯ УСТОЙЧИВОСТЬ:"))));
+    EXPECT_TRUE(
+        windowsReport.contains(toWindows1251(QStringLiteral("Прокладки: через не более "))));
     // The title blocks name the code (the files are in Windows-1251).
     const QByteArray title = toWindows1251(
         QStringLiteral("Нормы проектирования стальных консрукций : СП 16.13330.2017"));

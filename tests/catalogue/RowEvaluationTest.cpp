@@ -267,7 +267,7 @@ TEST_F(RowEvaluationTest, EqualAnglePairFromTheAbridgedList) {
     EXPECT_EQ(ds.ix, 1.38);
     EXPECT_EQ(ds.iy, 2.246); // as shown, three decimals
     EXPECT_EQ(ds.MassM, 2.73);
-    EXPECT_NEAR(ds.Mass, 16.38, 1e-12); // one angle, not doubled
+    EXPECT_NEAR(ds.Mass, 32.76, 1e-12); // both angles: 2 × 2.73 kg/m × 6 m
     EXPECT_TRUE(ds.SortOk);
 
     ds.SechType = SechEqualAnglesCross; // the chooser wrote the cross radius into column 7

@@ -110,26 +110,30 @@ TEST(HelpTopics, EveryContentsEntryHasARealTopic) {
         EXPECT_GT(helpTopicPlainText(e.topicId).size(), 800);
     }
     EXPECT_EQ(topicCount, 18);
-    // Two topics outside the contents file: the project window's, reached by F1
-    // and the index, and that of SP 16.13330.2017, in the viewer's contents.
-    EXPECT_EQ(helpTopicIds().size(), 20);
+    // Three topics outside the contents file: the project window's, reached by F1
+    // and the index, that of SP 16.13330.2017 and that of the local checks, in
+    // the viewer's contents.
+    EXPECT_EQ(helpTopicIds().size(), 21);
     EXPECT_TRUE(helpTopicIds().contains(QStringLiteral("Project")));
     EXPECT_TRUE(helpTopicIds().contains(QStringLiteral("Sp16")));
+    EXPECT_TRUE(helpTopicIds().contains(QStringLiteral("Local")));
 }
 
-// The viewer's contents: the file's entries, in their order, with the topic of
-// SP 16.13330.2017 as appendix 5 among the appendices; every entry opens a
-// written topic with the entry's title.
-TEST(HelpTopics, TheViewersContentsAddTheSp16Topic) {
+// The viewer's contents: the file's entries, in their order, with the topics of
+// SP 16.13330.2017 and of the local checks as appendices 5 and 6; every entry
+// opens a written topic with the entry's title.
+TEST(HelpTopics, TheViewersContentsAddTheSp16AndLocalTopics) {
     const QList<HelpContentsEntry> file = parseHelpContents(helpContentsFileLines()).entries;
     const QList<HelpContentsEntry> viewer = parseHelpContents(helpViewerContentsLines()).entries;
-    ASSERT_EQ(viewer.size(), file.size() + 1);
+    ASSERT_EQ(viewer.size(), file.size() + 2);
     int added = -1;
     for (int i = 0, j = 0; i < viewer.size(); ++i) {
         if (viewer[i].topicId == QStringLiteral("Sp16")) {
             added = i;
             continue;
         }
+        if (viewer[i].topicId == QStringLiteral("Local"))
+            continue;
         EXPECT_EQ(viewer[i].title, file[j].title) << i;
         EXPECT_EQ(viewer[i].topicId, file[j].topicId) << i;
         ++j;
@@ -137,6 +141,9 @@ TEST(HelpTopics, TheViewersContentsAddTheSp16Topic) {
     ASSERT_GT(added, 0);
     EXPECT_EQ(viewer[added].title, QStringLiteral("Приложение 5.  Расчет по СП 16.13330.2017"));
     EXPECT_EQ(viewer[added - 1].topicId, QStringLiteral("Topic16"));
+    EXPECT_EQ(viewer[added + 1].topicId, QStringLiteral("Local"));
+    EXPECT_EQ(viewer[added + 1].title,
+              QStringLiteral("Приложение 6.  Местная устойчивость и прокладки"));
     EXPECT_EQ(viewer[viewer[added].parent].title, QStringLiteral("Приложения"));
     for (const HelpContentsEntry& e : viewer) {
         if (e.topicId.isEmpty())

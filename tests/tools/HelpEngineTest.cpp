@@ -83,7 +83,8 @@ TEST(HelpWindowTest, ContentsTreeMirrorsTheContentsFileAndFollowsThePage) {
     int items = 0;
     for (QTreeWidgetItemIterator it(tree); *it; ++it)
         ++items;
-    EXPECT_EQ(items, 21); // the file's 20 entries and the topic of SP 16.13330.2017
+    EXPECT_EQ(items,
+              22); // the file's 20 entries, the topics of SP 16.13330.2017 and the local checks
 
     w->openContext(13);
     ASSERT_NE(tree->currentItem(), nullptr);
@@ -96,7 +97,7 @@ TEST(HelpWindowTest, ContentsTreeMirrorsTheContentsFileAndFollowsThePage) {
 
     // Appendix 5, SP 16.13330.2017: after appendix 4 among the appendices.
     QTreeWidgetItem* appendices = tree->topLevelItem(3);
-    ASSERT_EQ(appendices->childCount(), 5);
+    ASSERT_EQ(appendices->childCount(), 6);
     QTreeWidgetItem* sp16 = appendices->child(4);
     EXPECT_EQ(sp16->text(0).toStdString(), "Приложение 5.  Расчет по СП 16.13330.2017");
     emit tree->itemActivated(sp16, 0);

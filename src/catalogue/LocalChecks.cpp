@@ -1,0 +1,129 @@
+#include "catalogue/LocalChecks.h"
+
+#include "calc/Phi.h"
+#include "catalogue/LightestSection.h"
+#include "core/DesignState.h"
+
+#include <QStringList>
+
+namespace {
+
+double cell(const catalogue::Table& t, int row, const char* key) {
+    return t.value(row, t.column(key));
+}
+
+// "300x200x6" → {300, 200, 6}; a designation that does not read gives no shape.
+calc::SectionShape hollowShape(const QString& designation) {
+    const QStringList parts = designation.split(QLatin1Char('x'));
+    if (parts.size() != 3)
+        return {};
+    bool ok[3] = {};
+    const calc::HollowShape s{parts[0].toDouble(&ok[0]), parts[1].toDouble(&ok[1]),
+                              parts[2].toDouble(&ok[2])};
+    if (!ok[0] || !ok[1] || !ok[2])
+        return {};
+    return s;
+}
+
+bool isAnglePairOrCross(int sechType) {
+    return sechType >= SechEqualAnglesT && sechType <= SechUnequalAnglesLongLegs;
+}
+
+} // namespace
+
+calc::SectionShape rowShape(GridList list, int row) {
+    const catalogue::Table& t = catalogue::table(gridCatalogue(list));
+    if (row < 0 || row >= t.rows)
+        return {};
+    switch (list) {
+    case GridList::EqualShort:
+    case GridList::EqualFull: {
+        const double b = cell(t, row, "b");
+        return calc::AngleShape{b, b, cell(t, row, "t"), cell(t, row, "R1")};
+    }
+    case GridList::Unequal:
+        return calc::AngleShape{cell(t, row, "B"), cell(t, row, "b"), cell(t, row, "t"),
+                                cell(t, row, "R1")};
+    case GridList::TeesAll:
+    case GridList::TeesBeam:
+    case GridList::TeesColumn:
+    case GridList::TeesWide:
+        return calc::TeeShape{cell(t, row, "h"), cell(t, row, "b"), cell(t, row, "d"),
+                              cell(t, row, "t"), cell(t, row, "R")};
+    case GridList::PipesShort:
+    case GridList::PipesSeamless:
+    case GridList::PipesFull:
+        return calc::PipeShape{cell(t, row, "D"), cell(t, row, "t")};
+    case GridList::Square:
+    case GridList::Rect:
+        return hollowShape(t.designation(row));
+    }
+    return {};
+}
+
+double fillerPlateRadius(GridList list, int row, int sechType) {
+    const catalogue::Table& t = catalogue::table(gridCatalogue(list));
+    const bool equal = list == GridList::EqualShort || list == GridList::EqualFull;
+    switch (sechType) {
+    case SechEqualAnglesT:
+        return equal ? cell(t, row, "ix") : 0;
+    case SechEqualAnglesCross:
+        return equal ? cell(t, row, "iy0") : 0;
+    case SechUnequalAnglesShortLegs:
+        return list == GridList::Unequal ? cell(t, row, "ix") : 0;
+    case SechUnequalAnglesLongLegs:
+        return list == GridList::Unequal ? cell(t, row, "iy") : 0;
+    default:
+        return 0;
+    }
+}
+
+calc::LocalChecks localChecks(const calc::SectionShape& shape, double fillerRadius,
+                              const LocalCheckMember& m) {
+    calc::LocalChecks checks;
+    if (!m.tension) {
+        calc::LocalStabilityInput in;
+        in.code = m.code;
+        in.Ry = m.Ry;
+        in.E = m.E;
+        in.lambdaBar = m.lambdaBar;
+        in.N = m.N;
+        in.gammaN = m.gammaN;
+        in.gammaC = m.gammaC;
+        in.area = m.area;
+        checks.stability = calc::localStability(shape, in);
+    }
+    if (isAnglePairOrCross(m.sechType) && fillerRadius > 0)
+        checks.fillers = calc::fillerPlates(m.code, m.tension, fillerRadius, m.length);
+    return checks;
+}
+
+calc::LocalChecks localChecks(GridList list, int row, const LocalCheckMember& m) {
+    return localChecks(rowShape(list, row), fillerPlateRadius(list, row, m.sechType), m);
+}
+
+LocalCheckMember localCheckMember(const DesignState& s, bool tension) {
+    LocalCheckMember m;
+    m.code = s.NormIndex;
+    m.tension = tension;
+    m.sechType = s.SechType;
+    m.N = s.Nforce;
+    m.gammaN = s.GammaN;
+    m.gammaC = s.GammaC;
+    m.length = s.Lgeom;
+    m.Ry = s.Ry;
+    m.E = double(s.ModulE);
+    m.lambdaBar = calc::conditionalSlenderness(s.Ry, s.LandaMax, m.E);
+    m.area = s.Area;
+    return m;
+}
+
+std::optional<calc::LocalChecks> localChecksOf(const DesignState& s, bool tension) {
+    if (s.SechName.isEmpty())
+        return std::nullopt;
+    const GridList list = memberGrid(s.SechType, s.SortVariant);
+    const int row = findDesignation(list, s.SechName.str());
+    if (row < 0)
+        return std::nullopt;
+    return localChecks(list, row, localCheckMember(s, tension));
+}
