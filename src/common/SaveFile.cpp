@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
-#include <mutex>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,20 +11,19 @@
 #include <unistd.h>
 
 void ignoreFileSizeSignal() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        struct sigaction current {};
-        if (::sigaction(SIGXFSZ, nullptr, &current) != 0)
-            return;
-        const bool ownHandler = (current.sa_flags & SA_SIGINFO) != 0 ||
-                                (current.sa_handler != SIG_DFL && current.sa_handler != SIG_IGN);
-        if (ownHandler)
-            return;
-        struct sigaction ignore {};
-        ignore.sa_handler = SIG_IGN;
-        sigemptyset(&ignore.sa_mask);
-        ::sigaction(SIGXFSZ, &ignore, nullptr);
-    });
+    // Asked at every call (one system call): whoever set the signal back to
+    // its default since the last one is not trusted to have meant a kill.
+    struct sigaction current {};
+    if (::sigaction(SIGXFSZ, nullptr, &current) != 0)
+        return;
+    const bool ownHandler = (current.sa_flags & SA_SIGINFO) != 0 ||
+                            (current.sa_handler != SIG_DFL && current.sa_handler != SIG_IGN);
+    if (ownHandler || current.sa_handler == SIG_IGN)
+        return;
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    ::sigaction(SIGXFSZ, &ignore, nullptr);
 }
 
 QString russianSystemReason(int errorNumber, const QString& systemText) {

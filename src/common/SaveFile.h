@@ -24,6 +24,7 @@ QString russianSystemReason(int errorNumber, const QString& systemText);
 
 // A write past the file size limit (ulimit -f) kills the process by SIGXFSZ
 // unless the signal is ignored; the program checks every write instead and
-// needs the write to fail with EFBIG. Sets the signal to be ignored (once,
-// for the whole process) unless a handler of its own is installed.
+// needs the write to fail with EFBIG. Sets the signal to be ignored (for the
+// whole process) unless a handler of the program's own is installed; every
+// writer calls it before it writes.
 void ignoreFileSizeSignal();

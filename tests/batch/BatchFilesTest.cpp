@@ -90,9 +90,14 @@ TEST(BatchFiles, ARunIntoAFileAnotherRunWritesIsRefused) {
 // and a run that was refused says so.
 TEST(BatchFiles, TwoRunsAtOnceLeaveOneWholeReport) {
     QTemporaryDir dir;
-    QByteArray second = QByteArray::fromStdString(bench::generatedProject(2500));
+    // Two projects of about the same size that differ in every member (the
+    // second's forces 10,000 kN larger): the files of two runs written over
+    // each other at once would be a mixture of both.
+    const QByteArray first = QByteArray::fromStdString(bench::generatedProject(3000));
+    QByteArray second = first;
     second.replace("\"shifr\": \"generated\"", "\"shifr\": \"second\"");
-    writeFile(dir.filePath("a.json"), QByteArray::fromStdString(bench::generatedProject(4000)));
+    second.replace("\"force\": ", "\"force\": 1");
+    writeFile(dir.filePath("a.json"), first);
     writeFile(dir.filePath("b.json"), second);
     // Each alone, for the bytes a whole run writes.
     for (const char* name : {"a", "b"}) {
