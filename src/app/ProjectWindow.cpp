@@ -2,8 +2,10 @@
 
 #include "app/ProjectDelegates.h"
 #include "app/ProjectPrint.h"
+#include "batch/BatchProject.h"
 #include "batch/SteelTakeoff.h"
 #include "common/HelpKey.h"
+#include "common/InputFile.h"
 #include "common/Modal.h"
 #include "common/NumberFormat.h"
 #include "common/SaveFile.h"
@@ -13,6 +15,7 @@
 #include "project/TakeoffModel.h"
 #include "report/PassportNames.h"
 
+#include <cerrno>
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
@@ -47,21 +50,28 @@ using namespace project;
 
 namespace {
 
-// The largest project or CSV file read, as kelvor-batch reads them.
-constexpr qint64 kMaxInputBytes = qint64(256) * 1024 * 1024;
-
+// A project or CSV file read by the batch's reader and within its limit. Only
+// a regular file: a device or a named pipe is refused at once, never read
+// without end or waited for.
 bool readInput(const QString& fileName, QByteArray& bytes, QString& error) {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = file.errorString();
-        return false;
-    }
-    if (file.size() > kMaxInputBytes) {
+    const InputRead read =
+        readWholeInput(fileName, bytes, batch::kMaxInputBytes, InputSources::RegularOnly);
+    switch (read.failure) {
+    case InputRead::Failure::None:
+        return true;
+    case InputRead::Failure::NotRegular:
+        error = QStringLiteral("это не обычный файл (устройство, канал или сокет)");
+        break;
+    case InputRead::Failure::TooLarge:
         error = QStringLiteral("файл больше 256 МиБ");
-        return false;
+        break;
+    case InputRead::Failure::CannotOpen:
+    case InputRead::Failure::CannotRead:
+        error = read.errorNumber == ENOENT ? QStringLiteral("файл не существует")
+                                           : russianSystemReason(read.errorNumber, read.systemText);
+        break;
     }
-    bytes = file.readAll();
-    return true;
+    return false;
 }
 
 // The first problems of a list for an error box.
@@ -477,7 +487,7 @@ bool ProjectWindow::saveFile(const QString& fileName) {
     if (!saved.ok()) {
         Modal::error(this, QStringLiteral("Проект не сохранен в файл «%1»: %2. Файл на диске "
                                           "не изменен.")
-                               .arg(QDir::toNativeSeparators(fileName), saved.error));
+                               .arg(QDir::toNativeSeparators(fileName), saved.reason()));
         return false;
     }
     fileName_ = QFileInfo(fileName).absoluteFilePath();
@@ -551,7 +561,7 @@ bool ProjectWindow::exportTakeoff(const QString& csvFileName) {
         saveFileAtomically(csvFileName, batch::takeoffCsv(takeoff_->takeoff()));
     if (!saved.ok()) {
         Modal::error(this, QStringLiteral("Ведомость не записана в файл «%1»: %2.")
-                               .arg(QDir::toNativeSeparators(csvFileName), saved.error));
+                               .arg(QDir::toNativeSeparators(csvFileName), saved.reason()));
         return false;
     }
     return true;
@@ -576,7 +586,7 @@ bool ProjectWindow::exportPdf(const QString& pdfFileName) {
     const SaveResult saved = saveFileAtomically(pdfFileName, buffer.data());
     if (!saved.ok()) {
         Modal::error(this, QStringLiteral("Файл «%1» не записан: %2.")
-                               .arg(QDir::toNativeSeparators(pdfFileName), saved.error));
+                               .arg(QDir::toNativeSeparators(pdfFileName), saved.reason()));
         return false;
     }
     return true;

@@ -1,10 +1,14 @@
 #include "app/MainWindow.h"
 #include "app/ProjectWindowHook.h"
 #include "app/Startup.h"
+#include "common/SaveFile.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    // Under a file size limit a save past it fails with a message and leaves
+    // the old file, instead of the program being killed.
+    ignoreFileSizeSignal();
     QApplication app(argc, argv);
     QApplication::setApplicationName(applicationTitle());
     // Russian standard buttons where Qt's translation is installed; English

@@ -4,18 +4,20 @@
 #include "calc/SteelSp16.h"
 #include "calc/SteelTable.h"
 #include "common/FileWriter.h"
+#include "common/InputFile.h"
 #include "common/NumberFormat.h"
 #include "common/TextToReal.h"
 
 #include <algorithm>
-#include <thread>
 #include <cmath>
+#include <functional>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QSet>
 #include <QStringDecoder>
+#include <thread>
 
 namespace batch {
 
@@ -201,7 +203,6 @@ QString latinGrade(const QString& text) {
     s.replace(QChar(u'С'), QLatin1Char('C')).replace(QChar(u'К'), QLatin1Char('K'));
     return s;
 }
-
 
 // The grade as one shared text: a project of many members names a few grades,
 // and each member then holds no copy of its own.
@@ -683,50 +684,20 @@ QString quoted(const QString& text) {
 }
 
 bool readInputFile(const QString& name, QByteArray& bytes, QString& error, qint64 maxBytes) {
-    QFile f(name);
-    if (!f.open(QIODevice::ReadOnly)) {
-        error = name + QStringLiteral(": cannot be read: ") + f.errorString();
+    const InputRead read = readWholeInput(name, bytes, maxBytes, InputSources::AlsoStreams);
+    switch (read.failure) {
+    case InputRead::Failure::None:
+        return true;
+    case InputRead::Failure::TooLarge:
+        error = name + QStringLiteral(": larger than %1; not read").arg(inputLimitText(maxBytes));
         return false;
+    case InputRead::Failure::NotRegular: // not asked for here
+    case InputRead::Failure::CannotOpen:
+    case InputRead::Failure::CannotRead:
+        break;
     }
-    constexpr qint64 kMiB = qint64(1) << 20;
-    const QString tooLarge =
-        name + QStringLiteral(": larger than %1; not read")
-                   .arg(maxBytes % kMiB == 0 ? QStringLiteral("%1 MiB").arg(maxBytes / kMiB)
-                                             : QStringLiteral("%1 bytes").arg(maxBytes));
-    if (!f.isSequential() && f.size() > maxBytes) {
-        error = tooLarge;
-        return false;
-    }
-    // A pipe or a device has no size: read it in pieces, one byte past the
-    // limit at most.
-    constexpr qint64 kPiece = qint64(1) << 20;
-    QByteArray data;
-    // A regular file is read into one block of its size (one byte more tells
-    // that it has grown meanwhile, and reading then goes on in pieces).
-    const qint64 known = f.isSequential() ? -1 : f.size() + 1;
-    if (known > 0)
-        data.reserve(known);
-    qint64 total = 0;
-    while (total <= maxBytes) {
-        const qint64 room = known > total ? known - total : kPiece;
-        const qint64 want = std::min({kPiece, room, maxBytes + 1 - total});
-        data.resize(total + want);
-        const qint64 got = f.read(data.data() + total, want);
-        if (got < 0) {
-            error = name + QStringLiteral(": cannot be read: ") + f.errorString();
-            return false;
-        }
-        if (got == 0)
-            break;
-        total += got;
-    }
-    if (total > maxBytes) {
-        error = tooLarge;
-        return false;
-    }
-    data.resize(total);
-    bytes = std::move(data);
-    return true;
+    error = name + QStringLiteral(": cannot be read: ") + read.systemText;
+    return false;
 }
 
 namespace {
@@ -970,22 +941,14 @@ Loaded loadProjectJson(const QByteArray& json, bool membersGiven, int jobs) {
 
 namespace {
 
-// Splits CSV text into rows of cells (quotes as in RFC 4180). A quote that
-// is never closed would take the rest of the file into one cell: then no
-// rows, and `openQuoteLine` is the line (from 1) where it opened, else 0.
-std::vector<QStringList> splitCsv(const QString& text, QChar separator, int& openQuoteLine) {
-    std::vector<QStringList> rows;
+// The cells of one record (a row's text, its quoted line breaks included, its
+// own line break not): quotes as in RFC 4180. Empty when the record is blank.
+QStringList splitCsvRecord(const QString& text, QChar separator) {
     QStringList row;
     QString cell;
     bool quoted = false, any = false;
-    int line = 1;
-    openQuoteLine = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
-        // CR LF, LF and a lone CR each end a line, within quotes too.
-        if (c == QLatin1Char('\n') ||
-            (c == QLatin1Char('\r') && (i + 1 == text.size() || text[i + 1] != QLatin1Char('\n'))))
-            ++line;
         if (quoted) {
             if (c == QLatin1Char('"')) {
                 if (i + 1 < text.size() && text[i + 1] == QLatin1Char('"')) {
@@ -999,47 +962,83 @@ std::vector<QStringList> splitCsv(const QString& text, QChar separator, int& ope
             }
         } else if (c == QLatin1Char('"')) {
             quoted = true;
-            openQuoteLine = line;
             any = true;
         } else if (c == separator) {
             row << cell;
             cell.clear();
             any = true;
-        } else if (c == QLatin1Char('\n') || c == QLatin1Char('\r')) {
-            if (c == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n')) {
-                ++i;
-                ++line;
-            }
-            if (any || !cell.isEmpty()) {
-                row << cell;
-                rows.push_back(row);
-            }
-            row.clear();
-            cell.clear();
-            any = false;
         } else {
             cell += c;
             any = true;
         }
     }
-    if (quoted)
-        return {};
-    openQuoteLine = 0;
-    if (any || !cell.isEmpty()) {
+    if (any || !cell.isEmpty())
         row << cell;
-        rows.push_back(row);
-    }
-    return rows;
+    return row;
 }
 
-QString decodeCsv(const QByteArray& bytes) {
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString text = utf8.decode(bytes);
-    if (utf8.hasError()) // a spreadsheet saved in the Russian code page
-        text = fromWindows1251(bytes);
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
-    return text;
+// The records of CSV bytes one after another, without copying the file: a
+// record ends at a line break (CR LF, LF or a lone CR) outside quotes. The
+// quotes, the separators and the line breaks are the same bytes in UTF-8 and
+// in Windows-1251 and never part of another character, so the records are
+// found in the bytes and only each record is decoded.
+class CsvRecords {
+public:
+    CsvRecords(const QByteArray& bytes, qsizetype start) : bytes_(bytes), at_(start) {}
+
+    // The next record's bytes; false at the end.
+    bool next(QByteArrayView& record) {
+        const qsizetype n = bytes_.size();
+        const char* const data = bytes_.constData();
+        if (at_ >= n)
+            return false;
+        bool quoted = false;
+        qsizetype i = at_;
+        for (; i < n; ++i) {
+            const char c = data[i];
+            if (c == '"') {
+                if (quoted && i + 1 < n && data[i + 1] == '"')
+                    ++i;
+                else
+                    quoted = !quoted;
+            } else if (!quoted && (c == '\n' || c == '\r')) {
+                break;
+            }
+        }
+        record = QByteArrayView(data + at_, i - at_);
+        if (i < n && data[i] == '\r' && i + 1 < n && data[i + 1] == '\n')
+            ++i;
+        at_ = i + 1;
+        return true;
+    }
+
+private:
+    const QByteArray& bytes_;
+    qsizetype at_;
+};
+
+// The line (from 1) where a quote opens that is never closed, 0 when every
+// quote is closed. Such a quote would take the rest of the file into one cell.
+int openQuoteLine(const QByteArray& bytes) {
+    bool quoted = false;
+    int line = 1, opened = 0;
+    const qsizetype n = bytes.size();
+    const char* const data = bytes.constData();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char c = data[i];
+        if (c == '\n' || (c == '\r' && (i + 1 == n || data[i + 1] != '\n')))
+            ++line;
+        if (c == '"') {
+            if (quoted && i + 1 < n && data[i + 1] == '"') {
+                ++i;
+            } else {
+                quoted = !quoted;
+                if (quoted)
+                    opened = line;
+            }
+        }
+    }
+    return quoted ? opened : 0;
 }
 
 const QStringList kNumericCsvFields = {
@@ -1053,26 +1052,43 @@ const QStringList kNumericCsvFields = {
 
 } // namespace
 
-std::vector<QJsonObject> csvMembers(const QByteArray& csv, QStringList& errors) {
-    const QString text = decodeCsv(csv);
-    const QString firstLine = text.section(QLatin1Char('\n'), 0, 0);
+void forEachCsvMember(const QByteArray& csv, QStringList& errors,
+                      const std::function<void(int, const QJsonObject&)>& take) {
+    // UTF-8 unless the bytes are not valid UTF-8: then a spreadsheet saved
+    // in the Russian code page. A byte-order mark is skipped.
+    const bool utf8 = QByteArrayView(csv).isValidUtf8();
+    qsizetype start = 0;
+    const QByteArrayView bom("\xEF\xBB\xBF");
+    if (utf8)
+        while (start < 2 * bom.size() && QByteArrayView(csv).sliced(start).startsWith(bom))
+            start += bom.size();
+    QStringDecoder windows1251("windows-1251", QStringConverter::Flag::Stateless);
+    const auto decode = [&](QByteArrayView bytes) {
+        return utf8 || !windows1251.isValid() ? QString::fromUtf8(bytes)
+                                              : QString(windows1251.decode(bytes));
+    };
+
+    const qsizetype firstEnd = csv.indexOf('\n', start);
+    const QByteArrayView firstLine =
+        QByteArrayView(csv).sliced(start, (firstEnd < 0 ? csv.size() : firstEnd) - start);
     const QChar separator =
-        firstLine.contains(QLatin1Char(';')) && !firstLine.contains(QLatin1Char(','))
-            ? QLatin1Char(';')
-            : QLatin1Char(',');
-    int openQuoteLine = 0;
-    const std::vector<QStringList> rows = splitCsv(text, separator, openQuoteLine);
-    std::vector<QJsonObject> members;
-    if (openQuoteLine > 0) {
-        errors << QStringLiteral("members: line %1: a quote opened here is never closed")
-                      .arg(openQuoteLine);
-        return members;
+        firstLine.contains(';') && !firstLine.contains(',') ? QLatin1Char(';') : QLatin1Char(',');
+    if (const int line = openQuoteLine(csv); line > 0) {
+        errors << QStringLiteral("members: line %1: a quote opened here is never closed").arg(line);
+        return;
     }
-    if (rows.empty()) {
+    CsvRecords records(csv, start);
+    QByteArrayView record;
+    QStringList heads;
+    bool haveHeads = false;
+    while (!haveHeads && records.next(record)) {
+        heads = splitCsvRecord(decode(record), separator);
+        haveHeads = !heads.isEmpty();
+    }
+    if (!haveHeads) {
         errors << QStringLiteral("members: the CSV file has no header line");
-        return members;
+        return;
     }
-    QStringList heads = rows.front();
     for (QString& h : heads)
         h = h.trimmed();
     // Two columns of one field: which one counts would be a guess.
@@ -1089,15 +1105,19 @@ std::vector<QJsonObject> csvMembers(const QByteArray& csv, QStringList& errors) 
         }
     }
     if (twice)
-        return members;
-    for (std::size_t r = 1; r < rows.size(); ++r) {
-        const QStringList& cells = rows[r];
+        return;
+    const QStringList groups = {QStringLiteral("section"), QStringLiteral("limit"),
+                                QStringLiteral("steel")};
+    const int nameColumn = int(heads.indexOf(QStringLiteral("name")));
+    int number = 0;
+    while (records.next(record)) {
+        const QStringList cells = splitCsvRecord(decode(record), separator);
+        if (cells.isEmpty())
+            continue; // a blank line
+        ++number;
         QJsonObject member, nested[3];
-        const QStringList groups = {QStringLiteral("section"), QStringLiteral("limit"),
-                                    QStringLiteral("steel")};
-        const int nameColumn = int(heads.indexOf(QStringLiteral("name")));
         if (cells.size() > heads.size())
-            errors << memberLabel(int(r), nameColumn >= 0 && nameColumn < cells.size()
+            errors << memberLabel(number, nameColumn >= 0 && nameColumn < cells.size()
                                               ? QJsonValue(cells[nameColumn].trimmed())
                                               : QJsonValue()) +
                           QStringLiteral(": row: more cells than column heads");
@@ -1106,9 +1126,9 @@ std::vector<QJsonObject> csvMembers(const QByteArray& csv, QStringList& errors) 
             if (cell.isEmpty())
                 continue;
             QJsonValue value = cell;
-            double number = 0;
-            if (kNumericCsvFields.contains(heads[c]) && tryTextToReal(cell, number))
-                value = number;
+            double parsed = 0;
+            if (kNumericCsvFields.contains(heads[c]) && tryTextToReal(cell, parsed))
+                value = parsed;
             const int dot = int(heads[c].indexOf(QLatin1Char('.')));
             const int group = dot > 0 ? int(groups.indexOf(heads[c].left(dot))) : -1;
             if (group >= 0)
@@ -1119,24 +1139,35 @@ std::vector<QJsonObject> csvMembers(const QByteArray& csv, QStringList& errors) 
         for (int g = 0; g < 3; ++g)
             if (!nested[g].isEmpty()) {
                 if (member.contains(groups[g]))
-                    errors << memberLabel(int(r), member.value(QStringLiteral("name"))) +
+                    errors << memberLabel(number, member.value(QStringLiteral("name"))) +
                                   QStringLiteral(": %1: given both as a cell and as %1.* cells")
                                       .arg(groups[g]);
                 else
                     member.insert(groups[g], nested[g]);
             }
-        members.push_back(member);
+        take(number, member);
     }
-    if (members.empty())
+    if (number == 0)
         errors << QStringLiteral("members: the CSV file lists no member");
+}
+
+std::vector<QJsonObject> csvMembers(const QByteArray& csv, QStringList& errors) {
+    std::vector<QJsonObject> members;
+    forEachCsvMember(csv, errors,
+                     [&members](int, const QJsonObject& member) { members.push_back(member); });
     return members;
 }
 
 void loadMembersCsv(const QByteArray& csv, Project& project, QStringList& errors) {
-    const std::vector<QJsonObject> members = csvMembers(csv, errors);
-    for (std::size_t i = 0; i < members.size(); ++i)
-        if (auto m = readMember(int(i) + 1, members[i], project.passport.normIndex, errors))
+    // Each row is checked as it is read and only the member kept. The rows'
+    // own problems come first and the members' after them, as when every row
+    // was read before any member was checked.
+    QStringList memberErrors;
+    forEachCsvMember(csv, errors, [&](int number, const QJsonObject& member) {
+        if (auto m = readMember(number, member, project.passport.normIndex, memberErrors))
             project.members.push_back(std::move(*m));
+    });
+    errors << memberErrors;
 }
 
 } // namespace batch

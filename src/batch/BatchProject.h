@@ -5,6 +5,7 @@
 
 #include "catalogue/LightestSection.h"
 
+#include <functional>
 #include <optional>
 #include <QByteArray>
 #include <QJsonObject>
@@ -99,5 +100,10 @@ void loadMembersCsv(const QByteArray& csv, Project& project, QStringList& errors
 // The CSV rows as JSON member objects (numbers of numeric fields converted),
 // before they are checked.
 std::vector<QJsonObject> csvMembers(const QByteArray& csv, QStringList& errors);
+
+// The same one row at a time: `take` gets each member's number (from 1) and
+// object as its row is read, so that no list of every row is ever made.
+void forEachCsvMember(const QByteArray& csv, QStringList& errors,
+                      const std::function<void(int, const QJsonObject&)>& take);
 
 } // namespace batch

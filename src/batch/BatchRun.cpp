@@ -228,6 +228,9 @@ RunResult runProject(const Project& project, const RunHooks& hooks, int jobs) {
 
     // The first member written creates both files; the others are appended.
     // A member counts as written once its bytes reached both files.
+    // Each file is locked while it is open (a second run into the same folder
+    // is refused); the table is opened after the report and, declared after
+    // it, also let go before it when the run stops.
     BufferedTextFile reportFile, tableFile;
     bool opened = false;
     std::vector<std::size_t> unflushed; // members in the buffers
@@ -282,11 +285,15 @@ RunResult runProject(const Project& project, const RunHooks& hooks, int jobs) {
     };
     designInOrder(project, passport, jobs, take);
     if (result.ioError.isEmpty() && opened && flush()) {
-        WriteResult closed = reportFile.close();
-        if (closed.ok())
-            closed = tableFile.close();
-        if (!closed.ok())
-            result.ioError = closed.error;
+        // The table is let go before the report: another run takes the
+        // report first, so it never finds the table still held after it has
+        // emptied the report.
+        const WriteResult tableClosed = tableFile.close();
+        const WriteResult reportClosed = reportFile.close();
+        if (!reportClosed.ok())
+            result.ioError = reportClosed.error;
+        else if (!tableClosed.ok())
+            result.ioError = tableClosed.error;
     }
     return result;
 }

@@ -12,6 +12,7 @@
 
 #include "batch/BatchRun.h"
 #include "batch/TakeoffOption.h"
+#include "common/SaveFile.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -133,6 +134,10 @@ bool writeSummary(const QByteArray& summary, QString& error) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Under a file size limit (ulimit -f) a write past it fails with EFBIG and
+    // the run stops with exit 3 at the last whole member, instead of the
+    // process being killed in the middle of one.
+    ignoreFileSizeSignal();
     QCoreApplication app(argc, argv);
     Options o;
     QString argError;

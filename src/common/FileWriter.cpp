@@ -1,7 +1,14 @@
 #include "FileWriter.h"
 
+#include "common/SaveFile.h"
+
+#include <cerrno>
+#include <fcntl.h>
 #include <QFile>
 #include <QStringDecoder>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -79,14 +86,19 @@ QString fromWindows1251(const QByteArray& bytes) {
 
 namespace {
 
-QString ioMessage(const QString& action, const QString& fileName, const QFile& file) {
+QString ioMessage(const QString& action, const QString& fileName, const QString& reason) {
     return QStringLiteral("Ошибка ввода-вывода: не удалось %1 файл «%2» (%3).")
-        .arg(action, fileName, file.errorString());
+        .arg(action, fileName, reason);
+}
+
+QString ioMessage(const QString& action, const QString& fileName, const QFile& file) {
+    return ioMessage(action, fileName, file.errorString());
 }
 
 } // namespace
 
 WriteResult writeTextFile(const QString& fileName, const QStringList& lines, WriteMode mode) {
+    ignoreFileSizeSignal(); // a write past the size limit fails instead of killing
     WriteResult result;
     QFile file(fileName);
     QIODevice::OpenMode openMode = QIODevice::WriteOnly | QIODevice::Unbuffered;
@@ -123,18 +135,54 @@ BufferedTextFile::~BufferedTextFile() {
 }
 
 WriteResult BufferedTextFile::open(const QString& fileName, WriteMode mode) {
+    ignoreFileSizeSignal(); // a write past the size limit fails instead of killing
     fileName_ = fileName;
     file_.setFileName(fileName);
     buffer_.clear();
     failed_ = {};
-    QIODevice::OpenMode openMode = QIODevice::WriteOnly | QIODevice::Unbuffered;
-    openMode |= mode == WriteMode::Append ? QIODevice::Append : QIODevice::Truncate;
-    if (!file_.open(openMode)) {
+    const QString action =
+        mode == WriteMode::Append ? QStringLiteral("дописать") : QStringLiteral("создать");
+    const auto fail = [&](const QString& message, int fd) {
+        if (fd >= 0)
+            ::close(fd);
         failed_.failedAt = WriteResult::Stage::Open;
-        failed_.error = ioMessage(mode == WriteMode::Append ? QStringLiteral("дописать")
-                                                            : QStringLiteral("создать"),
-                                  fileName, file_);
+        failed_.error = message;
+        return failed_;
+    };
+    // Opened without truncation and locked first: while one writer holds the
+    // file (another run of the same project into the same folder), a second
+    // is refused and changes nothing; only the holder of the lock empties it.
+    int flags = O_WRONLY | O_CREAT | O_CLOEXEC;
+    if (mode == WriteMode::Append)
+        flags |= O_APPEND;
+    int fd = -1;
+    do
+        fd = ::open(QFile::encodeName(fileName).constData(), flags, 0666);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return fail(ioMessage(action, fileName, qt_error_string(errno)), -1);
+    int locked = -1;
+    do
+        locked = ::flock(fd, LOCK_EX | LOCK_NB);
+    while (locked != 0 && errno == EINTR);
+    if (locked != 0) {
+        if (errno == EWOULDBLOCK)
+            return fail(QStringLiteral("Файл «%1» сейчас записывает другой расчет (в ту же "
+                                       "папку с тем же именем файла); файл не изменен. "
+                                       "Дождитесь его окончания или выберите другую папку.")
+                            .arg(fileName),
+                        fd);
+        // A file system without locks: written as before, unguarded.
     }
+    struct stat info {};
+    if (mode == WriteMode::Create && ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+        ::ftruncate(fd, 0) != 0) // a device is written as it is
+        return fail(ioMessage(action, fileName, qt_error_string(errno)), fd);
+    QIODevice::OpenMode openMode = QIODevice::WriteOnly | QIODevice::Unbuffered;
+    if (mode == WriteMode::Append)
+        openMode |= QIODevice::Append;
+    if (!file_.open(fd, openMode, QFileDevice::AutoCloseHandle))
+        return fail(ioMessage(action, fileName, file_), fd);
     return failed_;
 }
 

@@ -37,6 +37,9 @@ public:
     ~BufferedTextFile(); // writes what is buffered, if it still can
 
     // Create truncates or creates the file; Append creates a missing file.
+    // The file is locked (flock) while it is open: a second writer of the
+    // same file, in this process or another, is refused at open() and the
+    // file is left as the first one writes it.
     WriteResult open(const QString& fileName, WriteMode mode);
     // Adds lines, each followed by CR LF, to the buffer.
     void add(const QStringList& lines);

@@ -2,6 +2,7 @@
 
 #include "common/FileWriter.h"
 #include "common/Modal.h"
+#include "common/SaveFile.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -17,7 +18,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QStyle>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -240,13 +240,14 @@ QString TextViewer::text() const {
 bool TextViewer::saveTo(const QString& fileName, QString* error) {
     const QString crLfText = lineEndsToCrLf(text());
     const QByteArray bytes = toWindows1251(withinWindows1251(crLfText));
-    QSaveFile file(fileName);
     // Written to a temporary file and renamed at the end: a failed save
     // leaves the file as it was.
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    const SaveResult saved = saveFileAtomically(fileName, bytes);
+    if (!saved.ok()) {
         if (error)
-            *error = QStringLiteral("Ошибка ввода-вывода: не удалось сохранить файл «%1» (%2).")
-                         .arg(fileName, file.errorString());
+            *error = QStringLiteral("Ошибка ввода-вывода: не удалось сохранить файл «%1» (%2). "
+                                    "Файл на диске не изменен.")
+                         .arg(fileName, saved.reason());
         return false;
     }
     editor_->document()->setModified(false);

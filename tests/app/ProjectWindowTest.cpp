@@ -35,6 +35,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QUndoStack>
+#include <sys/stat.h>
 
 namespace {
 
@@ -298,6 +299,40 @@ TEST_F(ProjectWindowTest, ASaveThatFailsLeavesTheFileOnDisk) {
     EXPECT_TRUE(bytesOf(path("plain.json")).contains("\"force\": 300,"));
     EXPECT_TRUE(window.model().undoStack()->isClean());
     EXPECT_EQ(window.fileName(), path("plain.json"));
+}
+
+// What is not a regular file is refused at once with a message, never read
+// without end (a device) nor waited for (a named pipe nobody writes to); the
+// project open stays as it was.
+TEST_F(ProjectWindowTest, ADeviceOrANamedPipeIsRefusedAtOnce) {
+    ASSERT_TRUE(window.openFile(fixture("small.json")));
+    const QString opened = window.fileName();
+    const int members = window.model().memberCount();
+    const QString fifo = path("pipe");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString& name : {QStringLiteral("/dev/zero"), fifo}) {
+        EXPECT_FALSE(window.openFile(name));
+        EXPECT_FALSE(window.importMembers(name));
+    }
+    const QStringList errors = modal.texts(ScriptedModal::Kind::Error);
+    ASSERT_EQ(errors.size(), 4);
+    EXPECT_EQ(errors[0], "Файл проекта «/dev/zero» не открывается: это не обычный файл "
+                         "(устройство, канал или сокет).");
+    EXPECT_EQ(errors[3], "Файл «" + QDir::toNativeSeparators(fifo) +
+                             "» не открывается: это не обычный файл (устройство, канал или "
+                             "сокет).");
+    EXPECT_EQ(window.fileName(), opened);
+    EXPECT_EQ(window.model().memberCount(), members);
+}
+
+// The reason of a failed save is named in Russian.
+TEST_F(ProjectWindowTest, AFailedSaveSaysWhyInRussian) {
+    ASSERT_TRUE(window.openFile(fixture("small.json")));
+    EXPECT_FALSE(window.saveFile(path("none") + "/p.json"));
+    ASSERT_EQ(modal.texts(ScriptedModal::Kind::Error).size(), 1);
+    EXPECT_EQ(modal.texts(ScriptedModal::Kind::Error).front(),
+              "Проект не сохранен в файл «" + QDir::toNativeSeparators(path("none") + "/p.json") +
+                  "»: папка не существует. Файл на диске не изменен.");
 }
 
 TEST_F(ProjectWindowTest, ClosingWithUnsavedChangesAsks) {

@@ -629,7 +629,8 @@ TEST_F(BatchRun, JobsGiveTheSameBytesAsOneThread) {
 }
 
 // A file that cannot grow past a limit (as on a full disk) in the middle of a
-// long run: exit 3 with the writer's message; the files keep every member
+// long run, the limit's signal at its default or ignored: exit 3 with the
+// writer's message; the files keep every member
 // counted as written, whole, and end where a member ends.
 TEST_F(BatchRun, WriteFailureInTheMiddleKeepsEveryEarlierMember) {
     writeAll(in(QStringLiteral("p.json")),
@@ -645,39 +646,47 @@ TEST_F(BatchRun, WriteFailureInTheMiddleKeepsEveryEarlierMember) {
     constexpr rlim_t kLimit = 600 * 1024;
     ASSERT_GT(fullReport.size(), qsizetype(2 * kLimit));
 
-    QProcess p;
-    p.setWorkingDirectory(work());
-    p.setChildProcessModifier([] {
-        std::signal(SIGXFSZ, SIG_IGN); // a write past the limit fails instead
-        const rlimit limit{kLimit, kLimit};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    });
-    p.start(QStringLiteral(KELVOR_BATCH_EXE),
-            args + QStringList{QStringLiteral("--out"), QStringLiteral("cut")});
-    ASSERT_TRUE(p.waitForFinished(60000));
-    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(p.exitCode(), 3);
-    const QString err = QString::fromUtf8(p.readAllStandardError());
-    EXPECT_TRUE(err.contains(QStringLiteral("kelvor-batch: Ошибка ввода-вывода: не удалось "
-                                            "записать файл «Gen.txt»")))
-        << err.toStdString();
-    // The reason is the system's (the file too large), not an unknown one.
-    EXPECT_FALSE(err.contains(QStringLiteral("Unknown error"))) << err.toStdString();
-    const QString summary = QString::fromUtf8(p.readAllStandardOutput());
-    EXPECT_TRUE(
-        QJsonDocument::fromJson(summary.toUtf8()).object().contains(QStringLiteral("io_error")));
-    const int written = writtenCount(summary);
-    EXPECT_GT(written, 0);
-    EXPECT_LT(written, fullWritten);
+    // The limit's signal as a shell leaves it (it would kill the program
+    // unless the program ignores it) and ignored by the caller.
+    for (const bool ignored : {false, true}) {
+        SCOPED_TRACE(ignored ? "SIGXFSZ ignored" : "SIGXFSZ default");
+        const QString cut = ignored ? QStringLiteral("cut-ignored") : QStringLiteral("cut");
+        QProcess p;
+        p.setWorkingDirectory(work());
+        p.setChildProcessModifier([ignored] {
+            std::signal(SIGXFSZ, ignored ? SIG_IGN : SIG_DFL);
+            const rlimit limit{kLimit, kLimit};
+            setrlimit(RLIMIT_FSIZE, &limit);
+        });
+        p.start(QStringLiteral(KELVOR_BATCH_EXE), args + QStringList{QStringLiteral("--out"), cut});
+        ASSERT_TRUE(p.waitForFinished(60000));
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p.exitCode(), 3);
+        const QString err = QString::fromUtf8(p.readAllStandardError());
+        EXPECT_TRUE(err.contains(QStringLiteral("kelvor-batch: Ошибка ввода-вывода: не удалось "
+                                                "записать файл «Gen.txt»")))
+            << err.toStdString();
+        // The reason is the system's (the file too large), not an unknown one.
+        EXPECT_FALSE(err.contains(QStringLiteral("Unknown error"))) << err.toStdString();
+        const QString summary = QString::fromUtf8(p.readAllStandardOutput());
+        EXPECT_TRUE(QJsonDocument::fromJson(summary.toUtf8())
+                        .object()
+                        .contains(QStringLiteral("io_error")));
+        const int written = writtenCount(summary);
+        EXPECT_GT(written, 0);
+        EXPECT_LT(written, fullWritten);
 
-    // A member's report takes lines 1 to 34 of its report lines, its table row
-    // three lines: the files are those of the full run less the members after
-    // the last one written.
-    const QByteArray report = readAll(work() + QStringLiteral("/cut/Gen.txt"));
-    const QByteArray table = readAll(work() + QStringLiteral("/cut/Gen_Tab.txt"));
-    EXPECT_LE(report.size(), qsizetype(kLimit));
-    EXPECT_TRUE(fullReport.startsWith(report));
-    EXPECT_TRUE(fullTable.startsWith(table));
-    EXPECT_EQ(lineCount(report), lineCount(fullReport) - 34 * (fullWritten - written));
-    EXPECT_EQ(lineCount(table), lineCount(fullTable) - 3 * (fullWritten - written));
+        // A member's report takes lines 1 to 34 of its report lines, its table row
+        // three lines: the files are those of the full run less the members after
+        // the last one written.
+        const QByteArray report =
+            readAll(work() + QLatin1Char('/') + cut + QStringLiteral("/Gen.txt"));
+        const QByteArray table =
+            readAll(work() + QLatin1Char('/') + cut + QStringLiteral("/Gen_Tab.txt"));
+        EXPECT_LE(report.size(), qsizetype(kLimit));
+        EXPECT_TRUE(fullReport.startsWith(report));
+        EXPECT_TRUE(fullTable.startsWith(table));
+        EXPECT_EQ(lineCount(report), lineCount(fullReport) - 34 * (fullWritten - written));
+        EXPECT_EQ(lineCount(table), lineCount(fullTable) - 3 * (fullWritten - written));
+    }
 }
