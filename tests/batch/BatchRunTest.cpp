@@ -2,11 +2,14 @@
 // written, the exit status, --out and the --json summary.
 
 #include "batch/BatchRun.h"
+#include "catalogue/Catalogue.h"
+#include "catalogue/LightestSection.h"
 #include "common/FileWriter.h"
 #include "core/DesignState.h"
 #include "ProjectGenerator.h"
 #include "report/ReportFiles.h"
 
+#include <cmath>
 #include <csignal>
 #include <functional>
 #include <gtest/gtest.h>
@@ -429,6 +432,48 @@ TEST_F(BatchRun, JsonSummary) {
                      chord.value(QStringLiteral("steel_mass")).toDouble() +
                          tie.value(QStringLiteral("steel_mass")).toDouble());
     EXPECT_EQ(summary.value(QStringLiteral("report")).toString(), QStringLiteral("Ferma1.txt"));
+}
+
+// The local checks in --json: the compressed pair of angles has its legs'
+// local stability (SNiP cites SP 53-102-2004) and its filler plates, 40·i of
+// one angle's ix as the catalogue prints it, at least two over 2850 mm; the
+// pipe in tension has neither (null, not missing).
+TEST_F(BatchRun, JsonLocalChecks) {
+    const Outcome r = runProject(kProject, {QStringLiteral("--json")});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    const QJsonArray members =
+        QJsonDocument::fromJson(r.out.toUtf8()).object().value(QStringLiteral("members")).toArray();
+    const QJsonObject chord = members[0].toObject();
+    const QJsonObject tie = members[1].toObject();
+
+    const QJsonObject local = chord.value(QStringLiteral("local_stability")).toObject();
+    EXPECT_EQ(local.value(QStringLiteral("passes")).toBool(), true);
+    EXPECT_EQ(local.value(QStringLiteral("element")).toString(), QStringLiteral("leg"));
+    const double ratio = local.value(QStringLiteral("ratio")).toDouble();
+    EXPECT_GT(ratio, 0);
+    EXPECT_LE(ratio, 1);
+    // λ̄ of the chord held within [0.8, 4]: the limit 0.40 + 0.07·λ̄ lies in [0.456, 0.68].
+    const double limit = local.value(QStringLiteral("limit")).toDouble();
+    EXPECT_GE(limit, 0.456);
+    EXPECT_LE(limit, 0.68);
+    EXPECT_EQ(local.value(QStringLiteral("clause")).toString(),
+              QStringLiteral("п. 8.3.7, табл. 9, ф. (33) СП 53-102-2004"));
+
+    const catalogue::Table& angles = catalogue::table(catalogue::Id::UgolRavnKor);
+    const int row =
+        findDesignation(GridList::EqualShort, chord.value(QStringLiteral("section")).toString());
+    ASSERT_GE(row, 0);
+    const double ix = angles.value(row, angles.column("ix")); // cm, two decimals
+    const int spacing = int(std::lround(ix * 100)) * 4;       // 40·i in mm
+    const QJsonObject plates = chord.value(QStringLiteral("filler_plates")).toObject();
+    EXPECT_EQ(plates.value(QStringLiteral("max_spacing_mm")).toInt(), spacing);
+    EXPECT_EQ(plates.value(QStringLiteral("count")).toInt(),
+              std::max(2, int(std::ceil(2850.0 / spacing)) - 1));
+
+    ASSERT_TRUE(tie.contains(QStringLiteral("local_stability")));
+    EXPECT_TRUE(tie.value(QStringLiteral("local_stability")).isNull());
+    ASSERT_TRUE(tie.contains(QStringLiteral("filler_plates")));
+    EXPECT_TRUE(tie.value(QStringLiteral("filler_plates")).isNull());
 }
 
 // A member designed by hand under SP 16.13330.2017: a seamless pipe 57 x 4

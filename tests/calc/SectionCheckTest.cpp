@@ -112,6 +112,27 @@ const CheckCase kCheckCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Members, SectionCheckCases, ::testing::ValuesIn(kCheckCases));
 
+// Crossed angles buckle about their principal axes, at 45° to the truss plane:
+// both slendernesses take the larger effective length. lx = 2400 (μx 0.8),
+// ly = 3000, ix = 2.9, iy = 2.5: λx = 3000/29 = 103.45, λy = 3000/25 = 120;
+// a T pair keeps λx = 2400/29 = 82.76. With μx = μy nothing changes.
+TEST(CrossedAngles, BothSlendernessesTakeTheLargerLength) {
+    calc::SectionCheckInput in = member(false, 100, 20, 2400, 2.9, 3000, 2.5);
+    in.sechType = SechEqualAnglesCross;
+    const calc::SectionCheck cross = calc::checkSection(in);
+    EXPECT_NEAR(cross.final.slenderness.x, 103.448, 1e-3);
+    EXPECT_NEAR(cross.final.slenderness.y, 120, 1e-9);
+    EXPECT_NEAR(cross.stress.slenderness.x, 103.448, 1e-3);
+    in.ly = 2000; // now lx governs both
+    EXPECT_NEAR(calc::checkSection(in).final.slenderness.y, 96, 1e-9);
+    in.ly = 3000;
+    in.sechType = SechEqualAnglesT;
+    EXPECT_NEAR(calc::checkSection(in).final.slenderness.x, 82.759, 1e-3);
+    in.sechType = SechEqualAnglesCross;
+    in.lx = 3000;
+    EXPECT_NEAR(calc::checkSection(in).final.slenderness.x, 103.448, 1e-3);
+}
+
 // The final check alone reads the φ it is given, not a new one.
 TEST(SlendernessCheck, TakesTheHeldPhi) {
     calc::SectionCheckInput in = member(false, 250, 20, 1800, 3.0, 1200, 4.0);

@@ -30,7 +30,8 @@ protected:
     // The window's controls by their names.
     StringGrid& grid(const char* name) { return child<StringGrid>(form, name); }
     QString verdict(int panel) {
-        return child<QLabel>(form, panel == 0 ? "StatusPanel0" : "StatusPanel1").text();
+        static const char* const panels[] = {"StatusPanel0", "StatusPanel1", "StatusPanel2"};
+        return child<QLabel>(form, panels[panel]).text();
     }
     void press(const char* button) { child<QPushButton>(form, button).click(); }
 
@@ -217,8 +218,10 @@ TEST_F(CatalogueWindowTest, FitMovesToTheLightestAdequateRow) {
         if (squares.cell(5, r).toDouble() >= mass)
             continue;
         click(squares, r);
-        const bool passes = verdict(0).startsWith(QStringLiteral("Недонаряжение")) &&
-                            verdict(1).startsWith(QStringLiteral("Недонапряжение"));
+        const bool passes =
+            verdict(0).startsWith(QStringLiteral("Недонаряжение")) &&
+            verdict(1).startsWith(QStringLiteral("Недонапряжение")) &&
+            verdict(2).startsWith(QStringLiteral("Местная устойчивость обеспечена"));
         EXPECT_FALSE(passes) << "lighter row " << r;
         EXPECT_EQ(squares.gridModel()
                       ->data(squares.gridModel()->index(r - 1, 0), Qt::ForegroundRole)
@@ -230,6 +233,45 @@ TEST_F(CatalogueWindowTest, FitMovesToTheLightestAdequateRow) {
     form.show();
     EXPECT_FALSE(child<QPushButton>(form, "BitFit").isVisible());
     form.reject();
+}
+
+// A tee for 900 kN over 3 m under SP 16.13330.2017 with C245: 27.5БT1 holds
+// by σ and λ but its stem does not. A click names the stem in the third panel,
+// the row is grey, and "Подобрать" takes a tee whose stem holds.
+TEST_F(CatalogueWindowTest, LocalStabilityInTheStatusBarAndTheGreyRows) {
+    autoMode = true;
+    ds.NormIndex = 2;
+    ds.SechType = SechTee;
+    ds.CurveType = 3;
+    ds.Nforce = 900;
+    ds.Lgeom = ds.Lx = ds.Ly = 3000;
+    ds.LandaType = Landa180Minus60a;
+    ds.SteelName = QStringLiteral("C245");
+    ds.Ry = 240;
+    form.isTension = [] { return false; };
+    form.loadTees(GridList::TeesAll);
+    form.showOnlyTab(2);
+    form.show();
+    StringGrid& tees = grid("StringGrid3");
+    int rejected = -1;
+    for (int r = 1; r < tees.rowCount(); ++r)
+        if (tees.cell(0, r) == QStringLiteral("27.5БT1"))
+            rejected = r;
+    ASSERT_GT(rejected, 0);
+    click(tees, rejected);
+    EXPECT_TRUE(verdict(0).startsWith(QStringLiteral("Недонаряжение")));
+    EXPECT_TRUE(verdict(1).startsWith(QStringLiteral("Недонапряжение")));
+    EXPECT_EQ(verdict(2),
+              QStringLiteral("Местная устойчивость стенки не обеспечена: λ̄w = 0.84 > 0.69"));
+    EXPECT_TRUE(tees.gridModel()
+                    ->data(tees.gridModel()->index(rejected - 1, 0), Qt::ForegroundRole)
+                    .isValid());
+    press("BitFit");
+    EXPECT_NE(tees.row(), rejected);
+    EXPECT_TRUE(verdict(2).startsWith(QStringLiteral("Местная устойчивость обеспечена: λ̄w = ")))
+        << verdict(2).toStdString();
+    form.reject();
+    EXPECT_TRUE(verdict(2).isEmpty());
 }
 
 // "Подобрать" with no adequate row says why, in the window's own Russian words.

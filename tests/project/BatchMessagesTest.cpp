@@ -230,6 +230,16 @@ TEST(BatchMessages, WhyAMemberFailsReadsInRussian) {
          "ближайший 20 x 3, λmax/λu = 1.234"},
         {"no row has a rolled thickness within the range of steel C390 (4 to 10 mm)",
          "нет профиля с толщиной проката в диапазоне стали C390 (4 … 10 мм)"},
+        {"local stability: stem 0.841 > 0.694",
+         "местная устойчивость стенки не обеспечена: 0.841 > 0.694"},
+        {"stability: sigma = 250.00 MPa > Ry*gammaC = 240.00 MPa; local stability: pipe_stress "
+         "320.000 > 309.380",
+         "устойчивость: σ = 250.00 МПа > Ry·γc = 240.00 МПа; местная устойчивость стенки трубы не "
+         "обеспечена: 320.000 > 309.380"},
+        {"no row that meets the stability and slenderness checks meets the local stability "
+         "check; the closest is 11.5БT1 with stem = 1.023 of its limit",
+         "ни один профиль, проходящий проверки устойчивости и гибкости, не проходит проверку "
+         "местной устойчивости; ближайший 11.5БT1 (стенка тавра, отношение к пределу 1.023)"},
         // The catalogue's own message is Russian already.
         {"В строке сортамента нет числа", "В строке сортамента нет числа"},
     };

@@ -5,11 +5,12 @@
 // kelvor-batch --json for the same file.
 
 #include "project/ProjectModel.h"
-#include "project/DesignSeam.h"
 #include "core/DesignState.h"
+#include "project/DesignSeam.h"
 #include "ProjectTestSupport.h"
 
 #include <gtest/gtest.h>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QUndoStack>
 
@@ -62,6 +63,49 @@ TEST_F(ProjectModelTest, ShowsTheInputsAndTheOutcomeOfEachMember) {
     EXPECT_FALSE(model.index(3, ColVerdict).data(ProjectModel::PassesRole).toBool());
     EXPECT_GT(model.index(3, ColUtilisation).data(ProjectModel::UtilisationRole).toDouble(), 1.0);
     EXPECT_TRUE(model.undoStack()->isClean());
+}
+
+// The local checks: a bar ratio with the elements in the tooltip, the filler
+// plates of the pair; the pipe in tension has no local stability, only the note
+// on the net section. A tee whose stem fails makes the member fail although its
+// stability and slenderness hold.
+TEST_F(ProjectModelTest, LocalStabilityAndFillerPlateColumns) {
+    const double ratio = model.index(0, ColLocal).data(ProjectModel::LocalRatioRole).toDouble();
+    EXPECT_GT(ratio, 0);
+    EXPECT_LE(ratio, 1);
+    EXPECT_EQ(text(0, ColLocal), QString::number(ratio, 'f', 3));
+    const QString legs = model.index(0, ColLocal).data(Qt::ToolTipRole).toString();
+    EXPECT_TRUE(legs.startsWith(QStringLiteral("Полка уголка: λ̄f = "))) << legs.toStdString();
+    EXPECT_TRUE(legs.contains(QStringLiteral("(п. 8.3.7, табл. 9, ф. (33) СП 53-102-2004)")));
+    EXPECT_TRUE(legs.contains(QStringLiteral("\nМестная устойчивость обеспечена: λ̄f = ")))
+        << legs.toStdString();
+    EXPECT_TRUE(
+        QRegularExpression(QStringLiteral("^\\d+ × \\d+$")).match(text(0, ColFillers)).hasMatch())
+        << text(0, ColFillers).toStdString();
+    EXPECT_TRUE(model.index(0, ColFillers)
+                    .data(Qt::ToolTipRole)
+                    .toString()
+                    .startsWith(QStringLiteral("Прокладки через не более ")));
+
+    EXPECT_EQ(text(1, ColLocal), QStringLiteral("—"));
+    EXPECT_FALSE(model.index(1, ColLocal).data(ProjectModel::LocalRatioRole).isValid());
+    EXPECT_TRUE(model.index(1, ColLocal)
+                    .data(Qt::ToolTipRole)
+                    .toString()
+                    .contains(QStringLiteral("по площади нетто")));
+    EXPECT_TRUE(text(1, ColFillers).isEmpty());
+
+    // 27.5БT1 under 600 kN of C345: σ and λ hold, the stem does not.
+    ASSERT_TRUE(edit(2, ColDesignation, QStringLiteral("27.5БT1")));
+    EXPECT_EQ(text(2, ColTaken), QStringLiteral("27.5БT1"));
+    EXPECT_EQ(text(2, ColVerdict), QStringLiteral("не проходит"));
+    EXPECT_GT(model.index(2, ColLocal).data(ProjectModel::LocalRatioRole).toDouble(), 1.0);
+    EXPECT_LE(model.index(2, ColUtilisation).data(ProjectModel::UtilisationRole).toDouble(), 1.0);
+    EXPECT_TRUE(model.index(2, ColVerdict)
+                    .data(Qt::ToolTipRole)
+                    .toString()
+                    .startsWith(QStringLiteral("местная устойчивость стенки не обеспечена: ")));
+    EXPECT_TRUE(model.index(2, ColLocal).data(Qt::ForegroundRole).isValid()); // drawn red
 }
 
 // Every member of the fixture and of the example truss as kelvor-batch --json

@@ -1,9 +1,13 @@
 // The lines of the calculation report and of the summary table.
 
 #include "report/ReportText.h"
+#include "calc/Phi.h"
+#include "catalogue/LightestSection.h"
 #include "ExpectedFiles.h"
+#include "report/ResultTexts.h"
 #include "ReportFixture.h"
 
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 #include <QString>
@@ -296,3 +300,141 @@ TEST(TableLines, EmptySteelEndsTheFirstLineInASlash) {
 }
 
 } // namespace
+
+// ---- The local checks under SP 16.13330.2017 ------------------------------
+
+namespace localblock {
+
+calc::LocalChecks teeStemFails() {
+    // 27.5БT1 at Ry 240, λ̄ 2.22 (hand figures in the calculation tests).
+    calc::LocalStabilityInput in;
+    in.code = calc::CodeSp16;
+    in.Ry = 240;
+    in.lambdaBar = 2.22;
+    calc::LocalChecks c;
+    c.stability = calc::localStability(calc::TeeShape{271.5, 220, 9.5, 13.5, 24}, in);
+    return c;
+}
+
+} // namespace localblock
+
+TEST(ReportLocalChecks, Sp16BlockAfterTheSlenderness) {
+    DesignState s = chord();
+    s.NormIndex = calc::CodeSp16;
+    const QStringList l = report::memberLines(s, true, localblock::teeStemFails());
+    // Lines 0 to 32 as ever, then the block, then the two empty lines and the last.
+    EXPECT_EQ(l.mid(0, 33), report::memberLines(chord(), true).mid(0, 33));
+    const QStringList block = {
+        q(""),
+        q("___ МЕСТНАЯ УСТОЙЧИВОСТЬ:"),
+        q(""),
+        // h_ef = 271.5 − 13.5 − 24 = 234; b_ef = (220 − 9.5)/2 − 24 = 81.25
+        q("Стенка тавра, hef = 234.0 мм: Lamda_w = 0.841 > Lamda_uw = 0.694"),
+        q("    по п. 7.3.2, табл. 9, ф. (29) СП 16.13330.2017"),
+        q("Полка тавра, bef = 81.2 мм: Lamda_f = 0.205 < Lamda_uf = 0.582"),
+        q("    по п. 7.3.8, табл. 10, ф. (37) СП 16.13330.2017"),
+        q("МЕСТНАЯ УСТОЙЧИВОСТЬ СТЕНКИ НЕ ОБЕСПЕЧЕНА - НЕДОПУСТИМО!"),
+    };
+    EXPECT_EQ(l.mid(33, block.size()), block);
+    EXPECT_EQ(l.size(), 36 + block.size());
+    EXPECT_EQ(l.mid(33 + block.size()), QStringList(3));
+}
+
+TEST(ReportLocalChecks, Sp16FillerPlatesAndTheTensionNote) {
+    DesignState s = chord();
+    s.NormIndex = calc::CodeSp16;
+    calc::LocalChecks pair;
+    pair.fillers = calc::fillerPlates(calc::CodeSp16, true, 3.07, 3000);
+    EXPECT_EQ(report::localCheckLines(s, false, pair),
+              (QStringList{q(""),
+                           q("Сечение, ослабленное отверстиями, проверяется отдельно по площади "
+                             "нетто (п. 7.1.1 СП 16.13330.2017)"),
+                           q(""),
+                           q("Прокладки: через не более 2456 мм, не менее 1 шт. (п. 7.2.6 СП "
+                             "16.13330.2017)")}));
+    // A section the catalogues do not hold: said, not guessed.
+    EXPECT_EQ(report::localCheckLines(s, true, std::nullopt).last(),
+              q("Местная устойчивость не проверена: сечения нет в сортаменте"));
+}
+
+// Under the two older codes the report keeps its form whatever the checks.
+TEST(ReportLocalChecks, OlderCodesKeepTheirForm) {
+    for (const int code : {int(calc::CodeSnip), int(calc::CodeSp)}) {
+        DesignState s = chord();
+        s.NormIndex = std::uint8_t(code);
+        EXPECT_EQ(report::memberLines(s, true, localblock::teeStemFails()),
+                  report::memberLines(s, true));
+        EXPECT_EQ(report::memberLines(s, true).size(), 36);
+    }
+}
+
+// "Масса стержня" is the member's: both angles of a pair. 2 ∟100×8 (12.25 kg/m)
+// over 3 m: 73.50 kg (the program it replaces printed one angle, 36.75 kg).
+TEST(ReportLines, MassOfAPairIsBothAngles) {
+    SectionSearch m;
+    m.sechType = SechEqualAnglesT;
+    m.force = 300;
+    m.length = m.lx = m.ly = 3000;
+    m.steel = QStringLiteral("C245");
+    m.ry = 240;
+    m.limitRule = Landa180Minus60a;
+    m.gusset = 10;
+    DesignState s = chord();
+    s.SechType = SechEqualAnglesT;
+    s.Lgeom = 3000;
+    storeTakenRow(s,
+                  takeRow(GridList::EqualShort,
+                          findDesignation(GridList::EqualShort, QStringLiteral("100 x 8")), m),
+                  false);
+    EXPECT_EQ(report::memberLines(s, true)[21], q("Масса стержня 73.500 кг"));
+    s.SechType = SechTee; // one profile: the catalogue's mass per metre
+    s.Mass = calc::sectionMass(SechTee, 44.5, 3000);
+    EXPECT_EQ(report::memberLines(s, true)[21], q("Масса стержня 133.500 кг"));
+}
+
+// The results window's block of the local checks, for the member of the design
+// state: the governing element with its clause and the verdict; the filler
+// plates of a pair; the note on the net section in tension.
+TEST(ResultTextsLocalChecks, GoverningElementVerdictAndFillerPlates) {
+    resetDesignState();
+    DesignState& s = designState();
+    s.NormIndex = calc::CodeSp16;
+    s.SechType = SechTee;
+    s.SechName = QStringLiteral("27.5БT1");
+    s.Ry = 240;
+    s.LandaMax = 2.22 / std::sqrt(240.0 / 206000); // λ̄ = 2.22
+    s.Nforce = 900;
+    s.Area = 56.685;
+    ResultTexts t = resultTexts(true);
+    EXPECT_EQ(t.localTitle, QStringLiteral(" Местная устойчивость "));
+    EXPECT_EQ(t.localCheck, QStringLiteral("Стенка тавра: λ̄w = 0.84 > 0.69 (п. 7.3.2, табл. 9, "
+                                           "ф. (29) СП 16.13330.2017)"));
+    EXPECT_EQ(t.localVerdict,
+              QStringLiteral("Местная устойчивость стенки не обеспечена - недопустимо!"));
+    EXPECT_TRUE(t.localFails);
+    EXPECT_TRUE(t.fillerPlates.isEmpty());
+
+    // 2 ∟100×8 in a T under SNiP, 3 m: legs 80/8 → 0.341 ≤ 0.456; plates every 1228 mm, 2.
+    s.NormIndex = calc::CodeSnip;
+    s.SechType = SechEqualAnglesT;
+    s.SortVariant = SortDefault;
+    s.SechName = QStringLiteral("100 x 8");
+    s.LandaMax = 0.5 / std::sqrt(240.0 / 206000);
+    s.Lgeom = 3000;
+    t = resultTexts(true);
+    EXPECT_EQ(t.localCheck, QStringLiteral("Полка уголка: λ̄f = 0.34 ≤ 0.46 (п. 8.3.7, табл. 9, "
+                                           "ф. (33) СП 53-102-2004)"));
+    EXPECT_EQ(t.localVerdict, QStringLiteral("Местная устойчивость обеспечена"));
+    EXPECT_FALSE(t.localFails);
+    EXPECT_EQ(t.fillerPlates, QStringLiteral("Прокладки: через не более 1228 мм, не менее 2 шт. "
+                                             "(п. 8.2.6 СП 53-102-2004)"));
+
+    t = resultTexts(false); // tension: 80·i, no local stability
+    EXPECT_EQ(t.localTitle, QStringLiteral(" Прочность сечения нетто "));
+    EXPECT_EQ(t.localCheck, QStringLiteral("Сечение, ослабленное отверстиями, проверяется отдельно "
+                                           "по площади нетто (п. 5.1 СНиП II-23-81*)"));
+    EXPECT_TRUE(t.localVerdict.isEmpty());
+    EXPECT_EQ(t.fillerPlates, QStringLiteral("Прокладки: через не более 2456 мм, не менее 1 шт. "
+                                             "(п. 8.2.6 СП 53-102-2004)"));
+    resetDesignState();
+}
