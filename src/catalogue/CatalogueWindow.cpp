@@ -271,7 +271,7 @@ CatalogueWindow::CatalogueWindow(QWidget* parent) : QDialog(parent) {
     buttons->setContentsMargins(8, 0, 8, 0);
     root->addWidget(buttonRow);
     root->addWidget(StatusBar1);
-    resize(680, 470);
+    resize(900, 470); // the three verdict panels side by side
 }
 
 void CatalogueWindow::setEqualAngleWidths() {
