@@ -30,6 +30,48 @@ bool isAnglePair(int sechType) {
 
 } // namespace
 
+LocalRecord::LocalRecord(const calc::LocalChecks& checks) {
+    if (checks.stability) {
+        const calc::LocalElementCheck& g = checks.stability->governingCheck();
+        governing_ = true;
+        element_ = g.element;
+        value_ = g.value;
+        limit_ = g.limit;
+        clause_ = g.clause;
+    }
+    if (checks.fillers) {
+        // A spacing is 80·i of an angle at the most (under 6,500 mm); the
+        // count of a member of at most 99,999.99 mm, under 1,000.
+        fillers_ = true;
+        spacing_ = std::uint16_t(checks.fillers->maxSpacing);
+        count_ = std::uint16_t(checks.fillers->count);
+        fillerCode_ = checks.fillers->clause == calc::fillerPlateClause(calc::CodeSp16)
+                          ? std::uint8_t(calc::CodeSp16)
+                          : std::uint8_t(calc::CodeSp);
+    }
+}
+
+std::optional<calc::LocalElementCheck> LocalRecord::governing() const {
+    if (!governing_)
+        return std::nullopt;
+    calc::LocalElementCheck g;
+    g.element = element_;
+    g.value = value_;
+    g.limit = limit_;
+    g.clause = clause_;
+    return g;
+}
+
+std::optional<calc::FillerPlates> LocalRecord::fillers() const {
+    if (!fillers_)
+        return std::nullopt;
+    calc::FillerPlates f;
+    f.maxSpacing = spacing_;
+    f.count = count_;
+    f.clause = calc::fillerPlateClause(fillerCode_);
+    return f;
+}
+
 bool RunResult::allPass() const {
     for (const MemberOutcome& m : members)
         if (!m.passes)
@@ -129,7 +171,7 @@ EncodedMember designAndEncode(const DesignState& passport, const Member& m) {
         // The results window: the report lines, then "Сохранить..." (lines 0
         // to 34 into a new report, 1 to 34 appended after "Продолжить").
         const DesignState& s = designed.state;
-        const QStringList lines = report::memberLines(s, !m.tension, designed.outcome.local);
+        const QStringList lines = report::memberLines(s, !m.tension, designed.local);
         d.toWrite = true;
         d.reportFirstLine = BufferedTextFile::encode(lines.mid(0, 1));
         d.reportLines = BufferedTextFile::encode(lines.mid(1, lines.size() - 2));
@@ -249,7 +291,7 @@ RunResult runProject(const Project& project, const RunHooks& hooks, int jobs) {
         for (const std::size_t i : unflushed) {
             MemberOutcome& out = result.members[i];
             out.written = true;
-            result.totalSteelMass += out.steelMass;
+            result.totalSteelMass += out.mass;
         }
         unflushed.clear();
         return true;
@@ -301,64 +343,70 @@ RunResult runProject(const Project& project, const RunHooks& hooks, int jobs) {
 namespace {
 
 // null for a member in tension (and for one whose section was not checked).
-QJsonValue localStabilityJson(const calc::LocalChecks& local) {
-    if (!local.stability)
+QJsonValue localStabilityJson(const LocalRecord& local) {
+    const std::optional<calc::LocalElementCheck> g = local.governing();
+    if (!g)
         return QJsonValue();
-    const calc::LocalElementCheck& g = local.stability->governingCheck();
     QJsonObject o;
-    o.insert(QStringLiteral("passes"), local.stability->passes());
-    o.insert(QStringLiteral("element"), QString::fromLatin1(calc::localElementKey(g.element)));
-    o.insert(QStringLiteral("ratio"), g.ratio);
-    o.insert(QStringLiteral("limit"), g.element == calc::LocalElement::None ? 0.0 : g.limit);
-    o.insert(QStringLiteral("clause"), QString::fromUtf8(g.clause.where) + QLatin1Char(' ') +
-                                           QString::fromUtf8(g.clause.document));
+    o.insert(QStringLiteral("passes"), g->passes());
+    o.insert(QStringLiteral("element"), QString::fromLatin1(calc::localElementKey(g->element)));
+    o.insert(QStringLiteral("ratio"), g->ratio());
+    o.insert(QStringLiteral("limit"), g->element == calc::LocalElement::None ? 0.0 : g->limit);
+    o.insert(QStringLiteral("clause"), QString::fromUtf8(g->clause->where) + QLatin1Char(' ') +
+                                           QString::fromUtf8(g->clause->document));
     return o;
 }
 
 // null unless the section is a pair or a cross of angles.
-QJsonValue fillerPlatesJson(const calc::LocalChecks& local) {
-    if (!local.fillers)
+QJsonValue fillerPlatesJson(const LocalRecord& local) {
+    const std::optional<calc::FillerPlates> f = local.fillers();
+    if (!f)
         return QJsonValue();
     QJsonObject o;
-    o.insert(QStringLiteral("max_spacing_mm"), local.fillers->maxSpacing);
-    o.insert(QStringLiteral("count"), local.fillers->count);
+    o.insert(QStringLiteral("max_spacing_mm"), f->maxSpacing);
+    o.insert(QStringLiteral("count"), f->count);
+    return o;
+}
+
+// One member as --json gives it.
+QJsonObject memberJson(const MemberOutcome& m) {
+    QJsonObject o;
+    o.insert(QStringLiteral("number"), m.number);
+    o.insert(QStringLiteral("name"), m.name);
+    o.insert(QStringLiteral("kind"),
+             m.tension ? QStringLiteral("tension") : QStringLiteral("compression"));
+    o.insert(QStringLiteral("pass"), m.passes);
+    o.insert(QStringLiteral("written"), m.written);
+    if (!m.problem.isEmpty())
+        o.insert(QStringLiteral("problem"), m.problem);
+    if (m.written) {
+        o.insert(QStringLiteral("section"), m.section);
+        o.insert(QStringLiteral("mass"), m.mass);
+        o.insert(QStringLiteral("steel_mass"), m.mass); // the same since the mass is the member's
+        o.insert(QStringLiteral("ry"), m.ry);
+        o.insert(QStringLiteral("phi"), m.fi ? QJsonValue(*m.fi) : QJsonValue());
+        o.insert(QStringLiteral("sigma"), m.sigma);
+        o.insert(QStringLiteral("ry_gamma_c"), m.ryGammaC);
+        o.insert(QStringLiteral("utilisation"), m.sigma / m.ryGammaC);
+        o.insert(QStringLiteral("lambda_max"), m.lambdaMax);
+        o.insert(QStringLiteral("lambda_u"), m.lambdaU);
+    } else if (!m.section.isEmpty()) {
+        o.insert(QStringLiteral("section"), m.section);
+    }
+    o.insert(QStringLiteral("local_stability"), localStabilityJson(m.local));
+    o.insert(QStringLiteral("filler_plates"), fillerPlatesJson(m.local));
     return o;
 }
 
 } // namespace
 
 QByteArray summaryJson(const RunResult& result) {
-    QJsonArray members;
-    for (const MemberOutcome& m : result.members) {
-        QJsonObject o;
-        o.insert(QStringLiteral("number"), m.number);
-        o.insert(QStringLiteral("name"), m.name);
-        o.insert(QStringLiteral("kind"),
-                 m.tension ? QStringLiteral("tension") : QStringLiteral("compression"));
-        o.insert(QStringLiteral("pass"), m.passes);
-        o.insert(QStringLiteral("written"), m.written);
-        if (!m.problem.isEmpty())
-            o.insert(QStringLiteral("problem"), m.problem);
-        if (m.written) {
-            o.insert(QStringLiteral("section"), m.section);
-            o.insert(QStringLiteral("mass"), m.mass);
-            o.insert(QStringLiteral("steel_mass"), m.steelMass);
-            o.insert(QStringLiteral("ry"), m.ry);
-            o.insert(QStringLiteral("phi"), m.fi ? QJsonValue(*m.fi) : QJsonValue());
-            o.insert(QStringLiteral("sigma"), m.sigma);
-            o.insert(QStringLiteral("ry_gamma_c"), m.ryGammaC);
-            o.insert(QStringLiteral("utilisation"), m.sigma / m.ryGammaC);
-            o.insert(QStringLiteral("lambda_max"), m.lambdaMax);
-            o.insert(QStringLiteral("lambda_u"), m.lambdaU);
-        } else if (!m.section.isEmpty()) {
-            o.insert(QStringLiteral("section"), m.section);
-        }
-        o.insert(QStringLiteral("local_stability"), localStabilityJson(m.local));
-        o.insert(QStringLiteral("filler_plates"), fillerPlatesJson(m.local));
-        members.append(o);
-    }
+    // The text of QJsonDocument(root).toJson(Indented), made member by member:
+    // one document of 100,000 members would hold hundreds of megabytes of
+    // objects at once. Each member is a document of its own, indented two
+    // levels into the array.
     QJsonObject root;
-    root.insert(QStringLiteral("members"), members);
+    root.insert(QStringLiteral("members"), QJsonArray());
     root.insert(QStringLiteral("total_steel_mass"), result.totalSteelMass);
     root.insert(QStringLiteral("report"),
                 result.written() ? QJsonValue(result.reportFile) : QJsonValue());
@@ -366,7 +414,34 @@ QByteArray summaryJson(const RunResult& result) {
                 result.written() ? QJsonValue(result.tableFile) : QJsonValue());
     if (!result.ioError.isEmpty())
         root.insert(QStringLiteral("io_error"), result.ioError);
-    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+    const QByteArray frame = QJsonDocument(root).toJson(QJsonDocument::Indented);
+    const QByteArray emptyMembers = QByteArrayLiteral("\"members\": [\n    ]");
+    const qsizetype at = frame.indexOf(emptyMembers);
+    if (result.members.empty() || at < 0)
+        return frame;
+
+    QByteArray out = frame.left(at) + QByteArrayLiteral("\"members\": [\n");
+    for (std::size_t i = 0; i < result.members.size(); ++i) {
+        const QByteArray member =
+            QJsonDocument(memberJson(result.members[i])).toJson(QJsonDocument::Indented);
+        // "{\n    ...\n}\n": every line two levels deeper, the last newline
+        // replaced by the separator.
+        qsizetype start = 0;
+        while (start < member.size()) {
+            qsizetype end = member.indexOf('\n', start);
+            if (end < 0)
+                end = member.size();
+            out += QByteArrayLiteral("        ");
+            out += QByteArrayView(member).sliced(start, end - start);
+            if (end + 1 < member.size())
+                out += '\n';
+            start = end + 1;
+        }
+        out += i + 1 < result.members.size() ? QByteArrayLiteral(",\n") : QByteArrayLiteral("\n");
+    }
+    out += QByteArrayLiteral("    ]");
+    out += QByteArrayView(frame).sliced(at + emptyMembers.size());
+    return out;
 }
 
 int exitStatus(const RunResult& result) {

@@ -11,6 +11,7 @@
 #include "calc/LocalStability.h"
 #include "core/DesignState.h"
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <QByteArray>
@@ -18,6 +19,32 @@
 #include <vector>
 
 namespace batch {
+
+// What a member's record keeps of its local checks, small enough for a
+// project of 100,000 members: the governing element of the local stability
+// (compression) and the filler plates (pairs and crosses of angles). The
+// report lines are made from the whole checks before the record is kept.
+class LocalRecord {
+public:
+    LocalRecord() = default;
+    explicit LocalRecord(const calc::LocalChecks& checks);
+
+    // The governing element (its width is not kept); none in tension or for
+    // a section not checked.
+    std::optional<calc::LocalElementCheck> governing() const;
+    // The filler plates (the radius is not kept).
+    std::optional<calc::FillerPlates> fillers() const;
+    // Local stability holds (always when there is none to check).
+    bool passes() const { return !governing_ || governing()->passes(); }
+
+private:
+    double value_ = 0, limit_ = 0;
+    const calc::Clause* clause_ = nullptr;
+    std::uint16_t spacing_ = 0, count_ = 0; // filler plates: mm, number
+    calc::LocalElement element_ = calc::LocalElement::None;
+    std::uint8_t fillerCode_ = 0; // the design code of the filler plates' clause
+    bool governing_ = false, fillers_ = false;
+};
 
 struct MemberOutcome {
     int number = 0;
@@ -27,16 +54,15 @@ struct MemberOutcome {
     bool passes = false;
     QString problem; // why the member fails (empty when it passes)
     // The section and its check, when a row was taken (written or not).
-    QString section;      // designation, as the report carries it (trimmed)
-    double mass = 0;      // member mass as the report gives it (both angles of a pair), kg
-    double steelMass = 0; // the same: what the takeoff sums, kg
+    QString section; // designation, as the report carries it (trimmed)
+    double mass = 0; // member mass as the report gives it (both angles of a pair), kg
     double ry = 0;
     std::optional<double> fi; // compression only
     double sigma = 0, ryGammaC = 0, lambdaMax = 0, lambdaU = 0;
     // The local checks of the section (when a row was taken and its
     // thickness is in range): local stability in compression, filler plates
     // of angle pairs and crosses.
-    calc::LocalChecks local;
+    LocalRecord local;
 };
 
 struct RunResult {

@@ -12,7 +12,6 @@ namespace {
 void recordSection(MemberOutcome& out, const DesignState& s) {
     out.section = s.SechName.str().trimmed();
     out.mass = s.Mass; // every profile of the section
-    out.steelMass = s.Mass;
     out.ry = s.Ry;
     if (!out.tension)
         out.fi = s.Fi;
@@ -73,7 +72,8 @@ DesignedMember designMember(const DesignState& passport, const Member& m) {
         out.problem = thicknessOutOfRangeReason(search, s.Tst) + QStringLiteral("; not written");
     } else {
         recordSection(out, s);
-        out.local = taken.local;
+        designed.local = taken.local;
+        out.local = LocalRecord(taken.local);
         out.passes = check.passes();
         if (!out.passes)
             out.problem = failedChecks(check, s, m.tension, taken.local);

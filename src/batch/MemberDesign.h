@@ -18,6 +18,8 @@ struct DesignedMember {
     // The member's design state after the check: the report lines are built
     // from it.
     DesignState state;
+    // The whole local checks of its section (the outcome keeps a record).
+    calc::LocalChecks local;
 };
 
 // The member designed on a design state of its own, starting from `passport`

@@ -147,7 +147,7 @@ std::vector<TakeoffItem> takeoffItems(const Project& project, const RunResult& r
             continue;
         const Member& m = project.members[i];
         items.push_back({takeoffFamily(m.sechType, m.sortVariant), out.section, m.steelName,
-                         m.length / 1000, out.steelMass});
+                         m.length / 1000, out.mass});
     }
     return items;
 }

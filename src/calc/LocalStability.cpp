@@ -15,57 +15,41 @@ namespace {
 constexpr const char* kSp16 = "СП 16.13330.2017";
 constexpr const char* kSp53 = "СП 53-102-2004";
 
-Clause clauseOf(int code, const char* sp16, const char* sp53) {
-    return code == CodeSp16 ? Clause{sp16, kSp16} : Clause{sp53, kSp53};
-}
+struct ClausePair {
+    Clause sp16, sp53;
+};
 
-Clause legClause(int code) {
-    return clauseOf(code, "п. 7.3.8, табл. 10, ф. (39)", "п. 8.3.7, табл. 9, ф. (33)");
-}
-
-Clause stemClause(int code) {
-    return clauseOf(code, "п. 7.3.2, табл. 9, ф. (29)", "п. 8.3.2, табл. 8, ф. (29)");
-}
-
-Clause flangeClause(int code) {
-    return clauseOf(code, "п. 7.3.8, табл. 10, ф. (37)", "п. 8.3.7, табл. 9, ф. (31)");
-}
-
+constexpr ClausePair kLeg{{"п. 7.3.8, табл. 10, ф. (39)", kSp16},
+                          {"п. 8.3.7, табл. 9, ф. (33)", kSp53}};
+constexpr ClausePair kStem{{"п. 7.3.2, табл. 9, ф. (29)", kSp16},
+                           {"п. 8.3.2, табл. 8, ф. (29)", kSp53}};
+constexpr ClausePair kFlange{{"п. 7.3.8, табл. 10, ф. (37)", kSp16},
+                             {"п. 8.3.7, табл. 9, ф. (31)", kSp53}};
 // Formula (25) for λ̄ ≤ 1, (26) above; the walls across the plane of the
 // check take the same limit (SP 16 7.3.9, SP 53 8.3.8).
-Clause wallClause(int code, bool above1) {
-    if (above1)
-        return clauseOf(code, "п. 7.3.2, 7.3.9, табл. 9, ф. (26)",
-                        "п. 8.3.2, 8.3.8, табл. 8, ф. (26)");
-    return clauseOf(code, "п. 7.3.2, 7.3.9, табл. 9, ф. (25)", "п. 8.3.2, 8.3.8, табл. 8, ф. (25)");
-}
+constexpr ClausePair kWall25{{"п. 7.3.2, 7.3.9, табл. 9, ф. (25)", kSp16},
+                             {"п. 8.3.2, 8.3.8, табл. 8, ф. (25)", kSp53}};
+constexpr ClausePair kWall26{{"п. 7.3.2, 7.3.9, табл. 9, ф. (26)", kSp16},
+                             {"п. 8.3.2, 8.3.8, табл. 8, ф. (26)", kSp53}};
+constexpr ClausePair kPipeRt{{"п. 11.2.2, ф. (156)", kSp16}, {"п. 12.2.2, ф. (136)", kSp53}};
+constexpr ClausePair kPipeStress{{"п. 11.2.1, ф. (154), (155)", kSp16},
+                                 {"п. 12.2.1, ф. (134), (135)", kSp53}};
+constexpr ClausePair kPipeExempt{{"п. 11.2.2", kSp16}, {"п. 12.2.2", kSp53}};
+constexpr ClausePair kFiller{{"п. 7.2.6", kSp16}, {"п. 8.2.6", kSp53}};
 
-Clause pipeRtClause(int code) {
-    return clauseOf(code, "п. 11.2.2, ф. (156)", "п. 12.2.2, ф. (136)");
-}
-
-Clause pipeStressClause(int code) {
-    return clauseOf(code, "п. 11.2.1, ф. (154), (155)", "п. 12.2.1, ф. (134), (135)");
-}
-
-Clause pipeExemptClause(int code) {
-    return clauseOf(code, "п. 11.2.2", "п. 12.2.2");
-}
-
-Clause fillerClause(int code) {
-    return clauseOf(code, "п. 7.2.6", "п. 8.2.6");
+const Clause* clauseOf(int code, const ClausePair& pair) {
+    return code == CodeSp16 ? &pair.sp16 : &pair.sp53;
 }
 
 // ---- Elements
 
 LocalElementCheck element(LocalElement kind, double width, double value, double limit,
-                          Clause clause) {
+                          const Clause* clause) {
     LocalElementCheck c;
     c.element = kind;
     c.width = width;
     c.value = value;
     c.limit = limit;
-    c.ratio = limit > 0 ? value / limit : (value > 0 ? HUGE_VAL : 0);
     c.clause = clause;
     return c;
 }
@@ -86,7 +70,7 @@ void addAngle(Checks& out, const AngleShape& a, const LocalStabilityInput& in, d
     const double limit = 0.40 + 0.07 * heldLambdaBar(in.lambdaBar);
     const auto leg = [&](double size) {
         const double bef = size - a.t - a.r;
-        out.add(element(LocalElement::Leg, bef, bef / a.t * root, limit, legClause(in.code)));
+        out.add(element(LocalElement::Leg, bef, bef / a.t * root, limit, clauseOf(in.code, kLeg)));
     };
     leg(a.longLeg);
     if (a.shortLeg != a.longLeg)
@@ -101,10 +85,11 @@ void addTee(Checks& out, const TeeShape& tee, const LocalStabilityInput& in, dou
     const double hef = tee.h - tee.tf - tee.r;
     const double proportion = std::clamp(tee.b / hef, 1.0, 2.0);
     const double stemLimit = (0.40 + 0.07 * held) * (1 + 0.25 * std::sqrt(2 - proportion));
-    out.add(element(LocalElement::Stem, hef, hef / tee.tw * root, stemLimit, stemClause(in.code)));
+    out.add(
+        element(LocalElement::Stem, hef, hef / tee.tw * root, stemLimit, clauseOf(in.code, kStem)));
     const double bef = (tee.b - tee.tw) / 2 - tee.r;
     out.add(element(LocalElement::Flange, bef, bef / tee.tf * root, 0.36 + 0.10 * held,
-                    flangeClause(in.code)));
+                    clauseOf(in.code, kFlange)));
 }
 
 // The walls of a bent hollow section between the edges of the corner
@@ -116,8 +101,8 @@ void addHollow(Checks& out, const HollowShape& s, const LocalStabilityInput& in,
     const double rOut = hollowOuterRadius(s.t);
     const auto wall = [&](double size) {
         const double ef = size - 2 * rOut;
-        out.add(
-            element(LocalElement::Wall, ef, ef / s.t * root, limit, wallClause(in.code, above1)));
+        out.add(element(LocalElement::Wall, ef, ef / s.t * root, limit,
+                        clauseOf(in.code, above1 ? kWall26 : kWall25)));
     };
     wall(s.h);
     if (s.b != s.h)
@@ -132,12 +117,12 @@ void addPipe(Checks& out, const PipeShape& p, const LocalStabilityInput& in) {
     const double rt = (p.D - p.t) / 2 / p.t;
     const double full = std::numbers::pi * std::sqrt(in.E / in.Ry);
     if (in.lambdaBar >= 0.65)
-        out.add(element(LocalElement::PipeRt, rt, rt, full, pipeRtClause(in.code)));
+        out.add(element(LocalElement::PipeRt, rt, rt, full, clauseOf(in.code, kPipeRt)));
     if (rt > full / 2) {
         const double sigma1 = 10 * in.N * in.gammaN / in.area;
         const double psi = 0.97 - (0.00025 + 0.95 * in.Ry / in.E) * rt;
         out.add(element(LocalElement::PipeStress, rt, sigma1, in.gammaC * psi * in.Ry,
-                        pipeStressClause(in.code)));
+                        clauseOf(in.code, kPipeStress)));
     }
     if (out.result.count == 0) {
         LocalElementCheck none;
@@ -145,8 +130,7 @@ void addPipe(Checks& out, const PipeShape& p, const LocalStabilityInput& in) {
         none.width = rt;
         none.value = rt;
         none.limit = full / 2;
-        none.ratio = 0;
-        none.clause = pipeExemptClause(in.code);
+        none.clause = clauseOf(in.code, kPipeExempt);
         out.add(none);
     }
 }
@@ -204,15 +188,19 @@ std::optional<LocalStability> localStability(const SectionShape& shape,
         return std::nullopt;
     LocalStability& r = out.result;
     for (int i = 1; i < r.count; ++i)
-        if (r.checks[std::size_t(i)].ratio > r.checks[std::size_t(r.governing)].ratio)
+        if (r.checks[std::size_t(i)].ratio() > r.checks[std::size_t(r.governing)].ratio())
             r.governing = i;
     return r;
+}
+
+const Clause* fillerPlateClause(int code) {
+    return clauseOf(code, kFiller);
 }
 
 FillerPlates fillerPlates(int code, bool tension, double radiusCm, double lengthMm) {
     FillerPlates f;
     f.radius = radiusCm;
-    f.clause = fillerClause(code);
+    f.clause = fillerPlateClause(code);
     // 40·i (80·i in tension), i in cm → mm: 400·i (800·i), on the radius as
     // printed (to the thousandth) in whole numbers, so no binary rounding
     // takes a millimetre off.

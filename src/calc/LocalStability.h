@@ -21,6 +21,8 @@
 // Units: section sizes mm, radii cm, areas cm², N kN, stresses and Ry MPa.
 
 #include <array>
+#include <cmath>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <variant>
@@ -66,6 +68,8 @@ double hollowOuterRadius(double t);
 // ---- Clauses ---------------------------------------------------------------------
 
 // Where a code states a rule: "п. 7.3.2, табл. 9, ф. (29) СП 16.13330.2017".
+// The checks point to constant clauses of the program (a member's record keeps
+// only the pointer).
 struct Clause {
     const char* where = "";    // "п. 7.3.2, табл. 9, ф. (29)"
     const char* document = ""; // "СП 16.13330.2017"
@@ -73,7 +77,7 @@ struct Clause {
 
 // ---- Local stability ----------------------------------------------------------
 
-enum class LocalElement {
+enum class LocalElement : std::uint8_t {
     None,       // no element needs a check (a pipe below both thresholds)
     Leg,        // a leg of an angle
     Stem,       // the stem of a tee
@@ -92,11 +96,16 @@ struct LocalElementCheck {
     double width = 0; // the element's width b_ef or h_ef, mm; the pipe's r/t for PipeRt
     double value = 0; // λ̄f, λ̄w, r/t, or σ1 in MPa
     double limit = 0; // λ̄uf, λ̄uw, π·√(E/Ry), or γc·ψ·Ry in MPa
-    double ratio = 0; // value / limit
-    Clause clause;
+    const Clause* clause = nullptr; // never null in a check made by localStability
 
+    // value / limit; 0 for a pipe that needs no check.
+    double ratio() const {
+        if (element == LocalElement::None)
+            return 0;
+        return limit > 0 ? value / limit : (value > 0 ? HUGE_VAL : 0);
+    }
     // Equality is the favourable case.
-    bool passes() const { return !(value > limit); }
+    bool passes() const { return element == LocalElement::None || !(value > limit); }
 };
 
 struct LocalStabilityInput {
@@ -128,10 +137,10 @@ std::optional<LocalStability> localStability(const SectionShape& shape,
 // ---- Filler plates ------------------------------------------------------------
 
 struct FillerPlates {
-    int maxSpacing = 0; // mm: ⌊400·i⌋ in compression, ⌊800·i⌋ in tension
+    int maxSpacing = 0; // mm: ⌊400·i⌋ in compression, ⌊800·i⌋ in tension (below 6,500)
     int count = 0;      // ⌈L/s⌉ − 1; in compression at least 2
     double radius = 0;  // i of one angle, cm
-    Clause clause;
+    const Clause* clause = nullptr; // never null in a result of fillerPlates
 };
 
 // The filler plates of a pair or a cross of angles, from the radius of ONE
@@ -139,6 +148,9 @@ struct FillerPlates {
 // the catalogue prints it, and the geometric length. The spacing is computed
 // on the printed decimals exactly (400 × 2.30 is 920 mm, not 919).
 FillerPlates fillerPlates(int code, bool tension, double radiusCm, double lengthMm);
+
+// The clause of the filler plates under a code.
+const Clause* fillerPlateClause(int code);
 
 // ---- Both, for a member --------------------------------------------------------
 

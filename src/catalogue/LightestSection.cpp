@@ -396,9 +396,9 @@ NoAdequateRow whyNoRowPasses(GridList list, const SectionSearch& member) {
         }
         if (c.strengthOk && c.slendernessOk && out.stability) {
             const calc::LocalElementCheck& g = out.stability->governingCheck();
-            if (localRow < 0 || g.ratio < bestLocal) {
+            if (localRow < 0 || g.ratio() < bestLocal) {
                 localRow = int(r);
-                bestLocal = g.ratio;
+                bestLocal = g.ratio();
                 localElement = g.element;
             }
         }

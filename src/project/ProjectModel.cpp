@@ -697,7 +697,7 @@ double ProjectModel::steelMass() const {
     double total = 0;
     for (const MemberRow& r : rows_)
         if (r.outcome && r.outcome->written)
-            total += r.outcome->steelMass;
+            total += r.outcome->mass;
     return total;
 }
 
@@ -811,7 +811,7 @@ void ProjectModel::refreshTexts(MemberRow& r) const {
     r.texts[ColVerdict] = verdictText(o);
     if (!o.written)
         return;
-    r.texts[ColSteelMass] = num::fixed(o.steelMass, 0, 1);
+    r.texts[ColSteelMass] = num::fixed(o.mass, 0, 1);
     r.texts[ColRy] = num::intText(o.ry);
     r.texts[ColPhi] = o.fi ? num::fixed(*o.fi, 0, 3) : QStringLiteral("—");
     r.texts[ColSigma] = num::fixed(o.sigma, 0, 1);
@@ -819,34 +819,35 @@ void ProjectModel::refreshTexts(MemberRow& r) const {
     r.texts[ColUtilisation] = num::fixed(o.sigma / o.ryGammaC, 0, 3);
     r.texts[ColLambdaMax] = num::fixed(o.lambdaMax, 0, 1);
     r.texts[ColLambdaU] = num::fixed(o.lambdaU, 0, 1);
-    r.texts[ColLocal] = o.local.stability
-                            ? num::fixed(o.local.stability->governingCheck().ratio, 0, 3)
-                            : QStringLiteral("—");
-    if (o.local.fillers)
-        r.texts[ColFillers] = QString::number(o.local.fillers->maxSpacing) + QStringLiteral(" × ") +
-                              QString::number(o.local.fillers->count);
+    const std::optional<calc::LocalElementCheck> local = o.local.governing();
+    r.texts[ColLocal] = local ? num::fixed(local->ratio(), 0, 3) : QStringLiteral("—");
+    if (const std::optional<calc::FillerPlates> f = o.local.fillers())
+        r.texts[ColFillers] =
+            QString::number(f->maxSpacing) + QStringLiteral(" × ") + QString::number(f->count);
 }
 
 namespace {
 
-// The local checks of a member written to the report, as a tooltip: every
-// element of a compressed member with its clause (in tension, the note on the
-// net section), or the filler plates.
+// The local checks of a member written to the report, as a tooltip: the
+// governing element of a compressed member with its clause and the verdict (in
+// tension, the note on the net section), or the filler plates.
 QString localToolTip(const batch::MemberOutcome& o, int column, int code) {
     if (column == ColFillers) {
-        if (!o.local.fillers)
+        const std::optional<calc::FillerPlates> f = o.local.fillers();
+        if (!f)
             return {};
-        return QStringLiteral("Прокладки ") + fillerPlatesText(*o.local.fillers) +
-               QStringLiteral(" (") + clauseText(o.local.fillers->clause) + QStringLiteral(")");
+        return QStringLiteral("Прокладки ") + fillerPlatesText(*f) + QStringLiteral(" (") +
+               clauseText(*f->clause) + QStringLiteral(")");
     }
-    if (!o.local.stability)
+    const std::optional<calc::LocalElementCheck> g = o.local.governing();
+    if (!g)
         return netSectionNote(code);
-    QStringList lines;
-    for (const calc::LocalElementCheck& c : o.local.stability->elements())
-        lines << localElementName(c.element) + QStringLiteral(": ") + localComparisonText(c) +
-                     QStringLiteral(" (") + clauseText(c.clause) + QStringLiteral(")");
-    lines << localVerdictText(*o.local.stability);
-    return lines.join(QLatin1Char('\n'));
+    const QString verdict = g->passes() ? QStringLiteral("Местная устойчивость обеспечена")
+                                        : QStringLiteral("Местная устойчивость ") +
+                                              localElementGenitive(g->element) +
+                                              QStringLiteral(" не обеспечена");
+    return localElementName(g->element) + QStringLiteral(": ") + localComparisonText(*g) +
+           QStringLiteral(" (") + clauseText(*g->clause) + QStringLiteral(")\n") + verdict;
 }
 
 } // namespace
@@ -897,8 +898,9 @@ QVariant ProjectModel::data(const QModelIndex& index, int role) const {
     case PassesRole:
         return r.outcome ? QVariant(r.outcome->passes) : QVariant();
     case LocalRatioRole:
-        if (r.outcome && r.outcome->written && r.outcome->local.stability)
-            return r.outcome->local.stability->governingCheck().ratio;
+        if (r.outcome && r.outcome->written)
+            if (const std::optional<calc::LocalElementCheck> g = r.outcome->local.governing())
+                return g->ratio();
         return {};
     default:
         return {};

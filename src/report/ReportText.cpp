@@ -200,7 +200,7 @@ QStringList localCheckLines(const DesignState& s, bool compression,
         } else {
             const calc::LocalStability& st = *local->stability;
             for (const calc::LocalElementCheck& c : st.elements())
-                lines << elementLine(c) << clauseLine(c.clause);
+                lines << elementLine(c) << clauseLine(*c.clause);
             lines << (st.passes()
                           ? QStringLiteral("Местная устойчивость обеспечена")
                           : QString(QStringLiteral("МЕСТНАЯ УСТОЙЧИВОСТЬ ") +
@@ -214,7 +214,7 @@ QStringList localCheckLines(const DesignState& s, bool compression,
         const calc::FillerPlates& f = *local->fillers;
         lines << QString()
               << QStringLiteral("Прокладки: ") + fillerPlatesText(f) + QStringLiteral(" (") +
-                     clauseText(f.clause) + QStringLiteral(")");
+                     clauseText(*f.clause) + QStringLiteral(")");
     }
     return lines;
 }

@@ -65,7 +65,7 @@ void localCheckTexts(ResultTexts& t, const DesignState& s, bool compression) {
             const calc::LocalStability& st = *local->stability;
             const calc::LocalElementCheck& g = st.governingCheck();
             t.localCheck = localElementName(g.element) + QStringLiteral(": ") +
-                           localComparisonText(g) + QStringLiteral(" (") + clauseText(g.clause) +
+                           localComparisonText(g) + QStringLiteral(" (") + clauseText(*g.clause) +
                            QStringLiteral(")");
             t.localFails = !st.passes();
             t.localVerdict = t.localFails ? QString(QStringLiteral("Местная устойчивость ") +
@@ -76,7 +76,7 @@ void localCheckTexts(ResultTexts& t, const DesignState& s, bool compression) {
     }
     if (local && local->fillers)
         t.fillerPlates = QStringLiteral("Прокладки: ") + fillerPlatesText(*local->fillers) +
-                         QStringLiteral(" (") + clauseText(local->fillers->clause) +
+                         QStringLiteral(" (") + clauseText(*local->fillers->clause) +
                          QStringLiteral(")");
 }
 

@@ -121,7 +121,7 @@ TEST_F(ProjectWindowTest, OpensTheTrussDesignsItAndAChangedForceUpdatesItsRow) {
     EXPECT_EQ(cell(1, ColForce), "150");
     EXPECT_NE(cell(1, ColTaken), before);
     EXPECT_NE(cell(1, ColSigma), sigma);
-    EXPECT_LT(window.model().outcome(1)->steelMass, 64.74);
+    EXPECT_LT(window.model().outcome(1)->mass, 64.74);
     EXPECT_TRUE(window.isWindowModified());
     EXPECT_TRUE(modal.shown().empty());
 

@@ -2,6 +2,7 @@
 // written, the exit status, --out and the --json summary.
 
 #include "batch/BatchRun.h"
+#include "calc/Phi.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/LightestSection.h"
 #include "common/FileWriter.h"
@@ -432,6 +433,81 @@ TEST_F(BatchRun, JsonSummary) {
                      chord.value(QStringLiteral("steel_mass")).toDouble() +
                          tie.value(QStringLiteral("steel_mass")).toDouble());
     EXPECT_EQ(summary.value(QStringLiteral("report")).toString(), QStringLiteral("Ferma1.txt"));
+}
+
+// A member's record keeps the governing element and the filler plates as the
+// checks gave them, under SP 16.13330.2017 and the older codes alike.
+TEST(LocalRecord, KeepsTheGoverningElementAndTheFillerPlates) {
+    for (const int code : {int(calc::CodeSp16), int(calc::CodeSnip)}) {
+        calc::LocalStabilityInput in;
+        in.code = code;
+        in.Ry = 240;
+        in.lambdaBar = 2.22;
+        calc::LocalChecks checks;
+        checks.stability = calc::localStability(calc::TeeShape{271.5, 220, 9.5, 13.5, 24}, in);
+        checks.fillers = calc::fillerPlates(code, false, 3.07, 3000);
+        const batch::LocalRecord record(checks);
+        const calc::LocalElementCheck& g = checks.stability->governingCheck();
+        ASSERT_TRUE(record.governing());
+        EXPECT_EQ(record.governing()->element, g.element);
+        EXPECT_EQ(record.governing()->value, g.value);
+        EXPECT_EQ(record.governing()->limit, g.limit);
+        EXPECT_EQ(record.governing()->ratio(), g.ratio());
+        EXPECT_EQ(record.governing()->clause, g.clause);
+        EXPECT_FALSE(record.passes());
+        ASSERT_TRUE(record.fillers());
+        EXPECT_EQ(record.fillers()->maxSpacing, 1228);
+        EXPECT_EQ(record.fillers()->count, 2);
+        EXPECT_EQ(record.fillers()->clause, checks.fillers->clause);
+    }
+    const batch::LocalRecord none;
+    EXPECT_FALSE(none.governing());
+    EXPECT_FALSE(none.fillers());
+    EXPECT_TRUE(none.passes());
+}
+
+// The summary is written member by member, yet its bytes are those Qt writes
+// for the whole document (keys in order, four blanks a level), also with no
+// member at all.
+TEST(SummaryJson, TheBytesOfTheWholeDocument) {
+    batch::RunResult none;
+    batch::RunResult some;
+    some.reportFile = QStringLiteral("F.txt");
+    some.tableFile = QStringLiteral("F_Tab.txt");
+    some.ioError = QStringLiteral("F.txt: No space left on device");
+    for (int i = 1; i <= 3; ++i) {
+        batch::MemberOutcome m;
+        m.number = i;
+        m.name = QStringLiteral("В%1").arg(i);
+        m.written = i != 2;
+        m.passes = i == 1;
+        m.section = QStringLiteral("100 x 7");
+        m.sigma = 200;
+        m.ryGammaC = 240;
+        m.tension = i == 3;
+        if (!m.tension)
+            m.fi = 0.5;
+        calc::LocalChecks local;
+        local.fillers = calc::fillerPlates(calc::CodeSnip, m.tension, 3.08, 3000);
+        if (i == 1) {
+            calc::LocalStabilityInput in;
+            in.Ry = 240;
+            in.lambdaBar = 2;
+            local.stability = calc::localStability(calc::AngleShape{100, 100, 7, 12}, in);
+        }
+        m.local = batch::LocalRecord(local);
+        some.members.push_back(m);
+    }
+    for (const batch::RunResult* r : {&none, &some}) {
+        const QByteArray text = batch::summaryJson(*r);
+        QJsonParseError error;
+        const QJsonDocument whole = QJsonDocument::fromJson(text, &error);
+        ASSERT_EQ(error.error, QJsonParseError::NoError) << text.toStdString();
+        EXPECT_EQ(text, whole.toJson(QJsonDocument::Indented));
+    }
+    const QJsonObject root = QJsonDocument::fromJson(batch::summaryJson(some)).object();
+    EXPECT_EQ(root.value(QStringLiteral("members")).toArray().size(), 3);
+    EXPECT_EQ(root.value(QStringLiteral("io_error")).toString(), some.ioError);
 }
 
 // The local checks in --json: the compressed pair of angles has its legs'

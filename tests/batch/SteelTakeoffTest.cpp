@@ -116,7 +116,7 @@ TEST(SteelTakeoff, ItemsAreTheMembersWrittenToTheReport) {
     for (std::size_t i = 0; i < 3; ++i) {
         result.members[i].written = std::get<0>(outcomes[i]);
         result.members[i].section = QString::fromUtf8(std::get<1>(outcomes[i]));
-        result.members[i].steelMass = std::get<2>(outcomes[i]);
+        result.members[i].mass = std::get<2>(outcomes[i]);
     }
     const std::vector<TakeoffItem> items = takeoffItems(project, result);
     ASSERT_EQ(items.size(), 2u);

@@ -36,10 +36,10 @@ struct Fixture {
         run.members.resize(3);
         run.members[0].written = true;
         run.members[0].section = QStringLiteral("63 x 5");
-        run.members[0].steelMass = 28.86;
+        run.members[0].mass = 28.86;
         run.members[1].written = true;
         run.members[1].section = QStringLiteral("57 x 3");
-        run.members[1].steelMass = 15.6;
+        run.members[1].mass = 15.6;
     }
 };
 

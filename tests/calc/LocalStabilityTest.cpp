@@ -49,11 +49,11 @@ TEST_P(LocalStabilityCases, GoverningElementValueLimitAndClause) {
     EXPECT_NEAR(g.value, c.value, 5e-4);
     EXPECT_NEAR(g.limit, c.limit, 5e-4);
     // A pipe that needs no check has ratio 0.
-    EXPECT_NEAR(g.ratio, c.governing == LocalElement::None ? 0 : c.value / c.limit, 1e-3);
+    EXPECT_NEAR(g.ratio(), c.governing == LocalElement::None ? 0 : c.value / c.limit, 1e-3);
     EXPECT_EQ(r->passes(), c.passes);
     EXPECT_EQ(r->count, c.elements);
-    EXPECT_STREQ(g.clause.where, c.clause);
-    EXPECT_STREQ(g.clause.document,
+    EXPECT_STREQ(g.clause->where, c.clause);
+    EXPECT_STREQ(g.clause->document,
                  c.code == calc::CodeSp16 ? "СП 16.13330.2017" : "СП 53-102-2004");
 }
 
@@ -194,7 +194,7 @@ TEST_P(FillerPlateCases, SpacingAndCount) {
     const calc::FillerPlates f = calc::fillerPlates(c.code, c.tension, c.radius, c.length);
     EXPECT_EQ(f.maxSpacing, c.spacing);
     EXPECT_EQ(f.count, c.count);
-    EXPECT_STREQ(f.clause.where, c.clause);
+    EXPECT_STREQ(f.clause->where, c.clause);
 }
 
 // clang-format off

@@ -77,7 +77,7 @@ TEST_F(ProjectModelTest, LocalStabilityAndFillerPlateColumns) {
     const QString legs = model.index(0, ColLocal).data(Qt::ToolTipRole).toString();
     EXPECT_TRUE(legs.startsWith(QStringLiteral("Полка уголка: λ̄f = "))) << legs.toStdString();
     EXPECT_TRUE(legs.contains(QStringLiteral("(п. 8.3.7, табл. 9, ф. (33) СП 53-102-2004)")));
-    EXPECT_TRUE(legs.contains(QStringLiteral("\nМестная устойчивость обеспечена: λ̄f = ")))
+    EXPECT_TRUE(legs.endsWith(QStringLiteral(")\nМестная устойчивость обеспечена")))
         << legs.toStdString();
     EXPECT_TRUE(
         QRegularExpression(QStringLiteral("^\\d+ × \\d+$")).match(text(0, ColFillers)).hasMatch())
@@ -131,7 +131,7 @@ TEST_F(ProjectModelTest, AnEditDesignsItsMemberAgainAndUndoRestoresIt) {
     EXPECT_EQ(text(0, ColForce), "420");
     ASSERT_TRUE(model.outcome(0).has_value());
     EXPECT_NE(model.outcome(0)->section, before.section); // a heavier pair of angles
-    EXPECT_GT(model.outcome(0)->steelMass, before.steelMass);
+    EXPECT_GT(model.outcome(0)->mass, before.mass);
     EXPECT_FALSE(model.undoStack()->isClean());
 
     model.undoStack()->undo();

@@ -63,7 +63,7 @@ inline void expectSameAsBatch(const batch::MemberOutcome& o, const QJsonObject& 
     if (!o.written)
         return;
     EXPECT_DOUBLE_EQ(o.mass, j.value(QStringLiteral("mass")).toDouble());
-    EXPECT_DOUBLE_EQ(o.steelMass, j.value(QStringLiteral("steel_mass")).toDouble());
+    EXPECT_DOUBLE_EQ(o.mass, j.value(QStringLiteral("steel_mass")).toDouble());
     EXPECT_DOUBLE_EQ(o.ry, j.value(QStringLiteral("ry")).toDouble());
     EXPECT_EQ(o.fi.has_value(), !j.value(QStringLiteral("phi")).isNull());
     if (o.fi) {
