@@ -178,8 +178,13 @@ LocalCheckMember localCheckMember(const SectionSearch& m, const SectionRecord& s
     return l;
 }
 
+// When the local stability of a row is checked: a search needs it only for
+// the rows that pass the other checks (it decides nothing for the rest); a row
+// taken shows it whatever they say.
+enum class LocalStep { Always, AfterTheOtherChecks };
+
 SectionOutcome checkSectionOf(const SectionRecord& s, const calc::SectionShape& shape,
-                              const SectionSearch& m) {
+                              const SectionSearch& m, LocalStep step) {
     SectionOutcome out;
     out.check.evaluated = true;
     const calc::RyByThickness ry = calc::ryByThickness(m.code, m.sechType, m.steel, s.tst, m.ry);
@@ -208,6 +213,9 @@ SectionOutcome checkSectionOf(const SectionRecord& s, const calc::SectionShape& 
     out.values = calc::checkSection(in);
     out.check.strengthOk = out.values.strengthOk();
     out.check.slendernessOk = out.values.slendernessOk();
+    if (step == LocalStep::AfterTheOtherChecks &&
+        !(out.check.strengthOk && out.check.slendernessOk))
+        return out; // fails already: localOk stays false, unchecked
     out.local = localCheckMember(m, s, ry.Ry, out.values);
     out.stability = localChecks(shape, 0, out.local).stability;
     out.check.localOk = !out.stability || out.stability->passes();
@@ -221,7 +229,7 @@ SectionOutcome checkCachedRow(const ShownGrid& grid, std::size_t r, const Sectio
         failed.check.error = row.error;
         return failed;
     }
-    return checkSectionOf(row.section, grid.shapes[r], m);
+    return checkSectionOf(row.section, grid.shapes[r], m, LocalStep::AfterTheOtherChecks);
 }
 
 // The least area any passing row can have: σ ≥ 10·N·γn/A whatever the
@@ -322,7 +330,8 @@ int findDesignation(GridList list, const QString& designation) {
 }
 
 TakenRow takeRow(GridList list, int row, const SectionSearch& member) {
-    const QStringList& cells = shownGridRows(list, member)[std::size_t(row)];
+    const ShownGrid& grid = shownGrid(list, member);
+    const QStringList& cells = grid.cells[std::size_t(row)];
     const RowSection read =
         sectionOfRow(gridFamily(list), cellsOf(cells),
                      {member.sechType, list == GridList::EqualFull, member.heldIx, member.heldIy});
@@ -332,12 +341,16 @@ TakenRow takeRow(GridList list, int row, const SectionSearch& member) {
         return taken;
     }
     taken.section = read.section;
-    const SectionOutcome out = checkSectionOf(read.section, rowShape(list, row), member);
+    const SectionOutcome out =
+        checkSectionOf(read.section, grid.shapes[std::size_t(row)], member, LocalStep::Always);
     taken.check = out.check;
     taken.ry = out.ry;
     taken.values = out.values;
-    if (out.check.thicknessInRange)
-        taken.local = localChecks(list, row, out.local);
+    if (out.check.thicknessInRange) {
+        taken.local.stability = out.stability;
+        taken.local.fillers =
+            fillerPlatesOf(fillerPlateRadius(list, row, member.sechType), out.local);
+    }
     return taken;
 }
 

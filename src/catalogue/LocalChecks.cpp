@@ -4,7 +4,8 @@
 #include "catalogue/LightestSection.h"
 #include "core/DesignState.h"
 
-#include <QStringList>
+#include <charconv>
+#include <cstring>
 
 namespace {
 
@@ -12,17 +13,20 @@ double cell(const catalogue::Table& t, int row, const char* key) {
     return t.value(row, t.column(key));
 }
 
-// "300x200x6" → {300, 200, 6}; a designation that does not read gives no shape.
-calc::SectionShape hollowShape(const QString& designation) {
-    const QStringList parts = designation.split(QLatin1Char('x'));
-    if (parts.size() != 3)
-        return {};
-    bool ok[3] = {};
-    const calc::HollowShape s{parts[0].toDouble(&ok[0]), parts[1].toDouble(&ok[1]),
-                              parts[2].toDouble(&ok[2])};
-    if (!ok[0] || !ok[1] || !ok[2])
-        return {};
-    return s;
+// "300x200x6" → {300, 200, 6}, read from the stored designation (every grid
+// of hollow sections reads all its rows once); a designation that does not
+// read gives no shape.
+calc::SectionShape hollowShape(const char* designation) {
+    double size[3] = {};
+    const char* at = designation;
+    const char* const end = designation + std::strlen(designation);
+    for (int i = 0; i < 3; ++i) {
+        const auto [next, error] = std::from_chars(at, end, size[i]);
+        if (error != std::errc() || (i < 2 ? next == end || *next != 'x' : next != end))
+            return {};
+        at = next + 1;
+    }
+    return calc::HollowShape{size[0], size[1], size[2]};
 }
 
 bool isAnglePairOrCross(int sechType) {
@@ -56,7 +60,7 @@ calc::SectionShape rowShape(GridList list, int row) {
         return calc::PipeShape{cell(t, row, "D"), cell(t, row, "t")};
     case GridList::Square:
     case GridList::Rect:
-        return hollowShape(t.designation(row));
+        return hollowShape(t.names[row]);
     }
     return {};
 }
@@ -78,6 +82,12 @@ double fillerPlateRadius(GridList list, int row, int sechType) {
     }
 }
 
+std::optional<calc::FillerPlates> fillerPlatesOf(double fillerRadius, const LocalCheckMember& m) {
+    if (!isAnglePairOrCross(m.sechType) || !(fillerRadius > 0))
+        return std::nullopt;
+    return calc::fillerPlates(m.code, m.tension, fillerRadius, m.length);
+}
+
 calc::LocalChecks localChecks(const calc::SectionShape& shape, double fillerRadius,
                               const LocalCheckMember& m) {
     calc::LocalChecks checks;
@@ -93,8 +103,7 @@ calc::LocalChecks localChecks(const calc::SectionShape& shape, double fillerRadi
         in.area = m.area;
         checks.stability = calc::localStability(shape, in);
     }
-    if (isAnglePairOrCross(m.sechType) && fillerRadius > 0)
-        checks.fillers = calc::fillerPlates(m.code, m.tension, fillerRadius, m.length);
+    checks.fillers = fillerPlatesOf(fillerRadius, m);
     return checks;
 }
 

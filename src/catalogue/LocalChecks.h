@@ -36,6 +36,10 @@ struct LocalCheckMember {
     double area = 0;      // cm²
 };
 
+// The filler plates of a pair or a cross of angles with the radius of one
+// angle; none for other sections (or no radius).
+std::optional<calc::FillerPlates> fillerPlatesOf(double fillerRadius, const LocalCheckMember& m);
+
 // The local stability (compression) and the filler plates (angle pairs and
 // crosses) of a shape and radius, or of a row.
 calc::LocalChecks localChecks(const calc::SectionShape& shape, double fillerRadius,
