@@ -27,6 +27,15 @@ const char* const kNormsSp16 = "СП 16.13330.2017";
 
 namespace {
 
+QString tooManyMembers() {
+    return QStringLiteral("members: more than %1 members; a project holds at most %1")
+        .arg(kMaxMembers);
+}
+
+} // namespace
+
+namespace {
+
 // Field lengths of the windows: the member name, the passport's file name and
 // its code, author and organisation.
 constexpr int kNameLength = 50;
@@ -842,6 +851,10 @@ Loaded loadWholeProjectJson(const QByteArray& json, bool membersGiven) {
         return loaded;
     }
     const QJsonArray list = members.toArray();
+    if (list.size() > kMaxMembers) {
+        loaded.errors << tooManyMembers();
+        return loaded;
+    }
     for (int i = 0; i < list.size(); ++i)
         if (auto m = readMember(i + 1, list[i], loaded.project.passport.normIndex, loaded.errors))
             loaded.project.members.push_back(std::move(*m));
@@ -889,6 +902,10 @@ Loaded loadProjectJson(const QByteArray& json, bool membersGiven, int jobs) {
         bool plain = true; // every member parsed on its own, no key given twice
     };
     const std::size_t count = texts->members.size();
+    if (count > std::size_t(kMaxMembers)) {
+        loaded.errors << tooManyMembers();
+        return loaded;
+    }
     constexpr std::size_t kLeastPerJob = 2000; // a thread pays off from here
     const std::size_t sliceCount =
         std::clamp<std::size_t>(count / kLeastPerJob, 1, std::size_t(std::max(1, jobs)));
@@ -1114,7 +1131,10 @@ void forEachCsvMember(const QByteArray& csv, QStringList& errors,
         const QStringList cells = splitCsvRecord(decode(record), separator);
         if (cells.isEmpty())
             continue; // a blank line
-        ++number;
+        if (++number > kMaxMembers) {
+            errors << tooManyMembers();
+            return;
+        }
         QJsonObject member, nested[3];
         if (cells.size() > heads.size())
             errors << memberLabel(number, nameColumn >= 0 && nameColumn < cells.size()

@@ -60,6 +60,11 @@ struct Project {
 // to it and refused beyond).
 constexpr qint64 kMaxInputBytes = qint64(256) * 1024 * 1024;
 
+// The most members a project holds. The program is measured up to it (a
+// 100,000-member project is designed in under 64 MiB); a larger list is
+// refused as a whole, before its members are kept.
+constexpr int kMaxMembers = 100000;
+
 // Reads a whole input file of at most `maxBytes`. The size of a regular file
 // is checked before reading; anything else is read until its end or past the
 // limit. False with `error` ("NAME: ...") when it cannot be read or is larger.

@@ -70,6 +70,12 @@ const std::vector<Pattern>& whatPatterns() {
         p.push_back(fixedText("missing", "не задано"));
         p.push_back(fixedText("must be a number", "должно быть числом"));
         p.push_back(fixedText("must be a text", "должно быть текстом"));
+        p.push_back(pattern(R"re(more than (\d+) members; a project holds at most (\d+))re",
+                            [](const Match& m) {
+                                return QStringLiteral("больше %1 стержней; в проекте их может быть "
+                                                      "не более %2")
+                                    .arg(m.captured(1), m.captured(2));
+                            }));
         p.push_back(pattern(R"re(must be a whole number (\S+) \.\.\. (\S+))re", [](const Match& m) {
             return QStringLiteral("должно быть целым числом от %1 до %2")
                 .arg(m.captured(1), m.captured(2));

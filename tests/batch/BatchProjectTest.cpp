@@ -408,3 +408,42 @@ TEST(ProjectReader, ReadingOnSeveralThreadsGivesWhatOneReadingGives) {
         }
     }
 }
+
+namespace {
+
+// A project can hold up to batch::kMaxMembers members: the last one more is
+// refused as a whole, as a project list (read whole or member by member) and
+// as a CSV file, before the members are kept.
+TEST(ProjectReader, AtMostTheLargestNumberOfMembers) {
+    const QByteArray largest =
+        QByteArray::fromStdString(bench::generatedProject(batch::kMaxMembers));
+    const batch::Loaded atLimit = batch::loadProjectJson(largest, false, 2);
+    EXPECT_EQ(atLimit.project.members.size() + std::size_t(atLimit.errors.size()),
+              std::size_t(batch::kMaxMembers));
+    for (const QString& e : atLimit.errors)
+        EXPECT_FALSE(e.startsWith(QStringLiteral("members: more than"))) << e.toStdString();
+
+    const QByteArray one = QByteArray::fromStdString(bench::generatedProject(1));
+    const qsizetype open = one.indexOf("\"members\": [") + 12;
+    const qsizetype close = one.lastIndexOf(']');
+    const QByteArray member = one.mid(open, close - open).trimmed();
+    const QByteArray beyond = QByteArray(largest).insert(largest.lastIndexOf(']'), ",\n" + member);
+    const QStringList refused = {QStringLiteral("members: more than 100000 members; a project "
+                                                "holds at most 100000")};
+    for (const int jobs : {1, 2}) {
+        const batch::Loaded loaded = batch::loadProjectJson(beyond, false, jobs);
+        EXPECT_EQ(loaded.errors, refused) << jobs;
+        EXPECT_TRUE(loaded.project.members.empty());
+    }
+
+    QByteArray csv = "name;force;length;mu_x;mu_y;kind;gamma_n;gamma_c;steel;limit.rule;"
+                     "section.type;section.designation\n";
+    for (int i = 0; i <= batch::kMaxMembers; ++i)
+        csv += "В1;250;2850;1;1;compression;1;1;C245;1;1;lightest\n";
+    batch::Project project;
+    QStringList errors;
+    batch::loadMembersCsv(csv, project, errors);
+    EXPECT_EQ(errors, refused);
+}
+
+} // namespace

@@ -167,6 +167,10 @@ TEST(BatchMessages, CsvChecksReadInRussian) {
         {"name,section,section.type\nВ1,x,1\n",
          "Стержень 1 «В1», поле «сечение»: задано и одной ячейкой, и ячейками section.*"},
     };
+    EXPECT_EQ(russianMessage(QStringLiteral(
+                  "members: more than 100000 members; a project holds at most 100000")),
+              QStringLiteral("Стержни: больше 100000 стержней; в проекте их может быть не более "
+                             "100000"));
     for (const Case& c : cases) {
         QStringList errors;
         batch::csvMembers(c.csv, errors);
