@@ -462,7 +462,22 @@ void CatalogueWindow::FindRezult() {
     const GridList list = shownList(PageControl1->currentIndex());
     const calc::LocalChecks local =
         localChecks(list, grid(list)->row() - 1, localCheckMember(designState(), tension));
-    StatusPanel2->setText(local.stability ? localVerdictText(*local.stability) : QString());
+    // The governing element; every element with its clause in the tooltip.
+    // A tension member: its net section is the engineer's to check.
+    QString text, tip;
+    if (local.stability) {
+        text = localVerdictText(*local.stability);
+        QStringList lines;
+        for (const calc::LocalElementCheck& c : local.stability->elements())
+            lines << localElementName(c.element) + QStringLiteral(": ") + localComparisonText(c) +
+                         QStringLiteral(" (") + clauseText(*c.clause) + QStringLiteral(")");
+        tip = lines.join(QLatin1Char('\n'));
+    } else if (tension) {
+        text = QStringLiteral("Сечение нетто проверяется отдельно");
+        tip = netSectionNote(designState().NormIndex);
+    }
+    StatusPanel2->setText(text);
+    StatusPanel2->setToolTip(tip);
     StatusPanel2->setStyleSheet(local.passes() ? QString() : QStringLiteral("color: #b00000"));
 }
 
@@ -585,6 +600,7 @@ void CatalogueWindow::done(int result) {
     StatusPanel0->clear();
     StatusPanel1->clear();
     StatusPanel2->clear();
+    StatusPanel2->setToolTip(QString());
     taken_ = result == QDialog::Accepted ? taking_ : std::nullopt;
     taking_.reset();
     // Any closing but "Принять" (Отмена, Esc, the title bar) takes no row.

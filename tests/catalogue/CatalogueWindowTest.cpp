@@ -134,12 +134,17 @@ TEST_F(CatalogueWindowTest, AutomaticClickShowsVerdictsAndClosingEmptiesThem) {
     EXPECT_FALSE(verdict(0).isEmpty());
     EXPECT_TRUE(verdict(1).startsWith(QStringLiteral("Недонапряжение по гибкости")));
     EXPECT_NEAR(ds.Delta, std::abs(ds.LandaMax - 400) / ds.LandaMax * 100, 1e-9);
+    // In tension: the net section is the engineer's to check.
+    EXPECT_EQ(verdict(2), QStringLiteral("Сечение нетто проверяется отдельно"));
+    EXPECT_TRUE(
+        child<QLabel>(form, "StatusPanel2").toolTip().contains(QStringLiteral("п. 5.1 СНиП")));
     // A double click evaluates without a check.
     emit grid("StringGrid4").rowDoubleClicked();
     EXPECT_EQ(ryRefinements, 1);
     form.reject();
     EXPECT_TRUE(verdict(0).isEmpty());
     EXPECT_TRUE(verdict(1).isEmpty());
+    EXPECT_TRUE(verdict(2).isEmpty());
 }
 
 TEST_F(CatalogueWindowTest, StepByStepClickWritesTheSectionOnly) {
@@ -263,6 +268,11 @@ TEST_F(CatalogueWindowTest, LocalStabilityInTheStatusBarAndTheGreyRows) {
     EXPECT_TRUE(verdict(1).startsWith(QStringLiteral("Недонапряжение")));
     EXPECT_EQ(verdict(2),
               QStringLiteral("Местная устойчивость стенки не обеспечена: λ̄w = 0.84 > 0.69"));
+    // Both elements of the tee with their clauses in the tooltip.
+    EXPECT_EQ(child<QLabel>(form, "StatusPanel2").toolTip(),
+              QStringLiteral("Стенка тавра: λ̄w = 0.84 > 0.69 (п. 7.3.2, табл. 9, ф. (29) СП "
+                             "16.13330.2017)\nПолка тавра: λ̄f = 0.21 ≤ 0.58 (п. 7.3.8, табл. 10, "
+                             "ф. (37) СП 16.13330.2017)"));
     EXPECT_TRUE(tees.gridModel()
                     ->data(tees.gridModel()->index(rejected - 1, 0), Qt::ForegroundRole)
                     .isValid());
