@@ -97,10 +97,12 @@ TrussMembers trussMembers(const Outline& outline, const Solution& solution,
         m.force = std::abs(solution.forces[b]) <= noise ? 0.0 : solution.forces[b];
         m.tension = m.force > 0;
         m.muX = muInPlane(bar.role, bar.support);
+        // The braces hold a chord at its nodes, so l1 is never shorter than
+        // the member itself: "every 3 m" on a sloping 3.015 m panel is μy = 1.
         if (bar.role == Role::UpperChord)
-            m.muY = options.upperBraces / lengthM;
+            m.muY = std::max(1.0, options.upperBraces / lengthM);
         else if (bar.role == Role::LowerChord)
-            m.muY = options.lowerBraces / lengthM;
+            m.muY = std::max(1.0, options.lowerBraces / lengthM);
         else
             m.muY = 1.0;
         if (isWeb(bar.role))

@@ -18,8 +18,9 @@
 // the chords the spacing of the braces (purlins, roof slabs, ties) the engineer
 // gives, for the web members their own length. So μx = 1 (chords, support
 // diagonals and verticals) or 0.8 (other web), μy = l1 / l for the chords and 1
-// for the web. The codes' reduction of a chord's l1 for a compression varying
-// between the braces is not taken: l1 in full is on the safe side.
+// for the web. The braces are taken to hold a chord at its nodes, so a chord's
+// l1 is never shorter than the member (μy at least 1). The codes' reduction of a chord's l1 for a
+// compression varying between the braces is not taken: l1 in full is on the safe side.
 //
 // Units: lengths mm, forces kN, brace spacings m.
 

@@ -25,6 +25,10 @@ struct HandPratt {
     }
 };
 
+bool isChord(Role r) {
+    return r == Role::UpperChord || r == Role::LowerChord;
+}
+
 MemberOptions options(double upper, double lower, WebGrouping web = WebGrouping::Individual) {
     MemberOptions o;
     o.upperBraces = upper;
@@ -88,18 +92,33 @@ TEST(TrussMembers, NamesLengthsForcesAndEffectiveLengthFactors) {
 }
 
 TEST(TrussMembers, InclinedChordsTakeTheBraceSpacingOverTheirOwnLength) {
-    // Trapezoidal 24 m, 1:10: each upper chord bar is √(3² + 0.3²) m long; braces
-    // every 3 m along it give μy = 3/3.01496.
+    // Trapezoidal 24 m, 1:10: each upper chord bar is √(3² + 0.3²) = 3.01496 m
+    // long. Braces every 6 m give μy = 6/3.01496; "every 3 m", at each node,
+    // gives 1 (never below: the braces hold the chord at its nodes), as do
+    // braces closer than the panel.
     const Outline o = makeOutline(params(Chords::Trapezoid, Web::Pratt, 24, 2.25, 8, 10)).outline;
     const Solution s = solve(o, nodeLoads(o, {3.5, 6, {}}).forces);
-    const TrussMembers r = trussMembers(o, s, options(3, 6));
-    ASSERT_TRUE(r.ok());
-    for (const TrussMember& m : r.members) {
-        if (m.role == Role::UpperChord) {
-            EXPECT_NEAR(m.length, 1000 * std::hypot(3, 0.3), 1e-9);
-            EXPECT_DOUBLE_EQ(m.muY, 3 / std::hypot(3, 0.3));
-        } else if (m.role == Role::LowerChord) {
-            EXPECT_DOUBLE_EQ(m.muY, 2.0); // 6 m over 3 m panels
+    struct Case {
+        double upper, lower, muUpper, muLower;
+    };
+    const Case cases[] = {
+        {6, 6, 6 / std::hypot(3, 0.3), 2}, // lower: 6 m over 3 m panels
+        {3, 3, 1, 1},
+        {1.5, 0.5, 1, 1},
+        {24, 24, 24 / std::hypot(3, 0.3), 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.upper << " " << c.lower);
+        const TrussMembers r = trussMembers(o, s, options(c.upper, c.lower));
+        ASSERT_TRUE(r.ok());
+        for (const TrussMember& m : r.members) {
+            if (m.role == Role::UpperChord) {
+                EXPECT_NEAR(m.length, 1000 * std::hypot(3, 0.3), 1e-9);
+                EXPECT_DOUBLE_EQ(m.muY, c.muUpper);
+            } else if (m.role == Role::LowerChord) {
+                EXPECT_DOUBLE_EQ(m.muY, c.muLower);
+            }
+            EXPECT_EQ(m.muX, isChord(m.role) || m.support ? 1.0 : 0.8);
         }
     }
 }
