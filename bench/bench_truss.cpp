@@ -1,0 +1,44 @@
+// Truss statics: the member forces of a 40-panel truss by the stiffness method
+// (the target is 1 ms), and the whole road from the outline to the members.
+
+#include "truss/TrussMembers.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// A 60 m Pratt truss with parallel chords 5 m apart in 40 panels of 1.5 m:
+// 82 nodes, 161 bars, 161 unknown displacements.
+truss::OutlineParams forty() {
+    truss::OutlineParams p;
+    p.chords = truss::Chords::Parallel;
+    p.web = truss::Web::Pratt;
+    p.span = 60;
+    p.height = 5;
+    p.panels = 40;
+    return p;
+}
+
+void BM_SolveTruss40(benchmark::State& state) {
+    const truss::Outline outline = truss::makeOutline(forty()).outline;
+    const std::vector<truss::Force2> loads = truss::nodeLoads(outline, {3.5, 6, {}}).forces;
+    for (auto _ : state) {
+        truss::Solution s = truss::solve(outline, loads);
+        benchmark::DoNotOptimize(s.forces.data());
+    }
+}
+BENCHMARK(BM_SolveTruss40)->Unit(benchmark::kMicrosecond);
+
+void BM_TrussMembers40(benchmark::State& state) {
+    for (auto _ : state) {
+        const truss::Outline outline = truss::makeOutline(forty()).outline;
+        const truss::Solution s =
+            truss::solve(outline, truss::nodeLoads(outline, {3.5, 6, {}}).forces);
+        truss::TrussMembers m =
+            truss::trussMembers(outline, s, {3, 6, truss::WebGrouping::Mirrored});
+        benchmark::DoNotOptimize(m.members.data());
+    }
+}
+BENCHMARK(BM_TrussMembers40)->Unit(benchmark::kMicrosecond);
+
+} // namespace
