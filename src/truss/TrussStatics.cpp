@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <Eigen/Dense>
+#include <Eigen/SparseCholesky>
+#include <Eigen/SparseCore>
 
 namespace truss {
 
@@ -18,11 +20,10 @@ bool within(double v, double lo, double hi) {
     return v >= lo && v <= hi;
 } // false for NaN
 
-// A reciprocal condition number (or a spread of the Cholesky pivots) below
-// this is taken as a singular matrix. The sound outlines within their limits
-// stay above 4e-6 with every EA equal (the least, a triangular 60 m truss of
-// 40 panels; its softest mode is the bending of the whole span); a mechanism
-// falls to the rounding error, about 1e-16.
+// A spread of the Cholesky pivots below this is taken as a singular matrix. The sound outlines
+// within their limits stay above 4e-6 with every EA equal (the least, a triangular 60 m truss of 40
+// panels; its softest mode is the bending of the whole span); a mechanism falls to the rounding
+// error, about 1e-16.
 constexpr double kSingular = 1e-11;
 
 QString mechanism() {
@@ -154,7 +155,11 @@ Solution solve(const Outline& outline, const std::vector<Force2>& loads) {
 
     // EA = 1 kN for every bar: the forces of a determinate truss do not depend
     // on it, and the displacements (in m per kN of EA) are used only inside.
-    Eigen::MatrixXd k = Eigen::MatrixXd::Zero(free, free);
+    // The stiffness matrix is sparse (four unknowns a bar) and banded (nodes
+    // are numbered along the span): a sparse Cholesky factorises a 40-panel
+    // truss in microseconds where a dense one takes most of a millisecond.
+    std::vector<Eigen::Triplet<double>> entries;
+    entries.reserve(outline.bars.size() * 16);
     Eigen::VectorXd f(free);
     for (int n = 0; n < nodes; ++n) {
         if (dof[2 * n] >= 0)
@@ -172,21 +177,27 @@ Solution solve(const Outline& outline, const std::vector<Force2>& loads) {
                 continue;
             for (int c = 0; c < 4; ++c)
                 if (idx[c] >= 0)
-                    k(idx[r], idx[c]) += v[r] * v[c] / e.l;
+                    entries.emplace_back(idx[r], idx[c], v[r] * v[c] / e.l);
         }
     }
+    Eigen::SparseMatrix<double> k(free, free);
+    k.setFromTriplets(entries.begin(), entries.end()); // duplicates summed
 
     Eigen::VectorXd u = Eigen::VectorXd::Zero(free);
     if (free > 0) {
         // The matrix of a stable truss is symmetric positive definite: its
-        // Cholesky factorisation (Eigen's blocked LLT) succeeds with pivots
-        // L_ii² no smaller than its least eigenvalue. A mechanism's matrix is
-        // singular: the factorisation fails or leaves a pivot at the rounding
-        // error; both that spread and the condition estimate are checked.
-        const Eigen::LLT<Eigen::MatrixXd> llt(k);
-        const Eigen::VectorXd pivots = llt.matrixLLT().diagonal().cwiseAbs2();
-        if (llt.info() != Eigen::Success || !(pivots.minCoeff() > kSingular * pivots.maxCoeff()) ||
-            !(llt.rcond() > kSingular)) {
+        // Cholesky factorisation succeeds with pivots L_ii² no smaller than
+        // its least eigenvalue. A mechanism's matrix is singular: the
+        // factorisation fails or leaves a pivot at the rounding error, so the
+        // spread of the pivots is checked (and every node's balance below).
+        const Eigen::SimplicialLLT<Eigen::SparseMatrix<double>> llt(k);
+        if (llt.info() != Eigen::Success) {
+            s.error = mechanism();
+            return s;
+        }
+        const Eigen::VectorXd pivots =
+            Eigen::SparseMatrix<double>(llt.matrixL()).diagonal().cwiseAbs2();
+        if (!(pivots.minCoeff() > kSingular * pivots.maxCoeff())) {
             s.error = mechanism();
             return s;
         }
