@@ -126,6 +126,27 @@ int main(int argc, char* argv[]) {
     window.RezultWindow();
     save(results, folder, QStringLiteral("results.png"));
     results->hide();
+
+    // The results of a tee whose stem buckles locally first, under SP 16.13330.2017:
+    // 27.5БT1 for 900 kN over 3 m, C245.
+    ds.NormIndex = 2;
+    ds.Nazvanie = QStringLiteral("Т1 (стойка)");
+    ds.Nforce = 900;
+    ds.Lgeom = ds.Lx = ds.Ly = 3000;
+    ds.SechType = SechTee;
+    ds.CurveType = 3;
+    ds.SteelName = QStringLiteral("C245");
+    ds.Ry = 240;
+    ds.SechName = QStringLiteral("27.5БT1");
+    ds.Area = 56.685;
+    ds.ix = 8.29;
+    ds.iy = 4.61;
+    ds.Tst = 13.5;
+    ds.Mass = 133.5;
+    checkTakenSection(false);
+    window.RezultWindow();
+    save(results, folder, QStringLiteral("results-local.png"));
+    results->hide();
     Modal::setHandler(nullptr);
     return 0;
 }
