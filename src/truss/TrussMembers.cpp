@@ -1,6 +1,6 @@
 #include "truss/TrussMembers.h"
 
-#include "common/NumberFormat.h"
+#include "truss/TrussValues.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,10 +9,6 @@
 namespace truss {
 
 namespace {
-
-bool within(double v, double lo, double hi) {
-    return v >= lo && v <= hi;
-} // false for NaN
 
 bool isWeb(Role role) {
     return role == Role::Diagonal || role == Role::Vertical;
@@ -68,7 +64,7 @@ TrussMembers trussMembers(const Outline& outline, const Solution& solution,
             return QString();
         return QStringLiteral("Расстояние между связями %1 из плоскости фермы должно быть от %2 "
                               "до %3 м (пролет); задано %4 м.")
-            .arg(chord, num::general(kMinBraces), num::general(outline.span), num::general(l1));
+            .arg(chord, valueText(kMinBraces), valueText(outline.span), valueText(l1));
     };
     r.error = braces(options.upperBraces, QStringLiteral("верхнего пояса"));
     if (r.error.isEmpty())

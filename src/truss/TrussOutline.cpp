@@ -1,6 +1,6 @@
 #include "truss/TrussOutline.h"
 
-#include "common/NumberFormat.h"
+#include "truss/TrussValues.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,18 +25,6 @@
 //   flatter is a parallel-chord truss, steeper a triangular one.
 
 namespace truss {
-
-namespace {
-
-QString m(double v) {
-    return num::general(v, 10);
-}
-
-bool within(double v, double lo, double hi) {
-    return v >= lo && v <= hi;
-} // false for NaN
-
-} // namespace
 
 QString webName(Web web) {
     switch (web) {
@@ -76,7 +64,7 @@ QString checkOutline(const OutlineParams& p) {
 
     if (!within(p.span, kMinSpan, kMaxSpan))
         return QStringLiteral("Пролет фермы должен быть от %1 до %2 м; задано %3 м.")
-            .arg(m(kMinSpan), m(kMaxSpan), m(p.span));
+            .arg(valueText(kMinSpan), valueText(kMaxSpan), valueText(p.span));
 
     if (p.panels < kMinPanels || p.panels > kMaxPanels)
         return QStringLiteral("Число панелей должно быть от %1 до %2; задано %3.")
@@ -102,25 +90,25 @@ QString checkOutline(const OutlineParams& p) {
     if (!within(panel, kMinPanel, kMaxPanel))
         return QStringLiteral("Длина панели (пролет / число панелей) должна быть от %1 до %2 м; "
                               "получено %3 м.")
-            .arg(m(kMinPanel), m(kMaxPanel), num::fixed(panel, 0, 3));
+            .arg(valueText(kMinPanel), valueText(kMaxPanel), num::fixed(panel, 0, 3));
 
     if (triangle) {
         if (!within(p.height / p.span, kMinRidgeRatio, kMaxRidgeRatio))
             return QStringLiteral("Высота треугольной фермы в коньке должна быть от %1 до %2 м "
                                   "(от 1/8 до 1/2 пролета); задано %3 м.")
                 .arg(num::fixed(p.span * kMinRidgeRatio, 0, 3),
-                     num::fixed(p.span * kMaxRidgeRatio, 0, 3), m(p.height));
+                     num::fixed(p.span * kMaxRidgeRatio, 0, 3), valueText(p.height));
     } else {
         if (!within(p.height / p.span, kMinHeightRatio, kMaxHeightRatio))
             return QStringLiteral("Высота фермы на опоре должна быть от %1 до %2 м (от 1/20 "
                                   "до 1/4 пролета); задано %3 м.")
                 .arg(num::fixed(p.span * kMinHeightRatio, 0, 3),
-                     num::fixed(p.span * kMaxHeightRatio, 0, 3), m(p.height));
+                     num::fixed(p.span * kMaxHeightRatio, 0, 3), valueText(p.height));
     }
 
     if (p.chords == Chords::Trapezoid && !within(p.slope, kMinSlope, kMaxSlope))
         return QStringLiteral("Уклон кровли должен быть от 1:%1 до 1:%2; задано 1:%3.")
-            .arg(m(kMinSlope), m(kMaxSlope), m(p.slope));
+            .arg(valueText(kMinSlope), valueText(kMaxSlope), valueText(p.slope));
     return {};
 }
 

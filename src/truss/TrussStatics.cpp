@@ -1,6 +1,6 @@
 #include "truss/TrussStatics.h"
 
-#include "common/NumberFormat.h"
+#include "truss/TrussValues.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,14 +11,6 @@
 namespace truss {
 
 namespace {
-
-QString g(double v) {
-    return num::general(v, 12);
-}
-
-bool within(double v, double lo, double hi) {
-    return v >= lo && v <= hi;
-} // false for NaN
 
 // A spread of the Cholesky pivots below this is taken as a singular matrix. The sound outlines
 // within their limits stay above 4e-6 with every EA equal (the least, a triangular 60 m truss of 40
@@ -52,12 +44,13 @@ LoadsResult nodeLoads(const Outline& outline, const Loading& loading) {
     if (!within(loading.q, 0, kMaxRoofLoad)) {
         r.error = QStringLiteral("Расчетная нагрузка на покрытие должна быть от 0 до %1 кПа; "
                                  "задано %2 кПа.")
-                      .arg(g(kMaxRoofLoad), g(loading.q));
+                      .arg(valueText(kMaxRoofLoad), valueText(loading.q));
         return r;
     }
     if (!within(loading.spacing, kMinSpacing, kMaxSpacing)) {
-        r.error = QStringLiteral("Шаг ферм должен быть от %1 до %2 м; задано %3 м.")
-                      .arg(g(kMinSpacing), g(kMaxSpacing), g(loading.spacing));
+        r.error =
+            QStringLiteral("Шаг ферм должен быть от %1 до %2 м; задано %3 м.")
+                .arg(valueText(kMinSpacing), valueText(kMaxSpacing), valueText(loading.spacing));
         return r;
     }
     const int nodes = static_cast<int>(outline.nodes.size());
@@ -76,7 +69,7 @@ LoadsResult nodeLoads(const Outline& outline, const Loading& loading) {
                                      "не больше %3 кН по модулю.")
                           .arg(k + 1)
                           .arg(f.node)
-                          .arg(g(kMaxNodeForce));
+                          .arg(valueText(kMaxNodeForce));
             return r;
         }
     }
