@@ -2,11 +2,10 @@
 // against the per-cell reference values, interpolation and clamping worked by hand.
 #include "calc/FieTables.h"
 #include "calc/RodCalc.h"
+#include "QuotedCsv.h"
 
 #include <cmath>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,30 +15,6 @@ double fie(int kind, double m, double lambda) {
     double v = -1;
     Fie_Calc(kind, m, lambda, v);
     return v;
-}
-
-// The lines of a CSV file of src/calc/data, split into cells (header included).
-std::vector<std::vector<std::string>> readData(const std::string& file) {
-    const std::string path = std::string(KELVOR_CALC_DATA_DIR) + "/" + file;
-    std::ifstream in(path, std::ios::binary);
-    EXPECT_TRUE(in) << path;
-    std::vector<std::vector<std::string>> lines;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (line.empty())
-            continue;
-        std::vector<std::string> cells;
-        std::istringstream fields(line);
-        std::string cell;
-        while (std::getline(fields, cell, ','))
-            cells.push_back(cell);
-        if (line.back() == ',')
-            cells.emplace_back();
-        lines.push_back(cells);
-    }
-    return lines;
 }
 
 struct DataTable {
@@ -56,7 +31,7 @@ const DataTable kDataTables[] = {
 // The compiled tables are their data files, cell for cell, on the program's grid.
 TEST(FieData, CompiledTablesEqualTheDataFiles) {
     for (const DataTable& d : kDataTables) {
-        const auto lines = readData(d.file);
+        const auto lines = readQuotedCsv(d.file);
         ASSERT_EQ(lines.size(), 1u + kFieRows) << d.file;
         ASSERT_EQ(lines[0].size(), 1u + kFieColumns) << d.file;
         EXPECT_EQ(lines[0][0], "") << d.file;
@@ -77,7 +52,7 @@ TEST(FieData, CompiledTablesEqualTheDataFiles) {
 // (one line per cell, with the printed copies it was taken from), not the program's own table.
 TEST(FieData, GridPointsReturnTheRecordedValues) {
     for (const DataTable& d : kDataTables) {
-        const auto lines = readData(d.provenance);
+        const auto lines = readQuotedCsv(d.provenance);
         ASSERT_EQ(lines.size(), 1u + kFieRows * kFieColumns) << d.provenance;
         for (std::size_t i = 1; i < lines.size(); ++i) {
             const auto& cell = lines[i];

@@ -1,45 +1,21 @@
 // φ after SP 16.13330.2017 against the code's printed table Д.1 (read from
 // src/calc/data/phi_sp16_2017.csv) and values worked by hand.
 #include "calc/PhiSp16.h"
+#include "QuotedCsv.h"
 
 #include <cmath>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <map>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace {
 
-// The rows of phi_sp16_2017.csv, each split into cells (the file has no quoted cells); the
-// header first.
-std::vector<std::vector<std::string>> readPhiTable() {
-    const std::string path = std::string(KELVOR_CALC_DATA_DIR) + "/phi_sp16_2017.csv";
-    std::ifstream in(path, std::ios::binary);
-    EXPECT_TRUE(in) << path;
-    std::vector<std::vector<std::string>> rows;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (line.empty())
-            continue;
-        std::vector<std::string> cells;
-        std::istringstream fields(line);
-        std::string cell;
-        while (std::getline(fields, cell, ','))
-            cells.push_back(cell);
-        rows.push_back(cells);
-    }
-    return rows;
-}
-
 // Every printed cell of table Д.1 (φ × 1000 for types a, b, c) is φ rounded to three
 // decimals — except the one cell the printed table explains otherwise.
 TEST(PhiSp16, MatchesPrintedTableD1) {
-    const auto rows = readPhiTable();
+    const auto rows = readQuotedCsv("phi_sp16_2017.csv");
     ASSERT_FALSE(rows.empty());
     const auto& header = rows.front();
     ASSERT_GE(header.size(), 4u);

@@ -1,6 +1,7 @@
 #pragma once
 // A data file of src/calc/data read as CSV records with quoted fields ("..." with "" for a quote
-// character inside; commas and line breaks allowed in them); the header first.
+// character inside; commas and line breaks allowed in them); the header first. A file without
+// quotes reads as plain comma-separated lines.
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
