@@ -200,10 +200,9 @@ void drawTruss(QGraphicsScene& scene, const Outline& outline, const std::vector<
         if (options.nodeNumbers) {
             const bool below = outline.nodes[k].y < 1e-9; // on the lower chord
             // Left of the node, clear of a support's triangle below it.
-            auto* number = addLabel(scene, QString::number(k + 1), p,
-                                    below ? QPointF(-11, 1) : QPointF(-5, -5),
-                                    Qt::AlignRight | (below ? Qt::AlignTop : Qt::AlignBottom),
-                                    kGrey, 7);
+            auto* number = addLabel(
+                scene, QString::number(k + 1), p, below ? QPointF(-11, 1) : QPointF(-5, -5),
+                Qt::AlignRight | (below ? Qt::AlignTop : Qt::AlignBottom), kGrey, 7);
             number->setData(0, QStringLiteral("node"));
         }
     }

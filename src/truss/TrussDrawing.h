@@ -22,9 +22,9 @@ namespace truss {
 
 // What the drawing tells of one bar (in the order of Outline::bars).
 struct BarMark {
-    QString name;      // ВП1, Р3 …
-    double force = 0;  // kN, tension positive
-    QString section;   // the section taken; empty while there is none
+    QString name;     // ВП1, Р3 …
+    double force = 0; // kN, tension positive
+    QString section;  // the section taken; empty while there is none
     // The largest ratio of the member's checks (1 = fully used); empty while
     // the member is not designed.
     std::optional<double> utilisation;

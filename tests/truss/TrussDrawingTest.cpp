@@ -27,9 +27,8 @@ TEST(TrussDrawing, ForceTextSignsAndRounding) {
         double force;
         const char* text;
     } cases[] = {
-        {250.04, "+250.0"},  {-87.26, "\u221287.3"}, {1234, "+1234.0"},
-        {0, "0"},            {0.04, "0"},            {-0.04, "0"},
-        {-0.06, "\u22120.1"}, {0.06, "+0.1"},
+        {250.04, "+250.0"}, {-87.26, "\u221287.3"}, {1234, "+1234.0"},    {0, "0"},
+        {0.04, "0"},        {-0.04, "0"},           {-0.06, "\u22120.1"}, {0.06, "+0.1"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(forceText(c.force), QString::fromUtf8(c.text)) << c.force;
@@ -73,9 +72,8 @@ std::vector<QGraphicsLineItem*> barLines(const QGraphicsScene& scene) {
     for (QGraphicsItem* item : scene.items(Qt::AscendingOrder))
         if (item->data(0).toString() == u"bar")
             lines.push_back(static_cast<QGraphicsLineItem*>(item));
-    std::sort(lines.begin(), lines.end(), [](auto* a, auto* b) {
-        return a->data(1).toInt() < b->data(1).toInt();
-    });
+    std::sort(lines.begin(), lines.end(),
+              [](auto* a, auto* b) { return a->data(1).toInt() < b->data(1).toInt(); });
     return lines;
 }
 
