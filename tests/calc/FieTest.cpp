@@ -13,9 +13,7 @@
 namespace {
 
 double fie(int kind, double m, double lambda) {
-    double v = -1;
-    Fie_Calc(kind, m, lambda, v);
-    return v;
+    return Fie_Calc(kind, m, lambda);
 }
 
 // The lines of a CSV file of src/calc/data, split into cells (header included).
