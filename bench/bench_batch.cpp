@@ -37,12 +37,12 @@ batch::Member pipeMember(double force, double length, bool tension) {
 }
 
 void lightestPipe(benchmark::State& state, double force, double length, bool tension) {
-    resetDesignState();
+    DesignState s;
     const batch::Member m = pipeMember(force, length, tension);
-    batch::applyMember(m);
-    lightestAdequateRow(m.grid(), m.tension); // the grid's rows are read once
+    batch::applyMember(s, m);
+    lightestAdequateRow(s, m.grid(), m.tension); // the grid's rows are read once
     for (auto _ : state)
-        benchmark::DoNotOptimize(lightestAdequateRow(m.grid(), m.tension));
+        benchmark::DoNotOptimize(lightestAdequateRow(s, m.grid(), m.tension));
 }
 
 void BM_LightestSeamlessPipeCompression(benchmark::State& state) {
@@ -89,8 +89,6 @@ void BM_Batch1000Members(benchmark::State& state) {
     QDir::setCurrent(dir.path());
     int written = 0;
     for (auto _ : state) {
-        resetDesignState();
-        resetReportLines();
         written = batch::runProject(project).written();
     }
     state.counters["written"] = written;

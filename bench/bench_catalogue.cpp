@@ -12,17 +12,18 @@ namespace {
 
 void BM_CreateCatalogueWindow(benchmark::State& state) {
     for (auto _ : state) {
-        CatalogueWindow window;
+        DesignState member;
+        CatalogueWindow window(member);
         benchmark::DoNotOptimize(&window);
     }
 }
 BENCHMARK(BM_CreateCatalogueWindow)->Unit(benchmark::kMillisecond);
 
 void BM_ClickEvaluation(benchmark::State& state) {
-    CatalogueWindow window;
+    DesignState ds;
+    CatalogueWindow window(ds);
     window.isAutoMode = [] { return true; };
     window.isTension = [] { return false; };
-    DesignState& ds = designState();
     ds.SechType = SechPipe;
     ds.SortVariant = SortPipesSeamless;
     ds.Nforce = 400;

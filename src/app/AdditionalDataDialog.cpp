@@ -125,10 +125,7 @@ AdditionalDataDialog::AdditionalDataDialog(QWidget* parent) : QDialog(parent) {
     buttons->addWidget(BitBtn3);
     layout->addLayout(buttons);
 
-    connect(BitBtn1, &QPushButton::clicked, this, [this] {
-        designState().NextStep = false;
-        accept();
-    });
+    connect(BitBtn1, &QPushButton::clicked, this, &AdditionalDataDialog::accept);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
     connect(BitBtn3, &QPushButton::clicked, this, &AdditionalDataDialog::BitBtn3Click);
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
@@ -635,9 +632,14 @@ void AdditionalDataDialog::StringGrid1Click() {
         steelButtons_[choice]->setChecked(true);
 }
 
+void AdditionalDataDialog::accept() {
+    nextStep_ = false;
+    QDialog::accept();
+}
+
 void AdditionalDataDialog::BitBtn3Click() {
-    designState().NextStep = true;
-    accept();
+    nextStep_ = true;
+    QDialog::accept();
 }
 
 void AdditionalDataDialog::stepUpDown(int delta) {

@@ -85,12 +85,17 @@ public:
     void chooseFirstSteel();
     // Position of the up-down control bound to GibkostEdit (0 … 200).
     int upDownPosition() const { return upDownPosition_; }
+    // The dialog was last accepted by "&Далее...": the step goes on with the
+    // section types (false after OK).
+    bool nextStepChosen() const { return nextStep_; }
+    void accept() override; // OK (and any acceptance but "&Далее..."): no next step
 
 public slots:
     void StringGrid1Click();
     void BitBtn3Click();
 
 private:
+    bool nextStep_ = false;
     // The buttons of a table and the values they stand for: read by values()
     // and checked by showValues().
     using Choice = std::pair<QRadioButton*, double>;

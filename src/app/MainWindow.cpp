@@ -56,18 +56,18 @@ void MainWindow::createWindows() {
     memberInput_ = new MemberInputDialog(this);
     additionalData_ = new AdditionalDataDialog(this);
     sectionTypeChooser_ = new SectionTypeChooser(this);
-    catalogue_ = new CatalogueWindow(this);
+    catalogue_ = new CatalogueWindow(member_.state, this);
     gusset_ = new GussetDialog(this);
-    resultsWindow_ = new ResultsWindow(this);
+    resultsWindow_ = new ResultsWindow(member_, this);
     ryByThickness_ = new RyByThicknessDialog(this);
     about_ = new AboutWindow(this);
     passport_ = new PassportDialog(this);
     systemInfo_ = new SystemInfoWindow(this);
 
     StepContext& context = *this;
-    selection_ = std::make_unique<SelectionSteps>(context, *sectionTypeChooser_, *catalogue_,
-                                                  *gusset_, *ryByThickness_);
-    results_ = std::make_unique<ResultsSteps>(context, *resultsWindow_);
+    selection_ = std::make_unique<SelectionSteps>(context, member_.state, *sectionTypeChooser_,
+                                                  *catalogue_, *gusset_, *ryByThickness_);
+    results_ = std::make_unique<ResultsSteps>(context, member_, *resultsWindow_);
     // The mode buttons of the member input configure the windows at once.
     connect(memberInput_, &MemberInputDialog::stepByStepChosen, this, &MainWindow::False_Window);
     connect(memberInput_, &MemberInputDialog::automaticChosen, this, &MainWindow::True_Window);
@@ -190,12 +190,10 @@ void MainWindow::HandButtonClick() {
         return;
     }
     endProjectMember();
-    DesignState& ds = designState();
-    ds.AppendReport = false;
-    ds.RezAction = RezNextMember;
+    member_.appendReport = false;
     False_Window();
     memberInput_->showMode(false);
-    ds.NewProject = true;
+    member_.newProject = true;
     setModeBar(HandButton->isChecked());
     HandClick();
     if (!stepBarShown()) {
@@ -216,12 +214,10 @@ void MainWindow::AutoButtonClick() {
 
 void MainWindow::startAutomaticMode() {
     endProjectMember();
-    DesignState& ds = designState();
-    ds.AppendReport = false;
-    ds.RezAction = RezNextMember;
+    member_.appendReport = false;
     True_Window();
     memberInput_->showMode(true);
-    ds.NewProject = true;
+    member_.newProject = true;
     // Clicked while already down, the button is released: as in the
     // step-by-step mode, no mode is active then and the step bar is hidden
     // (a shown bar would run the steps with neither mode down).

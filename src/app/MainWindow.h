@@ -13,11 +13,15 @@
 //           | ResultsSteps (report/)       → results window
 //           | ToolCommands (tools/)        → φ calculator, About, system information
 //
-// The step classes see the main window only through its StepContext: the
-// mode, the kind of force, the commands they enable and the steps they go on
-// with. The project window opens one of its members here (MemberWindows).
+// The main window owns the member of its windows (member_: its design state
+// and the project's two flags) and hands it to the step classes and the
+// windows that read or write it. The step classes see the main window only
+// through its StepContext: the mode, the kind of force, the commands they
+// enable and the steps they go on with. The project window opens one of its
+// members here (MemberWindows).
 
 #include "common/StepContext.h"
+#include "core/MemberWorkflow.h"
 #include "project/MemberWindows.h"
 
 #include <functional>
@@ -75,6 +79,11 @@ public:
     void openMember(const batch::Passport& passport, const batch::Member& member,
                     const batch::MemberOutcome& outcome,
                     std::function<void(const project::TakenSection&)> takeBack) override;
+
+    // The member of the windows: its design state and the project's flags
+    // (tests read and prepare it).
+    MemberWorkflow& member() { return member_; }
+    const MemberWorkflow& member() const { return member_; }
 
     // The step classes (tests drive their loaders).
     SelectionSteps& selection() { return *selection_; }
@@ -193,6 +202,10 @@ private:
     void handBackTakenSection();
 
     bool startRefused_ = false;
+
+    // The member of the windows, owned here; created before the windows and
+    // step classes that are handed it.
+    MemberWorkflow member_;
 
     std::function<void(const project::TakenSection&)> takeBack_; // the row's; empty: no link
     std::optional<project::TakenSection> handedBack_;              // the row's section now

@@ -289,7 +289,7 @@ void MainWindow::buildStatusBar() {
 // SP 53-102-2004); under SP 16.13330.2017 it names that code. Its hint names
 // the passport's code in every case.
 void MainWindow::showDesignCode() {
-    const DesignState& ds = designState();
+    const DesignState& ds = member_.state;
     const bool sp16 = ds.NormIndex == calc::CodeSp16;
     StatusPanels[2]->setText(sp16 ? QStringLiteral("СП 16.13330.2017")
                                   : QStringLiteral("СНиП II-23-81*, СП 53-102-2004"));

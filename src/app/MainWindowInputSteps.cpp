@@ -23,7 +23,7 @@ void MainWindow::OptionsButtonClick() {
 }
 
 void MainWindow::DialogPassport() {
-    DesignState& ds = designState();
+    DesignState& ds = member_.state;
     passport_->showStored(ds.FileName, ds.NormIndex);
     if (Modal::exec(*passport_) != QDialog::Accepted)
         return;
@@ -44,7 +44,7 @@ void MainWindow::DialogPassport() {
 }
 
 void MainWindow::followDesignCode() {
-    DesignState& ds = designState();
+    DesignState& ds = member_.state;
     const bool stepByStep = isStepByStep();
     additionalData_->setDesignCode(ds.NormIndex, stepByStep);
     // The stored steel follows too: a grade the code knows takes the code's
@@ -60,18 +60,17 @@ void MainWindow::followDesignCode() {
 }
 
 void MainWindow::StraingButtonClick() {
-    DesignState& ds = designState();
-    ds.NextStep = false;
+    DesignState& ds = member_.state;
     if (!checkDecimalSeparator(this, decimalCommaWarning_))
         return;
-    if (ds.NewProject) {
+    if (member_.newProject) {
         DialogPassport();
         resultsWindow_->startNewProject();
     }
     if (Modal::exec(*memberInput_) != QDialog::Accepted)
         return;
     const MemberInput member = memberInput_->member();
-    ds.NewProject = false;
+    member_.newProject = false;
     for (QAction* a : {SechenButton, FasonkaButton, Ugol1Button, Ugol2Button, TavrButton,
                        Prof1Button, Prof2Button, RoundButton, RunButton, N18})
         setCommandEnabled(a, false);
@@ -107,15 +106,16 @@ void MainWindow::StraingButtonClick() {
         setCommandEnabled(Landa2Button, false);
         setCommandEnabled(N13, false);
     }
-    Length_Ef(ds.Lgeom, ds.MuX, ds.MuY, ds.Lx, ds.Ly);
+    const calc::Lengths lengths = Length_Ef(ds.Lgeom, ds.MuX, ds.MuY);
+    ds.Lx = lengths.x;
+    ds.Ly = lengths.y;
 
-    if (ds.NextStep)
+    if (memberInput_->nextStepChosen())
         GammaNButtonClick();
 }
 
 void MainWindow::openAdditionalData(int tab, LimitTabs limits) {
-    DesignState& ds = designState();
-    ds.NextStep = false;
+    const DesignState& ds = member_.state;
     AdditionalDataDialog* f = additionalData_;
     f->setDesignCode(ds.NormIndex, isStepByStep());
     for (int t = 0; t < 3; ++t)
@@ -172,7 +172,7 @@ void MainWindow::Landa2ButtonClick() {
 }
 
 void MainWindow::DopolnenieButton() {
-    DesignState& ds = designState();
+    DesignState& ds = member_.state;
     // Every group is read, whichever tab was open.
     const AdditionalData v = additionalData_->values();
     ds.GammaN = v.gammaN;
@@ -200,6 +200,6 @@ void MainWindow::DopolnenieButton() {
         setCommandEnabled(N18, true);
     }
 
-    if (ds.NextStep)
+    if (additionalData_->nextStepChosen())
         CangeSechen();
 }

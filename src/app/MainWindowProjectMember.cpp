@@ -63,13 +63,13 @@ void MainWindow::openMember(const batch::Passport& passport, const batch::Member
     DesignState start;
     batch::applyPassport(start, passport);
     batch::DesignedMember designed = batch::designMember(start, member);
-    DesignState& ds = designState();
+    DesignState& ds = member_.state;
     ds = designed.state;
     // A save from here adds the member to the project's files where they
     // exist; it never starts them anew over the members written there.
-    ds.NewProject = false;
-    ds.AppendReport = QFileInfo::exists(ds.FileName.str()) && QFileInfo::exists(ds.TabFileName);
-    ds.RezAction = RezNextMember;
+    member_.newProject = false;
+    member_.appendReport =
+        QFileInfo::exists(ds.FileName.str()) && QFileInfo::exists(ds.TabFileName);
     // The windows under the project's code (its grade is one the code knows:
     // the project's reader has checked it).
     additionalData_->setDesignCode(ds.NormIndex, false);
@@ -130,7 +130,7 @@ void MainWindow::endProjectMember() {
 }
 
 void MainWindow::handBackTakenSection() {
-    const DesignState& ds = designState();
+    const DesignState& ds = member_.state;
     if (!takeBack_ || !ds.SortOk)
         return;
     // The tee series is the catalogue's tee list (only tees carry one).

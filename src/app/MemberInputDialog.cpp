@@ -198,14 +198,18 @@ void MemberInputDialog::CheckBox1Click() {
     StrangeRas->setEnabled(CheckBox1->isChecked());
 }
 
+void MemberInputDialog::accept() {
+    nextStep_ = false;
+    QDialog::accept();
+}
+
 void MemberInputDialog::BitBtn1Click() {
-    designState().NextStep = false;
     accept();
 }
 
 void MemberInputDialog::BitBtn4Click() {
-    designState().NextStep = true;
-    accept();
+    nextStep_ = true;
+    QDialog::accept();
 }
 
 void MemberInputDialog::HandBut3Click() {

@@ -41,6 +41,10 @@ public:
     LatticeForce latticeForce() const;
     // The mode buttons as the main window's mode was chosen.
     void showMode(bool automatic);
+    // The dialog was last accepted by "Далее...": the input step goes on
+    // with the additional data (false after OK).
+    bool nextStepChosen() const { return nextStep_; }
+    void accept() override; // OK (and any acceptance but "Далее..."): no next step
 
 signals:
     // The mode buttons of the dialog reconfigure the other windows at once.
@@ -58,6 +62,7 @@ protected:
     void showEvent(QShowEvent* event) override; // FormShow: focus into Nazvan
 
 private:
+    bool nextStep_ = false;
     QLineEdit* Nazvan;          // member name, at most 50 characters
     QLineEdit* Strange;         // axial force, kN, mask "!99999.99"
     QLineEdit* Lenght;          // geometric length, mm, mask "!99999.99"

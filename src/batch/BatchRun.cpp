@@ -144,14 +144,6 @@ void applyMember(DesignState& s, const Member& m) {
     }
 }
 
-void applyPassport(const Passport& passport) {
-    applyPassport(designState(), passport);
-}
-
-void applyMember(const Member& member) {
-    applyMember(designState(), member);
-}
-
 namespace {
 
 // One member designed, ready to be written: its record and, when it goes into

@@ -91,10 +91,6 @@ void applyPassport(DesignState& s, const Passport& passport);
 // data and the section type steps do, then the required area.
 void applyMember(DesignState& s, const Member& member);
 
-// The same on the windows' design state.
-void applyPassport(const Passport& passport);
-void applyMember(const Member& member);
-
 // Designs every member and writes the files in the current directory, member
 // after member: the report and the table are written through a buffer at
 // member boundaries, and a member designed is kept only as its outcome.

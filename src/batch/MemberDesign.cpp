@@ -82,11 +82,4 @@ DesignedMember designMember(const DesignState& passport, const Member& m) {
     return designed;
 }
 
-DesignedMember designMember(const Member& member) {
-    DesignState& ds = designState();
-    DesignedMember designed = designMember(ds, member);
-    ds = designed.state;
-    return designed;
-}
-
 } // namespace batch

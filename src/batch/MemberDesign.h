@@ -24,11 +24,7 @@ struct DesignedMember {
 
 // The member designed on a design state of its own, starting from `passport`
 // (a state with the passport applied): applyMember, the lightest adequate row
-// or the given one, its check. Touches no global state.
+// or the given one, its check.
 DesignedMember designMember(const DesignState& passport, const Member& member);
-
-// The same on the process's design state, whose passport must have been
-// applied (applyPassport); it is left with the member's section and check.
-DesignedMember designMember(const Member& member);
 
 } // namespace batch

@@ -3,7 +3,7 @@
 // SNiP II-23-81* (clause 5.3, formulas 8–10) and SP 53-102-2004 (buckling
 // curves a, b, c), as pure functions. They are defined here, in the header,
 // because every check of every catalogue row calls them: the routines that
-// adapt them to the design state (Fi_SNiP, Fi_SP) cost no extra call.
+// keep their traced names (Fi_SNiP, Fi_SP) cost no extra call.
 
 #include "calc/PhiSp16.h"
 
@@ -14,6 +14,9 @@ namespace calc {
 
 // The project's design code (NormIndex): φ is taken by it.
 enum DesignCode : int { CodeSnip = 0, CodeSp = 1, CodeSp16 = 2 };
+
+// The modulus of elasticity of rolled steel, MPa (a design state's ModulE).
+inline constexpr double kSteelE = 206000;
 
 // ---- Buckling coefficient φ -------------------------------------------------
 

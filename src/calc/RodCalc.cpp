@@ -1,56 +1,23 @@
 #include "RodCalc.h"
 
 #include "calc/GussetPlate.h"
+#include "calc/Phi.h"
 #include "common/TextToReal.h"
 #include "core/DesignState.h"
 #include "FieTables.h"
 
 // ---- Buckling coefficient φ -------------------------------------------------
 
-namespace {
-
-double modulusE() {
-    return double(designState().ModulE);
+std::optional<double> Fi_SNiP(double Ry, double lambda, double E) {
+    return calc::phiSnip(Ry, lambda, E).value;
 }
 
-// φ by the project's design code: 0 SNiP II-23-81*, 2 SP 16.13330.2017,
-// otherwise SP 53-102-2004.
-// Stores λ̄; `fi` stays when there is no value.
-void fiByCode(int code, int curveType, double Ry, double lambda, double& fi) {
-    DesignState& ds = designState();
-    const calc::Phi p = calc::phi(code, curveType, Ry, lambda, double(ds.ModulE));
-    ds.LandaUsl = p.lambdaBar;
-    if (p.value)
-        fi = *p.value;
+double Fi_SP(int curveType, double Ry, double lambda, double E) {
+    return *calc::phiSp(curveType, Ry, lambda, E).value;
 }
 
-} // namespace
-
-double conditionalSlenderness(double Ry, double lambda) {
-    return calc::conditionalSlenderness(Ry, lambda, modulusE());
-}
-
-bool Fi_SNiP(double Ry, double lambda, double& fi) {
-    DesignState& ds = designState();
-    const calc::Phi p = calc::phiSnip(Ry, lambda, double(ds.ModulE));
-    ds.LandaUsl = p.lambdaBar;
-    if (!p.value)
-        return false; // λ̄ ≤ 0: no value, the caller's φ stays
-    fi = *p.value;
-    return true;
-}
-
-void Fi_SP(int curveType, double Ry, double lambda, double& fi) {
-    DesignState& ds = designState();
-    const calc::Phi p = calc::phiSp(curveType, Ry, lambda, double(ds.ModulE));
-    ds.LandaUsl = p.lambdaBar;
-    fi = *p.value;
-}
-
-void Fi_SP16(int curveType, double Ry, double lambda, double& fi) {
-    const calc::Phi p = calc::phiSp16(curveType, Ry, lambda, modulusE());
-    designState().LandaUsl = p.lambdaBar;
-    fi = *p.value;
+double Fi_SP16(int curveType, double Ry, double lambda, double E) {
+    return *calc::phiSp16(curveType, Ry, lambda, E).value;
 }
 
 // ---- Member formulas --------------------------------------------------------
@@ -59,73 +26,26 @@ QString DelProbel(const QString& text) {
     return removeBlanks(text);
 }
 
-void Radius_Pair(double I, double z0, double A, double t, double& radius) {
-    radius = calc::pairRadius(I, z0, A, t);
+double Mass_Calc(double a, double b) {
+    return calc::memberMass(a, b);
 }
 
-void Mass_Calc(double a, double b, double& mass) {
-    mass = calc::memberMass(a, b);
+calc::Lengths Length_Ef(double l, double muX, double muY) {
+    return calc::effectiveLengths(l, muX, muY);
 }
 
-void Length_Ef(double l, double muX, double muY, double& lx, double& ly) {
-    const calc::Lengths lengths = calc::effectiveLengths(l, muX, muY);
-    lx = lengths.x;
-    ly = lengths.y;
+calc::Radii Radius_Tr(double lx, double ly, double lambda) {
+    return calc::requiredRadii(lx, ly, lambda);
 }
 
-void Radius_Tr(double lx, double ly, double lambda, double& ix, double& iy) {
-    const calc::Radii radii = calc::requiredRadii(lx, ly, lambda);
-    ix = radii.x;
-    iy = radii.y;
+double Atr_Rast(double N, double Ry, double gammaN, double gammaC) {
+    return calc::requiredAreaTension(N, Ry, gammaN, gammaC);
 }
 
-void Atr_Rast(double N, double Ry, double gammaN, double gammaC, double& area) {
-    area = calc::requiredAreaTension(N, Ry, gammaN, gammaC);
-}
-
-void Atr_Sgat(int code, int curveType, double N, double Ry, double gammaN, double gammaC,
-              double& area) {
-    DesignState& ds = designState();
-    const calc::RequiredArea r = calc::requiredAreaCompression(
-        code, curveType, N, Ry, gammaN, gammaC, ds.Gibkost, modulusE(), ds.Fi);
-    ds.LandaUsl = r.phi.lambdaBar;
-    ds.Fi = r.fi;
-    area = r.area;
-}
-
-void Landa_Calc(double lx, double ly, double ix, double iy, double& landaMax) {
-    DesignState& ds = designState();
-    const calc::Slenderness s = calc::slenderness(lx, ly, ix, iy);
-    ds.LandaX = s.x;
-    ds.LandaY = s.y;
-    landaMax = s.max;
-}
-
-void Landa_Pred(int code, double Ry, double& landaU) {
-    DesignState& ds = designState();
-    const calc::LimitSlenderness limit =
-        calc::limitSlenderness(code, ds.Nforce, ds.GammaN, ds.GammaC, Ry, ds.Fi, ds.Area);
-    ds.Alfa = limit.alpha;
-    if (limit.landaU)
-        landaU = *limit.landaU; // tension or a typed-in limit: λu stays as set
-}
-
-void Sigma_Rast(double N, double A, double gammaN, double /*gammaC*/, double& sigma) {
-    sigma = calc::tensionStress(N, A, gammaN);
-}
-
-void Sigma_Sgat(int code, int curveType, double N, double A, double gammaN, double /*gammaC*/,
-                double& sigma) {
-    DesignState& ds = designState();
-    const calc::Lengths l = calc::slendernessLengths(ds.SechType, ds.Lx, ds.Ly);
-    Landa_Calc(l.x, l.y, ds.ix, ds.iy, ds.LandaMax);
-    fiByCode(code, curveType, ds.Ry, ds.LandaMax, ds.Fi);
-    sigma = calc::stabilityStress(N, A, gammaN, ds.Fi);
-    Landa_Pred(ds.LandaType, ds.Ry, ds.LandaU);
-}
-
-void Delta_Calc(double a, double b, double& delta) {
-    delta = calc::deviation(a, b, designState().GammaC);
+calc::RequiredArea Atr_Sgat(int code, int curveType, double N, double Ry, double gammaN,
+                            double gammaC, double gibkost, double E, double heldFi) {
+    return calc::requiredAreaCompression(code, curveType, N, Ry, gammaN, gammaC, gibkost, E,
+                                         heldFi);
 }
 
 double Fas_Tolsh(double N) {
@@ -214,10 +134,9 @@ void bracket(const std::array<double, N>& grid, double x, int& lo, int& hi) {
     lo = hi = last;
 }
 
-} // namespace
-
-void Fie_Interp(int kind, int c1, int c2, int r1, int r2, double m1, double m2, double l1,
-                double l2, double m, double lambda, double& fie) {
+// Bilinear interpolation between columns c1, c2 and rows r1, r2 (0-based).
+double fieInterp(int kind, int c1, int c2, int r1, int r2, double m1, double m2, double l1,
+                 double l2, double m, double lambda) {
     const FieTable& t = fieTable(kind);
     auto inRow = [&](int r) {
         if (m1 != m2) {
@@ -235,20 +154,23 @@ void Fie_Interp(int kind, int c1, int c2, int r1, int r2, double m1, double m2, 
     } else {
         v = (y1 + y2) / 2;
     }
-    fie = v / 1000;
+    return v / 1000;
 }
 
-void Fie_Row(int kind, int c1, int c2, double m, double lambda, double& fie) {
+// Row bracket of λ̄ and interpolation between columns c1, c2 (0-based).
+double fieRow(int kind, int c1, int c2, double m, double lambda) {
     int r1 = 0;
     int r2 = 0;
     bracket(kFieRowGrid, lambda, r1, r2);
-    Fie_Interp(kind, c1, c2, r1, r2, kFieColumnGrid[c1], kFieColumnGrid[c2], kFieRowGrid[r1],
-               kFieRowGrid[r2], m, lambda, fie);
+    return fieInterp(kind, c1, c2, r1, r2, kFieColumnGrid[c1], kFieColumnGrid[c2], kFieRowGrid[r1],
+                     kFieRowGrid[r2], m, lambda);
 }
 
-void Fie_Calc(int kind, double m, double lambda, double& fie) {
+} // namespace
+
+double Fie_Calc(int kind, double m, double lambda) {
     int c1 = 0;
     int c2 = 0;
     bracket(kFieColumnGrid, m, c1, c2);
-    Fie_Row(kind, c1, c2, m, lambda, fie);
+    return fieRow(kind, c1, c2, m, lambda);
 }

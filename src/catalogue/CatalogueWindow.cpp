@@ -66,7 +66,8 @@ void fillGrid(StringGrid* grid, GridList list, int columns) {
 
 } // namespace
 
-CatalogueWindow::CatalogueWindow(QWidget* parent) : QDialog(parent) {
+CatalogueWindow::CatalogueWindow(DesignState& state, QWidget* parent)
+    : QDialog(parent), state_(state) {
     setObjectName(QStringLiteral("TForm2"));
     setWindowTitle(QStringLiteral("Сортамент..."));
     HelpKey::bind(this, 8);
@@ -295,7 +296,7 @@ void CatalogueWindow::showOnlyTab(int pageIndex) {
 }
 
 GridList CatalogueWindow::shownList(int pageIndex) const {
-    const DesignState& ds = designState();
+    const DesignState& ds = state_;
     switch (pageIndex) {
     case 0:
         return ds.SortVariant == SortEqualAngles8509 && ds.SechType != SechEqualAnglesCross
@@ -378,11 +379,11 @@ void CatalogueWindow::syncWithDesignState() {
 }
 
 void CatalogueWindow::writeRadiusColumns() {
-    const DesignState& ds = designState();
+    const DesignState& ds = state_;
     // Copies one column of the rows as shown for the design state (the same
     // texts the grey marks and "Подобрать" evaluate).
-    auto copyColumn = [](StringGrid* g, GridList list, int column) {
-        const std::vector<QStringList>& rows = shownGridRows(list);
+    auto copyColumn = [this](StringGrid* g, GridList list, int column) {
+        const std::vector<QStringList>& rows = shownGridRows(state_, list);
         for (std::size_t r = 0; r < rows.size(); ++r)
             g->setCell(column, int(r) + 1, column < rows[r].size() ? rows[r][column] : QString());
     };
@@ -419,7 +420,7 @@ bool CatalogueWindow::evaluate(int pageIndex) {
         return false;
     }
     const EvaluationResult result = evaluateRow(
-        CatalogueFamily(pageIndex), [g, row](int c) { return g->cell(c, row); },
+        state_, CatalogueFamily(pageIndex), [g, row](int c) { return g->cell(c, row); },
         list == GridList::EqualFull);
     if (!result.ok)
         Modal::error(this, result.error);
@@ -455,13 +456,13 @@ void CatalogueWindow::FindRezult() {
         return;
     refineRy();
     const bool tension = isTension();
-    const Verdicts v = checkCurrentSection(tension);
+    const Verdicts v = checkCurrentSection(state_, tension);
     StatusPanel0->setText(v.stress);
     StatusPanel1->setText(v.slenderness);
     // The row just evaluated, with the Ry and λmax of its check.
     const GridList list = shownList(PageControl1->currentIndex());
     const calc::LocalChecks local =
-        localChecks(list, grid(list)->row() - 1, localCheckMember(designState(), tension));
+        localChecks(list, grid(list)->row() - 1, localCheckMember(state_, tension));
     // The governing element; every element with its clause in the tooltip.
     // A tension member: its net section is the engineer's to check.
     QString text, tip;
@@ -474,7 +475,7 @@ void CatalogueWindow::FindRezult() {
         tip = lines.join(QLatin1Char('\n'));
     } else if (tension) {
         text = QStringLiteral("Сечение нетто проверяется отдельно");
-        tip = netSectionNote(designState().NormIndex);
+        tip = netSectionNote(state_.NormIndex);
     }
     StatusPanel2->setText(text);
     StatusPanel2->setToolTip(tip);
@@ -490,7 +491,7 @@ void CatalogueWindow::BitOkClick() {
     // said why).
     if (!evaluateActiveTab())
         return;
-    designState().SortOk = true;
+    state_.SortOk = true;
     const GridList list = shownList(PageControl1->currentIndex());
     taking_ = TakenRow{list, grid(list)->row() - 1};
     accept();
@@ -564,9 +565,9 @@ QString CatalogueWindow::tabCaption(int pageIndex) const {
 void CatalogueWindow::BitFitClick() {
     const GridList list = shownList(PageControl1->currentIndex());
     StringGrid* shown = grid(list);
-    const int row = lightestAdequateRow(list, isTension());
+    const int row = lightestAdequateRow(state_, list, isTension());
     if (row < 0) {
-        Modal::inform(this, lightestRowMissingText(whyNoRowPasses(list, isTension())));
+        Modal::inform(this, lightestRowMissingText(whyNoRowPasses(state_, list, isTension())));
         return;
     }
     shown->setRow(row + 1);
@@ -582,7 +583,7 @@ void CatalogueWindow::markInadequateRows() {
         return;
     }
     BitFit->show();
-    const std::vector<bool> adequate = adequateRows(list, isTension());
+    const std::vector<bool> adequate = adequateRows(state_, list, isTension());
     QVector<bool> grey(int(adequate.size()));
     for (std::size_t i = 0; i < adequate.size(); ++i)
         grey[int(i)] = !adequate[i];
@@ -605,6 +606,6 @@ void CatalogueWindow::done(int result) {
     taking_.reset();
     // Any closing but "Принять" (Отмена, Esc, the title bar) takes no row.
     if (result != QDialog::Accepted)
-        designState().SortOk = false;
+        state_.SortOk = false;
     QDialog::done(result);
 }

@@ -24,11 +24,14 @@ class QStatusBar;
 class QTabWidget;
 class SectionSketch;
 class StringGrid;
+struct DesignState;
 
 class CatalogueWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit CatalogueWindow(QWidget* parent = nullptr);
+    // The window shows, evaluates and takes rows for the member of `state`
+    // (the main window's), which it reads and writes while it lives.
+    explicit CatalogueWindow(DesignState& state, QWidget* parent = nullptr);
 
     // What the window needs of the workflow: the working mode, the kind of
     // force, and the refinement of Ry by the thickness (Ry_New of the
@@ -101,6 +104,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    DesignState& state_; // the member the rows are evaluated for
     // The grid of a catalogue list, and the grids shown.
     StringGrid* grid(GridList list) const;
     StringGrid* equalAngleGrid() const;

@@ -518,24 +518,24 @@ SectionSearch sectionSearch(const DesignState& s, bool tension) {
     return m;
 }
 
-const std::vector<QStringList>& shownGridRows(GridList list) {
-    return shownGridRows(list, sectionSearch(designState(), false));
+const std::vector<QStringList>& shownGridRows(const DesignState& s, GridList list) {
+    return shownGridRows(list, sectionSearch(s, false));
 }
 
-int lightestAdequateRow(GridList list, bool tension) {
-    return lightestAdequateRow(list, sectionSearch(designState(), tension));
+int lightestAdequateRow(const DesignState& s, GridList list, bool tension) {
+    return lightestAdequateRow(list, sectionSearch(s, tension));
 }
 
-std::vector<bool> adequateRows(GridList list, bool tension) {
-    return adequateRows(list, sectionSearch(designState(), tension));
+std::vector<bool> adequateRows(const DesignState& s, GridList list, bool tension) {
+    return adequateRows(list, sectionSearch(s, tension));
 }
 
-NoAdequateRow whyNoRowPasses(GridList list, bool tension) {
-    return whyNoRowPasses(list, sectionSearch(designState(), tension));
+NoAdequateRow whyNoRowPasses(const DesignState& s, GridList list, bool tension) {
+    return whyNoRowPasses(list, sectionSearch(s, tension));
 }
 
-QString noAdequateRowReason(GridList list, bool tension) {
-    return noAdequateRowReason(list, sectionSearch(designState(), tension));
+QString noAdequateRowReason(const DesignState& s, GridList list, bool tension) {
+    return noAdequateRowReason(list, sectionSearch(s, tension));
 }
 
 void storeTakenRow(DesignState& ds, const TakenRow& taken, bool tension) {
@@ -550,7 +550,6 @@ void storeTakenRow(DesignState& ds, const TakenRow& taken, bool tension) {
     ds.Area = s.area;
     ds.SechName = s.name;
     ds.SortOk = true;
-    ds.TstOut = !taken.check.thicknessInRange;
     ds.Ry = taken.ry;
     if (!taken.check.thicknessInRange)
         return;
@@ -559,8 +558,7 @@ void storeTakenRow(DesignState& ds, const TakenRow& taken, bool tension) {
     storeSlendernessCheck(ds, taken.values.final, tension);
 }
 
-RowCheck takeRow(GridList list, int row, bool tension) {
-    DesignState& ds = designState();
+RowCheck takeRow(DesignState& ds, GridList list, int row, bool tension) {
     const TakenRow taken = takeRow(list, row, sectionSearch(ds, tension));
     storeTakenRow(ds, taken, tension);
     return taken.check;

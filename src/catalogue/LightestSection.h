@@ -152,20 +152,21 @@ SectionSearch sectionSearch(const DesignState& s, bool tension);
 
 // Stores a taken row into a design state as the windows leave it in the
 // automatic mode: the section (MassM, Mass by Lgeom, Tst, ix, iy, Area,
-// SechName, SortOk), Ry and TstOut by the rolled thickness, and when the
-// thickness is in range the check after selection and the final slenderness
-// check (Sigma, Delta, LandaX, LandaY, LandaMax and, in compression,
-// LandaUsl, Fi, Alfa, LandaU). A row that could not be read stores nothing.
+// SechName, SortOk), Ry by the rolled thickness, and when the thickness is in
+// range (taken.check.thicknessInRange) the check after selection and the final
+// slenderness check (Sigma, Delta, LandaX, LandaY, LandaMax and, in
+// compression, LandaUsl, Fi, Alfa, LandaU). A row that could not be read
+// stores nothing.
 void storeTakenRow(DesignState& s, const TakenRow& taken, bool tension);
 
-// The routines above for the member of the design state, which they leave as
-// it was.
-const std::vector<QStringList>& shownGridRows(GridList list);
-int lightestAdequateRow(GridList list, bool tension);
-std::vector<bool> adequateRows(GridList list, bool tension);
-NoAdequateRow whyNoRowPasses(GridList list, bool tension);
-QString noAdequateRowReason(GridList list, bool tension);
+// The routines above for the member of a design state, which they leave as it
+// was.
+const std::vector<QStringList>& shownGridRows(const DesignState& s, GridList list);
+int lightestAdequateRow(const DesignState& s, GridList list, bool tension);
+std::vector<bool> adequateRows(const DesignState& s, GridList list, bool tension);
+NoAdequateRow whyNoRowPasses(const DesignState& s, GridList list, bool tension);
+QString noAdequateRowReason(const DesignState& s, GridList list, bool tension);
 
-// Takes row `row` of `list` into the design state as the windows do in the
+// Takes row `row` of `list` into the design state `s` as the windows do in the
 // automatic mode (takeRow, then storeTakenRow).
-RowCheck takeRow(GridList list, int row, bool tension);
+RowCheck takeRow(DesignState& s, GridList list, int row, bool tension);

@@ -195,16 +195,15 @@ Verdicts sectionVerdicts(double Ry, double gammaC, double sigma, double landaMax
     return v;
 }
 
-EvaluationResult evaluateRow(CatalogueFamily family, const RowCells& cells,
+EvaluationResult evaluateRow(DesignState& ds, CatalogueFamily family, const RowCells& cells,
                              bool fullEqualAngleList) {
-    DesignState& ds = designState();
     const RowSection r =
         sectionOfRow(family, cells, {ds.SechType, fullEqualAngleList, ds.ix, ds.iy});
     if (!r.ok)
         return {false, r.error};
     const SectionRecord& s = r.section;
     ds.MassM = s.massM;
-    Mass_Calc(ds.MassM, ds.Lgeom, ds.Mass);
+    ds.Mass = Mass_Calc(ds.MassM, ds.Lgeom);
     ds.Mass *= calc::profilesInSection(ds.SechType); // both angles of a pair or a cross
     ds.Tst = s.tst;
     ds.ix = s.ix;
@@ -215,8 +214,7 @@ EvaluationResult evaluateRow(CatalogueFamily family, const RowCells& cells,
     return {};
 }
 
-Verdicts checkCurrentSection(bool tension) {
-    DesignState& ds = designState();
+Verdicts checkCurrentSection(DesignState& ds, bool tension) {
     const calc::StressCheck check = calc::stressCheck(sectionCheckInput(ds, tension));
     storeStressCheck(ds, check, tension);
     if (tension) {

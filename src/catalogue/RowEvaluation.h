@@ -2,13 +2,15 @@
 // Turning a catalogue row, as the grid shows it, into a section record, and
 // the verdicts of the automatic mode's check. Pure forms first; evaluateRow
 // and checkCurrentSection are the adapters that read and write the design
-// state.
+// state they are given.
 //
 // The evaluation reads the cell texts, not the tables: a number is used as
 // shown (a pair radius written with three decimals is used with three).
 
 #include <functional>
 #include <QString>
+
+struct DesignState;
 
 // The six families of the catalogue window, by page index.
 enum class CatalogueFamily {
@@ -82,17 +84,17 @@ struct EvaluationResult {
     QString error; // for the error box when !ok; the design state is untouched then
 };
 
-// sectionOfRow into the design state (MassM, Mass, Tst, ix, iy, Area,
+// sectionOfRow into the design state `s` (MassM, Mass, Tst, ix, iy, Area,
 // SechName, SortOk), the row read for SechType with the held ix, iy.
 // `fullEqualAngleList`: the row comes from the full list of equal angles (its
 // ix, iy are read whatever the section type).
-EvaluationResult evaluateRow(CatalogueFamily family, const RowCells& cells,
+EvaluationResult evaluateRow(DesignState& s, CatalogueFamily family, const RowCells& cells,
                              bool fullEqualAngleList = false);
 
 // The design check of the current section (automatic mode), after Ry has been
 // refined by the thickness: σ (tension: strength; compression: stability with
 // φ by the project's code), λmax, λu, the two verdict texts. Leaves Delta
-// holding the slenderness percentage. calc::stressCheck on the design state:
+// holding the slenderness percentage. calc::stressCheck on the design state `s`:
 // stores Sigma, LandaX, LandaY, LandaMax and, in compression, LandaUsl, Fi,
 // Alfa, LandaU.
-Verdicts checkCurrentSection(bool tension);
+Verdicts checkCurrentSection(DesignState& s, bool tension);

@@ -84,11 +84,9 @@ QString thicknessOutOfGradeText(const QString& steel) {
            QStringLiteral(". Измените сталь, тип сечения или толщину проката.");
 }
 
-bool applyAutomaticThicknessRule() {
-    DesignState& ds = designState();
+bool applyAutomaticThicknessRule(DesignState& ds) {
     const calc::RyByThickness r =
         calc::ryByThickness(ds.NormIndex, ds.SechType, ds.SteelName, ds.Tst, ds.Ry);
-    ds.TstOut = !r.inRange;
     ds.Ry = r.Ry;
     return r.inRange;
 }

@@ -8,6 +8,8 @@
 
 #include <QString>
 
+struct DesignState;
+
 // Caption of the radio button of range i of a grade, as the dialog stores it:
 // "t от  2    до 20  - Ry = 230 МПа", "t св. 20  до 40  - Ry = 220 МПа".
 QString rangeCaption(const SteelThicknessRule& rule, int i);
@@ -33,8 +35,8 @@ QString thicknessAboveMaxText(double tst, double max, const QString& steel);
 // "Толщина проката выходит за рамки толщины для стали C275. Измените сталь, ..."
 QString thicknessOutOfGradeText(const QString& steel);
 
-// calc::ryByThickness on the design state (by NormIndex and SechType): Ry
-// becomes the Ry of the range of SteelName that holds Tst and TstOut is cleared; a thickness
-// outside the grade leaves Ry and sets TstOut. A steel without a rule (a typed-in Ry) changes
-// nothing. Returns !TstOut.
-bool applyAutomaticThicknessRule();
+// calc::ryByThickness on the design state `s` (by NormIndex and SechType): Ry
+// becomes the Ry of the range of SteelName that holds Tst; a thickness outside
+// the grade leaves Ry. A steel without a rule (a typed-in Ry) changes nothing.
+// Returns whether the thickness lies within the grade.
+bool applyAutomaticThicknessRule(DesignState& s);

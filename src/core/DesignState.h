@@ -1,7 +1,10 @@
 #pragma once
-// All working data of the member being designed: one record for the whole
-// process, read and written by every window, the calculation routines and the
-// report writers. Nothing is saved; each run starts from the defaults below.
+// All working data of one member being designed, as a value. The main window
+// owns the member of its windows (MemberWorkflow); the batch and the project
+// window design each member on a value of their own. The steps, windows and
+// routines that read or write a member are handed its state; none reaches a
+// state of its own accord. Nothing is saved; a state starts from the defaults
+// below.
 //
 // Units: forces kN; lengths mm; radii of gyration and centroid distances cm;
 // areas cm²; stresses, Ry and E MPa; plate thicknesses mm; masses kg.
@@ -43,9 +46,6 @@ enum LandaTypeCode : std::uint8_t {
     LandaTension = 5,     // tension: LandaU holds the chosen value
     LandaTypedIn = 66     // compression limit typed in by the user
 };
-
-// What follows when the results window closes other than by "Продолжить".
-enum RezActionCode : std::uint8_t { RezNextMember = 0, RezNothing = 1, RezSectionTypes = 2 };
 
 struct DesignState {
     // Member input
@@ -104,17 +104,4 @@ struct DesignState {
     double Alfa = 0;  // α held within [0.5, 1.0]
     double Sigma = 0; // MPa
     double Delta = 0; // deviation, %
-
-    // Workflow flags
-    bool NewProject = true;
-    bool AppendReport = false;
-    bool NextStep = false;
-    std::uint8_t RezAction = RezNextMember;
-    bool TstOut = false;
 };
-
-// The one design state of the process.
-DesignState& designState();
-
-// Back to the load-time defaults (tests and a fresh start).
-void resetDesignState();

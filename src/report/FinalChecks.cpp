@@ -3,7 +3,6 @@
 #include "calc/RodCalc.h"
 #include "core/DesignState.h"
 
-void finalSlendernessCheck(bool tension) {
-    DesignState& ds = designState();
+void finalSlendernessCheck(DesignState& ds, bool tension) {
     storeSlendernessCheck(ds, calc::slendernessCheck(sectionCheckInput(ds, tension)), tension);
 }

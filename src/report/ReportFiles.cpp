@@ -10,19 +10,6 @@
 
 namespace {
 
-struct ReportStore {
-    QStringList lines = QStringList(report::kMemberLineCount);
-    // Writers of the current save already done: a save that failed is
-    // repeated from the writer that failed. Rebuilding the lines starts over.
-    int saveStepsDone = 0;
-    bool saveAppends = false;
-};
-
-ReportStore& store() {
-    static ReportStore instance;
-    return instance;
-}
-
 // Member lines from `first` to the last but one (the last is never written).
 QStringList memberLinesFrom(const QStringList& lines, int first) {
     return lines.mid(first, lines.size() - 1 - first);
@@ -71,55 +58,37 @@ WriteResult saveMember(const DesignState& s, const QStringList& lines, bool comp
 
 } // namespace report
 
-const QStringList& ReportLines() {
-    return store().lines;
+QStringList Rez_to_Report(const DesignState& s, bool compression) {
+    return report::memberLines(s, compression, localChecksOf(s, !compression));
 }
 
-void Rez_to_Report(bool compression) {
-    const DesignState& s = designState();
-    store().lines = report::memberLines(s, compression, localChecksOf(s, !compression));
-    store().saveStepsDone = 0;
+MemberReport::MemberReport() : lines_(report::kMemberLineCount) {}
+
+void MemberReport::setLines(QStringList lines) {
+    lines_ = std::move(lines);
+    saveStepsDone_ = 0;
 }
 
-WriteResult Report_New() {
-    return report::writeReportNew(designState(), store().lines);
-}
-
-WriteResult Report_Add() {
-    return report::writeReportAdd(designState(), store().lines);
-}
-
-WriteResult Table_New() {
-    return report::writeTableNew(designState());
-}
-
-WriteResult Table_Add(bool compression) {
-    return report::writeTableAdd(designState(), compression);
-}
-
-WriteResult saveMemberResults(bool compression) {
-    ReportStore& st = store();
-    const bool appends = designState().AppendReport;
-    if (appends != st.saveAppends) {
-        st.saveAppends = appends;
-        st.saveStepsDone = 0;
+WriteResult MemberReport::save(const DesignState& s, bool compression, bool append) {
+    if (append != saveAppends_) {
+        saveAppends_ = append;
+        saveStepsDone_ = 0;
     }
-    const auto tableAdd = [compression] { return Table_Add(compression); };
+    const auto reportNew = [&] { return report::writeReportNew(s, lines_); };
+    const auto reportAdd = [&] { return report::writeReportAdd(s, lines_); };
+    const auto tableNew = [&] { return report::writeTableNew(s); };
+    const auto tableAdd = [&] { return report::writeTableAdd(s, compression); };
     const std::vector<std::function<WriteResult()>> steps =
-        appends ? std::vector<std::function<WriteResult()>>{Report_Add, tableAdd}
-                : std::vector<std::function<WriteResult()>>{Report_New, Table_New, tableAdd};
+        append ? std::vector<std::function<WriteResult()>>{reportAdd, tableAdd}
+               : std::vector<std::function<WriteResult()>>{reportNew, tableNew, tableAdd};
 
-    for (int i = st.saveStepsDone; i < int(steps.size()); ++i) {
+    for (int i = saveStepsDone_; i < int(steps.size()); ++i) {
         const WriteResult result = steps[std::size_t(i)]();
         if (!result.ok()) {
-            st.saveStepsDone = i;
+            saveStepsDone_ = i;
             return result;
         }
     }
-    st.saveStepsDone = 0;
+    saveStepsDone_ = 0;
     return {};
-}
-
-void resetReportLines() {
-    store() = ReportStore();
 }

@@ -7,8 +7,9 @@
 // the I/O error text for the error box (WriteResult::error).
 //
 // The writers take the design state and the member's report lines they write;
-// the routines by the traced names (Report_New, …, saveMemberResults) write
-// those of the windows' design state and of ReportLines.
+// nothing here holds a member of its own. A member's lines are a value its
+// caller owns (Rez_to_Report); the results window keeps those it shows in a
+// MemberReport, which also remembers how far a failed save came.
 
 #include "common/FileWriter.h"
 
@@ -43,39 +44,36 @@ WriteResult saveMember(const DesignState& s, const QStringList& lines, bool comp
 
 } // namespace report
 
-// The member's report lines (report::memberLines), as Rez_to_Report last built them
-// (all empty before the first build).
-const QStringList& ReportLines();
+// The member's report lines (report::memberLines) for the design state `s`,
+// with the local checks of its section. Built each time the results window is
+// filled, after the final slenderness check, so that LandaX, LandaY and LandaU
+// are current. `compression` is the member input dialog's choice. Line 4 is
+// the "Стержень сжат" / "Стержень растянут" text.
+QStringList Rez_to_Report(const DesignState& s, bool compression);
 
-// Rebuilds ReportLines from the design state, with the local checks of its
-// section. Called each time the results window is filled, after the final
-// slenderness check, so that LandaX, LandaY and LandaU are current. `compression` is the member
-// input dialog's choice. ReportLines()[4] is the "Стержень сжат" / "Стержень растянут" text.
-void Rez_to_Report(bool compression);
+// The report lines of the member a results window shows, and the save of them.
+class MemberReport {
+public:
+    // All lines empty before the first member.
+    MemberReport();
 
-// Creates the report file anew (an existing file is emptied): the title block
-// and ReportLines but the last.
-WriteResult Report_New();
+    // The member's lines (Rez_to_Report); a save starts over with them.
+    void setLines(QStringList lines);
+    const QStringList& lines() const { return lines_; }
 
-// Appends ReportLines from 1 but the last to the report file. A file that does not exist
-// yet (a member continued without saving the one before, a new file name in
-// the passport) is created by Report_New with its title block. An existing file
-// that cannot be opened for appending is reported and left as it is.
-WriteResult Report_Add();
+    // "Сохранить..." of the lines for the design state `s`: with `append`
+    // false writeReportNew, writeTableNew, writeTableAdd; with `append` true
+    // writeReportAdd, writeTableAdd (a missing file is created with its title
+    // block or head). The first failure stops the save and is returned. A
+    // repeated save of the same lines after a failure goes on from the writer
+    // that failed, so a member already appended to the report is not appended
+    // twice.
+    WriteResult save(const DesignState& s, bool compression, bool append);
 
-// Creates the table file anew: the title block and the ruled head.
-WriteResult Table_New();
-
-// Appends the member's three table lines; a missing table file is first
-// created by Table_New, so a row never lacks its head.
-WriteResult Table_Add(bool compression);
-
-// "Сохранить...": with AppendReport false Report_New, Table_New, Table_Add;
-// with AppendReport true Report_Add, Table_Add. The first failure stops the
-// save and is returned. A repeated save of the same lines after a failure
-// goes on from the writer that failed, so a member already appended to the
-// report is not appended twice. The design state's flags are not changed.
-WriteResult saveMemberResults(bool compression);
-
-// Back to the state at load (tests).
-void resetReportLines();
+private:
+    QStringList lines_;
+    // Writers of the current save already done: a save that failed is
+    // repeated from the writer that failed. New lines start over.
+    int saveStepsDone_ = 0;
+    bool saveAppends_ = false;
+};

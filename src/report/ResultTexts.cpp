@@ -82,8 +82,7 @@ void localCheckTexts(ResultTexts& t, const DesignState& s, bool compression) {
 
 } // namespace
 
-ResultTexts resultTexts(bool compression) {
-    const DesignState& s = designState();
+ResultTexts resultTexts(const DesignState& s, bool compression) {
     ResultTexts t;
     t.compression = compression;
     t.sechType = s.SechType;

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+struct DesignState;
+
 struct ResultTexts {
     QString label1, label2, label3, label4, label5, label6, label9, label10, label11;
     QString label16, label17, label18, label19, label20, label24, label25, label26, label27;
@@ -21,6 +23,6 @@ struct ResultTexts {
     bool localFails = false;
 };
 
-// The texts for the design state as it is; `compression` is the kind of force
-// chosen in the member input dialog.
-ResultTexts resultTexts(bool compression);
+// The texts for the design state `s` as it is; `compression` is the kind of
+// force chosen in the member input dialog.
+ResultTexts resultTexts(const DesignState& s, bool compression);

@@ -2,55 +2,57 @@
 
 #include "common/Modal.h"
 #include "common/StepContext.h"
-#include "core/DesignState.h"
+#include "core/MemberWorkflow.h"
 #include "report/FinalChecks.h"
 #include "report/ReportFiles.h"
 #include "report/ResultsWindow.h"
 #include "report/ResultTexts.h"
 
-ResultsSteps::ResultsSteps(StepContext& context, ResultsWindow& window)
-    : context_(context), window_(window) {}
+ResultsSteps::ResultsSteps(StepContext& context, MemberWorkflow& member, ResultsWindow& window)
+    : context_(context), member_(member), window_(window) {}
 
 void ResultsSteps::RunButtonClick() {
     Rez_to_Window();
 }
 
 void ResultsSteps::Rez_to_Window() {
-    DesignState& ds = designState();
-    if (!ds.SortOk) {
+    if (!member_.state.SortOk) {
         context_.setCommandEnabled(StepCommand::Results, false);
         return;
     }
     RezultWindow();
-    const int result = Modal::exec(window_);
-    if (result == ResultsWindow::ResultYes) {
-        context_.memberInput();
-        return;
-    }
-    switch (ds.RezAction) {
-    case RezNextMember:
+    Modal::exec(window_);
+    switch (window_.closeAction()) {
+    case ResultsWindow::CloseAction::NextMember:
+        // The next member is appended to the project's files.
+        member_.newProject = false;
+        member_.appendReport = true;
         context_.memberInput();
         break;
-    case RezSectionTypes:
+    case ResultsWindow::CloseAction::NewProject:
+        // The next member starts a project: the passport, new files.
+        member_.newProject = true;
+        member_.appendReport = false;
+        context_.memberInput();
+        break;
+    case ResultsWindow::CloseAction::SectionTypes:
         context_.sectionTypes();
         break;
-    default:
+    case ResultsWindow::CloseAction::Nothing:
         break; // "Отмена": the main window stays as it is
     }
 }
 
 void ResultsSteps::Rezult_Calculate() {
-    finalSlendernessCheck(context_.memberInTension());
+    finalSlendernessCheck(member_.state, context_.memberInTension());
 }
 
 void ResultsSteps::RezultWindow() {
     const bool compression = !context_.memberInTension();
     std::optional<ResultTexts> texts;
-    if (designState().SortOk) {
+    if (member_.state.SortOk) {
         Rezult_Calculate();
-        texts = resultTexts(compression);
+        texts = resultTexts(member_.state, compression);
     }
-    Rez_to_Report(compression);
-    // The second line as the report writes it ("Стержень сжат" / "растянут").
-    window_.showMember(compression, texts, ReportLines()[4]);
+    window_.showMember(compression, texts, Rez_to_Report(member_.state, compression));
 }

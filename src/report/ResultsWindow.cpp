@@ -3,7 +3,7 @@
 #include "catalogue/SectionSketch.h"
 #include "common/HelpKey.h"
 #include "common/Modal.h"
-#include "core/DesignState.h"
+#include "core/MemberWorkflow.h"
 #include "report/ReportFiles.h"
 #include "report/TextViewer.h"
 
@@ -50,7 +50,8 @@ QHBoxLayout* line(std::initializer_list<QWidget*> parts) {
 
 } // namespace
 
-ResultsWindow::ResultsWindow(QWidget* parent) : QDialog(parent) {
+ResultsWindow::ResultsWindow(const MemberWorkflow& member, QWidget* parent)
+    : QDialog(parent), member_(member) {
     setObjectName(QStringLiteral("TTextDialog"));
     setWindowTitle(QStringLiteral("Результаты подбора сечения стержня:"));
     HelpKey::bind(this, 10);
@@ -245,8 +246,11 @@ ResultsWindow::ResultsWindow(QWidget* parent) : QDialog(parent) {
 }
 
 void ResultsWindow::showMember(bool compression, const std::optional<ResultTexts>& texts,
-                               const QString& forceKindLine) {
+                               QStringList reportLines) {
     compression_ = compression;
+    report_.setLines(std::move(reportLines));
+    // The second line as the report writes it ("Стержень сжат" / "растянут").
+    const QString& forceKindLine = report_.lines()[4];
     if (texts) {
         const ResultTexts& t = *texts;
         for (int type = 1; type <= 9; ++type)
@@ -329,23 +333,17 @@ void ResultsWindow::BitBtn3Click() {
                                          "Результаты расчета при этом будут записаны в новый "
                                          "файл.")))
         return;
-    DesignState& ds = designState();
-    ds.NewProject = true;
-    ds.AppendReport = false;
-    ds.RezAction = RezNextMember;
+    closeAction_ = CloseAction::NewProject;
     done(QDialog::Rejected);
 }
 
 void ResultsWindow::BitBtn1Click() {
-    DesignState& ds = designState();
-    ds.NewProject = false;
-    ds.AppendReport = true;
-    ds.RezAction = RezNextMember;
+    closeAction_ = CloseAction::NextMember;
     done(ResultYes);
 }
 
 void ResultsWindow::BitBtn4Click() {
-    designState().RezAction = RezNothing;
+    closeAction_ = CloseAction::Nothing;
     done(QDialog::Rejected);
 }
 
@@ -354,13 +352,14 @@ void ResultsWindow::reject() {
 }
 
 void ResultsWindow::BitBtn2Click() {
-    designState().RezAction = RezSectionTypes;
+    closeAction_ = CloseAction::SectionTypes;
     done(ResultNo);
 }
 
 void ResultsWindow::SaveButtonClick() {
-    const bool createsFiles = !designState().AppendReport;
-    const WriteResult r = saveMemberResults(compression_);
+    const bool appends = member_.appendReport;
+    const bool createsFiles = !appends;
+    const WriteResult r = report_.save(member_.state, compression_, appends);
     if (!r.ok()) {
         // The rest of the save is skipped; the button stays enabled so that
         // the save can be repeated once the cause is removed.
@@ -375,9 +374,9 @@ void ResultsWindow::SaveButtonClick() {
 }
 
 void ResultsWindow::SpeedButton1Click() {
-    TextViewer::open(this, designState().FileName.str());
+    TextViewer::open(this, member_.state.FileName.str());
 }
 
 void ResultsWindow::BitTabClick() {
-    TextViewer::open(this, designState().TabFileName);
+    TextViewer::open(this, member_.state.TabFileName);
 }

@@ -3,10 +3,13 @@
 // TTextDialog): the member's data, the chosen section and the checks of the
 // design code, the saving of the report and the table, and the way on (next
 // member, new project, back to the section types). The results steps give it
-// the texts it shows (report/ResultTexts.h); how it was left is its result.
+// the texts and the report lines it shows (report/ResultTexts.h,
+// Rez_to_Report); it saves them for the main window's member, and says how it
+// was left (closeAction) without changing the member.
 // Its controls keep the names of the form: Label1 … Label35, StaticText1,
 // Image1 … Image9, BitBtn1 … BitBtn4, SaveButton, SpeedButton1, BitTab.
 
+#include "report/ReportFiles.h"
 #include "report/ResultTexts.h"
 
 #include <optional>
@@ -17,6 +20,7 @@ class QLabel;
 class QPushButton;
 class QToolButton;
 class SectionSketch;
+struct MemberWorkflow;
 
 class ResultsWindow : public QDialog {
     Q_OBJECT
@@ -24,13 +28,28 @@ public:
     // How the window was left (besides Rejected for "Отмена" and "&Сначала").
     enum Result { ResultYes = 10, ResultNo = 11 };
 
-    explicit ResultsWindow(QWidget* parent = nullptr);
+    // What follows the window, by the button that closed it.
+    enum class CloseAction {
+        NextMember,   // "Продолжить": the next member of the project
+        NewProject,   // "&Сначала": the next member starts a new project
+        Nothing,      // "Отмена", Esc: the main window stays as it is
+        SectionTypes, // back to the section types for the same member
+    };
+
+    // The window saves the member of `member` (its state, and whether the
+    // project's files are appended to), which it reads while it lives.
+    explicit ResultsWindow(const MemberWorkflow& member, QWidget* parent = nullptr);
 
     // Shows a member: the texts of its section and checks (none when no
-    // section is taken: the texts stay as they were), and the line of the
-    // kind of force. `compression` is what "Сохранить..." writes.
+    // section is taken: the texts stay as they were), and its report lines
+    // (Rez_to_Report), of which line 4, the kind of force, is shown too.
+    // `compression` and the lines are what "Сохранить..." writes.
     void showMember(bool compression, const std::optional<ResultTexts>& texts,
-                    const QString& forceKindLine);
+                    QStringList reportLines);
+    // The report lines shown last.
+    const QStringList& reportLines() const { return report_.lines(); }
+    // How the window was closed last.
+    CloseAction closeAction() const { return closeAction_; }
     // "Сохранить..." enabled again (a member stored, a section taken).
     void allowSave();
     // A new project: "Просмотр" and "Таблица" disabled until its first save.
@@ -52,6 +71,9 @@ private:
     // Every label cleared (the texts that showMember fills).
     void clearResults();
 
+    const MemberWorkflow& member_;
+    MemberReport report_;
+    CloseAction closeAction_ = CloseAction::NextMember;
     bool compression_ = false;
 
     QLabel* Label1;          // member name

@@ -5,8 +5,7 @@
 #include "common/TextToReal.h"
 #include "core/DesignState.h"
 
-QStringList crossRadiusColumn(double force) {
-    DesignState& ds = designState();
+QStringList crossRadiusColumn(DesignState& ds, double force) {
     ds.Tfas = Fas_Tolsh(force);
     return crossRadiusTexts(ds.Tfas);
 }
@@ -42,12 +41,17 @@ std::array<GussetTableRow, calc::kGussetTableRows> gussetTable() {
 
 const std::array<GussetTableRow, calc::kGussetTableRows> kGussetTable = gussetTable();
 
-double computeRequiredArea(bool tension) {
-    DesignState& ds = designState();
-    if (tension)
-        Atr_Rast(ds.Nforce, ds.Ry, ds.GammaN, ds.GammaC, ds.Atr);
-    else
-        Atr_Sgat(ds.NormIndex, ds.CurveType, ds.Nforce, ds.Ry, ds.GammaN, ds.GammaC, ds.Atr);
+double computeRequiredArea(DesignState& ds, bool tension) {
+    if (tension) {
+        ds.Atr = Atr_Rast(ds.Nforce, ds.Ry, ds.GammaN, ds.GammaC);
+    } else {
+        const calc::RequiredArea r =
+            Atr_Sgat(ds.NormIndex, ds.CurveType, ds.Nforce, ds.Ry, ds.GammaN, ds.GammaC, ds.Gibkost,
+                     double(ds.ModulE), ds.Fi);
+        ds.LandaUsl = r.phi.lambdaBar;
+        ds.Fi = r.fi;
+        ds.Atr = r.area;
+    }
     return ds.Atr;
 }
 
@@ -67,8 +71,7 @@ QString takenSectionQuestion(const calc::StressCheck& check, double ryGammaC, bo
     return {};
 }
 
-QString checkTakenSection(bool tension) {
-    DesignState& ds = designState();
+QString checkTakenSection(DesignState& ds, bool tension) {
     const calc::StressCheck check = calc::stressCheck(sectionCheckInput(ds, tension));
     storeStressCheck(ds, check, tension);
     ds.Delta = check.delta;

@@ -18,13 +18,15 @@
 #include <QString>
 #include <QStringList>
 
+struct DesignState;
+
 // ---- Crossed equal angles ------------------------------------------------
 
 using calc::crossRadius;
 
 // The cross radii of the abridged equal-angle grid for the gusset of `force`
-// (crossRadiusTexts); stores that gusset's thickness in Tfas.
-QStringList crossRadiusColumn(double force);
+// (crossRadiusTexts); stores that gusset's thickness in s.Tfas.
+QStringList crossRadiusColumn(DesignState& s, double force);
 
 // ---- Gusset plate ----------------------------------------------------------
 
@@ -46,9 +48,9 @@ extern const std::array<GussetTableRow, calc::kGussetTableRows> kGussetTable;
 
 // ---- Required area --------------------------------------------------------
 
-// Atr by tension (Atr_Rast) or compression (Atr_Sgat, which also sets Fi),
-// from the design state; stores Atr.
-double computeRequiredArea(bool tension);
+// Atr by tension (Atr_Rast) or compression (Atr_Sgat, which also sets Fi and
+// LandaUsl), from the design state `s`; stores Atr.
+double computeRequiredArea(DesignState& s, bool tension);
 
 // "Aтр. уголка = 3.45 см^2" and the like: the number (Atr or Atr/2) in
 // general form cut to 7 characters.
@@ -61,7 +63,7 @@ QString requiredAreaText(const QString& prefix, double area);
 // in compression λmax over λu.
 QString takenSectionQuestion(const calc::StressCheck& check, double ryGammaC, bool tension);
 
-// calc::stressCheck on the design state: stores Sigma, Delta and, in
+// calc::stressCheck on the design state `s`: stores Sigma, Delta and, in
 // compression, LandaX, LandaY, LandaMax, Fi, Alfa, LandaU; returns the
 // question.
-QString checkTakenSection(bool tension);
+QString checkTakenSection(DesignState& s, bool tension);

@@ -24,10 +24,10 @@ constexpr int kSquareTab = 4;
 constexpr int kRectTab = 5;
 } // namespace
 
-SelectionSteps::SelectionSteps(StepContext& context, SectionTypeChooser& chooser,
-                               CatalogueWindow& catalogue, GussetDialog& gusset,
-                               RyByThicknessDialog& ryByThickness)
-    : context_(context), chooser_(chooser), catalogue_(catalogue), gusset_(gusset),
+SelectionSteps::SelectionSteps(StepContext& context, DesignState& state,
+                               SectionTypeChooser& chooser, CatalogueWindow& catalogue,
+                               GussetDialog& gusset, RyByThicknessDialog& ryByThickness)
+    : context_(context), state_(state), chooser_(chooser), catalogue_(catalogue), gusset_(gusset),
       ryByThickness_(ryByThickness) {
     // What the catalogue window needs of the workflow for its automatic verdicts.
     catalogue_.isAutoMode = [this] { return context_.automaticMode(); };
@@ -40,7 +40,7 @@ SelectionSteps::SelectionSteps(StepContext& context, SectionTypeChooser& chooser
 // ---- The section type and the selection loop ----------------------------------
 
 void SelectionSteps::SechenButtonClick() {
-    designState().SortVariant = SortDefault;
+    state_.SortVariant = SortDefault;
     catalogue_.syncWithDesignState(); // abridged lists
     context_.setCommandHint(StepCommand::Pipes, catalogue_.tabCaption(kPipesTab));
     CangeSechen();
@@ -52,7 +52,7 @@ void SelectionSteps::CangeSechen() {
 }
 
 void SelectionSteps::writeRequiredAreaTexts() {
-    const double atr = designState().Atr;
+    const double atr = state_.Atr;
     // Latin "A" here, as the selection loop has always written it.
     const QString angle = requiredAreaText(QStringLiteral("Aтр. уголка = "), atr / 2);
     const QString whole = requiredAreaText(QStringLiteral("Aтр = "), atr);
@@ -63,7 +63,7 @@ void SelectionSteps::writeRequiredAreaTexts() {
 }
 
 void SelectionSteps::LoadSortament() {
-    DesignState& ds = designState();
+    DesignState& ds = state_;
     context_.allowSavingResults();
     if (ds.SechType == SechEqualAnglesT || ds.SechType == SechUnequalAnglesShortLegs ||
         ds.SechType == SechUnequalAnglesLongLegs)
@@ -72,7 +72,7 @@ void SelectionSteps::LoadSortament() {
     if (context_.automaticMode())
         context_.setCommandEnabled(StepCommand::Gusset, false);
     for (;;) {
-        computeRequiredArea(context_.memberInTension());
+        computeRequiredArea(ds, context_.memberInTension());
         writeRequiredAreaTexts();
         Modal::exec(catalogue_);
         if (!ds.SortOk)
@@ -80,7 +80,7 @@ void SelectionSteps::LoadSortament() {
         if (Squewa() != 1)
             break;
     }
-    if (context_.automaticMode() && ds.TstOut) {
+    if (context_.automaticMode() && thicknessOutsideGrade_) {
         context_.setCommandEnabled(StepCommand::Results, false);
         return;
     }
@@ -89,16 +89,16 @@ void SelectionSteps::LoadSortament() {
 }
 
 int SelectionSteps::Squewa() {
-    DesignState& ds = designState();
+    DesignState& ds = state_;
     if (!ds.SortOk)
         return 2;
     Ry_New();
-    if (context_.automaticMode() && ds.TstOut) {
+    if (context_.automaticMode() && thicknessOutsideGrade_) {
         context_.setCommandEnabled(StepCommand::Results, false);
         return 2;
     }
     context_.setCommandEnabled(StepCommand::Results, true);
-    const QString question = checkTakenSection(context_.memberInTension());
+    const QString question = checkTakenSection(ds, context_.memberInTension());
     int result = 2;
     if (!question.isEmpty() && Modal::ask(context_.parentWindow(), question))
         result = 1;
@@ -112,8 +112,7 @@ namespace {
 
 // Compares the thickness with the grade's bounds and says so when outside;
 // returns OutOfRange.
-bool Ry_Sravnenie(QWidget* parent, double thickness, double min, double max) {
-    const QString steel = designState().SteelName;
+bool Ry_Sravnenie(QWidget* parent, const QString& steel, double thickness, double min, double max) {
     if (thickness < min) {
         Modal::inform(parent, thicknessBelowMinText(thickness, min, steel));
         return true;
@@ -142,9 +141,8 @@ int gradeTab(const QString& steel) {
 // One pass over the ranges of the confirmed grade: a range that holds Tst sets
 // Ry; a checked range that does not hold it is rejected with its message.
 // Returns false when the user must choose again.
-bool acceptConfirmedRange(QWidget* parent, const RyByThicknessDialog& dialog, int grade,
-                          const SteelThicknessRule& rule) {
-    DesignState& ds = designState();
+bool acceptConfirmedRange(DesignState& ds, QWidget* parent, const RyByThicknessDialog& dialog,
+                          int grade, const SteelThicknessRule& rule) {
     const int count = int(rule.ranges.size());
     for (int i = 0; i < count; ++i) {
         const ThicknessRange& r = rule.ranges[std::size_t(i)];
@@ -169,7 +167,7 @@ bool acceptConfirmedRange(QWidget* parent, const RyByThicknessDialog& dialog, in
 } // namespace
 
 void SelectionSteps::confirmSp16RowByThickness() {
-    DesignState& ds = designState();
+    DesignState& ds = state_;
     QWidget* parent = context_.parentWindow();
     const QString steel = ds.SteelName;
     if (steel.isEmpty()) {
@@ -226,7 +224,7 @@ void SelectionSteps::confirmSp16RowByThickness() {
 }
 
 void SelectionSteps::confirmRangeByThickness() {
-    const DesignState& ds = designState();
+    const DesignState& ds = state_;
     if (ds.NormIndex == calc::CodeSp16) {
         confirmSp16RowByThickness();
         return;
@@ -242,10 +240,11 @@ void SelectionSteps::confirmRangeByThickness() {
         if (grade < 0)
             break; // no tab: nothing to confirm, Ry stays
         const SteelThicknessRule& rule = steelThicknessRules()[std::size_t(grade)];
-        outOfRange = Ry_Sravnenie(parent, ds.Tst, rule.minThickness(), rule.maxThickness());
+        outOfRange =
+            Ry_Sravnenie(parent, ds.SteelName, ds.Tst, rule.minThickness(), rule.maxThickness());
         if (outOfRange)
             break;
-        if (acceptConfirmedRange(parent, ryByThickness_, grade, rule))
+        if (acceptConfirmedRange(state_, parent, ryByThickness_, grade, rule))
             break;
     }
     if (outOfRange)
@@ -253,22 +252,22 @@ void SelectionSteps::confirmRangeByThickness() {
 }
 
 void SelectionSteps::Ry_New() {
-    DesignState& ds = designState();
+    DesignState& ds = state_;
     // The modes as the step begins (a thickness outside the grade leads back
     // to the section type step before the automatic rule is looked at).
     const bool stepByStep = context_.stepByStepMode();
     const bool automatic = context_.automaticMode();
     if (stepByStep)
         confirmRangeByThickness();
-    ds.TstOut = false;
-    if (automatic && !applyAutomaticThicknessRule())
+    thicknessOutsideGrade_ = automatic && !applyAutomaticThicknessRule(ds);
+    if (thicknessOutsideGrade_)
         Modal::inform(context_.parentWindow(), thicknessOutOfGradeText(ds.SteelName));
 }
 
 // ---- The gusset step --------------------------------------------------------------
 
 bool SelectionSteps::Fas_Change() {
-    DesignState& ds = designState();
+    DesignState& ds = state_;
     const LatticeForce lattice = context_.latticeForce();
     const std::optional<double> force = gussetForce(lattice.given, lattice.text, ds.Nforce);
     if (!force) {
@@ -310,10 +309,10 @@ void SelectionSteps::FasonkaButtonClick() {
 
 // One catalogue tab, opened directly by its tool button.
 void SelectionSteps::selectOnTab(int pageIndex, const QString& prefix, bool angleArea) {
-    DesignState& ds = designState();
+    DesignState& ds = state_;
     for (;;) {
         catalogue_.showOnlyTab(pageIndex);
-        computeRequiredArea(context_.memberInTension());
+        computeRequiredArea(ds, context_.memberInTension());
         catalogue_.setRequiredArea(pageIndex,
                                    requiredAreaText(prefix, angleArea ? ds.Atr / 2 : ds.Atr));
         Modal::exec(catalogue_);
@@ -325,7 +324,7 @@ void SelectionSteps::selectOnTab(int pageIndex, const QString& prefix, bool angl
     }
     // A section outside the steel's thicknesses has no valid Ry: the
     // automatic selection ends here, as it does in the selection loop.
-    if (context_.automaticMode() && ds.TstOut)
+    if (context_.automaticMode() && thicknessOutsideGrade_)
         return;
     context_.showResults();
 }
@@ -358,13 +357,13 @@ void SelectionSteps::RoundButtonClick() {
 // ---- Catalogue variants of the drop-down --------------------------------------------
 
 void SelectionSteps::N8509931Click() {
-    designState().SortVariant = SortEqualAngles8509; // the full list
+    state_.SortVariant = SortEqualAngles8509; // the full list
     LoadUgol1();
     LoadSortament();
 }
 
 void SelectionSteps::pipeVariant(int variant) {
-    DesignState& ds = designState();
+    DesignState& ds = state_;
     ds.SortVariant = std::uint8_t(variant);
     ds.CurveType = 1;
     LoadRound(); // shows the pipe tab with the variant's grid and caption
@@ -418,17 +417,19 @@ void SelectionSteps::enableFamilyButton(Family family, bool gussetEnabled) {
 }
 
 void SelectionSteps::writeRequiredRadii(int pageIndex, const char* xPrefix, const char* yPrefix) {
-    DesignState& ds = designState();
+    DesignState& ds = state_;
     const double lambda = context_.memberInTension() ? ds.LandaU : ds.Gibkost;
     // With the lengths the check takes (crossed angles: the larger for both).
     const calc::Lengths lengths = calc::slendernessLengths(ds.SechType, ds.Lx, ds.Ly);
-    Radius_Tr(lengths.x, lengths.y, lambda, ds.ixTr, ds.iyTr);
+    const calc::Radii required = Radius_Tr(lengths.x, lengths.y, lambda);
+    ds.ixTr = required.x;
+    ds.iyTr = required.y;
     catalogue_.showRequiredRadii(pageIndex, requiredRadiusText(QString::fromUtf8(xPrefix), ds.ixTr),
                                  requiredRadiusText(QString::fromUtf8(yPrefix), ds.iyTr));
 }
 
 void SelectionSteps::loadTees(GridList list) {
-    DesignState& ds = designState();
+    DesignState& ds = state_;
     ds.SechType = SechTee;
     ds.CurveType = 3;
     catalogue_.loadTees(list);
@@ -450,7 +451,7 @@ void SelectionSteps::LoadTavrSh() {
 }
 
 void SelectionSteps::LoadRound() {
-    DesignState& ds = designState();
+    DesignState& ds = state_;
     ds.SechType = SechPipe;
     ds.CurveType = 1;
     enableFamilyButton(Family::Round, false);
@@ -459,7 +460,7 @@ void SelectionSteps::LoadRound() {
 }
 
 void SelectionSteps::LoadProf1() {
-    DesignState& ds = designState();
+    DesignState& ds = state_;
     ds.SechType = SechSquareHollow;
     ds.CurveType = 1;
     enableFamilyButton(Family::Prof1, false);
@@ -468,7 +469,7 @@ void SelectionSteps::LoadProf1() {
 }
 
 void SelectionSteps::LoadUgol1() {
-    DesignState& ds = designState();
+    DesignState& ds = state_;
     ds.SechType = SechEqualAnglesT;
     ds.CurveType = 3;
     enableFamilyButton(Family::Ugol1, true);
@@ -478,7 +479,7 @@ void SelectionSteps::LoadUgol1() {
 }
 
 void SelectionSteps::equalAnglesCrossed() {
-    DesignState& ds = designState();
+    DesignState& ds = state_;
     ds.SechType = SechEqualAnglesCross;
     ds.CurveType = 2;
     // The gusset of the member's force sets the cross radii (column 7 of the
@@ -491,7 +492,7 @@ void SelectionSteps::equalAnglesCrossed() {
 }
 
 void SelectionSteps::unequalAngles(int sechType) {
-    DesignState& ds = designState();
+    DesignState& ds = state_;
     ds.SechType = std::uint16_t(sechType);
     ds.CurveType = 3;
     enableFamilyButton(Family::Ugol2, true);
@@ -501,7 +502,7 @@ void SelectionSteps::unequalAngles(int sechType) {
 }
 
 void SelectionSteps::rectangular(int sechType) {
-    DesignState& ds = designState();
+    DesignState& ds = state_;
     ds.SechType = std::uint16_t(sechType);
     ds.CurveType = 1;
     enableFamilyButton(Family::Prof2, false);
@@ -511,10 +512,10 @@ void SelectionSteps::rectangular(int sechType) {
 }
 
 void SelectionSteps::roundPipesAbridged() {
-    designState().CurveType = 1;
+    state_.CurveType = 1;
     // The abridged list: the pipe tab then shows, evaluates and the report
     // describes it, whatever variant the main window's menu chose before.
-    designState().SortVariant = SortDefault;
+    state_.SortVariant = SortDefault;
     LoadRound();
     context_.setCommandHint(StepCommand::Pipes, catalogue_.tabCaption(kPipesTab));
 }

@@ -5,7 +5,8 @@
 // selection loop with the check after a row is taken, the gusset step and the
 // Ry-by-thickness step. Owned by the main window, whose slots of these names
 // delegate here; it drives the chooser, the catalogue, gusset and Ry windows
-// and reaches the main window only through its StepContext.
+// and reaches the main window only through its StepContext. It works on the
+// main window's member, whose design state it is handed.
 
 #include "catalogue/GridCells.h"
 #include "selection/SectionTypeChooser.h"
@@ -16,11 +17,13 @@ class CatalogueWindow;
 class GussetDialog;
 class RyByThicknessDialog;
 class StepContext;
+struct DesignState;
 
 class SelectionSteps {
 public:
-    SelectionSteps(StepContext& context, SectionTypeChooser& chooser, CatalogueWindow& catalogue,
-                   GussetDialog& gusset, RyByThicknessDialog& ryByThickness);
+    SelectionSteps(StepContext& context, DesignState& state, SectionTypeChooser& chooser,
+                   CatalogueWindow& catalogue, GussetDialog& gusset,
+                   RyByThicknessDialog& ryByThickness);
 
     // ---- The section type and the selection loop ----
     void SechenButtonClick(); // the section type step from the start (abridged lists)
@@ -57,6 +60,11 @@ public:
     void LoadProf1();  // square hollow sections
     void LoadUgol1();  // equal angles paired in a T
 
+    // Whether the last Ry step found the rolled thickness of the section taken
+    // outside the steel's grade in the automatic mode (its Ry then is not
+    // valid, and the automatic selection ends without results).
+    bool thicknessOutsideGrade() const { return thicknessOutsideGrade_; }
+
     // What a button of the chooser fixes: the section type and curve, the
     // catalogue button, the catalogue window and the required radii.
     void choose(SectionTypeChooser::Choice choice);
@@ -88,8 +96,10 @@ private:
     void confirmSp16RowByThickness();
 
     StepContext& context_;
+    DesignState& state_;
     SectionTypeChooser& chooser_;
     CatalogueWindow& catalogue_;
     GussetDialog& gusset_;
     RyByThicknessDialog& ryByThickness_;
+    bool thicknessOutsideGrade_ = false;
 };

@@ -1,5 +1,6 @@
 #include "PhiCalculatorWindow.h"
 
+#include "calc/Phi.h"
 #include "calc/RodCalc.h"
 #include "common/Modal.h"
 #include "common/NumberFormat.h"
@@ -242,7 +243,7 @@ void PhiCalculatorWindow::BitBtn1Click() {
 }
 
 bool PhiCalculatorWindow::Fi() {
-    const double lambdaBar = conditionalSlenderness(Ry_, Landa_);
+    const double lambdaBar = calc::conditionalSlenderness(Ry_, Landa_, calc::kSteelE);
     if (!(lambdaBar > 0)) {
         Modal::inform(this, QStringLiteral("Коэффициент φ не определен: гибкость λ и расчетное "
                                            "сопротивление Ry должны быть больше нуля.\n"
@@ -252,7 +253,7 @@ bool PhiCalculatorWindow::Fi() {
     double fi = Fi_;
     if (ComboBox2->currentIndex() == CodeSNiP) {
         if (lambdaBar < kSnipPole)
-            Fi_SNiP(Ry_, Landa_, fi);
+            fi = Fi_SNiP(Ry_, Landa_, calc::kSteelE).value_or(fi);
         if (!(lambdaBar < kSnipPole && fi > 0 && fi <= 1)) {
             Modal::inform(
                 this, QStringLiteral("Коэффициент φ по СНиП II-23-81* не определен: при условной "
@@ -263,9 +264,9 @@ bool PhiCalculatorWindow::Fi() {
             return false;
         }
     } else if (ComboBox2->currentIndex() == CodeSP16) {
-        Fi_SP16(ComboBox3->currentIndex() + 1, Ry_, Landa_, fi);
+        fi = Fi_SP16(ComboBox3->currentIndex() + 1, Ry_, Landa_, calc::kSteelE);
     } else {
-        Fi_SP(ComboBox3->currentIndex() + 1, Ry_, Landa_, fi);
+        fi = Fi_SP(ComboBox3->currentIndex() + 1, Ry_, Landa_, calc::kSteelE);
     }
     Fi_ = fi;
     showResult(Fi_);
@@ -273,9 +274,7 @@ bool PhiCalculatorWindow::Fi() {
 }
 
 void PhiCalculatorWindow::Fie(int kind) {
-    double fie = 0;
-    Fie_Calc(kind, Mef_, LanX_, fie);
-    showResult(fie);
+    showResult(Fie_Calc(kind, Mef_, LanX_));
 }
 
 void PhiCalculatorWindow::showResult(double value) {

@@ -95,7 +95,7 @@ int main(int argc, char* argv[]) {
 
     // The selection windows for a compressed member of 250 kN, 2850 mm.
     automatic->trigger();
-    DesignState& ds = designState();
+    DesignState& ds = window.member().state;
     ds.Nazvanie = QStringLiteral("В1 (верхний пояс)");
     ds.Nforce = 250;
     ds.Lgeom = ds.Lx = ds.Ly = 2850;
@@ -111,7 +111,7 @@ int main(int argc, char* argv[]) {
     window.selection().LoadUgol1();
     ds.Tfas = 8;
     catalogue->syncWithDesignState(); // the pair radii for the 8 mm gusset
-    computeRequiredArea(false);
+    computeRequiredArea(ds, false);
     catalogue->setRequiredArea(0, requiredAreaText(QStringLiteral("Aтр. уголка = "), ds.Atr / 2));
     StringGrid* equalAngles = child<StringGrid>(catalogue, "StringGrid1");
     equalAngles->setRow(30);
@@ -122,7 +122,7 @@ int main(int argc, char* argv[]) {
                            QStringLiteral("C245"));
     save(ryByThickness, folder, QStringLiteral("ry-by-thickness.png"));
     ryByThickness->hide();
-    checkTakenSection(false);
+    checkTakenSection(ds, false);
     window.RezultWindow();
     save(results, folder, QStringLiteral("results.png"));
     results->hide();
@@ -143,7 +143,7 @@ int main(int argc, char* argv[]) {
     ds.iy = 4.61;
     ds.Tst = 13.5;
     ds.Mass = 133.5;
-    checkTakenSection(false);
+    checkTakenSection(ds, false);
     window.RezultWindow();
     save(results, folder, QStringLiteral("results-local.png"));
     results->hide();

@@ -139,14 +139,14 @@ TEST_F(ProjectMemberTest, ASaveAddsToTheProjectsFilesWhereTheyExist) {
     modal.always(QStringLiteral("TTextDialog"), [](QDialog& d) { return press(d, "BitBtn4"); });
     doubleClick(project, kUpperChord2);
     EXPECT_EQ(ds().FileName.str(), QStringLiteral("Ferma18.txt"));
-    EXPECT_FALSE(ds().AppendReport);
+    EXPECT_FALSE(workflow().appendReport);
 
     for (const char* name : {"Ferma18.txt", "Ferma18_Tab.txt"}) {
         QFile file(QString::fromLatin1(name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
     doubleClick(project, kUpperChord2);
-    EXPECT_TRUE(ds().AppendReport);
+    EXPECT_TRUE(workflow().appendReport);
 }
 
 // A project under SP 16.13330.2017 puts the windows under it: the member's

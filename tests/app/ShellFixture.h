@@ -10,8 +10,10 @@
 #include "app/Startup.h"
 #include "Child.h"
 #include "common/StringGrid.h"
-#include "core/DesignState.h"
+#include "core/MemberWorkflow.h"
+#include "report/ResultsWindow.h"
 #include "ScriptedModal.h"
+#include "selection/SelectionSteps.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -30,7 +32,6 @@ protected:
         ASSERT_TRUE(dir.isValid());
         previousDir = QDir::currentPath();
         QDir::setCurrent(dir.path());
-        resetDesignState();
         setDecimalSeparatorSource([this] { return separator; });
         setEndProgramHandler([] {});
     }
@@ -50,7 +51,10 @@ protected:
     MainWindow& mainForm() { return *window; }
     MemberInputDialog& input() { return child<MemberInputDialog>(mainForm(), "TDialog1"); }
     AdditionalDataDialog& additional() { return child<AdditionalDataDialog>(mainForm(), "TForm1"); }
-    DesignState& ds() { return designState(); }
+    // The member of the windows, which the main window owns.
+    DesignState& ds() { return mainForm().member().state; }
+    MemberWorkflow& workflow() { return mainForm().member(); }
+    ResultsWindow& resultsWindow() { return child<ResultsWindow>(mainForm(), "TTextDialog"); }
     // A command (tool button or menu item) of the main window by its name.
     QAction* command(const char* name) { return &child<QAction>(mainForm(), name); }
 

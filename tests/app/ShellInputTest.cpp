@@ -240,7 +240,7 @@ TEST_P(MemberInputTest, ReadsTheFieldsInOrderAndStopsAtTheFirstThatFails) {
     });
     mainForm().StraingButtonClick();
 
-    EXPECT_FALSE(ds().NewProject); // false before the fields are read
+    EXPECT_FALSE(workflow().newProject); // false before the fields are read
     EXPECT_EQ(ds().Nforce, c.nforce);
     EXPECT_EQ(ds().Lgeom, c.lgeom);
     EXPECT_EQ(ds().MuX, c.mux);
@@ -310,7 +310,7 @@ TEST_F(ShellTest, CancelAfterThePassportAsksForThePassportAgain) {
     modal.always(QStringLiteral("TDataNew"), acceptDialog);
     modal.always(QStringLiteral("TDialog1"), [](QDialog& d) { return press(d, "BitBtn2"); });
     mainForm().StraingButtonClick();
-    EXPECT_TRUE(ds().NewProject);
+    EXPECT_TRUE(workflow().newProject);
     mainForm().StraingButtonClick();
     EXPECT_EQ(modal.dialogs(),
               (QStringList{QStringLiteral("TDataNew"), QStringLiteral("TDialog1"),
@@ -347,7 +347,7 @@ TEST_F(ShellTest, NextFromInputOpensAdditionalDataOnItsFirstTab) {
     EXPECT_EQ(modal.dialogs(), (QStringList{QStringLiteral("TDataNew"), QStringLiteral("TDialog1"),
                                             QStringLiteral("TForm1")}));
     EXPECT_TRUE(mainForm().enabledByWorkflow(command("SechenButton")));
-    EXPECT_FALSE(ds().NextStep);
+    EXPECT_FALSE(additional().nextStepChosen());
 }
 
 TEST_F(ShellTest, NextFromAdditionalDataChainsIntoTheSectionTypes) {
@@ -356,7 +356,7 @@ TEST_F(ShellTest, NextFromAdditionalDataChainsIntoTheSectionTypes) {
     modal.onDialog(QStringLiteral("TForm1"), [](QDialog& d) { return press(d, "BitBtn3"); });
     modal.onDialog(QStringLiteral("TFormSortV"), rejectDialog);
     mainForm().GammaCButtonClick();
-    EXPECT_TRUE(ds().NextStep);
+    EXPECT_TRUE(additional().nextStepChosen());
     EXPECT_TRUE(mainForm().enabledByWorkflow(command("N18")));
     EXPECT_EQ(modal.dialogs(), QStringList({"TForm1", "TFormSortV"}));
 }

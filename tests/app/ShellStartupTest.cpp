@@ -98,7 +98,7 @@ TEST_F(ShellTest, DecimalCommaAtAnInputStepEndsTheProgramBeforeAnyInput) {
     mainForm().StraingButtonClick();
     EXPECT_TRUE(programEnding());
     EXPECT_EQ(modal.dialogs(), QStringList{QStringLiteral("TFPoint")});
-    EXPECT_TRUE(ds().NewProject);
+    EXPECT_TRUE(workflow().newProject);
     EXPECT_EQ(ds().Nforce, 0.0);
 }
 
@@ -149,10 +149,9 @@ TEST_P(ModeQuestionTest, AsksAndFollowsTheAnswer) {
     MainWindow& m = mainForm();
     if (c.before != Mode::None)
         chooseMode(c.before == Mode::Hand ? command("HandButton") : command("AutoButton"));
-    DesignState& s = ds();
-    s.NewProject = false;
-    s.AppendReport = true;
-    s.RezAction = RezNothing;
+    MemberWorkflow& s = workflow();
+    s.newProject = false;
+    s.appendReport = true;
     modal.clear();
 
     modal.answer(c.yes);
@@ -167,9 +166,8 @@ TEST_P(ModeQuestionTest, AsksAndFollowsTheAnswer) {
     EXPECT_EQ(m.stepBarShown(), c.barShown);
     EXPECT_EQ(command("N17")->isEnabled(), c.n17Enabled);
     // Yes starts a new calculation; No changes no flag.
-    EXPECT_EQ(s.NewProject, c.yes);
-    EXPECT_EQ(s.AppendReport, !c.yes);
-    EXPECT_EQ(s.RezAction, c.yes ? RezNextMember : RezNothing);
+    EXPECT_EQ(s.newProject, c.yes);
+    EXPECT_EQ(s.appendReport, !c.yes);
     if (c.yes) {
         EXPECT_FALSE(m.enabledByWorkflow(command("GammaNButton")));
         EXPECT_FALSE(m.enabledByWorkflow(command("RunButton")));
@@ -223,8 +221,8 @@ TEST_F(ShellTest, MenuModeSwitchAsksNothingAndStartsNoNewCalculation) {
     create();
     MainWindow& m = mainForm();
     chooseMode(command("HandButton"));
-    ds().NewProject = false;
-    ds().AppendReport = true;
+    workflow().newProject = false;
+    workflow().appendReport = true;
     modal.clear();
 
     command("N15")->trigger(); // an unscripted question would fail the test
@@ -233,8 +231,8 @@ TEST_F(ShellTest, MenuModeSwitchAsksNothingAndStartsNoNewCalculation) {
     EXPECT_TRUE(command("N15")->isChecked());
     EXPECT_TRUE(m.stepBarShown());
     EXPECT_TRUE(command("N17")->isEnabled());
-    EXPECT_FALSE(ds().NewProject);
-    EXPECT_TRUE(ds().AppendReport);
+    EXPECT_FALSE(workflow().newProject);
+    EXPECT_TRUE(workflow().appendReport);
     // the configuration of the last False_Window stays: step-by-step rows and items
     EXPECT_EQ(additional().gridRows(), 19);
     EXPECT_FALSE(command("N8509931")->isVisible());

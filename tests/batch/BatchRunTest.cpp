@@ -78,8 +78,6 @@ protected:
         QDir(dir_.path()).mkpath(QStringLiteral("in"));
         QDir(dir_.path()).mkpath(QStringLiteral("work"));
         QDir::setCurrent(work());
-        resetDesignState();
-        resetReportLines();
     }
     void TearDown() override { QDir::setCurrent(previous_); }
 

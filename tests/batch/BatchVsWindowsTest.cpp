@@ -85,9 +85,9 @@ protected:
         int chordRow = -1;
         modal.onDialog(QStringLiteral("TFormSortV"),
                        [](QDialog& d) { return press(d, "BitBtn1"); });
-        modal.onDialog(QStringLiteral("TForm2"), [&chordRow](QDialog& d) {
+        modal.onDialog(QStringLiteral("TForm2"), [this, &chordRow](QDialog& d) {
             // What the catalogue window's search finds with the grid on screen.
-            chordRow = lightestAdequateRow(GridList::EqualShort, false);
+            chordRow = lightestAdequateRow(ds(), GridList::EqualShort, false);
             EXPECT_GE(chordRow, 0);
             return takeGridRow(d, "StringGrid1", chordRow);
         });
@@ -151,12 +151,10 @@ TEST_F(BatchVsWindows, SameReportAndTableAsTheWindows) {
     ASSERT_EQ(windowsReport.count("\r\n"), 10 + 2 * 34 - 1);
     ASSERT_EQ(windowsTable.count("\r\n"), 19 + 2 * 3);
 
-    // The batch run of the same project, from a fresh design state.
+    // The batch run of the same project, on design states of its own.
     QDir().mkpath(QStringLiteral("batch"));
     QDir::setCurrent(QStringLiteral("batch"));
     window.reset();
-    resetDesignState();
-    resetReportLines();
     const batch::Loaded loaded = batch::loadProjectJson(kProject);
     ASSERT_TRUE(loaded.errors.isEmpty()) << loaded.errors.join(QLatin1Char('\n')).toStdString();
     const batch::RunResult result = batch::runProject(loaded.project);
@@ -199,8 +197,8 @@ TEST_F(BatchVsWindows, Sp16SameReportAndTableAsKelvorBatch) {
             check(d, "RadioButton18"); // 180 − 60α
             return press(d, "BitBtn1");
         },
-        [&chordRy](QDialog& d) {
-            chordRy = designState().Ry; // the chord's, as its data were stored
+        [this, &chordRy](QDialog& d) {
+            chordRy = ds().Ry;          // the chord's, as its data were stored
             check(d, "RadioButtonKS3"); // γn 1.1
             check(d, "RadioButton6");   // γc 1
             check(d, "Sp16Steel3");     // C255

@@ -12,9 +12,7 @@
 namespace {
 
 double fie(int kind, double m, double lambda) {
-    double v = -1;
-    Fie_Calc(kind, m, lambda, v);
-    return v;
+    return Fie_Calc(kind, m, lambda);
 }
 
 struct DataTable {

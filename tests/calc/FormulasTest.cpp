@@ -1,6 +1,6 @@
 // Member design formulas: the edge cases that decide a check, as input →
-// output tables of the pure forms; then what the traced routines leave in the
-// design state.
+// output tables of the pure forms; then the traced routines and what the
+// checks leave in a design state.
 #include "calc/GussetPlate.h"
 #include "calc/MemberFormulas.h"
 #include "calc/RodCalc.h"
@@ -155,43 +155,22 @@ TEST(Formulas, RequiredAreaInCompressionUsesTheAssumedSlenderness) {
     }
 }
 
-// ---- The traced routines on the design state ----------------------------------
+// ---- The traced routines and the checks on a design state ---------------------
 
-class FormulasOnTheDesignState : public ::testing::Test {
-protected:
-    void SetUp() override { resetDesignState(); }
-    DesignState& ds = designState();
-};
-
-TEST_F(FormulasOnTheDesignState, TensionAndTypedLimitsKeepLandaUButStoreAlpha) {
-    ds.GammaN = ds.GammaC = ds.Fi = 1;
-    ds.Area = 10;
-    ds.Nforce = 0.75 * 200 * ds.Area / 10;
-    for (int code : {5, 66}) {
-        ds.Alfa = 0;
-        double landaU = 400;
-        Landa_Pred(code, 200, landaU);
-        EXPECT_EQ(landaU, 400);
-        EXPECT_NEAR(ds.Alfa, 0.75, 1e-12);
-    }
-    double landaMax = 0;
-    Landa_Calc(3000, 6000, 2.5, 4.0, landaMax);
-    EXPECT_DOUBLE_EQ(ds.LandaX, 120);
-    EXPECT_DOUBLE_EQ(ds.LandaY, 150);
-    EXPECT_DOUBLE_EQ(landaMax, 150);
+// Atr_Sgat returns the area with φ and λ̄ at the assumed slenderness.
+TEST(Formulas, RequiredAreaInCompressionReturnsFi) {
+    calc::RequiredArea a = Atr_Sgat(0, 0, 250, 240, 1, 1, 60, 206000, 0);
+    EXPECT_NEAR(a.fi, 0.8049, 0.00005);
+    EXPECT_NEAR(a.area, 2500 / (a.fi * 240), 1e-9);
+    EXPECT_NEAR(a.phi.lambdaBar, 60 * std::sqrt(240 / 206000.0), 1e-12);
+    a = Atr_Sgat(1, 3, 250, 240, 1, 1, 60, 206000, 0);
+    EXPECT_NEAR(a.fi, 0.7359, 0.00005);
 }
 
-TEST_F(FormulasOnTheDesignState, RequiredAreaInCompressionStoresFi) {
-    ds.Gibkost = 60;
-    double area = 0;
-    Atr_Sgat(0, 0, 250, 240, 1, 1, area);
-    EXPECT_NEAR(ds.Fi, 0.8049, 0.00005);
-    EXPECT_NEAR(area, 2500 / (ds.Fi * 240), 1e-9);
-    Atr_Sgat(1, 3, 250, 240, 1, 1, area);
-    EXPECT_NEAR(ds.Fi, 0.7359, 0.00005);
-}
-
-TEST_F(FormulasOnTheDesignState, StabilityStressFillsTheCheckFields) {
+// The check after a row is taken, in compression, stored into a design state
+// as the selection's check leaves it: λ, φ, σ, α and λu by the rule.
+TEST(Formulas, StabilityCheckFillsTheCheckFields) {
+    DesignState ds;
     ds.Lx = ds.Ly = 2400;
     ds.ix = 3.0;
     ds.iy = 4.0; // λx = 80, λy = 60
@@ -201,13 +180,12 @@ TEST_F(FormulasOnTheDesignState, StabilityStressFillsTheCheckFields) {
     ds.GammaC = 1;
     ds.Area = 20;
     ds.LandaType = 1;
-    double sigma = 0;
-    Sigma_Sgat(0, 0, ds.Nforce, ds.Area, ds.GammaN, ds.GammaC, sigma);
+    const calc::StressCheck check = calc::stressCheck(sectionCheckInput(ds, false));
+    storeStressCheck(ds, check, false);
     EXPECT_DOUBLE_EQ(ds.LandaMax, 80);
-    double fi = 0;
-    Fi_SNiP(240, 80, fi);
+    const double fi = Fi_SNiP(240, 80, 206000).value_or(-1);
     EXPECT_DOUBLE_EQ(ds.Fi, fi);
-    EXPECT_DOUBLE_EQ(sigma, 2500 / (20 * fi));
+    EXPECT_DOUBLE_EQ(ds.Sigma, 2500 / (20 * fi));
     const double alpha = 2500 / (240 * fi * 20);
     EXPECT_NEAR(ds.Alfa, alpha, 1e-12);
     EXPECT_NEAR(ds.LandaU, 180 - 60 * alpha, 1e-9);

@@ -3,7 +3,6 @@
 // when SNiP gives no φ.
 #include "calc/MemberFormulas.h"
 #include "calc/RodCalc.h"
-#include "core/DesignState.h"
 #include "PrintedPhiTables.h"
 
 #include <cmath>
@@ -177,21 +176,11 @@ TEST(Phi, Sp16ByCodeTwo) {
     }
 }
 
-class PhiOnTheDesignState : public ::testing::Test {
-protected:
-    void SetUp() override { resetDesignState(); }
-};
-
-TEST_F(PhiOnTheDesignState, SnipWithoutValueLeavesTheCallersPhi) {
-    for (const auto& [Ry, lambda] : {std::pair{240.0, 0.0}, {0.0, 90.0}, {240.0, -5.0}}) {
-        double fi = 0.4321;
-        EXPECT_FALSE(Fi_SNiP(Ry, lambda, fi));
-        EXPECT_EQ(fi, 0.4321);
-    }
-    double fi = 0;
-    EXPECT_TRUE(Fi_SNiP(240, 60, fi));
-    EXPECT_NEAR(fi, 0.8049, 0.00005);
-    EXPECT_NEAR(designState().LandaUsl, 60 * std::sqrt(240 / kE), 1e-12);
+TEST(Phi, SnipWithoutValueGivesNone) {
+    for (const auto& [Ry, lambda] : {std::pair{240.0, 0.0}, {0.0, 90.0}, {240.0, -5.0}})
+        EXPECT_FALSE(Fi_SNiP(Ry, lambda, kE).has_value());
+    EXPECT_NEAR(Fi_SNiP(240, 60, kE).value_or(-1), 0.8049, 0.00005);
+    EXPECT_NEAR(calc::phiSnip(240, 60, kE).lambdaBar, 60 * std::sqrt(240 / kE), 1e-12);
 }
 
 } // namespace

@@ -16,7 +16,6 @@ namespace {
 class CatalogueWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetDesignState();
         form.isAutoMode = [this] { return autoMode; };
         form.isTension = [] { return true; };
         form.refineRy = [this] { ++ryRefinements; };
@@ -35,11 +34,11 @@ protected:
     }
     void press(const char* button) { child<QPushButton>(form, button).click(); }
 
+    DesignState ds; // the member the window evaluates for, from the defaults
     ScriptedModal modal;
-    CatalogueWindow form;
+    CatalogueWindow form{ds};
     bool autoMode = false;
     int ryRefinements = 0;
-    DesignState& ds = designState();
 };
 
 TEST_F(CatalogueWindowTest, GridsHoldTheCatalogues) {

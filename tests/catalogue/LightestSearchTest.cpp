@@ -92,34 +92,21 @@ TEST_P(LightestSearch, HandCheckedMembers) {
 
 INSTANTIATE_TEST_SUITE_P(Members, LightestSearch, ::testing::ValuesIn(kSearchCases));
 
-// The record alone decides: whatever the design state holds, the search and
-// the check of a row give the same, and the design state stays as it was.
-TEST(LightestSearchRecord, TheDesignStateIsNeitherReadNorWritten) {
+// The record alone decides: the search and the check of a row read no design
+// state (there is none to read), and give the same each time.
+TEST(LightestSearchRecord, TheRecordAloneDecides) {
     const SectionSearch chord =
         withGusset(withGammaN(member(380, 3000, false, SechEqualAnglesT), 0.95), 10);
-    resetDesignState();
     const int row = lightestAdequateRow(GridList::EqualShort, chord);
-    DesignState& ds = designState();
-    ds.SechType = SechPipe;
-    ds.Tfas = 0;
-    ds.Nforce = 5;
-    ds.Ry = 400;
-    ds.Fi = 0.1;
-    ds.SechName = QStringLiteral("45 x 4");
-    const DesignState before = ds;
     EXPECT_EQ(lightestAdequateRow(GridList::EqualShort, chord), row);
     const TakenRow taken = takeRow(GridList::EqualShort, row, chord);
     EXPECT_TRUE(taken.check.passes());
     EXPECT_EQ(taken.section.name, QStringLiteral("100 x 7"));
     EXPECT_NEAR(taken.values.stress.sigma, 234.45, 0.01);
     EXPECT_EQ(taken.ry, 240);
-    adequateRows(GridList::EqualShort, chord);
-    whyNoRowPasses(GridList::EqualShort, chord);
-    EXPECT_EQ(ds.SechType, before.SechType);
-    EXPECT_EQ(ds.Ry, before.Ry);
-    EXPECT_EQ(ds.Fi, before.Fi);
-    EXPECT_EQ(ds.Sigma, before.Sigma);
-    EXPECT_EQ(ds.SechName.str(), before.SechName.str());
+    const std::vector<bool> adequate = adequateRows(GridList::EqualShort, chord);
+    ASSERT_GT(int(adequate.size()), row);
+    EXPECT_TRUE(adequate[std::size_t(row)]);
 }
 
 // A thickness outside the steel: the row is read, Ry stays the steel's, no
@@ -157,7 +144,6 @@ TEST(FindDesignation, EveryListByItsShownNames) {
         {GridList::Rect, "60x40x3", "60x40x3"},
         {GridList::EqualShort, "63 x 99", nullptr},
     };
-    resetDesignState();
     for (const auto& c : cases) {
         const int row = findDesignation(c.list, QString::fromUtf8(c.designation));
         if (!c.found) {

@@ -253,14 +253,13 @@ TEST(SectionOfRow, ACellThatIsNoNumberSaysWhy) {
 
 class RowEvaluationTest : public ::testing::Test {
 protected:
-    void SetUp() override { resetDesignState(); }
-    DesignState& ds = designState();
+    DesignState ds; // the member of each test, from the defaults
 };
 
 TEST_F(RowEvaluationTest, EqualAnglePairFromTheAbridgedList) {
     ds.SechType = SechEqualAnglesT;
     ds.Lgeom = 6000;
-    ASSERT_TRUE(evaluateRow(CatalogueFamily::EqualAngles, cellsOf(kEqual)).ok);
+    ASSERT_TRUE(evaluateRow(ds, CatalogueFamily::EqualAngles, cellsOf(kEqual)).ok);
     EXPECT_DOUBLE_EQ(ds.Area, 6.96);
     EXPECT_EQ(ds.SechName.str(), QStringLiteral("45 x 4"));
     EXPECT_EQ(ds.Tst, 4);
@@ -271,12 +270,12 @@ TEST_F(RowEvaluationTest, EqualAnglePairFromTheAbridgedList) {
     EXPECT_TRUE(ds.SortOk);
 
     ds.SechType = SechEqualAnglesCross; // the chooser wrote the cross radius into column 7
-    ASSERT_TRUE(evaluateRow(CatalogueFamily::EqualAngles, cellsOf(kEqual)).ok);
+    ASSERT_TRUE(evaluateRow(ds, CatalogueFamily::EqualAngles, cellsOf(kEqual)).ok);
     EXPECT_EQ(ds.ix, 1.74);
     EXPECT_EQ(ds.iy, 0.89);
 
     ds.SechType = SechPipe; // not a pair: the radii stay
-    ASSERT_TRUE(evaluateRow(CatalogueFamily::EqualAngles, cellsOf(kEqual)).ok);
+    ASSERT_TRUE(evaluateRow(ds, CatalogueFamily::EqualAngles, cellsOf(kEqual)).ok);
     EXPECT_EQ(ds.ix, 1.74);
     EXPECT_EQ(ds.iy, 0.89);
 }
@@ -288,7 +287,7 @@ TEST_F(RowEvaluationTest, MissingPairRadiusLeavesTheStateAndSaysWhy) {
     for (const QString& pair : {QString(), QStringLiteral("abc")}) {
         const QStringList row = {"45",   "4",    "5",    "3.48", "1.26",
                                  "1.38", "1.74", "0.89", "2.73", pair};
-        const EvaluationResult r = evaluateRow(CatalogueFamily::EqualAngles, cellsOf(row));
+        const EvaluationResult r = evaluateRow(ds, CatalogueFamily::EqualAngles, cellsOf(row));
         EXPECT_FALSE(r.ok);
         EXPECT_TRUE(r.error.contains(QStringLiteral("фасонки")));
         EXPECT_EQ(ds.Area, 11.1);
@@ -333,7 +332,6 @@ TEST(SectionVerdicts, SideAndDeviation) {
 class VerdictTest : public RowEvaluationTest {
 protected:
     void SetUp() override {
-        RowEvaluationTest::SetUp();
         ds.Ry = 230;
         ds.GammaC = 1;
         ds.GammaN = 1;
@@ -348,7 +346,7 @@ TEST_F(VerdictTest, TensionLeavesTheSlendernessPercentageInDelta) {
     ds.Area = 10;
     ds.Nforce = 253; // σ = 253 → 10 % over
     ds.LandaU = 100; // λ 120 over 100
-    const Verdicts v = checkCurrentSection(true);
+    const Verdicts v = checkCurrentSection(ds, true);
     EXPECT_EQ(v.stress, QStringLiteral("Перенапряжение 10.00%"));
     EXPECT_EQ(v.slenderness, QStringLiteral("Перенапряжение по гибкости 16.67%"));
     EXPECT_NEAR(ds.Delta, (120.0 - 100) / 120 * 100, 1e-9);
@@ -360,7 +358,7 @@ TEST_F(VerdictTest, CompressionUsesStabilityAndTheLimitRule) {
     ds.Area = 20;
     ds.Nforce = 180;
     ds.LandaType = Landa120;
-    const Verdicts v = checkCurrentSection(false);
+    const Verdicts v = checkCurrentSection(ds, false);
     EXPECT_NEAR(ds.Fi, 0.4330, 0.00005); // SNiP, λ 120, Ry 230
     EXPECT_NEAR(ds.Sigma, 1800 / (20 * ds.Fi), 1e-9);
     EXPECT_EQ(ds.LandaU, 120);

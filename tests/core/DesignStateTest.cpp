@@ -1,12 +1,12 @@
 #include "core/DesignState.h"
+#include "core/MemberWorkflow.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-TEST(DesignState, LoadTimeDefaultsAreRealDesignValues) {
-    resetDesignState();
-    const DesignState& ds = designState();
+TEST(DesignState, DefaultsAreRealDesignValues) {
+    const DesignState ds;
     EXPECT_EQ(ds.ModulE, 206000);
     EXPECT_EQ(ds.Ry, 230.0);
     EXPECT_EQ(ds.SteelName.str(), QStringLiteral("C235"));
@@ -14,11 +14,7 @@ TEST(DesignState, LoadTimeDefaultsAreRealDesignValues) {
     EXPECT_EQ(ds.GammaC, 1.0);
     EXPECT_EQ(ds.Gibkost, 90.0);
     EXPECT_EQ(ds.FileName.str(), QStringLiteral("Noname"));
-    EXPECT_TRUE(ds.NewProject);
-    EXPECT_FALSE(ds.AppendReport);
-    EXPECT_FALSE(ds.NextStep);
     EXPECT_FALSE(ds.SortOk);
-    EXPECT_FALSE(ds.TstOut);
     EXPECT_EQ(ds.LandaType, 0);
     EXPECT_EQ(ds.SechType, 0);
     EXPECT_EQ(ds.NormIndex, 0);
@@ -26,8 +22,8 @@ TEST(DesignState, LoadTimeDefaultsAreRealDesignValues) {
     EXPECT_TRUE(ds.TabFileName.isEmpty());
 }
 
-TEST(DesignState, ResetRestoresDefaultsAndBoundedFieldsCut) {
-    DesignState& ds = designState();
+TEST(DesignState, BoundedFieldsCutAndAFreshValueHasTheDefaults) {
+    DesignState ds;
     ds.Ry = 350;
     ds.Nazvanie = QString(70, QChar(u'Ж'));
     ds.SechName = QString(61, QLatin1Char('x'));
@@ -35,10 +31,17 @@ TEST(DesignState, ResetRestoresDefaultsAndBoundedFieldsCut) {
     EXPECT_EQ(ds.Nazvanie.size(), 50);
     EXPECT_EQ(ds.SechName.size(), 60);
     EXPECT_EQ(ds.Normy.size(), 20);
-    resetDesignState();
-    EXPECT_EQ(designState().Ry, 230.0);
-    EXPECT_TRUE(designState().Nazvanie.isEmpty());
-    EXPECT_EQ(&designState(), &ds); // one process-wide instance
+    ds = DesignState{};
+    EXPECT_EQ(ds.Ry, 230.0);
+    EXPECT_TRUE(ds.Nazvanie.isEmpty());
+}
+
+// A member of the windows starts a new project whose files are created anew.
+TEST(MemberWorkflow, StartsANewProject) {
+    const MemberWorkflow w;
+    EXPECT_TRUE(w.newProject);
+    EXPECT_FALSE(w.appendReport);
+    EXPECT_EQ(w.state.Ry, 230.0);
 }
 
 } // namespace

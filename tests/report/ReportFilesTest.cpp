@@ -52,24 +52,25 @@ protected:
         ASSERT_TRUE(dir_.isValid());
         previous_ = QDir::currentPath();
         ASSERT_TRUE(QDir::setCurrent(dir_.path()));
-        resetDesignState();
-        resetReportLines();
-        setPassport(designState());
+        setPassport(state);
     }
     void TearDown() override { QDir::setCurrent(previous_); }
 
     // The results window of a member: the lines built, then "Сохранить...".
-    static WriteResult save(bool compression) {
-        Rez_to_Report(compression);
-        return saveMemberResults(compression);
+    WriteResult save(bool compression) {
+        report.setLines(Rez_to_Report(state, compression));
+        return report.save(state, compression, append);
     }
 
-    static void saveChordAsNewProject() {
-        setChord(designState());
-        designState().AppendReport = false;
+    void saveChordAsNewProject() {
+        setChord(state);
+        append = false;
         ASSERT_TRUE(save(true).ok());
     }
 
+    DesignState state;   // the member of the results window
+    bool append = false; // "Сохранить..." appends to the project's files
+    MemberReport report; // the lines the window shows and saves
     QTemporaryDir dir_;
     QString previous_;
 };
@@ -136,11 +137,11 @@ TEST_F(MemberFilesTest, AReportThatCannotBeCreatedStopsBeforeTheTable) {
 }
 
 TEST_F(ReportFilesTest, LinesAreEmptyUntilBuiltAndLine4NamesTheLoad) {
-    EXPECT_EQ(ReportLines(), QStringList(36));
-    setChord(designState());
-    Rez_to_Report(true);
-    EXPECT_EQ(ReportLines().size(), 36);
-    EXPECT_EQ(ReportLines()[4], q("Стержень сжат"));
+    EXPECT_EQ(report.lines(), QStringList(36));
+    setChord(state);
+    report.setLines(Rez_to_Report(state, true));
+    EXPECT_EQ(report.lines().size(), 36);
+    EXPECT_EQ(report.lines()[4], q("Стержень сжат"));
 }
 
 TEST_F(ReportFilesTest, FirstSaveCreatesTheReportAndTheTable) {
@@ -172,10 +173,10 @@ TEST_F(ReportFilesTest, TitleBlockNamesTheDesignCodeOfThePassport) {
     };
     const QByteArray snipTitle = fileBytes({titleLines()[4]});
     for (const auto& c : cases) {
-        designState().Normy = q(c.norms);
+        state.Normy = q(c.norms);
         saveChordAsNewProject();
-        setDiagonal(designState());
-        designState().AppendReport = true;
+        setDiagonal(state);
+        append = true;
         ASSERT_TRUE(save(false).ok()) << c.norms;
         QByteArray report = newReport() + fileBytes(diagonalMember());
         QByteArray table = newTable() + fileBytes(diagonalRow());
@@ -190,8 +191,8 @@ TEST_F(ReportFilesTest, TitleBlockNamesTheDesignCodeOfThePassport) {
 
 TEST_F(ReportFilesTest, NextMemberIsAppendedToBothFiles) {
     saveChordAsNewProject();
-    setDiagonal(designState());
-    designState().AppendReport = true;
+    setDiagonal(state);
+    append = true;
     ASSERT_TRUE(save(false).ok());
     EXPECT_EQ(readFile(QStringLiteral("Noname.txt")), newReport() + fileBytes(diagonalMember()));
     EXPECT_EQ(readFile(QStringLiteral("Noname_Tab.txt")), newTable() + fileBytes(diagonalRow()));
@@ -210,8 +211,8 @@ TEST_F(ReportFilesTest, NewProjectEmptiesFilesOfTheSameName) {
 
 TEST_F(ReportFilesTest, AppendingToMissingFilesCreatesThemWithTheirHeads) {
     // "Продолжить" on a member that was never saved, then a save.
-    setChord(designState());
-    designState().AppendReport = true;
+    setChord(state);
+    append = true;
     ASSERT_TRUE(save(true).ok());
     EXPECT_EQ(readFile(QStringLiteral("Noname.txt")), newReport());
     EXPECT_EQ(readFile(QStringLiteral("Noname_Tab.txt")), newTable());
@@ -220,14 +221,14 @@ TEST_F(ReportFilesTest, AppendingToMissingFilesCreatesThemWithTheirHeads) {
 TEST_F(ReportFilesTest, TableAddWritesTheHeadFirstWhenTheTableIsMissing) {
     saveChordAsNewProject();
     ASSERT_TRUE(QFile::remove(QStringLiteral("Noname_Tab.txt")));
-    ASSERT_TRUE(Table_Add(true).ok());
+    ASSERT_TRUE(report::writeTableAdd(state, true).ok());
     EXPECT_EQ(readFile(QStringLiteral("Noname_Tab.txt")), newTable());
 }
 
 TEST_F(ReportFilesTest, ReportThatCannotBeCreatedStopsTheSave) {
     // A folder where the report should go: no one can create the file.
     ASSERT_TRUE(QDir().mkdir(QStringLiteral("Noname.txt")));
-    setChord(designState());
+    setChord(state);
     const WriteResult r = save(true);
     EXPECT_FALSE(r.ok());
     EXPECT_TRUE(r.error.contains(q("Ошибка ввода-вывода")));
@@ -237,14 +238,14 @@ TEST_F(ReportFilesTest, ReportThatCannotBeCreatedStopsTheSave) {
 
 TEST_F(ReportFilesTest, RepeatedNewSaveAfterATableFailureCompletesBothFiles) {
     ASSERT_TRUE(QDir().mkdir(QStringLiteral("Noname_Tab.txt")));
-    setChord(designState());
+    setChord(state);
     const WriteResult r = save(true);
     ASSERT_FALSE(r.ok());
     EXPECT_TRUE(r.error.contains(QStringLiteral("Noname_Tab.txt")));
     EXPECT_EQ(readFile(QStringLiteral("Noname.txt")), newReport()) << "what was written stays";
 
     ASSERT_TRUE(QDir().rmdir(QStringLiteral("Noname_Tab.txt")));
-    ASSERT_TRUE(saveMemberResults(true).ok());
+    ASSERT_TRUE(report.save(state, true, append).ok());
     EXPECT_EQ(readFile(QStringLiteral("Noname.txt")), newReport());
     EXPECT_EQ(readFile(QStringLiteral("Noname_Tab.txt")), newTable());
 }
@@ -254,21 +255,21 @@ TEST_F(ReportFilesTest, RepeatedAppendAfterATableFailureDoesNotAppendTheMemberTw
     ASSERT_TRUE(QFile::rename(QStringLiteral("Noname_Tab.txt"), QStringLiteral("kept.txt")));
     ASSERT_TRUE(QDir().mkdir(QStringLiteral("Noname_Tab.txt")));
 
-    setDiagonal(designState());
-    designState().AppendReport = true;
+    setDiagonal(state);
+    append = true;
     ASSERT_FALSE(save(false).ok());
     const QByteArray twoMembers = newReport() + fileBytes(diagonalMember());
     EXPECT_EQ(readFile(QStringLiteral("Noname.txt")), twoMembers);
 
     ASSERT_TRUE(QDir().rmdir(QStringLiteral("Noname_Tab.txt")));
     ASSERT_TRUE(QFile::rename(QStringLiteral("kept.txt"), QStringLiteral("Noname_Tab.txt")));
-    ASSERT_TRUE(saveMemberResults(false).ok());
+    ASSERT_TRUE(report.save(state, false, append).ok());
     EXPECT_EQ(readFile(QStringLiteral("Noname.txt")), twoMembers);
     EXPECT_EQ(readFile(QStringLiteral("Noname_Tab.txt")), newTable() + fileBytes(diagonalRow()));
 
     // A later save of newly built lines writes again.
-    Rez_to_Report(false);
-    ASSERT_TRUE(saveMemberResults(false).ok());
+    report.setLines(Rez_to_Report(state, false));
+    ASSERT_TRUE(report.save(state, false, append).ok());
     EXPECT_EQ(lineCount(readFile(QStringLiteral("Noname.txt"))), 43 + 34 + 34);
 }
 
@@ -277,9 +278,9 @@ TEST_F(ReportFilesTest, RepeatedAppendAfterATableFailureDoesNotAppendTheMemberTw
 TEST_F(ReportFilesTest, FilesThatCannotBeCreatedAnywhereAreReportedAndNothingIsWritten) {
     ASSERT_TRUE(
         writeTextFile(QStringLiteral("file.txt"), {q("чужой файл")}, WriteMode::Create).ok());
-    designState().FileName = QStringLiteral("file.txt/x.txt");
-    designState().TabFileName = QStringLiteral("file.txt/x_Tab.txt");
-    setChord(designState());
+    state.FileName = QStringLiteral("file.txt/x.txt");
+    state.TabFileName = QStringLiteral("file.txt/x_Tab.txt");
+    setChord(state);
     const WriteResult r = save(true);
     EXPECT_FALSE(r.ok());
     EXPECT_TRUE(r.error.contains(q("Ошибка ввода-вывода")));
@@ -298,8 +299,8 @@ TEST_F(ReportFilesTest, ReportThatCannotBeAppendedIsNotEmptied) {
     ASSERT_TRUE(QFile::rename(name, QStringLiteral("kept.txt")));
     ASSERT_TRUE(QDir().mkdir(name));
     ASSERT_TRUE(QFile::rename(QStringLiteral("kept.txt"), name + QStringLiteral("/kept.txt")));
-    setDiagonal(designState());
-    designState().AppendReport = true;
+    setDiagonal(state);
+    append = true;
     const WriteResult r = save(false);
     EXPECT_FALSE(r.ok());
     EXPECT_TRUE(r.error.contains(q("дописать")));

@@ -392,12 +392,11 @@ TEST(ReportLines, MassOfAPairIsBothAngles) {
     EXPECT_EQ(report::memberLines(s, true)[21], q("Масса стержня 133.500 кг"));
 }
 
-// The results window's block of the local checks, for the member of the design
+// The results window's block of the local checks, for the member of a design
 // state: the governing element with its clause and the verdict; the filler
 // plates of a pair; the note on the net section in tension.
 TEST(ResultTextsLocalChecks, GoverningElementVerdictAndFillerPlates) {
-    resetDesignState();
-    DesignState& s = designState();
+    DesignState s;
     s.NormIndex = calc::CodeSp16;
     s.SechType = SechTee;
     s.SechName = QStringLiteral("27.5БT1");
@@ -405,7 +404,7 @@ TEST(ResultTextsLocalChecks, GoverningElementVerdictAndFillerPlates) {
     s.LandaMax = 2.22 / std::sqrt(240.0 / 206000); // λ̄ = 2.22
     s.Nforce = 900;
     s.Area = 56.685;
-    ResultTexts t = resultTexts(true);
+    ResultTexts t = resultTexts(s, true);
     EXPECT_EQ(t.localTitle, QStringLiteral(" Местная устойчивость "));
     EXPECT_EQ(t.localCheck, QStringLiteral("Стенка тавра: λ̄w = 0.84 > 0.69 (п. 7.3.2, табл. 9, "
                                            "ф. (29) СП 16.13330.2017)"));
@@ -421,7 +420,7 @@ TEST(ResultTextsLocalChecks, GoverningElementVerdictAndFillerPlates) {
     s.SechName = QStringLiteral("100 x 8");
     s.LandaMax = 0.5 / std::sqrt(240.0 / 206000);
     s.Lgeom = 3000;
-    t = resultTexts(true);
+    t = resultTexts(s, true);
     EXPECT_EQ(t.localCheck, QStringLiteral("Полка уголка: λ̄f = 0.34 ≤ 0.46 (п. 8.3.7, табл. 9, "
                                            "ф. (33) СП 53-102-2004)"));
     EXPECT_EQ(t.localVerdict, QStringLiteral("Местная устойчивость обеспечена"));
@@ -429,12 +428,11 @@ TEST(ResultTextsLocalChecks, GoverningElementVerdictAndFillerPlates) {
     EXPECT_EQ(t.fillerPlates, QStringLiteral("Прокладки: через не более 1228 мм, не менее 2 шт. "
                                              "(п. 8.2.6 СП 53-102-2004)"));
 
-    t = resultTexts(false); // tension: 80·i, no local stability
+    t = resultTexts(s, false); // tension: 80·i, no local stability
     EXPECT_EQ(t.localTitle, QStringLiteral(" Прочность сечения нетто "));
     EXPECT_EQ(t.localCheck, QStringLiteral("Сечение, ослабленное отверстиями, проверяется отдельно "
                                            "по площади нетто (п. 5.1 СНиП II-23-81*)"));
     EXPECT_TRUE(t.localVerdict.isEmpty());
     EXPECT_EQ(t.fillerPlates, QStringLiteral("Прокладки: через не более 2456 мм, не менее 1 шт. "
                                              "(п. 8.2.6 СП 53-102-2004)"));
-    resetDesignState();
 }

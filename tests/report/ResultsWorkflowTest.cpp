@@ -88,8 +88,8 @@ TEST_F(ResultsWorkflowTest, TwoMembersOfAProjectThenANewProject) {
     mainForm().SechenButtonClick();
     EXPECT_EQ(lineCount(QStringLiteral("Ferma.txt")), 43);
     EXPECT_EQ(lineCount(QStringLiteral("Ferma_Tab.txt")), 22);
-    EXPECT_FALSE(ds().NewProject);
-    EXPECT_TRUE(ds().AppendReport);
+    EXPECT_FALSE(workflow().newProject);
+    EXPECT_TRUE(workflow().appendReport);
     EXPECT_EQ(ds().Nazvanie.str(), QStringLiteral("В2"));
 
     // Second member (tension, limit as offered): appended to both files.
@@ -119,8 +119,8 @@ TEST_F(ResultsWorkflowTest, TwoMembersOfAProjectThenANewProject) {
     EXPECT_EQ(modal.pendingAnswers(), 0);
     EXPECT_EQ(lineCount(QStringLiteral("Ferma.txt")), 43 + 34);
     EXPECT_EQ(lineCount(QStringLiteral("Ferma_Tab.txt")), 22 + 3);
-    EXPECT_TRUE(ds().NewProject);
-    EXPECT_FALSE(ds().AppendReport);
+    EXPECT_TRUE(workflow().newProject);
+    EXPECT_FALSE(workflow().appendReport);
     EXPECT_EQ(ds().FileName.str(), QStringLiteral("Ferma2.txt"));
     // A new project's passport disables "Просмотр" and "Таблица" until its first save.
     QDialog& results = child<QDialog>(mainForm(), "TTextDialog");
@@ -151,7 +151,7 @@ TEST_F(ResultsWorkflowTest, CancelThenRunButtonShowsTheSameResults) {
         return press(d, "BitBtn4");
     });
     mainForm().SechenButtonClick();
-    EXPECT_EQ(ds().RezAction, RezNothing);
+    EXPECT_EQ(resultsWindow().closeAction(), ResultsWindow::CloseAction::Nothing);
     modal.onDialog(QStringLiteral("TTextDialog"), [&first](QDialog& d) {
         EXPECT_EQ(text(d, "Label3") + text(d, "Label4") + text(d, "Label18") + text(d, "Label24"),
                   first);
@@ -160,13 +160,13 @@ TEST_F(ResultsWorkflowTest, CancelThenRunButtonShowsTheSameResults) {
     });
     mainForm().RunButtonClick();
     EXPECT_EQ(modal.dialogs().last(), QStringLiteral("TTextDialog"));
-    EXPECT_EQ(ds().RezAction, RezNothing);
+    EXPECT_EQ(resultsWindow().closeAction(), ResultsWindow::CloseAction::Nothing);
 
     // Back to the section types: the chooser for the same member.
     modal.onDialog(QStringLiteral("TTextDialog"), [](QDialog& d) { return press(d, "BitBtn2"); });
     modal.onDialog(QStringLiteral("TFormSortV"), rejectDialog);
     mainForm().RunButtonClick();
-    EXPECT_EQ(ds().RezAction, RezSectionTypes);
+    EXPECT_EQ(resultsWindow().closeAction(), ResultsWindow::CloseAction::SectionTypes);
     EXPECT_EQ(modal.dialogs().last(), QStringLiteral("TFormSortV"));
 }
 
@@ -203,8 +203,7 @@ TEST_F(ResultsWorkflowTest, SaveFailureKeepsTheSaveButtonAndTheWork) {
 }
 
 TEST(ResultTexts, ComparisonsAndFormats) {
-    resetDesignState();
-    DesignState& s = designState();
+    DesignState s;
     s.Ry = 230;
     s.GammaC = 1;
     s.Sigma = 230; // equality: under-stress
@@ -218,7 +217,7 @@ TEST(ResultTexts, ComparisonsAndFormats) {
     s.Nforce = 5;
     s.Lgeom = 2998.5;
     s.Fi = 0.80491;
-    ResultTexts t = resultTexts(true);
+    ResultTexts t = resultTexts(s, true);
     EXPECT_EQ(t.label24, QStringLiteral("= 230.00 МПа < Ry"));
     EXPECT_EQ(t.label26, QStringLiteral(" Недонапряжение составляет 0.00%"));
     EXPECT_TRUE(t.label27.isEmpty());
@@ -234,7 +233,7 @@ TEST(ResultTexts, ComparisonsAndFormats) {
     s.LandaMax = 151;
     s.SechType = SechPipe;
     s.SortVariant = SortPipesWeldedFull;
-    t = resultTexts(false);
+    t = resultTexts(s, false);
     EXPECT_EQ(t.label24, QStringLiteral("= 253.00 МПа > Ry"));
     EXPECT_EQ(t.label27, QStringLiteral(" Перенапряжение 10.00% недопустимо!"));
     EXPECT_TRUE(t.label26.isEmpty());
@@ -276,14 +275,13 @@ TEST(ResultTexts, SteelLineUnderSp16NamesTheCodeAndTheTable) {
         {1, "C245", SechTee, 20, 240, "Сталь C245, Ry = 240 МПа"},
     };
     for (const auto& c : cases) {
-        resetDesignState();
-        DesignState& s = designState();
+        DesignState s;
         s.NormIndex = std::uint8_t(c.code);
         s.SteelName = QString::fromUtf8(c.steel);
         s.SechType = std::uint16_t(c.sechType);
         s.Tst = c.t;
         s.Ry = c.ry;
-        EXPECT_EQ(resultTexts(true).label11.toStdString(), c.line) << c.code << " " << c.steel;
+        EXPECT_EQ(resultTexts(s, true).label11.toStdString(), c.line) << c.code << " " << c.steel;
     }
 }
 

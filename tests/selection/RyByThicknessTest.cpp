@@ -19,8 +19,6 @@ namespace {
 
 class RyByThicknessTest : public ::testing::Test {
 protected:
-    void SetUp() override { resetDesignState(); }
-
     // The Ry step in the step-by-step (hand) or the automatic mode.
     void Ry_New(bool hand) {
         context.stepByStep = hand;
@@ -49,14 +47,14 @@ protected:
         return child<QRadioButton>(dialog, QStringLiteral("RadioButton%1").arg(number)).text();
     }
 
+    DesignState ds; // the member of each test, from the defaults
     ScriptedModal modal;
     FakeStepContext context;
     SectionTypeChooser chooser;
-    CatalogueWindow catalogue;
+    CatalogueWindow catalogue{ds};
     GussetDialog gusset;
     RyByThicknessDialog dialog;
-    SelectionSteps steps{context, chooser, catalogue, gusset, dialog};
-    DesignState& ds = designState();
+    SelectionSteps steps{context, ds, chooser, catalogue, gusset, dialog};
 };
 
 TEST_F(RyByThicknessTest, StepByStepConfirmedRange) {
@@ -82,7 +80,7 @@ TEST_F(RyByThicknessTest, StepByStepConfirmedRange) {
         modal.onDialog("TRyNewForm", choose(c.radio));
         Ry_New(true);
         EXPECT_EQ(ds.Ry, c.ry);
-        EXPECT_FALSE(ds.TstOut);
+        EXPECT_FALSE(steps.thicknessOutsideGrade());
         EXPECT_TRUE(modal.texts(ScriptedModal::Kind::Inform).isEmpty());
         EXPECT_EQ(child<QLabel>(dialog, "StaticText1").text(),
                   QStringLiteral("Максимальная толщина проката t = %1 мм")
@@ -130,7 +128,7 @@ TEST_F(RyByThicknessTest, StepByStepThicknessOutsideTheGradeReturnsToTheSectionC
                           "толщину проката или класс стали."});
     EXPECT_EQ(context.sectionTypeSteps, 1);
     EXPECT_EQ(ds.Ry, 250);
-    EXPECT_FALSE(ds.TstOut);
+    EXPECT_FALSE(steps.thicknessOutsideGrade());
 }
 
 TEST_F(RyByThicknessTest, StepByStepWithoutATabChangesNothing) {
@@ -145,7 +143,7 @@ TEST_F(RyByThicknessTest, StepByStepWithoutATabChangesNothing) {
     EXPECT_TRUE(modal.texts(ScriptedModal::Kind::Inform).isEmpty());
 }
 
-TEST_F(RyByThicknessTest, AutomaticModeSetsRyOrRaisesTstOut) {
+TEST_F(RyByThicknessTest, AutomaticModeSetsRyOrFindsTheThicknessOutside) {
     const struct {
         const char* steel;
         double tst;
@@ -174,7 +172,7 @@ TEST_F(RyByThicknessTest, AutomaticModeSetsRyOrRaisesTstOut) {
         setSteel(c.steel, 111, c.tst);
         Ry_New(false);
         EXPECT_EQ(ds.Ry, c.ry);
-        EXPECT_EQ(ds.TstOut, c.out);
+        EXPECT_EQ(steps.thicknessOutsideGrade(), c.out);
         EXPECT_TRUE(modal.dialogs().isEmpty());
         const QStringList expected =
             c.out ? QStringList{"Толщина проката выходит за рамки толщины для стали C275. "
@@ -283,13 +281,14 @@ TEST_F(RyByThicknessSp16Test, RyByGradeFamilyAndThickness) {
         setMember(c.steel, c.sechType, c.tst);
         Ry_New(false);
         EXPECT_EQ(ds.Ry, c.ry);
-        EXPECT_FALSE(ds.TstOut);
+        EXPECT_FALSE(steps.thicknessOutsideGrade());
     }
 }
 
 // A grade without a row for the family, a thickness below or above its rows or between two of
 // them: a thickness out of range, as under the other codes — the step-by-step mode says so and
-// goes back to the section type, the automatic mode keeps Ry and raises TstOut.
+// goes back to the section type, the automatic mode keeps Ry and finds the thickness outside
+// the grade.
 TEST_F(RyByThicknessSp16Test, OutOfRange) {
     const struct {
         const char* steel;
@@ -344,7 +343,7 @@ TEST_F(RyByThicknessSp16Test, OutOfRange) {
         setMember(c.steel, c.sechType, c.tst);
         Ry_New(false);
         EXPECT_EQ(ds.Ry, 111);
-        EXPECT_TRUE(ds.TstOut);
+        EXPECT_TRUE(steps.thicknessOutsideGrade());
         EXPECT_EQ(modal.texts(ScriptedModal::Kind::Inform), QStringList{outOfGrade(c.steel)});
     }
 }

@@ -80,8 +80,7 @@ TEST(TakenSectionQuestion, ByWhatFails) {
 
 class SelectionLogicTest : public ::testing::Test {
 protected:
-    void SetUp() override { resetDesignState(); }
-    DesignState& ds = designState();
+    DesignState ds; // the member of each test, from the defaults
 };
 
 TEST_F(SelectionLogicTest, CrossRadiiFollowTheGussetOfTheForce) {
@@ -90,13 +89,13 @@ TEST_F(SelectionLogicTest, CrossRadiiFollowTheGussetOfTheForce) {
     const double A = t.value(0, t.column("A")), z0 = t.value(0, t.column("z0")),
                  Iy0 = t.value(0, t.column("Iy0"));
     for (const auto& [force, gusset] : {std::pair{150.0, 6.0}, {151.0, 8.0}}) {
-        const QStringList column = crossRadiusColumn(force);
+        const QStringList column = crossRadiusColumn(ds, force);
         ASSERT_EQ(column.size(), 70);
         EXPECT_EQ(ds.Tfas, gusset);
         const double d = 0.707107 * (2 * z0 + 0.1 * gusset);
         EXPECT_EQ(column[0], QString::number(std::sqrt((A * d * d + Iy0) / A), 'f', 3));
     }
-    EXPECT_NE(crossRadiusColumn(150)[0], crossRadiusColumn(151)[0]);
+    EXPECT_NE(crossRadiusColumn(ds, 150)[0], crossRadiusColumn(ds, 151)[0]);
 }
 
 TEST_F(SelectionLogicTest, GussetForceAndCaption) {
@@ -141,9 +140,9 @@ TEST_F(SelectionLogicTest, PairRadiusColumnsByType) {
         ASSERT_EQ(col.values.size(), c.rows);
         const catalogue::Table& t = catalogue::table(c.id);
         const int last = t.rows - 1;
-        double r = 0;
-        Radius_Pair(t.value(last, t.column(c.I)), t.value(last, t.column(c.z)),
-                    t.value(last, t.column("A")), 10, r);
+        const double r =
+            calc::pairRadius(t.value(last, t.column(c.I)), t.value(last, t.column(c.z)),
+                             t.value(last, t.column("A")), 10);
         EXPECT_EQ(col.values[last], QString::number(r, 'f', 3)) << c.type;
     }
     EXPECT_EQ(pairRadiusColumn(2, 10).column, -1);
@@ -154,9 +153,9 @@ TEST_F(SelectionLogicTest, RequiredAreaAndItsText) {
     ds.Nforce = 250;
     ds.Ry = 240;
     ds.GammaC = 0.95;
-    EXPECT_NEAR(computeRequiredArea(true), 2500 / 228.0, 1e-12);
+    EXPECT_NEAR(computeRequiredArea(ds, true), 2500 / 228.0, 1e-12);
     ds.Gibkost = 60;
-    EXPECT_NEAR(computeRequiredArea(false), 2500 / (0.8049 * 228), 0.01);
+    EXPECT_NEAR(computeRequiredArea(ds, false), 2500 / (0.8049 * 228), 0.01);
     EXPECT_NEAR(ds.Fi, 0.8049, 0.00005);
     EXPECT_EQ(requiredAreaText(QStringLiteral("Aтр = "), 10.964912280701754),
               QStringLiteral("Aтр = 10.9649 см^2"));
@@ -171,7 +170,7 @@ TEST_F(SelectionLogicTest, QuestionsAfterTheRowIsTaken) {
     ds.GammaN = 1;
     ds.Nforce = 225;
     ds.Area = 10;
-    EXPECT_EQ(checkTakenSection(true),
+    EXPECT_EQ(checkTakenSection(ds, true),
               QStringLiteral("Условие прочности не выполняется! ПЕРЕНАПРЯЖЕНИЕ 2.97%. "
                              "Продолжить подбор?"));
     // Compression failing stability and slenderness: only the stability question.
@@ -179,18 +178,18 @@ TEST_F(SelectionLogicTest, QuestionsAfterTheRowIsTaken) {
     ds.ix = ds.iy = 2; // λ 300
     ds.LandaType = Landa120;
     ds.Nforce = 100;
-    EXPECT_TRUE(checkTakenSection(false).startsWith(
+    EXPECT_TRUE(checkTakenSection(ds, false).startsWith(
         QStringLiteral("Условие устойчивости не выполняется! ПЕРЕНАПРЯЖЕНИЕ ")));
     // Stability holds, slenderness fails.
     ds.Nforce = 5;
-    EXPECT_EQ(checkTakenSection(false),
+    EXPECT_EQ(checkTakenSection(ds, false),
               QStringLiteral("Сечение не проходит по гибкости. Увеличте минимальный радиус "
                              "инерции. Продолжить подбор?"));
     // Tension: slenderness is not asked about here.
-    EXPECT_TRUE(checkTakenSection(true).isEmpty());
+    EXPECT_TRUE(checkTakenSection(ds, true).isEmpty());
     // Equality passes.
     ds.Nforce = 218.5;
-    EXPECT_TRUE(checkTakenSection(true).isEmpty());
+    EXPECT_TRUE(checkTakenSection(ds, true).isEmpty());
 }
 
 } // namespace

@@ -132,7 +132,7 @@ TEST_F(SelectionWorkflowTest, StepByStepPairOfEqualAngles) {
     EXPECT_EQ(ds().Tfas, 8);
     EXPECT_EQ(ds().SechName.str(), QStringLiteral("125 x 10"));
     EXPECT_TRUE(ds().SortOk);
-    EXPECT_EQ(ds().RezAction, RezNothing);
+    EXPECT_EQ(resultsWindow().closeAction(), ResultsWindow::CloseAction::Nothing);
     EXPECT_TRUE(command("RunButton")->isEnabled());
     EXPECT_TRUE(command("Ugol1Button")->isEnabled());
     EXPECT_TRUE(command("FasonkaButton")->isEnabled());
@@ -283,7 +283,7 @@ TEST_F(SelectionWorkflowTest, ThicknessOutsideTheSteelEndsTheAutomaticSelection)
         return press(d, "BitOk");
     });
     mainForm().SechenButtonClick();
-    EXPECT_TRUE(ds().TstOut);
+    EXPECT_TRUE(mainForm().selection().thicknessOutsideGrade());
     EXPECT_FALSE(command("RunButton")->isEnabled());
     EXPECT_EQ(modal.dialogs(), QStringList({"TFormSortV", "TForm2"}));
     EXPECT_EQ(modal.texts(ScriptedModal::Kind::Inform),
@@ -356,7 +356,7 @@ TEST_F(SelectionWorkflowTest, CatalogueButtonStopsAtAThicknessOutsideTheSteel) {
         return press(d, "BitOk");
     });
     mainForm().RoundButtonClick();
-    EXPECT_TRUE(ds().TstOut);
+    EXPECT_TRUE(mainForm().selection().thicknessOutsideGrade());
     EXPECT_EQ(modal.dialogs(), QStringList{"TForm2"}); // no results window
     EXPECT_EQ(modal.texts(ScriptedModal::Kind::Inform),
               QStringList{"Толщина проката выходит за рамки толщины для стали C345K. Измените "
