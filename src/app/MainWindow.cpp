@@ -2,6 +2,7 @@
 
 #include "app/AdditionalDataDialog.h"
 #include "app/DecimalCommaWarning.h"
+#include "app/MainWindowNames.h"
 #include "app/MemberInputDialog.h"
 #include "app/PassportDialog.h"
 #include "app/Startup.h"
@@ -16,6 +17,7 @@
 #include "selection/SectionTypeChooser.h"
 #include "selection/SelectionSteps.h"
 #include "tools/AboutWindow.h"
+#include "tools/AboutWindowNames.h"
 #include "tools/HelpEngine.h"
 #include "tools/PhiCalculatorWindow.h"
 #include "tools/SystemInfo.h"
@@ -24,6 +26,8 @@
 
 #include <QAction>
 #include <QToolBar>
+
+namespace names = MainWindowNames;
 
 namespace {
 
@@ -37,7 +41,7 @@ QString MainWindow::restartQuestion() {
 }
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
-    setObjectName(QStringLiteral("TMain_Form"));
+    setObjectName(names::kWindow);
     setWindowTitle(mainWindowCaption());
     buildBars();
     buildMenu();
@@ -262,7 +266,8 @@ void MainWindow::N8Click() {
 // ---- Help ---------------------------------------------------------------------
 
 void MainWindow::N22Click() {
-    HelpEngine::showTopic(this, 19);
+    HelpEngine::showTopic(this,
+                          AboutWindowNames::kHelpContext); // the licence is in the About topic
 }
 
 void MainWindow::N23Click() {

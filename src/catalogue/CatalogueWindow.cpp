@@ -1,6 +1,7 @@
 #include "CatalogueWindow.h"
 
 #include "catalogue/Catalogue.h"
+#include "catalogue/CatalogueWindowNames.h"
 #include "catalogue/GridCells.h"
 #include "catalogue/LightestRowText.h"
 #include "catalogue/LightestSection.h"
@@ -21,6 +22,8 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+namespace names = CatalogueWindowNames;
 
 namespace {
 
@@ -67,13 +70,13 @@ void fillGrid(StringGrid* grid, GridList list, int columns) {
 } // namespace
 
 CatalogueWindow::CatalogueWindow(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("TForm2"));
+    setObjectName(names::kWindow);
     setWindowTitle(QStringLiteral("Сортамент..."));
-    HelpKey::bind(this, 8);
+    HelpKey::bind(this, names::kHelpContext);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
     PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->setObjectName(names::kTabs);
 
     // One tab: left sketch, three texts, optional right sketches, grids in one place.
     // Sketches in one initializer list share one spot (exactly one is shown).
@@ -91,7 +94,7 @@ CatalogueWindow::CatalogueWindow(QWidget* parent) : QDialog(parent) {
                                       std::initializer_list<SectionSketch*> right,
                                       std::initializer_list<StringGrid*> grids) {
         auto* sheet = new QWidget;
-        sheet->setObjectName(QStringLiteral("TabSheet%1").arg(PageControl1->count() + 1));
+        sheet->setObjectName(names::kTabSheets[PageControl1->count()]);
         auto* column = new QVBoxLayout(sheet);
         column->setContentsMargins(6, 6, 6, 6);
         auto* top = new QHBoxLayout;
@@ -117,51 +120,47 @@ CatalogueWindow::CatalogueWindow(QWidget* parent) : QDialog(parent) {
         return sheet;
     };
 
-    StringGrid1 = makeGrid(QStringLiteral("StringGrid1"), this);
-    StringGrid7 = makeGrid(QStringLiteral("StringGrid7"), this);
-    StringGrid2 = makeGrid(QStringLiteral("StringGrid2"), this);
-    StringGrid3 = makeGrid(QStringLiteral("StringGrid3"), this);
-    StringGrid4 = makeGrid(QStringLiteral("StringGrid4"), this);
-    StringGrid8 = makeGrid(QStringLiteral("StringGrid8"), this);
-    StringGrid9 = makeGrid(QStringLiteral("StringGrid9"), this);
-    StringGrid5 = makeGrid(QStringLiteral("StringGrid5"), this);
-    StringGrid6 = makeGrid(QStringLiteral("StringGrid6"), this);
+    StringGrid1 = makeGrid(names::kEqualAnglesShortGrid, this);
+    StringGrid7 = makeGrid(names::kEqualAnglesFullGrid, this);
+    StringGrid2 = makeGrid(names::kUnequalAnglesGrid, this);
+    StringGrid3 = makeGrid(names::kTeesGrid, this);
+    StringGrid4 = makeGrid(names::kPipesShortGrid, this);
+    StringGrid8 = makeGrid(names::kPipesSeamlessGrid, this);
+    StringGrid9 = makeGrid(names::kPipesFullGrid, this);
+    StringGrid5 = makeGrid(names::kSquareHollowGrid, this);
+    StringGrid6 = makeGrid(names::kRectHollowGrid, this);
 
     // The texts above the grid of each tab: required radii x and y, required area.
-    const char* const bandNames[6][3] = {
-        {"Label1", "Label2", "StaticText1"},      {"Label3", "Label4", "StaticText4"},
-        {"StaticText7", "Label5", "StaticText2"}, {"StaticText8", "Label6", "StaticText3"},
-        {"StaticText9", "Label7", "StaticText5"}, {"StaticText10", "Label8", "StaticText6"}};
     for (int page = 0; page < 6; ++page) {
         // The first tab's y text has always had a second blank.
         const QString y = page == 0 ? QStringLiteral("iy,min =  ") : QStringLiteral("iy,min = ");
-        bands_[page] = {bandText(bandNames[page][0], QStringLiteral("ix,min = "), this),
-                        bandText(bandNames[page][1], y, this),
-                        bandText(bandNames[page][2], QStringLiteral("Atreb="), this)};
+        bands_[page] = {bandText(names::kRequiredRadiusX[page], QStringLiteral("ix,min = "), this),
+                        bandText(names::kRequiredRadiusY[page], y, this),
+                        bandText(names::kRequiredArea[page], QStringLiteral("Atreb="), this)};
     }
 
     Image1 = new SectionSketch(SketchKind::EqualAngle, this);
-    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setObjectName(names::kEqualAngleSketch);
     Image2 = new SectionSketch(SketchKind::UnequalAngle, this);
-    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2->setObjectName(names::kUnequalAngleSketch);
     Image3 = new SectionSketch(SketchKind::Tee, this);
-    Image3->setObjectName(QStringLiteral("Image3"));
+    Image3->setObjectName(names::kTeeSketch);
     Image4 = new SectionSketch(SketchKind::Pipe, this);
-    Image4->setObjectName(QStringLiteral("Image4"));
+    Image4->setObjectName(names::kPipeSketch);
     Image5 = new SectionSketch(SketchKind::SquareHollow, this);
-    Image5->setObjectName(QStringLiteral("Image5"));
+    Image5->setObjectName(names::kSquareHollowSketch);
     Image6 = new SectionSketch(SketchKind::RectHollowUpright, this);
-    Image6->setObjectName(QStringLiteral("Image6"));
+    Image6->setObjectName(names::kRectUprightSketch);
     Image11 = new SectionSketch(SketchKind::RectHollowFlat, this);
-    Image11->setObjectName(QStringLiteral("Image11"));
+    Image11->setObjectName(names::kRectTurnedSketch);
     Image7 = new SectionSketch(SketchKind::UnequalShortLegsOn, this);
-    Image7->setObjectName(QStringLiteral("Image7"));
+    Image7->setObjectName(names::kUnequalShortLegsSketch);
     Image8 = new SectionSketch(SketchKind::UnequalLongLegsOn, this);
-    Image8->setObjectName(QStringLiteral("Image8"));
+    Image8->setObjectName(names::kUnequalLongLegsSketch);
     Image9 = new SectionSketch(SketchKind::EqualAnglesT, this);
-    Image9->setObjectName(QStringLiteral("Image9"));
+    Image9->setObjectName(names::kEqualAnglesTSketch);
     Image10 = new SectionSketch(SketchKind::EqualAnglesCross, this);
-    Image10->setObjectName(QStringLiteral("Image10"));
+    Image10->setObjectName(names::kEqualAnglesCrossSketch);
 
     TabSheet1 = makeTab(QStringLiteral("Равнополочные уголки по ГОСТ 8509 - 93"), {Image1},
                         bands_[0], {Image9, Image10}, {StringGrid1, StringGrid7});
@@ -222,16 +221,16 @@ CatalogueWindow::CatalogueWindow(QWidget* parent) : QDialog(parent) {
     connectGrid(StringGrid6, &CatalogueWindow::BitBtn6Click);
 
     BitOk = new QPushButton(QStringLiteral("Принять"), this);
-    BitOk->setObjectName(QStringLiteral("BitOk"));
+    BitOk->setObjectName(names::kTakeButton);
     BitCancel = new QPushButton(QStringLiteral("Отмена"), this);
-    BitCancel->setObjectName(QStringLiteral("BitCancel"));
+    BitCancel->setObjectName(names::kCancelButton);
     for (QPushButton* b : {BitOk, BitCancel}) {
         b->setCursor(Qt::PointingHandCursor);
         b->setMinimumSize(105, 25);
         b->setAutoDefault(false);
     }
     BitFit = new QPushButton(QStringLiteral("Подобрать"), this);
-    BitFit->setObjectName(QStringLiteral("BitFit"));
+    BitFit->setObjectName(names::kFitButton);
     BitFit->setToolTip(
         QStringLiteral("Перейти к самому легкому сечению, которое проходит все проверки"));
     BitFit->setCursor(Qt::PointingHandCursor);
@@ -242,14 +241,14 @@ CatalogueWindow::CatalogueWindow(QWidget* parent) : QDialog(parent) {
     connect(BitCancel, &QPushButton::clicked, this, &CatalogueWindow::BitCancelClick);
 
     StatusBar1 = new QStatusBar(this);
-    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setObjectName(names::kStatusBar);
     StatusBar1->setSizeGripEnabled(false);
     StatusPanel0 = new QLabel(StatusBar1);
-    StatusPanel0->setObjectName(QStringLiteral("StatusPanel0"));
+    StatusPanel0->setObjectName(names::kStressVerdict);
     StatusPanel1 = new QLabel(StatusBar1);
-    StatusPanel1->setObjectName(QStringLiteral("StatusPanel1"));
+    StatusPanel1->setObjectName(names::kSlendernessVerdict);
     StatusPanel2 = new QLabel(StatusBar1);
-    StatusPanel2->setObjectName(QStringLiteral("StatusPanel2"));
+    StatusPanel2->setObjectName(names::kLocalVerdict);
     StatusPanel0->setMinimumWidth(250);
     StatusPanel1->setMinimumWidth(200);
     StatusBar1->addWidget(StatusPanel0);

@@ -2,6 +2,7 @@
 
 #include "catalogue/SectionSketch.h"
 #include "common/HelpKey.h"
+#include "selection/SectionTypeChooserNames.h"
 
 #include <QAction>
 #include <QGridLayout>
@@ -10,6 +11,8 @@
 #include <QMenu>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+namespace names = SectionTypeChooserNames;
 
 namespace {
 
@@ -38,45 +41,47 @@ QToolButton* textButton(QWidget* parent, const char* name, const QString& text) 
 } // namespace
 
 SectionTypeChooser::SectionTypeChooser(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("TFormSortV"));
+    setObjectName(names::kWindow);
     setWindowTitle(QStringLiteral("Типы сечений стержней"));
-    HelpKey::bind(this, 6);
+    HelpKey::bind(this, names::kHelpContext);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
     const QString equalHint = QStringLiteral("Равнополочные уголки по ГОСТ 8509 - 93");
     // Hints keep the line breaks of their texts.
-    BitBtn1 = pictureButton(this, "BitBtn1", SketchKind::EqualAnglesT, equalHint);
-    BitBtn2 = pictureButton(this, "BitBtn2", SketchKind::EqualAnglesCross, equalHint);
-    BitBtn3 = pictureButton(this, "BitBtn3", SketchKind::UnequalShortLegsOn,
+    BitBtn1 = pictureButton(this, names::kEqualAnglesTButton, SketchKind::EqualAnglesT, equalHint);
+    BitBtn2 = pictureButton(this, names::kEqualAnglesCrossButton, SketchKind::EqualAnglesCross,
+                            equalHint);
+    BitBtn3 = pictureButton(this, names::kUnequalShortLegsButton, SketchKind::UnequalShortLegsOn,
                             QStringLiteral("Неравнополочные уголки \n     по ГОСТ 8510-86"));
-    BitBtn4 = pictureButton(this, "BitBtn4", SketchKind::UnequalLongLegsOn,
+    BitBtn4 = pictureButton(this, names::kUnequalLongLegsButton, SketchKind::UnequalLongLegsOn,
                             QStringLiteral("Неравнополочные уголки\n    по ГОСТ 8510-86"));
-    BitBtn5 =
-        pictureButton(this, "BitBtn5", SketchKind::Tee, QStringLiteral("Тавры по ГОСТ 26020 - 83"));
-    BitBtn11 = textButton(this, "BitBtn11", QStringLiteral("Балочные"));
-    BitBtn12 = textButton(this, "BitBtn12", QStringLiteral("Колонные"));
-    BitBtn13 = textButton(this, "BitBtn13", QStringLiteral("Широкополочные"));
+    BitBtn5 = pictureButton(this, names::kTeesButton, SketchKind::Tee,
+                            QStringLiteral("Тавры по ГОСТ 26020 - 83"));
+    BitBtn11 = textButton(this, names::kBeamTeesButton, QStringLiteral("Балочные"));
+    BitBtn12 = textButton(this, names::kColumnTeesButton, QStringLiteral("Колонные"));
+    BitBtn13 = textButton(this, names::kWideTeesButton, QStringLiteral("Широкополочные"));
     const QString rectHint =
         QStringLiteral("Профили гнутые замкнутые сварные прямоугольные \nпо ГОСТ 30245-2003");
     BitBtn6 = pictureButton(
-        this, "BitBtn6", SketchKind::SquareHollow,
+        this, names::kSquareHollowButton, SketchKind::SquareHollow,
         QStringLiteral("Профили гнутые замкнутые сварные квадратные \nпо ГОСТ 30245-2003"));
-    BitBtn7 = pictureButton(this, "BitBtn7", SketchKind::RectHollowUpright, rectHint);
-    BitBtn8 = pictureButton(this, "BitBtn8", SketchKind::RectHollowFlat, rectHint);
+    BitBtn7 =
+        pictureButton(this, names::kRectUprightButton, SketchKind::RectHollowUpright, rectHint);
+    BitBtn8 = pictureButton(this, names::kRectTurnedButton, SketchKind::RectHollowFlat, rectHint);
     BitBtn9 =
-        pictureButton(this, "BitBtn9", SketchKind::Pipe,
+        pictureButton(this, names::kPipesButton, SketchKind::Pipe,
                       QStringLiteral("Электросварные прямошовные \n    трубы по ГОСТ 10704-91"));
-    BitBtn10 = textButton(this, "BitBtn10", QStringLiteral("Отмена"));
+    BitBtn10 = textButton(this, names::kCancelButton, QStringLiteral("Отмена"));
     BitBtn10->setToolTip(QString());
 
     PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    PopupMenu1->setObjectName(names::kTeesMenu);
     N26020831 = PopupMenu1->addAction(QStringLiteral("Тавры балочные по ГОСТ 26020 - 83"));
     N26020832 = PopupMenu1->addAction(QStringLiteral("Тавры колонные по ГОСТ 26020 - 83"));
     N26020833 = PopupMenu1->addAction(QStringLiteral("Тавры широкополочные по ГОСТ 26020 - 83"));
-    N26020831->setObjectName(QStringLiteral("N26020831"));
-    N26020832->setObjectName(QStringLiteral("N26020832"));
-    N26020833->setObjectName(QStringLiteral("N26020833"));
+    N26020831->setObjectName(names::kBeamTeesItem);
+    N26020832->setObjectName(names::kColumnTeesItem);
+    N26020833->setObjectName(names::kWideTeesItem);
     BitBtn5->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(BitBtn5, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PopupMenu1->popup(BitBtn5->mapToGlobal(at)); });

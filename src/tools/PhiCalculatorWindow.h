@@ -16,9 +16,6 @@ class QPushButton;
 class PhiCalculatorWindow : public QDialog {
     Q_OBJECT
 public:
-    // The help context number of the window (F1).
-    static constexpr int kHelpContext = 14;
-
     // `creationCheck` runs before the first computation: the program's start-up
     // check of the regional decimal separator. It returns false when the program
     // must end; the window then skips its first computation (creationRefused()).

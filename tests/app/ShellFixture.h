@@ -4,10 +4,13 @@
 // of the program that is recorded instead of carried out.
 
 #include "app/AdditionalDataDialog.h"
+#include "app/AdditionalDataDialogNames.h"
 #include "app/MainWindow.h"
 #include "app/MemberInputDialog.h"
+#include "app/MemberInputDialogNames.h"
 #include "app/PassportDialog.h"
 #include "app/Startup.h"
+#include "catalogue/CatalogueWindowNames.h"
 #include "Child.h"
 #include "common/StringGrid.h"
 #include "core/DesignState.h"
@@ -48,8 +51,12 @@ protected:
     }
 
     MainWindow& mainForm() { return *window; }
-    MemberInputDialog& input() { return child<MemberInputDialog>(mainForm(), "TDialog1"); }
-    AdditionalDataDialog& additional() { return child<AdditionalDataDialog>(mainForm(), "TForm1"); }
+    MemberInputDialog& input() {
+        return child<MemberInputDialog>(mainForm(), MemberInputDialogNames::kWindow);
+    }
+    AdditionalDataDialog& additional() {
+        return child<AdditionalDataDialog>(mainForm(), AdditionalDataDialogNames::kWindow);
+    }
     DesignState& ds() { return designState(); }
     // A command (tool button or menu item) of the main window by its name.
     QAction* command(const char* name) { return &child<QAction>(mainForm(), name); }
@@ -76,7 +83,7 @@ protected:
 
     // The grid the catalogue window shows on its current tab.
     static StringGrid& shownGrid(QWidget& catalogue) {
-        QWidget* tab = child<QTabWidget>(catalogue, "PageControl1").currentWidget();
+        QWidget* tab = child<QTabWidget>(catalogue, CatalogueWindowNames::kTabs).currentWidget();
         StringGrid* shown = nullptr;
         for (StringGrid* g : tab->findChildren<StringGrid*>())
             if (g->isVisibleTo(&catalogue)) {
@@ -94,10 +101,10 @@ protected:
     }
     // Both automatic verdicts of the catalogue window favourable.
     static bool verdictsPass(QWidget& catalogue) {
-        return child<QLabel>(catalogue, "StatusPanel0")
+        return child<QLabel>(catalogue, CatalogueWindowNames::kStressVerdict)
                    .text()
                    .startsWith(QStringLiteral("Недонаряжение")) &&
-               child<QLabel>(catalogue, "StatusPanel1")
+               child<QLabel>(catalogue, CatalogueWindowNames::kSlendernessVerdict)
                    .text()
                    .startsWith(QStringLiteral("Недонапряжение"));
     }
