@@ -128,7 +128,7 @@ AdditionalDataDialog::AdditionalDataDialog(QWidget* parent) : QDialog(parent) {
         accept();
     });
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
-    connect(BitBtn3, &QPushButton::clicked, this, &AdditionalDataDialog::BitBtn3Click);
+    connect(BitBtn3, &QPushButton::clicked, this, &AdditionalDataDialog::onNext);
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(f1, &QShortcut::activated, this, &AdditionalDataDialog::showHelp);
 
@@ -292,7 +292,8 @@ QWidget* AdditionalDataDialog::buildSteelTab() {
             RxRyNew->setEnabled(false);
         });
     }
-    connect(StringGrid1, &QTableWidget::cellClicked, this, &AdditionalDataDialog::StringGrid1Click);
+    connect(StringGrid1, &QTableWidget::cellClicked, this,
+            &AdditionalDataDialog::onSteelGridClicked);
     return tab;
 }
 
@@ -616,7 +617,7 @@ bool AdditionalDataDialog::tabShown(int index) const {
     return PageControl1->isTabVisible(index);
 }
 
-void AdditionalDataDialog::StringGrid1Click() {
+void AdditionalDataDialog::onSteelGridClicked() {
     const int row = gridRow();
     if (row < 1)
         return;
@@ -635,7 +636,7 @@ void AdditionalDataDialog::StringGrid1Click() {
         steelButtons_[choice]->setChecked(true);
 }
 
-void AdditionalDataDialog::BitBtn3Click() {
+void AdditionalDataDialog::onNext() {
     designState().NextStep = true;
     accept();
 }

@@ -17,11 +17,11 @@
 
 #include <array>
 #include <optional>
-#include <utility>
 #include <QDialog>
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <utility>
 #include <vector>
 
 class QDoubleSpinBox;
@@ -87,8 +87,8 @@ public:
     int upDownPosition() const { return upDownPosition_; }
 
 public slots:
-    void StringGrid1Click();
-    void BitBtn3Click();
+    void onSteelGridClicked();
+    void onNext();
 
 private:
     // The buttons of a table and the values they stand for: read by values()
@@ -189,9 +189,9 @@ private:
 
     // SP 16.13330.2017: γn by ГОСТ 27751-2014 (kGammaNChoicesSp16 order) and the grades.
     QVector<QRadioButton*> gammaNSp16_;
-    QVector<QRadioButton*> steelSp16_;      // sp16Grades() order
-    QStringList sp16Offered_;               // the grades shown, in that order
-    std::vector<int> sp16GridGrade_;        // grid row (0-based) → index into sp16Grades(), -1
+    QVector<QRadioButton*> steelSp16_; // sp16Grades() order
+    QStringList sp16Offered_;          // the grades shown, in that order
+    std::vector<int> sp16GridGrade_;   // grid row (0-based) → index into sp16Grades(), -1
     int code_ = 0;
     bool stepByStep_ = false;
 

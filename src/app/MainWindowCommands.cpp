@@ -1,14 +1,18 @@
 // The main window's commands: the tool bars MainBar and HandBar, the menu
 // MainMenu1 with the drop-down PopupMenu1 of SechenButton, the status bar and
 // the guide in the client area. Each command gets its object name, caption
-// and hint here, and here it is connected to the slot of MainWindow that runs
-// it: trace a command from its name to its step.
+// and hint here, and here it is connected to what runs it — a slot of
+// MainWindow, or of the step object of its subsystem (connectStepCommands):
+// trace a command from its name to its step.
 
 #include "app/MainWindowNames.h"
 #include "app/ProjectWindowHook.h"
 #include "calc/Phi.h"
 #include "core/DesignState.h"
 #include "MainWindow.h"
+#include "report/ResultsSteps.h"
+#include "selection/SelectionSteps.h"
+#include "tools/ToolCommands.h"
 
 #include <QActionGroup>
 #include <QLabel>
@@ -151,35 +155,15 @@ void MainWindow::buildBars() {
     if (auto* button = qobject_cast<QToolButton*>(HandBar->widgetForAction(SechenButton)))
         button->setPopupMode(QToolButton::MenuButtonPopup);
 
-    connect(HandButton, &QAction::triggered, this, &MainWindow::HandButtonClick);
-    connect(AutoButton, &QAction::triggered, this, &MainWindow::AutoButtonClick);
-    connect(ButtonCalc, &QAction::triggered, this, &MainWindow::ButtonCalcClick);
-    connect(ToolFi, &QAction::triggered, this, &MainWindow::ToolFiClick);
-    connect(OptionsButton, &QAction::triggered, this, &MainWindow::OptionsButtonClick);
-    connect(ToolButton3, &QAction::triggered, this, &MainWindow::ToolButton3Click);
-    connect(StraingButton, &QAction::triggered, this, &MainWindow::StraingButtonClick);
-    connect(GammaNButton, &QAction::triggered, this, &MainWindow::GammaNButtonClick);
-    connect(GammaCButton, &QAction::triggered, this, &MainWindow::GammaCButtonClick);
-    connect(RyButton, &QAction::triggered, this, &MainWindow::RyButtonClick);
-    connect(Landa1Button, &QAction::triggered, this, &MainWindow::Landa1ButtonClick);
-    connect(Landa2Button, &QAction::triggered, this, &MainWindow::Landa2ButtonClick);
-    connect(SechenButton, &QAction::triggered, this, &MainWindow::SechenButtonClick);
-    connect(FasonkaButton, &QAction::triggered, this, &MainWindow::FasonkaButtonClick);
-    connect(Ugol1Button, &QAction::triggered, this, &MainWindow::Ugol1ButtonClick);
-    connect(Ugol2Button, &QAction::triggered, this, &MainWindow::Ugol2ButtonClick);
-    connect(TavrButton, &QAction::triggered, this, &MainWindow::TavrButtonClick);
-    connect(Prof1Button, &QAction::triggered, this, &MainWindow::Prof1ButtonClick);
-    connect(Prof2Button, &QAction::triggered, this, &MainWindow::Prof2ButtonClick);
-    connect(RoundButton, &QAction::triggered, this, &MainWindow::RoundButtonClick);
-    connect(RunButton, &QAction::triggered, this, &MainWindow::RunButtonClick);
-    connect(N8509931, &QAction::triggered, this, &MainWindow::N8509931Click);
-    connect(NTrubaSvar0, &QAction::triggered, this, &MainWindow::NTrubaSvar0Click);
-    connect(NTrubaSvar1, &QAction::triggered, this, &MainWindow::NTrubaSvar1Click);
-    connect(NTrubaDef, &QAction::triggered, this, &MainWindow::NTrubaDefClick);
-    connect(N26020831, &QAction::triggered, this, &MainWindow::N26020831Click);
-    connect(N26020832, &QAction::triggered, this, &MainWindow::N26020832Click);
-    connect(N26020833, &QAction::triggered, this, &MainWindow::N26020833Click);
-    connect(N362287801, &QAction::triggered, this, &MainWindow::N362287801Click);
+    connect(HandButton, &QAction::triggered, this, &MainWindow::onStepByStepMode);
+    connect(AutoButton, &QAction::triggered, this, &MainWindow::onAutomaticMode);
+    connect(OptionsButton, &QAction::triggered, this, &MainWindow::onPassport);
+    connect(StraingButton, &QAction::triggered, this, &MainWindow::onMemberInput);
+    connect(GammaNButton, &QAction::triggered, this, &MainWindow::onGammaN);
+    connect(GammaCButton, &QAction::triggered, this, &MainWindow::onGammaC);
+    connect(RyButton, &QAction::triggered, this, &MainWindow::onSteel);
+    connect(Landa1Button, &QAction::triggered, this, &MainWindow::onCompressionLimits);
+    connect(Landa2Button, &QAction::triggered, this, &MainWindow::onTensionLimits);
 }
 
 void MainWindow::buildMenu() {
@@ -258,23 +242,53 @@ void MainWindow::buildMenu() {
     help->addSeparator();
     help->addAction(N7);
 
-    connect(N19, &QAction::triggered, this, &MainWindow::ButtonCalcClick);
-    connect(Fi1, &QAction::triggered, this, &MainWindow::Fi1Click);
-    connect(N8, &QAction::triggered, this, &MainWindow::N8Click);
-    connect(N14, &QAction::triggered, this, &MainWindow::N14Click);
-    connect(N15, &QAction::triggered, this, &MainWindow::N15Click);
-    connect(N17, &QAction::triggered, this, &MainWindow::StraingButtonClick);
-    connect(N16, &QAction::triggered, this, &MainWindow::OptionsButtonClick);
-    connect(N9, &QAction::triggered, this, &MainWindow::GammaNButtonClick);
-    connect(N10, &QAction::triggered, this, &MainWindow::GammaCButtonClick);
-    connect(N11, &QAction::triggered, this, &MainWindow::RyButtonClick);
-    connect(N12, &QAction::triggered, this, &MainWindow::Landa1ButtonClick);
-    connect(N13, &QAction::triggered, this, &MainWindow::Landa2ButtonClick);
-    connect(N18, &QAction::triggered, this, &MainWindow::SechenButtonClick);
-    connect(N23, &QAction::triggered, this, &MainWindow::N23Click);
-    connect(N24, &QAction::triggered, this, &MainWindow::N24Click);
-    connect(N22, &QAction::triggered, this, &MainWindow::N22Click);
-    connect(N7, &QAction::triggered, this, &MainWindow::ToolButton3Click);
+    connect(N8, &QAction::triggered, this, &MainWindow::close);
+    connect(N14, &QAction::triggered, this, &MainWindow::onStepByStepMenu);
+    connect(N15, &QAction::triggered, this, &MainWindow::onAutomaticMenu);
+    connect(N17, &QAction::triggered, this, &MainWindow::onMemberInput);
+    connect(N16, &QAction::triggered, this, &MainWindow::onPassport);
+    connect(N9, &QAction::triggered, this, &MainWindow::onGammaN);
+    connect(N10, &QAction::triggered, this, &MainWindow::onGammaC);
+    connect(N11, &QAction::triggered, this, &MainWindow::onSteel);
+    connect(N12, &QAction::triggered, this, &MainWindow::onCompressionLimits);
+    connect(N13, &QAction::triggered, this, &MainWindow::onTensionLimits);
+    connect(N23, &QAction::triggered, this, &MainWindow::onHelpContents);
+    connect(N24, &QAction::triggered, this, &MainWindow::onHelpContents);
+    connect(N22, &QAction::triggered, this, &MainWindow::onLicence);
+}
+
+// The commands of the selection, the results and the tools run their step
+// objects directly (made after the bars, with the windows they drive).
+void MainWindow::connectStepCommands() {
+    SelectionSteps* selection = selection_.get();
+    for (QAction* a : {SechenButton, N18})
+        connect(a, &QAction::triggered, selection, &SelectionSteps::onSectionType);
+    connect(FasonkaButton, &QAction::triggered, selection, &SelectionSteps::onGussetChosen);
+    connect(Ugol1Button, &QAction::triggered, selection, &SelectionSteps::onEqualAnglesChosen);
+    connect(Ugol2Button, &QAction::triggered, selection, &SelectionSteps::onUnequalAnglesChosen);
+    connect(TavrButton, &QAction::triggered, selection, &SelectionSteps::onTeesChosen);
+    connect(Prof1Button, &QAction::triggered, selection, &SelectionSteps::onSquareHollowChosen);
+    connect(Prof2Button, &QAction::triggered, selection, &SelectionSteps::onRectHollowChosen);
+    connect(RoundButton, &QAction::triggered, selection, &SelectionSteps::onPipesChosen);
+    connect(N8509931, &QAction::triggered, selection, &SelectionSteps::onFullEqualAnglesVariant);
+    connect(NTrubaSvar0, &QAction::triggered, selection,
+            &SelectionSteps::onWeldedPipesShortVariant);
+    connect(NTrubaSvar1, &QAction::triggered, selection, &SelectionSteps::onWeldedPipesFullVariant);
+    connect(NTrubaDef, &QAction::triggered, selection, &SelectionSteps::onSeamlessPipesVariant);
+    connect(N26020831, &QAction::triggered, selection, &SelectionSteps::onBeamTeesVariant);
+    connect(N26020832, &QAction::triggered, selection, &SelectionSteps::onColumnTeesVariant);
+    connect(N26020833, &QAction::triggered, selection, &SelectionSteps::onWideTeesVariant);
+    connect(N362287801, &QAction::triggered, selection, &SelectionSteps::onSquareHollowVariant);
+
+    connect(RunButton, &QAction::triggered, results_.get(), &ResultsSteps::onResults);
+
+    ToolCommands* tools = tools_.get();
+    for (QAction* a : {ButtonCalc, N19})
+        connect(a, &QAction::triggered, tools, &ToolCommands::onCalculator);
+    for (QAction* a : {ToolFi, Fi1})
+        connect(a, &QAction::triggered, tools, &ToolCommands::onPhiCalculator);
+    for (QAction* a : {ToolButton3, N7})
+        connect(a, &QAction::triggered, tools, &ToolCommands::onAbout);
 }
 
 void MainWindow::buildStatusBar() {

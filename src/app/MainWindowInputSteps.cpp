@@ -18,11 +18,11 @@
 
 #include <QAction>
 
-void MainWindow::OptionsButtonClick() {
-    DialogPassport();
+void MainWindow::onPassport() {
+    askPassport();
 }
 
-void MainWindow::DialogPassport() {
+void MainWindow::askPassport() {
     DesignState& ds = designState();
     passport_->showStored(ds.FileName, ds.NormIndex);
     if (Modal::exec(*passport_) != QDialog::Accepted)
@@ -59,13 +59,13 @@ void MainWindow::followDesignCode() {
         Modal::inform(this, steelReplacedText(grade, ds.Normy, steel));
 }
 
-void MainWindow::StraingButtonClick() {
+void MainWindow::onMemberInput() {
     DesignState& ds = designState();
     ds.NextStep = false;
     if (!checkDecimalSeparator(this, decimalCommaWarning_))
         return;
     if (ds.NewProject) {
-        DialogPassport();
+        askPassport();
         resultsWindow_->startNewProject();
     }
     if (Modal::exec(*memberInput_) != QDialog::Accepted)
@@ -110,7 +110,7 @@ void MainWindow::StraingButtonClick() {
     Length_Ef(ds.Lgeom, ds.MuX, ds.MuY, ds.Lx, ds.Ly);
 
     if (ds.NextStep)
-        GammaNButtonClick();
+        onGammaN();
 }
 
 void MainWindow::openAdditionalData(int tab, LimitTabs limits) {
@@ -148,30 +148,30 @@ void MainWindow::openAdditionalData(int tab, LimitTabs limits) {
     }
     f->openTab(tab);
     if (Modal::exec(*f) == QDialog::Accepted)
-        DopolnenieButton();
+        storeAdditionalData();
 }
 
-void MainWindow::GammaNButtonClick() {
+void MainWindow::onGammaN() {
     openAdditionalData(0, LimitTabs::ByForce);
 }
 
-void MainWindow::GammaCButtonClick() {
+void MainWindow::onGammaC() {
     openAdditionalData(1, LimitTabs::ByForce);
 }
 
-void MainWindow::RyButtonClick() {
+void MainWindow::onSteel() {
     openAdditionalData(2, LimitTabs::ByForce);
 }
 
-void MainWindow::Landa1ButtonClick() {
+void MainWindow::onCompressionLimits() {
     openAdditionalData(3, LimitTabs::Compression);
 }
 
-void MainWindow::Landa2ButtonClick() {
+void MainWindow::onTensionLimits() {
     openAdditionalData(4, LimitTabs::Tension);
 }
 
-void MainWindow::DopolnenieButton() {
+void MainWindow::storeAdditionalData() {
     DesignState& ds = designState();
     // Every group is read, whichever tab was open.
     const AdditionalData v = additionalData_->values();
@@ -201,5 +201,5 @@ void MainWindow::DopolnenieButton() {
     }
 
     if (ds.NextStep)
-        CangeSechen();
+        selection_->sectionTypeStep();
 }

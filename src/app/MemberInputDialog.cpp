@@ -141,14 +141,14 @@ MemberInputDialog::MemberInputDialog(QWidget* parent) : QDialog(parent) {
         buttons->addWidget(b);
     layout->addLayout(buttons);
 
-    connect(CheckBox1, &QCheckBox::toggled, this, &MemberInputDialog::CheckBox1Click);
-    connect(HandBut3, &QRadioButton::clicked, this, &MemberInputDialog::HandBut3Click);
-    connect(AutoBut4, &QRadioButton::clicked, this, &MemberInputDialog::AutoBut4Click);
-    connect(BitBtn1, &QPushButton::clicked, this, &MemberInputDialog::BitBtn1Click);
+    connect(CheckBox1, &QCheckBox::toggled, this, &MemberInputDialog::onLatticeForceToggled);
+    connect(HandBut3, &QRadioButton::clicked, this, &MemberInputDialog::onStepByStepMode);
+    connect(AutoBut4, &QRadioButton::clicked, this, &MemberInputDialog::onAutomaticMode);
+    connect(BitBtn1, &QPushButton::clicked, this, &MemberInputDialog::onOk);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
     connect(BitBtn3, &QPushButton::clicked, this,
             [this] { HelpEngine::showTopic(this, names::kHelpContext); });
-    connect(BitBtn4, &QPushButton::clicked, this, &MemberInputDialog::BitBtn4Click);
+    connect(BitBtn4, &QPushButton::clicked, this, &MemberInputDialog::onNext);
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(f1, &QShortcut::activated, this,
             [this] { HelpEngine::showTopic(this, names::kHelpContext); });
@@ -196,25 +196,25 @@ void MemberInputDialog::showMode(bool automatic) {
     (automatic ? AutoBut4 : HandBut3)->setChecked(true);
 }
 
-void MemberInputDialog::CheckBox1Click() {
+void MemberInputDialog::onLatticeForceToggled() {
     StrangeRas->setEnabled(CheckBox1->isChecked());
 }
 
-void MemberInputDialog::BitBtn1Click() {
+void MemberInputDialog::onOk() {
     designState().NextStep = false;
     accept();
 }
 
-void MemberInputDialog::BitBtn4Click() {
+void MemberInputDialog::onNext() {
     designState().NextStep = true;
     accept();
 }
 
-void MemberInputDialog::HandBut3Click() {
+void MemberInputDialog::onStepByStepMode() {
     emit stepByStepChosen();
 }
 
-void MemberInputDialog::AutoBut4Click() {
+void MemberInputDialog::onAutomaticMode() {
     emit automaticChosen();
 }
 

@@ -11,17 +11,17 @@
 ResultsSteps::ResultsSteps(StepContext& context, ResultsWindow& window)
     : context_(context), window_(window) {}
 
-void ResultsSteps::RunButtonClick() {
-    Rez_to_Window();
+void ResultsSteps::onResults() {
+    resultsStep();
 }
 
-void ResultsSteps::Rez_to_Window() {
+void ResultsSteps::resultsStep() {
     DesignState& ds = designState();
     if (!ds.SortOk) {
         context_.setCommandEnabled(StepCommand::Results, false);
         return;
     }
-    RezultWindow();
+    fillResultsWindow();
     const int result = Modal::exec(window_);
     if (result == ResultsWindow::ResultYes) {
         context_.memberInput();
@@ -39,15 +39,15 @@ void ResultsSteps::Rez_to_Window() {
     }
 }
 
-void ResultsSteps::Rezult_Calculate() {
+void ResultsSteps::finalCheck() {
     finalSlendernessCheck(context_.memberInTension());
 }
 
-void ResultsSteps::RezultWindow() {
+void ResultsSteps::fillResultsWindow() {
     const bool compression = !context_.memberInTension();
     std::optional<ResultTexts> texts;
     if (designState().SortOk) {
-        Rezult_Calculate();
+        finalCheck();
         texts = resultTexts(compression);
     }
     Rez_to_Report(compression);

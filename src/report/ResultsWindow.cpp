@@ -238,13 +238,13 @@ ResultsWindow::ResultsWindow(QWidget* parent) : QDialog(parent) {
     root->addLayout(left, 1);
     root->addLayout(panel4);
 
-    connect(BitBtn3, &QPushButton::clicked, this, &ResultsWindow::BitBtn3Click);
-    connect(BitBtn1, &QPushButton::clicked, this, &ResultsWindow::BitBtn1Click);
-    connect(BitBtn4, &QPushButton::clicked, this, &ResultsWindow::BitBtn4Click);
-    connect(BitBtn2, &QToolButton::clicked, this, &ResultsWindow::BitBtn2Click);
-    connect(SaveButton, &QPushButton::clicked, this, &ResultsWindow::SaveButtonClick);
-    connect(SpeedButton1, &QPushButton::clicked, this, &ResultsWindow::SpeedButton1Click);
-    connect(BitTab, &QPushButton::clicked, this, &ResultsWindow::BitTabClick);
+    connect(BitBtn3, &QPushButton::clicked, this, &ResultsWindow::onStartOver);
+    connect(BitBtn1, &QPushButton::clicked, this, &ResultsWindow::onContinue);
+    connect(BitBtn4, &QPushButton::clicked, this, &ResultsWindow::onCancel);
+    connect(BitBtn2, &QToolButton::clicked, this, &ResultsWindow::onSectionTypes);
+    connect(SaveButton, &QPushButton::clicked, this, &ResultsWindow::onSave);
+    connect(SpeedButton1, &QPushButton::clicked, this, &ResultsWindow::onView);
+    connect(BitTab, &QPushButton::clicked, this, &ResultsWindow::onTable);
     resize(640, 560);
 }
 
@@ -328,7 +328,7 @@ void ResultsWindow::clearResults() {
         l->clear();
 }
 
-void ResultsWindow::BitBtn3Click() {
+void ResultsWindow::onStartOver() {
     if (!Modal::ask(this, QStringLiteral("Вы уверены, что хотите начать расчет сначала? "
                                          "Результаты расчета при этом будут записаны в новый "
                                          "файл.")))
@@ -340,7 +340,7 @@ void ResultsWindow::BitBtn3Click() {
     done(QDialog::Rejected);
 }
 
-void ResultsWindow::BitBtn1Click() {
+void ResultsWindow::onContinue() {
     DesignState& ds = designState();
     ds.NewProject = false;
     ds.AppendReport = true;
@@ -348,21 +348,21 @@ void ResultsWindow::BitBtn1Click() {
     done(ResultYes);
 }
 
-void ResultsWindow::BitBtn4Click() {
+void ResultsWindow::onCancel() {
     designState().RezAction = RezNothing;
     done(QDialog::Rejected);
 }
 
 void ResultsWindow::reject() {
-    BitBtn4Click();
+    onCancel();
 }
 
-void ResultsWindow::BitBtn2Click() {
+void ResultsWindow::onSectionTypes() {
     designState().RezAction = RezSectionTypes;
     done(ResultNo);
 }
 
-void ResultsWindow::SaveButtonClick() {
+void ResultsWindow::onSave() {
     const bool createsFiles = !designState().AppendReport;
     const WriteResult r = saveMemberResults(compression_);
     if (!r.ok()) {
@@ -378,10 +378,10 @@ void ResultsWindow::SaveButtonClick() {
     }
 }
 
-void ResultsWindow::SpeedButton1Click() {
+void ResultsWindow::onView() {
     TextViewer::open(this, designState().FileName.str());
 }
 
-void ResultsWindow::BitTabClick() {
+void ResultsWindow::onTable() {
     TextViewer::open(this, designState().TabFileName);
 }

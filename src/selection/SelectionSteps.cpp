@@ -32,23 +32,23 @@ SelectionSteps::SelectionSteps(StepContext& context, SectionTypeChooser& chooser
     // What the catalogue window needs of the workflow for its automatic verdicts.
     catalogue_.isAutoMode = [this] { return context_.automaticMode(); };
     catalogue_.isTension = [this] { return context_.memberInTension(); };
-    catalogue_.refineRy = [this] { Ry_New(); };
+    catalogue_.refineRy = [this] { refineRyByThickness(); };
     QObject::connect(&chooser_, &SectionTypeChooser::chosen, &chooser_,
                      [this](SectionTypeChooser::Choice choice) { choose(choice); });
 }
 
 // ---- The section type and the selection loop ----------------------------------
 
-void SelectionSteps::SechenButtonClick() {
+void SelectionSteps::onSectionType() {
     designState().SortVariant = SortDefault;
     catalogue_.syncWithDesignState(); // abridged lists
     context_.setCommandHint(StepCommand::Pipes, catalogue_.tabCaption(kPipesTab));
-    CangeSechen();
+    sectionTypeStep();
 }
 
-void SelectionSteps::CangeSechen() {
+void SelectionSteps::sectionTypeStep() {
     if (Modal::exec(chooser_) == QDialog::Accepted)
-        LoadSortament();
+        selectionLoop();
 }
 
 void SelectionSteps::writeRequiredAreaTexts() {
@@ -62,12 +62,12 @@ void SelectionSteps::writeRequiredAreaTexts() {
         catalogue_.setRequiredArea(page, whole);
 }
 
-void SelectionSteps::LoadSortament() {
+void SelectionSteps::selectionLoop() {
     DesignState& ds = designState();
     context_.allowSavingResults();
     if (ds.SechType == SechEqualAnglesT || ds.SechType == SechUnequalAnglesShortLegs ||
         ds.SechType == SechUnequalAnglesLongLegs)
-        if (!Fas_Change())
+        if (!gussetStep())
             return;
     if (context_.automaticMode())
         context_.setCommandEnabled(StepCommand::Gusset, false);
@@ -77,7 +77,7 @@ void SelectionSteps::LoadSortament() {
         Modal::exec(catalogue_);
         if (!ds.SortOk)
             return;
-        if (Squewa() != 1)
+        if (askSelectAgain() != AfterCheck::SelectAgain)
             break;
     }
     if (context_.automaticMode() && ds.TstOut) {
@@ -88,20 +88,20 @@ void SelectionSteps::LoadSortament() {
     context_.showResults();
 }
 
-int SelectionSteps::Squewa() {
+SelectionSteps::AfterCheck SelectionSteps::askSelectAgain() {
     DesignState& ds = designState();
     if (!ds.SortOk)
-        return 2;
-    Ry_New();
+        return AfterCheck::KeepSection;
+    refineRyByThickness();
     if (context_.automaticMode() && ds.TstOut) {
         context_.setCommandEnabled(StepCommand::Results, false);
-        return 2;
+        return AfterCheck::KeepSection;
     }
     context_.setCommandEnabled(StepCommand::Results, true);
     const QString question = checkTakenSection(context_.memberInTension());
-    int result = 2;
+    AfterCheck result = AfterCheck::KeepSection;
     if (!question.isEmpty() && Modal::ask(context_.parentWindow(), question))
-        result = 1;
+        result = AfterCheck::SelectAgain;
     context_.setCommandEnabled(StepCommand::Results, true);
     return result;
 }
@@ -112,7 +112,7 @@ namespace {
 
 // Compares the thickness with the grade's bounds and says so when outside;
 // returns OutOfRange.
-bool Ry_Sravnenie(QWidget* parent, double thickness, double min, double max) {
+bool thicknessOutsideGrade(QWidget* parent, double thickness, double min, double max) {
     const QString steel = designState().SteelName;
     if (thickness < min) {
         Modal::inform(parent, thicknessBelowMinText(thickness, min, steel));
@@ -126,7 +126,7 @@ bool Ry_Sravnenie(QWidget* parent, double thickness, double min, double max) {
 }
 
 // The wrong-range message of kind 1, 2 or 3.
-void Window_Message(QWidget* parent, int kind, double bound, double thickness) {
+void informWrongRange(QWidget* parent, int kind, double bound, double thickness) {
     Modal::inform(parent, wrongRangeText(kind, bound, thickness));
 }
 
@@ -153,11 +153,11 @@ bool acceptConfirmedRange(QWidget* parent, const RyByThicknessDialog& dialog, in
         const bool checked = count > 1 && dialog.rangeChecked(grade, i);
         if (checked && !holds) {
             if (i == 0)
-                Window_Message(parent, 1, r.to, ds.Tst);
+                informWrongRange(parent, 1, r.to, ds.Tst);
             else if (i == count - 1)
-                Window_Message(parent, 2, r.from, ds.Tst);
+                informWrongRange(parent, 2, r.from, ds.Tst);
             else
-                Window_Message(parent, 3, r.from, ds.Tst);
+                informWrongRange(parent, 3, r.from, ds.Tst);
             return false;
         }
         if (holds)
@@ -217,11 +217,11 @@ void SelectionSteps::confirmSp16RowByThickness() {
             return;
         }
         if (checked == 0)
-            Window_Message(parent, 1, rows.front().tTo, ds.Tst);
+            informWrongRange(parent, 1, rows.front().tTo, ds.Tst);
         else if (checked == count - 1)
-            Window_Message(parent, 2, rows.back().tFrom, ds.Tst);
+            informWrongRange(parent, 2, rows.back().tFrom, ds.Tst);
         else
-            Window_Message(parent, 3, rows[std::size_t(std::max(checked, 0))].tFrom, ds.Tst);
+            informWrongRange(parent, 3, rows[std::size_t(std::max(checked, 0))].tFrom, ds.Tst);
     }
 }
 
@@ -242,7 +242,8 @@ void SelectionSteps::confirmRangeByThickness() {
         if (grade < 0)
             break; // no tab: nothing to confirm, Ry stays
         const SteelThicknessRule& rule = steelThicknessRules()[std::size_t(grade)];
-        outOfRange = Ry_Sravnenie(parent, ds.Tst, rule.minThickness(), rule.maxThickness());
+        outOfRange =
+            thicknessOutsideGrade(parent, ds.Tst, rule.minThickness(), rule.maxThickness());
         if (outOfRange)
             break;
         if (acceptConfirmedRange(parent, ryByThickness_, grade, rule))
@@ -252,7 +253,7 @@ void SelectionSteps::confirmRangeByThickness() {
         context_.sectionTypes(); // another section, or another steel
 }
 
-void SelectionSteps::Ry_New() {
+void SelectionSteps::refineRyByThickness() {
     DesignState& ds = designState();
     // The modes as the step begins (a thickness outside the grade leads back
     // to the section type step before the automatic rule is looked at).
@@ -267,7 +268,7 @@ void SelectionSteps::Ry_New() {
 
 // ---- The gusset step --------------------------------------------------------------
 
-bool SelectionSteps::Fas_Change() {
+bool SelectionSteps::gussetStep() {
     DesignState& ds = designState();
     const LatticeForce lattice = context_.latticeForce();
     const std::optional<double> force = gussetForce(lattice.given, lattice.text, ds.Nforce);
@@ -302,8 +303,8 @@ bool SelectionSteps::Fas_Change() {
     return true;
 }
 
-void SelectionSteps::FasonkaButtonClick() {
-    Fas_Change();
+void SelectionSteps::onGussetChosen() {
+    gussetStep();
 }
 
 // ---- The six catalogue buttons ----------------------------------------------------
@@ -320,7 +321,7 @@ void SelectionSteps::selectOnTab(int pageIndex, const QString& prefix, bool angl
         catalogue_.setRequiredArea(pageIndex, QString());
         if (!ds.SortOk)
             return;
-        if (Squewa() != 1)
+        if (askSelectAgain() != AfterCheck::SelectAgain)
             break;
     }
     // A section outside the steel's thicknesses has no valid Ry: the
@@ -331,86 +332,89 @@ void SelectionSteps::selectOnTab(int pageIndex, const QString& prefix, bool angl
 }
 
 // Cyrillic "А" in the texts of the catalogue buttons.
-void SelectionSteps::Ugol1ButtonClick() {
+void SelectionSteps::onEqualAnglesChosen() {
     selectOnTab(kEqualAnglesTab, QStringLiteral("Атр. уголка = "), true);
 }
 
-void SelectionSteps::Ugol2ButtonClick() {
+void SelectionSteps::onUnequalAnglesChosen() {
     selectOnTab(kUnequalAnglesTab, QStringLiteral("Атр. уголка = "), true);
 }
 
-void SelectionSteps::TavrButtonClick() {
+void SelectionSteps::onTeesChosen() {
     selectOnTab(kTeesTab, QStringLiteral("Атр = "), false);
 }
 
-void SelectionSteps::Prof1ButtonClick() {
+void SelectionSteps::onSquareHollowChosen() {
     selectOnTab(kSquareTab, QStringLiteral("Атр = "), false);
 }
 
-void SelectionSteps::Prof2ButtonClick() {
+void SelectionSteps::onRectHollowChosen() {
     selectOnTab(kRectTab, QStringLiteral("Атр = "), false);
 }
 
-void SelectionSteps::RoundButtonClick() {
+void SelectionSteps::onPipesChosen() {
     selectOnTab(kPipesTab, QStringLiteral("Атр = "), false);
 }
 
 // ---- Catalogue variants of the drop-down --------------------------------------------
 
-void SelectionSteps::N8509931Click() {
+void SelectionSteps::onFullEqualAnglesVariant() {
     designState().SortVariant = SortEqualAngles8509; // the full list
-    LoadUgol1();
-    LoadSortament();
+    loadEqualAnglesT();
+    selectionLoop();
 }
 
 void SelectionSteps::pipeVariant(int variant) {
     DesignState& ds = designState();
     ds.SortVariant = std::uint8_t(variant);
     ds.CurveType = 1;
-    LoadRound(); // shows the pipe tab with the variant's grid and caption
+    loadPipes(); // shows the pipe tab with the variant's grid and caption
     context_.setCommandHint(StepCommand::Pipes, catalogue_.tabCaption(kPipesTab));
-    LoadSortament();
+    selectionLoop();
 }
 
-void SelectionSteps::NTrubaSvar0Click() {
+void SelectionSteps::onWeldedPipesShortVariant() {
     pipeVariant(SortPipesWeldedShort);
 }
 
-void SelectionSteps::NTrubaSvar1Click() {
+void SelectionSteps::onWeldedPipesFullVariant() {
     pipeVariant(SortPipesWeldedFull);
 }
 
-void SelectionSteps::NTrubaDefClick() {
+void SelectionSteps::onSeamlessPipesVariant() {
     pipeVariant(SortPipesSeamless);
 }
 
-void SelectionSteps::N26020831Click() {
-    LoadTavrB();
-    LoadSortament();
+void SelectionSteps::onBeamTeesVariant() {
+    loadBeamTees();
+    selectionLoop();
 }
 
-void SelectionSteps::N26020832Click() {
-    LoadTavrK();
-    LoadSortament();
+void SelectionSteps::onColumnTeesVariant() {
+    loadColumnTees();
+    selectionLoop();
 }
 
-void SelectionSteps::N26020833Click() {
-    LoadTavrSh();
-    LoadSortament();
+void SelectionSteps::onWideTeesVariant() {
+    loadWideTees();
+    selectionLoop();
 }
 
-void SelectionSteps::N362287801Click() {
-    LoadProf1();
-    LoadSortament();
+void SelectionSteps::onSquareHollowVariant() {
+    loadSquareHollow();
+    selectionLoop();
 }
 
 // ---- The catalogue loaders and the chooser's choices --------------------------------
 
 void SelectionSteps::enableFamilyButton(Family family, bool gussetEnabled) {
     const std::pair<Family, StepCommand> buttons[] = {
-        {Family::Ugol1, StepCommand::EqualAngles}, {Family::Ugol2, StepCommand::UnequalAngles},
-        {Family::Tavr, StepCommand::Tees},         {Family::Prof1, StepCommand::SquareHollow},
-        {Family::Prof2, StepCommand::RectHollow},  {Family::Round, StepCommand::Pipes},
+        {Family::EqualAngles, StepCommand::EqualAngles},
+        {Family::UnequalAngles, StepCommand::UnequalAngles},
+        {Family::Tees, StepCommand::Tees},
+        {Family::SquareHollow, StepCommand::SquareHollow},
+        {Family::RectHollow, StepCommand::RectHollow},
+        {Family::Pipes, StepCommand::Pipes},
     };
     for (const auto& [f, command] : buttons)
         context_.setCommandEnabled(command, f == family);
@@ -432,46 +436,46 @@ void SelectionSteps::loadTees(GridList list) {
     ds.SechType = SechTee;
     ds.CurveType = 3;
     catalogue_.loadTees(list);
-    enableFamilyButton(Family::Tavr, false);
+    enableFamilyButton(Family::Tees, false);
     catalogue_.showOnlyTab(kTeesTab);
     writeRequiredRadii(kTeesTab);
 }
 
-void SelectionSteps::LoadTavrB() {
+void SelectionSteps::loadBeamTees() {
     loadTees(GridList::TeesBeam);
 }
 
-void SelectionSteps::LoadTavrK() {
+void SelectionSteps::loadColumnTees() {
     loadTees(GridList::TeesColumn);
 }
 
-void SelectionSteps::LoadTavrSh() {
+void SelectionSteps::loadWideTees() {
     loadTees(GridList::TeesWide);
 }
 
-void SelectionSteps::LoadRound() {
+void SelectionSteps::loadPipes() {
     DesignState& ds = designState();
     ds.SechType = SechPipe;
     ds.CurveType = 1;
-    enableFamilyButton(Family::Round, false);
+    enableFamilyButton(Family::Pipes, false);
     catalogue_.showOnlyTab(kPipesTab);
     writeRequiredRadii(kPipesTab);
 }
 
-void SelectionSteps::LoadProf1() {
+void SelectionSteps::loadSquareHollow() {
     DesignState& ds = designState();
     ds.SechType = SechSquareHollow;
     ds.CurveType = 1;
-    enableFamilyButton(Family::Prof1, false);
+    enableFamilyButton(Family::SquareHollow, false);
     catalogue_.showOnlyTab(kSquareTab);
     writeRequiredRadii(kSquareTab);
 }
 
-void SelectionSteps::LoadUgol1() {
+void SelectionSteps::loadEqualAnglesT() {
     DesignState& ds = designState();
     ds.SechType = SechEqualAnglesT;
     ds.CurveType = 3;
-    enableFamilyButton(Family::Ugol1, true);
+    enableFamilyButton(Family::EqualAngles, true);
     catalogue_.showOnlyTab(kEqualAnglesTab);
     catalogue_.showArrangement(SechEqualAnglesT);
     writeRequiredRadii(kEqualAnglesTab);
@@ -484,7 +488,7 @@ void SelectionSteps::equalAnglesCrossed() {
     // The gusset of the member's force sets the cross radii (column 7 of the
     // abridged list, the grid narrowed to 9 columns, when the tab is shown).
     ds.Tfas = Fas_Tolsh(ds.Nforce);
-    enableFamilyButton(Family::Ugol1, false);
+    enableFamilyButton(Family::EqualAngles, false);
     catalogue_.showArrangement(SechEqualAnglesCross);
     catalogue_.showOnlyTab(kEqualAnglesTab);
     writeRequiredRadii(kEqualAnglesTab, "ix0, тр = ", "iy0, тр = ");
@@ -494,7 +498,7 @@ void SelectionSteps::unequalAngles(int sechType) {
     DesignState& ds = designState();
     ds.SechType = std::uint16_t(sechType);
     ds.CurveType = 3;
-    enableFamilyButton(Family::Ugol2, true);
+    enableFamilyButton(Family::UnequalAngles, true);
     catalogue_.showArrangement(sechType);
     catalogue_.showOnlyTab(kUnequalAnglesTab);
     writeRequiredRadii(kUnequalAnglesTab);
@@ -504,7 +508,7 @@ void SelectionSteps::rectangular(int sechType) {
     DesignState& ds = designState();
     ds.SechType = std::uint16_t(sechType);
     ds.CurveType = 1;
-    enableFamilyButton(Family::Prof2, false);
+    enableFamilyButton(Family::RectHollow, false);
     catalogue_.showArrangement(sechType);
     catalogue_.showOnlyTab(kRectTab);
     writeRequiredRadii(kRectTab);
@@ -515,7 +519,7 @@ void SelectionSteps::roundPipesAbridged() {
     // The abridged list: the pipe tab then shows, evaluates and the report
     // describes it, whatever variant the main window's menu chose before.
     designState().SortVariant = SortDefault;
-    LoadRound();
+    loadPipes();
     context_.setCommandHint(StepCommand::Pipes, catalogue_.tabCaption(kPipesTab));
 }
 
@@ -523,7 +527,7 @@ void SelectionSteps::choose(SectionTypeChooser::Choice choice) {
     using Choice = SectionTypeChooser::Choice;
     switch (choice) {
     case Choice::EqualAnglesT:
-        LoadUgol1();
+        loadEqualAnglesT();
         break;
     case Choice::EqualAnglesCross:
         equalAnglesCrossed();
@@ -538,7 +542,7 @@ void SelectionSteps::choose(SectionTypeChooser::Choice choice) {
         loadTees(GridList::TeesAll);
         break;
     case Choice::SquareHollow:
-        LoadProf1();
+        loadSquareHollow();
         break;
     case Choice::RectUpright:
         rectangular(SechRectHollowA);
@@ -550,13 +554,13 @@ void SelectionSteps::choose(SectionTypeChooser::Choice choice) {
         roundPipesAbridged();
         break;
     case Choice::TeesBeam:
-        LoadTavrB();
+        loadBeamTees();
         break;
     case Choice::TeesColumn:
-        LoadTavrK();
+        loadColumnTees();
         break;
     case Choice::TeesWide:
-        LoadTavrSh();
+        loadWideTees();
         break;
     }
 }

@@ -170,11 +170,11 @@ void PhiCalculatorWindow::buildControls() {
     layout->addLayout(okRow);
     setFixedSize(sizeHint().expandedTo(QSize(302, 255)));
 
-    connect(ComboBox1, &QComboBox::currentIndexChanged, this, &PhiCalculatorWindow::BitBtn1Click);
-    connect(ComboBox2, &QComboBox::currentIndexChanged, this, &PhiCalculatorWindow::BitBtn1Click);
-    connect(ComboBox3, &QComboBox::currentIndexChanged, this, &PhiCalculatorWindow::BitBtn1Click);
-    connect(BitBtn1, &QPushButton::clicked, this, &PhiCalculatorWindow::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &PhiCalculatorWindow::BitBtn2Click);
+    connect(ComboBox1, &QComboBox::currentIndexChanged, this, &PhiCalculatorWindow::recompute);
+    connect(ComboBox2, &QComboBox::currentIndexChanged, this, &PhiCalculatorWindow::recompute);
+    connect(ComboBox3, &QComboBox::currentIndexChanged, this, &PhiCalculatorWindow::recompute);
+    connect(BitBtn1, &QPushButton::clicked, this, &PhiCalculatorWindow::recompute);
+    connect(BitBtn2, &QPushButton::clicked, this, &PhiCalculatorWindow::onOk);
     for (QWidget* w :
          std::initializer_list<QWidget*>{MaskL, MaskRy, LanX, Mmef, ComboBox2, ComboBox3})
         w->installEventFilter(this);
@@ -193,7 +193,7 @@ void PhiCalculatorWindow::FormCreate(const std::function<bool()>& creationCheck)
         creationRefused_ = true;
         return;
     }
-    BitBtn1Click();
+    recompute();
 }
 
 bool PhiCalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -203,7 +203,7 @@ bool PhiCalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusOut) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            BitBtn1Click();
+            recompute();
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -224,7 +224,7 @@ void PhiCalculatorWindow::enableForMode(int mode) {
         w->setEnabled(!fi);
 }
 
-void PhiCalculatorWindow::BitBtn1Click() {
+void PhiCalculatorWindow::recompute() {
     const int mode = ComboBox1->currentIndex();
     // The enabling rules come first, so that a field the mode does not use can
     // never block the mode's own calculation.
@@ -285,6 +285,6 @@ void PhiCalculatorWindow::showResult(double value) {
     RxFi->setText(num::fixed(value, 6, 4));
 }
 
-void PhiCalculatorWindow::BitBtn2Click() {
+void PhiCalculatorWindow::onOk() {
     accept();
 }

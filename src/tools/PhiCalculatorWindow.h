@@ -27,8 +27,8 @@ public:
 
 public slots:
     // The recomputation; every change of a list and every edit left calls it.
-    void BitBtn1Click();
-    void BitBtn2Click();
+    void recompute();
+    void onOk();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

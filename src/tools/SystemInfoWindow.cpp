@@ -112,7 +112,7 @@ SystemInfoWindow::SystemInfoWindow(QWidget* parent) : QDialog(parent) {
     BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
     BitBtn1->setObjectName(names::kOkButton);
     BitBtn1->setDefault(true);
-    connect(BitBtn1, &QPushButton::clicked, this, &SystemInfoWindow::BitBtn1Click);
+    connect(BitBtn1, &QPushButton::clicked, this, &SystemInfoWindow::onOk);
 
     auto* credits = new QVBoxLayout;
     credits->setSpacing(2);
@@ -129,7 +129,7 @@ SystemInfoWindow::SystemInfoWindow(QWidget* parent) : QDialog(parent) {
     FormCreate();
 
     connect(DriveComboBox1, &QComboBox::currentIndexChanged, this,
-            &SystemInfoWindow::DriveComboBox1Change);
+            &SystemInfoWindow::onDriveChosen);
     // Ten rows of 20 pixels and the heading must show without a scroll bar.
     StringSysGrid->setMinimumHeight(StringSysGrid->horizontalHeader()->sizeHint().height() +
                                     9 * 20 + 2 * StringSysGrid->frameWidth() + 2);
@@ -165,13 +165,13 @@ void SystemInfoWindow::fillDriveGrid() {
     fillRows(StringGrid1, driveRows(drive_, regionalGroupSeparator()));
 }
 
-void SystemInfoWindow::DriveComboBox1Change(int index) {
+void SystemInfoWindow::onDriveChosen(int index) {
     if (index < 0)
         return;
     CheckDriveType(DriveComboBox1->itemData(index).toString());
     fillDriveGrid();
 }
 
-void SystemInfoWindow::BitBtn1Click() {
+void SystemInfoWindow::onOk() {
     accept();
 }

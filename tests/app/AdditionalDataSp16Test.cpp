@@ -39,7 +39,7 @@ protected:
     void open(std::function<int(AdditionalDataDialog&)> set) {
         modal.onDialog(AdditionalDataDialogNames::kWindow,
                        [set](QDialog& d) { return set(static_cast<AdditionalDataDialog&>(d)); });
-        mainForm().RyButtonClick();
+        mainForm().onSteel();
     }
 
     static QTableWidget& grid(QWidget& f) {
@@ -187,10 +187,10 @@ TEST_F(AdditionalDataSp16Test, ChoosingAGradeStoresItsFirstRowsRy) {
         for (int r = 0; r < grid(f).rowCount(); ++r)
             if (grid(f).item(r, 0)->text() == QStringLiteral("C345K (В.3)"))
                 grid(f).setCurrentCell(r, 0);
-        f.StringGrid1Click();
+        f.onSteelGridClicked();
         EXPECT_TRUE(steelButton(f, "C345K").isChecked());
         grid(f).setCurrentCell(grid(f).rowCount() - 1, 0); // "Прочее"
-        f.StringGrid1Click();
+        f.onSteelGridClicked();
         EXPECT_TRUE(child<QRadioButton>(f, AdditionalDataDialogNames::kTypedRy).isChecked());
         EXPECT_TRUE(child<QSpinBox>(f, AdditionalDataDialogNames::kTypedRyValue).isEnabled());
         steelButton(f, "C345K").setChecked(true);
@@ -321,24 +321,25 @@ TEST_F(AdditionalDataSp16Test, SwitchingBackRestoresTheDialogOfTheOtherCodes) {
 TEST_F(AdditionalDataSp16Test, TheCheckedGradeAcrossACodeChange) {
     const struct {
         int from, to;
-        const char* before; // button checked under `from` ("" for a typed Ry of 310)
-        const char* grade;  // stored under `to`
+        QString before;    // button checked under `from` (empty for a typed Ry of 310)
+        const char* grade; // stored under `to`
         double ry;
     } cases[] = {
         {0, 2, AdditionalDataDialogNames::kSteelButtons[3], "C235", 230}, // C275: not in SP 16
         {0, 2, AdditionalDataDialogNames::kSteelButtons[9], "C235", 230},
         {1, 2, AdditionalDataDialogNames::kSteelButtons[5], "C345", 340}, // C345: SP 16's own Ry
         {0, 2, AdditionalDataDialogNames::kSteelButtons[6], "C345K", 340},
-        {0, 2, "", "", 310},
+        {0, 2, QString(), "", 310},
         {2, 0, AdditionalDataDialogNames::sp16SteelButton(6), "C235", 230}, // C355: not in SNiP
         {2, 1, AdditionalDataDialogNames::sp16SteelButton(3), "C255", 250},
-        {2, 0, "", "", 310},
+        {2, 0, QString(), "", 310},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.from << " → " << c.to << " " << c.before);
+        SCOPED_TRACE(testing::Message()
+                     << c.from << " → " << c.to << " " << c.before.toStdString());
         start(false, c.from);
         open([&c](AdditionalDataDialog& f) {
-            if (*c.before) {
+            if (!c.before.isEmpty()) {
                 check(f, c.before);
             } else {
                 check(f, AdditionalDataDialogNames::kTypedRy);

@@ -13,6 +13,7 @@
 #include "common/Modal.h"
 #include "common/StringGrid.h"
 #include "core/DesignState.h"
+#include "report/ResultsSteps.h"
 #include "selection/GussetDialog.h"
 #include "selection/GussetDialogNames.h"
 #include "selection/SelectionLogic.h"
@@ -113,7 +114,7 @@ int main(int argc, char* argv[]) {
     child<StringGrid>(gusset, GussetDialogNames::kBandsGrid)->setRow(2);
     save(gusset, folder, QStringLiteral("gusset.png"));
     gusset->hide();
-    window.selection().LoadUgol1();
+    window.selection().loadEqualAnglesT();
     ds.Tfas = 8;
     catalogue->syncWithDesignState(); // the pair radii for the 8 mm gusset
     computeRequiredArea(false);
@@ -129,7 +130,7 @@ int main(int argc, char* argv[]) {
     save(ryByThickness, folder, QStringLiteral("ry-by-thickness.png"));
     ryByThickness->hide();
     checkTakenSection(false);
-    window.RezultWindow();
+    window.results().fillResultsWindow();
     save(results, folder, QStringLiteral("results.png"));
     results->hide();
 
@@ -150,7 +151,7 @@ int main(int argc, char* argv[]) {
     ds.Tst = 13.5;
     ds.Mass = 133.5;
     checkTakenSection(false);
-    window.RezultWindow();
+    window.results().fillResultsWindow();
     save(results, folder, QStringLiteral("results-local.png"));
     results->hide();
     Modal::setHandler(nullptr);

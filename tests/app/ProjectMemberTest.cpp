@@ -13,6 +13,7 @@
 #include "report/ResultsWindowNames.h"
 #include "selection/GussetDialogNames.h"
 #include "selection/SectionTypeChooserNames.h"
+#include "selection/SelectionSteps.h"
 #include "ShellFixture.h"
 
 #include <QFile>
@@ -101,7 +102,7 @@ TEST_F(ProjectMemberTest, TheAdditionalDataShowTheMembersOwn) {
         ds().LandaType = 0;
         modal.onDialog(AdditionalDataDialogNames::kWindow,
                        [](QDialog& d) { return press(d, AdditionalDataDialogNames::kOkButton); });
-        mainForm().GammaNButtonClick();
+        mainForm().onGammaN();
         SCOPED_TRACE(member.name.toStdString());
         EXPECT_DOUBLE_EQ(ds().GammaN, member.gammaN);
         EXPECT_DOUBLE_EQ(ds().GammaC, member.gammaC);
@@ -228,7 +229,7 @@ TEST_F(ProjectMemberTest, GoingOnToTheNextMemberEndsTheRoadBackToTheRow) {
     scriptTakingTheTPair110x8();
     modal.onDialog(ResultsWindowNames::kWindow,
                    [](QDialog& d) { return press(d, ResultsWindowNames::kCancelButton); });
-    mainForm().SechenButtonClick();
+    mainForm().selection().onSectionType();
     EXPECT_EQ(ds().SechName.str().trimmed(), QStringLiteral("110 x 8"));
     EXPECT_EQ(cell(project, kUpperChord2, ColDesignation), QStringLiteral("подобрать"));
     EXPECT_EQ(project.model().undoStack()->count(), 0);

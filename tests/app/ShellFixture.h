@@ -73,7 +73,7 @@ protected:
         return d.result();
     }
     // Checks a radio button of a dialog.
-    static void check(QWidget& w, const char* radioButton) {
+    static void check(QWidget& w, const QString& radioButton) {
         child<QRadioButton>(w, radioButton).setChecked(true);
     }
     // Types a text into a field of a dialog.

@@ -249,7 +249,7 @@ TEST_P(MemberInputTest, ReadsTheFieldsInOrderAndStopsAtTheFirstThatFails) {
         child<QLineEdit>(d, MemberInputDialogNames::kName).setText(QStringLiteral("В-1"));
         return press(d, MemberInputDialogNames::kOkButton);
     });
-    mainForm().StraingButtonClick();
+    mainForm().onMemberInput();
 
     EXPECT_FALSE(ds().NewProject); // false before the fields are read
     EXPECT_EQ(ds().Nforce, c.nforce);
@@ -285,7 +285,7 @@ TEST_F(ShellTest, InputStepStoresLengthsAndEnablesTheStepsForTheKindOfForce) {
         child<QRadioButton>(d, MemberInputDialogNames::kCompression).setChecked(true);
         return press(d, MemberInputDialogNames::kOkButton);
     });
-    m.StraingButtonClick();
+    m.onMemberInput();
     EXPECT_EQ(ds().Lx, 1500.0);
     EXPECT_EQ(ds().Ly, 6000.0);
     EXPECT_EQ(modal.dialogs(),
@@ -313,7 +313,7 @@ TEST_F(ShellTest, InputStepStoresLengthsAndEnablesTheStepsForTheKindOfForce) {
         child<QRadioButton>(d, MemberInputDialogNames::kTension).setChecked(true);
         return press(d, MemberInputDialogNames::kOkButton);
     });
-    m.StraingButtonClick();
+    m.onMemberInput();
     EXPECT_EQ(modal.dialogs(), QStringList{MemberInputDialogNames::kWindow});
     EXPECT_TRUE(command(MainWindowNames::kTensionLimitButton)->isEnabled());
     EXPECT_TRUE(command(MainWindowNames::kTensionLimitItem)->isEnabled());
@@ -327,9 +327,9 @@ TEST_F(ShellTest, CancelAfterThePassportAsksForThePassportAgain) {
     modal.always(PassportDialogNames::kWindow, acceptDialog);
     modal.always(MemberInputDialogNames::kWindow,
                  [](QDialog& d) { return press(d, MemberInputDialogNames::kCancelButton); });
-    mainForm().StraingButtonClick();
+    mainForm().onMemberInput();
     EXPECT_TRUE(ds().NewProject);
-    mainForm().StraingButtonClick();
+    mainForm().onMemberInput();
     EXPECT_EQ(modal.dialogs(),
               (QStringList{PassportDialogNames::kWindow, MemberInputDialogNames::kWindow,
                            PassportDialogNames::kWindow, MemberInputDialogNames::kWindow}));
@@ -362,7 +362,7 @@ TEST_F(ShellTest, NextFromInputOpensAdditionalDataOnItsFirstTab) {
         EXPECT_FALSE(f.tabShown(3));
         return press(d, AdditionalDataDialogNames::kOkButton);
     });
-    mainForm().StraingButtonClick();
+    mainForm().onMemberInput();
     EXPECT_EQ(modal.dialogs(),
               (QStringList{PassportDialogNames::kWindow, MemberInputDialogNames::kWindow,
                            AdditionalDataDialogNames::kWindow}));
@@ -376,7 +376,7 @@ TEST_F(ShellTest, NextFromAdditionalDataChainsIntoTheSectionTypes) {
     modal.onDialog(AdditionalDataDialogNames::kWindow,
                    [](QDialog& d) { return press(d, AdditionalDataDialogNames::kNextButton); });
     modal.onDialog(SectionTypeChooserNames::kWindow, rejectDialog);
-    mainForm().GammaCButtonClick();
+    mainForm().onGammaC();
     EXPECT_TRUE(ds().NextStep);
     EXPECT_TRUE(mainForm().enabledByWorkflow(command(MainWindowNames::kSectionTypeItem)));
     EXPECT_EQ(modal.dialogs(),
@@ -409,7 +409,7 @@ TEST_P(OpeningTabsTest, ShowsTheTabsOfTheCommand) {
             .setChecked(true);
         return press(d, MemberInputDialogNames::kOkButton);
     });
-    mainForm().StraingButtonClick();
+    mainForm().onMemberInput();
     modal.onDialog(AdditionalDataDialogNames::kWindow, [&c](QDialog& d) {
         auto& f = static_cast<AdditionalDataDialog&>(d);
         EXPECT_EQ(child<QTabWidget>(f, AdditionalDataDialogNames::kTabs).currentIndex(),
@@ -426,12 +426,11 @@ TEST_P(OpeningTabsTest, ShowsTheTabsOfTheCommand) {
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, OpeningTabsTest,
-    ::testing::Values(
-        TabCase{"GammaNTension", false, &MainWindow::GammaNButtonClick, 0, false, true},
-        TabCase{"GammaCCompression", true, &MainWindow::GammaCButtonClick, 1, true, false},
-        TabCase{"RyCompression", true, &MainWindow::RyButtonClick, 2, true, false},
-        TabCase{"Landa1", true, &MainWindow::Landa1ButtonClick, 3, true, false},
-        TabCase{"Landa2", false, &MainWindow::Landa2ButtonClick, 4, false, true}),
+    ::testing::Values(TabCase{"GammaNTension", false, &MainWindow::onGammaN, 0, false, true},
+                      TabCase{"GammaCCompression", true, &MainWindow::onGammaC, 1, true, false},
+                      TabCase{"RyCompression", true, &MainWindow::onSteel, 2, true, false},
+                      TabCase{"Landa1", true, &MainWindow::onCompressionLimits, 3, true, false},
+                      TabCase{"Landa2", false, &MainWindow::onTensionLimits, 4, false, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ShellTest, BeforeAnyModeNeitherLimitTabIsShown) {
@@ -464,10 +463,10 @@ protected:
                 .setChecked(true);
             return press(d, MemberInputDialogNames::kOkButton);
         });
-        mainForm().StraingButtonClick();
+        mainForm().onMemberInput();
         modal.onDialog(AdditionalDataDialogNames::kWindow,
                        [set](QDialog& d) { return set(static_cast<AdditionalDataDialog&>(d)); });
-        mainForm().GammaCButtonClick();
+        mainForm().onGammaC();
     }
 };
 
@@ -558,15 +557,15 @@ TEST_F(ShellTest, SteelGridRowsAndRadioButtonsFollowEachOther) {
     AdditionalDataDialog& f = additional();
     child<QTableWidget>(f, AdditionalDataDialogNames::kSteelGrid)
         .setCurrentCell(1, 0); // row 2: C235 over 20 mm
-    f.StringGrid1Click();
+    f.onSteelGridClicked();
     EXPECT_TRUE(child<QRadioButton>(f, AdditionalDataDialogNames::kSteelButtons[0]).isChecked());
     child<QTableWidget>(f, AdditionalDataDialogNames::kSteelGrid)
         .setCurrentCell(14, 0); // row 15: C345K
-    f.StringGrid1Click();
+    f.onSteelGridClicked();
     EXPECT_TRUE(child<QRadioButton>(f, AdditionalDataDialogNames::kSteelButtons[6]).isChecked());
     child<QTableWidget>(f, AdditionalDataDialogNames::kSteelGrid)
         .setCurrentCell(20, 0); // row 21: "Прочее"
-    f.StringGrid1Click();
+    f.onSteelGridClicked();
     EXPECT_TRUE(child<QRadioButton>(f, AdditionalDataDialogNames::kTypedRy).isChecked());
     EXPECT_TRUE(child<QSpinBox>(f, AdditionalDataDialogNames::kTypedRyValue).isEnabled());
     child<QRadioButton>(f, AdditionalDataDialogNames::kSteelButtons[3])

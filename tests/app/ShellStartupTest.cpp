@@ -100,7 +100,7 @@ TEST_F(ShellTest, DecimalCommaAtAnInputStepEndsTheProgramBeforeAnyInput) {
     chooseMode(command(MainWindowNames::kStepByStepButton));
     separator = QChar(u',');
     modal.always(QStringLiteral("TFPoint"), acceptDialog);
-    mainForm().StraingButtonClick();
+    mainForm().onMemberInput();
     EXPECT_TRUE(programEnding());
     EXPECT_EQ(modal.dialogs(), QStringList{QStringLiteral("TFPoint")});
     EXPECT_TRUE(ds().NewProject);
@@ -253,7 +253,7 @@ TEST_F(ShellTest, MenuModeSwitchAsksNothingAndStartsNoNewCalculation) {
     EXPECT_TRUE(command(MainWindowNames::kInputItem)->isEnabled());
     EXPECT_FALSE(ds().NewProject);
     EXPECT_TRUE(ds().AppendReport);
-    // the configuration of the last False_Window stays: step-by-step rows and items
+    // the configuration of the last configureStepByStep stays: step-by-step rows and items
     EXPECT_EQ(additional().gridRows(), 19);
     EXPECT_FALSE(command(MainWindowNames::kFullEqualAnglesItem)->isVisible());
 
@@ -272,7 +272,7 @@ TEST_F(ShellTest, ModeRadioButtonsOfTheInputDialogReconfigureEvenWhenCancelled) 
         child<QRadioButton>(d, MemberInputDialogNames::kAutomaticMode).click();
         return press(d, MemberInputDialogNames::kCancelButton);
     });
-    mainForm().StraingButtonClick();
+    mainForm().onMemberInput();
     EXPECT_EQ(additional().gridRows(), 21);
     EXPECT_TRUE(command(MainWindowNames::kFullEqualAnglesItem)->isVisible());
     EXPECT_TRUE(

@@ -18,6 +18,7 @@
 #include "report/ResultsWindowNames.h"
 #include "selection/SectionTypeChooser.h"
 #include "selection/SectionTypeChooserNames.h"
+#include "selection/SelectionSteps.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -89,9 +90,9 @@ protected:
             check(d, MemberInputDialogNames::kCompression); // "Сжатие"
             return press(d, MemberInputDialogNames::kOkButton);
         });
-        mainForm().StraingButtonClick();
+        mainForm().onMemberInput();
         modal.onDialog(AdditionalDataDialogNames::kWindow, std::move(chordData));
-        mainForm().Landa1ButtonClick();
+        mainForm().onCompressionLimits();
         int chordRow = -1;
         modal.onDialog(SectionTypeChooserNames::kWindow, [](QDialog& d) {
             return press(d, SectionTypeChooserNames::kEqualAnglesTButton);
@@ -116,10 +117,10 @@ protected:
             check(d, MemberInputDialogNames::kTension); // "Растяжение"
             return press(d, MemberInputDialogNames::kOkButton);
         });
-        mainForm().SechenButtonClick();
+        mainForm().selection().onSectionType();
 
         modal.onDialog(AdditionalDataDialogNames::kWindow, std::move(tieData));
-        mainForm().Landa2ButtonClick();
+        mainForm().onTensionLimits();
         modal.onDialog(SectionTypeChooserNames::kWindow,
                        [](QDialog& d) { return press(d, SectionTypeChooserNames::kPipesButton); });
         modal.onDialog(CatalogueWindowNames::kWindow, [](QDialog& d) {
@@ -130,7 +131,7 @@ protected:
             press(d, ResultsWindowNames::kSaveButton);
             return press(d, ResultsWindowNames::kCancelButton); // "Отмена"
         });
-        mainForm().SechenButtonClick();
+        mainForm().selection().onSectionType();
         EXPECT_TRUE(modal.texts(ScriptedModal::Kind::Error).isEmpty());
         return chordRow;
     }

@@ -10,10 +10,12 @@
 #include "catalogue/CatalogueWindowNames.h"
 #include "common/FileWriter.h"
 #include "common/StringGrid.h"
+#include "report/ResultsSteps.h"
 #include "report/ResultsWindow.h"
 #include "report/ResultsWindowNames.h"
 #include "selection/SectionTypeChooser.h"
 #include "selection/SectionTypeChooserNames.h"
+#include "selection/SelectionSteps.h"
 
 #include <QFile>
 #include <QLabel>
@@ -66,11 +68,11 @@ TEST_F(ResultsWorkflowTest, TwoMembersOfAProjectThenANewProject) {
         check(d, MemberInputDialogNames::kCompression);
         return press(d, MemberInputDialogNames::kOkButton);
     });
-    mainForm().StraingButtonClick();
+    mainForm().onMemberInput();
     // The limit slenderness of the member (compression: 180 − 60α as offered).
     modal.onDialog(AdditionalDataDialogNames::kWindow,
                    [](QDialog& d) { return press(d, AdditionalDataDialogNames::kOkButton); });
-    mainForm().Landa1ButtonClick();
+    mainForm().onCompressionLimits();
     // Square hollow sections: the first row whose verdicts both pass.
     auto takeRow = [this] {
         modal.onDialog(SectionTypeChooserNames::kWindow, [](QDialog& d) {
@@ -94,7 +96,7 @@ TEST_F(ResultsWorkflowTest, TwoMembersOfAProjectThenANewProject) {
         check(d, MemberInputDialogNames::kTension);
         return press(d, MemberInputDialogNames::kOkButton);
     });
-    mainForm().SechenButtonClick();
+    mainForm().selection().onSectionType();
     EXPECT_EQ(lineCount(QStringLiteral("Ferma.txt")), 43);
     EXPECT_EQ(lineCount(QStringLiteral("Ferma_Tab.txt")), 22);
     EXPECT_FALSE(ds().NewProject);
@@ -104,7 +106,7 @@ TEST_F(ResultsWorkflowTest, TwoMembersOfAProjectThenANewProject) {
     // Second member (tension, limit as offered): appended to both files.
     modal.onDialog(AdditionalDataDialogNames::kWindow,
                    [](QDialog& d) { return press(d, AdditionalDataDialogNames::kOkButton); });
-    mainForm().Landa2ButtonClick();
+    mainForm().onTensionLimits();
     takeRow();
     modal.onDialog(ResultsWindowNames::kWindow, [](QDialog& d) {
         EXPECT_EQ(text(d, ResultsWindowNames::kCheckKind), QStringLiteral("Проверка прочности:"));
@@ -126,7 +128,7 @@ TEST_F(ResultsWorkflowTest, TwoMembersOfAProjectThenANewProject) {
         return press(d, PassportDialogNames::kOkButton);
     });
     modal.onDialog(MemberInputDialogNames::kWindow, rejectDialog);
-    mainForm().SechenButtonClick();
+    mainForm().selection().onSectionType();
     EXPECT_EQ(modal.pendingAnswers(), 0);
     EXPECT_EQ(lineCount(QStringLiteral("Ferma.txt")), 43 + 34);
     EXPECT_EQ(lineCount(QStringLiteral("Ferma_Tab.txt")), 22 + 3);
@@ -151,7 +153,7 @@ TEST_F(ResultsWorkflowTest, CancelThenRunButtonShowsTheSameResults) {
         check(d, MemberInputDialogNames::kTension);
         return press(d, MemberInputDialogNames::kOkButton);
     });
-    mainForm().StraingButtonClick();
+    mainForm().onMemberInput();
     modal.onDialog(SectionTypeChooserNames::kWindow,
                    [](QDialog& d) { return press(d, SectionTypeChooserNames::kPipesButton); });
     modal.onDialog(CatalogueWindowNames::kWindow,
@@ -166,7 +168,7 @@ TEST_F(ResultsWorkflowTest, CancelThenRunButtonShowsTheSameResults) {
         EXPECT_EQ(text(d, ResultsWindowNames::kForceKind), QStringLiteral("Стержень растянут"));
         return press(d, ResultsWindowNames::kCancelButton);
     });
-    mainForm().SechenButtonClick();
+    mainForm().selection().onSectionType();
     EXPECT_EQ(ds().RezAction, RezNothing);
     modal.onDialog(ResultsWindowNames::kWindow, [&first](QDialog& d) {
         EXPECT_EQ(text(d, ResultsWindowNames::kForce) + text(d, ResultsWindowNames::kLength) +
@@ -175,7 +177,7 @@ TEST_F(ResultsWorkflowTest, CancelThenRunButtonShowsTheSameResults) {
         d.reject(); // Esc acts as "Отмена"
         return d.result();
     });
-    mainForm().RunButtonClick();
+    mainForm().results().onResults();
     EXPECT_EQ(modal.dialogs().last(), ResultsWindowNames::kWindow);
     EXPECT_EQ(ds().RezAction, RezNothing);
 
@@ -183,7 +185,7 @@ TEST_F(ResultsWorkflowTest, CancelThenRunButtonShowsTheSameResults) {
     modal.onDialog(ResultsWindowNames::kWindow,
                    [](QDialog& d) { return press(d, ResultsWindowNames::kSectionTypesButton); });
     modal.onDialog(SectionTypeChooserNames::kWindow, rejectDialog);
-    mainForm().RunButtonClick();
+    mainForm().results().onResults();
     EXPECT_EQ(ds().RezAction, RezSectionTypes);
     EXPECT_EQ(modal.dialogs().last(), SectionTypeChooserNames::kWindow);
 }
@@ -200,7 +202,7 @@ TEST_F(ResultsWorkflowTest, SaveFailureKeepsTheSaveButtonAndTheWork) {
         check(d, MemberInputDialogNames::kTension);
         return press(d, MemberInputDialogNames::kOkButton);
     });
-    mainForm().StraingButtonClick();
+    mainForm().onMemberInput();
     modal.onDialog(SectionTypeChooserNames::kWindow,
                    [](QDialog& d) { return press(d, SectionTypeChooserNames::kPipesButton); });
     modal.onDialog(CatalogueWindowNames::kWindow, [](QDialog& d) {
@@ -214,7 +216,7 @@ TEST_F(ResultsWorkflowTest, SaveFailureKeepsTheSaveButtonAndTheWork) {
         EXPECT_FALSE(enabled(d, ResultsWindowNames::kViewButton));
         return press(d, ResultsWindowNames::kCancelButton);
     });
-    mainForm().SechenButtonClick();
+    mainForm().selection().onSectionType();
     const QStringList errors = modal.texts(ScriptedModal::Kind::Error);
     ASSERT_EQ(errors.size(), 1);
     EXPECT_TRUE(errors[0].contains(QStringLiteral("no/x.txt")));

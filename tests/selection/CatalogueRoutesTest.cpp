@@ -15,6 +15,7 @@
 #include "selection/GussetDialogNames.h"
 #include "selection/SectionTypeChooser.h"
 #include "selection/SectionTypeChooserNames.h"
+#include "selection/SelectionSteps.h"
 
 #include <cmath>
 #include <QAction>
@@ -200,13 +201,13 @@ protected:
             check(d, MemberInputDialogNames::kCompression);
             return press(d, MemberInputDialogNames::kOkButton);
         });
-        mainForm().StraingButtonClick();
+        mainForm().onMemberInput();
         modal.onDialog(AdditionalDataDialogNames::kWindow, [steel](QDialog& d) {
             if (steel)
                 check(d, steel);
             return press(d, AdditionalDataDialogNames::kOkButton);
         });
-        mainForm().RyButtonClick();
+        mainForm().onSteel();
         modal.clear();
     }
 
@@ -267,30 +268,30 @@ protected:
         for (const Step& step : route.steps) {
             switch (step.entry) {
             case Entry::Menu:
-                mainForm().SechenButtonClick();
+                mainForm().selection().onSectionType();
                 break;
             case Entry::Next:
                 modal.onDialog(AdditionalDataDialogNames::kWindow, [](QDialog& d) {
                     return press(d, AdditionalDataDialogNames::kNextButton);
                 });
-                mainForm().RyButtonClick();
+                mainForm().onSteel();
                 break;
             case Entry::BackFromResults:
                 break; // the step before has come here by itself
             case Entry::DropFullEqual:
-                mainForm().N8509931Click();
+                mainForm().selection().onFullEqualAnglesVariant();
                 break;
             case Entry::DropSeamless:
-                mainForm().NTrubaDefClick();
+                mainForm().selection().onSeamlessPipesVariant();
                 break;
             case Entry::DropWeldedFull:
-                mainForm().NTrubaSvar1Click();
+                mainForm().selection().onWeldedPipesFullVariant();
                 break;
             case Entry::ToolEqual:
-                mainForm().Ugol1ButtonClick();
+                mainForm().selection().onEqualAnglesChosen();
                 break;
             case Entry::ToolRound:
-                mainForm().RoundButtonClick();
+                mainForm().selection().onPipesChosen();
                 break;
             }
         }
@@ -374,7 +375,7 @@ TEST_F(CatalogueRoutesTest, RyStepReselectionShowsTheCrossedAnglesItEvaluates) {
     });
     scriptCatalogue(AtCatalogue::Probe, Arrangement::Cross);
     modal.answer(false); // whatever the check then asks of the member left half-chosen
-    mainForm().SechenButtonClick();
+    mainForm().selection().onSectionType();
 
     ASSERT_EQ(modal.texts(ScriptedModal::Kind::Inform).size(), 1);
     EXPECT_TRUE(modal.texts(ScriptedModal::Kind::Inform)[0].contains(QStringLiteral("C345K")));

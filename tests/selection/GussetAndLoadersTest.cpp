@@ -73,7 +73,7 @@ TEST_F(GussetTest, StepByStepAcceptsOnlyTheBandOfTheForce) {
         ds().Nforce = c.force;
         modal.onDialog(GussetDialogNames::kWindow, pick(c.wrong));
         modal.onDialog(GussetDialogNames::kWindow, pick(c.right));
-        mainForm().Fas_Change();
+        mainForm().selection().gussetStep();
         EXPECT_EQ(ds().Tfas, c.right) << c.force;
         EXPECT_EQ(modal.texts(ScriptedModal::Kind::Inform),
                   QStringList{"Толщина фасонки выбрана неправильно!"});
@@ -98,7 +98,7 @@ TEST_F(GussetTest, LatticeForceSetsTheBandAndTheCaption) {
                   QStringLiteral(" Максимальное усилие в стержнях решетки 1200.00 кН"));
         return pick(16)(d);
     });
-    mainForm().Fas_Change();
+    mainForm().selection().gussetStep();
     EXPECT_EQ(ds().Tfas, 16);
     EXPECT_EQ(catalogueGrid(CatalogueWindowNames::kUnequalAnglesGrid).cell(11, 0),
               QStringLiteral("ix2 (tf=16), см"));
@@ -122,7 +122,7 @@ TEST_F(GussetTest, LatticeForceThatDoesNotConvertEndsTheSelection) {
                 d, SectionTypeChooserNames::kUnequalShortLegsButton); // unequal angles, short legs
         });
         // An unscripted catalogue window would fail the test.
-        mainForm().SechenButtonClick();
+        mainForm().selection().onSectionType();
         EXPECT_EQ(modal.dialogs(), QStringList{SectionTypeChooserNames::kWindow});
         ASSERT_EQ(modal.texts(ScriptedModal::Kind::Error).size(), 1);
         EXPECT_EQ(ds().Tfas, 0);
@@ -136,7 +136,7 @@ TEST_F(GussetTest, LatticeForceThatDoesNotConvertEndsTheSelection) {
             press(d, CatalogueWindowNames::kTakeButton);
             return rejectDialog(d);
         });
-        mainForm().Ugol2ButtonClick();
+        mainForm().selection().onUnequalAnglesChosen();
         EXPECT_EQ(modal.texts(ScriptedModal::Kind::Error),
                   QStringList{"Радиус инерции пары уголков не вычислен: сначала выберите толщину "
                               "фасонки (кнопка «Выбор толщины фасонки»)."});
@@ -148,14 +148,14 @@ TEST_F(GussetTest, AutomaticModeTakesTheGussetWithoutAWindow) {
     command(MainWindowNames::kAutomaticButton)->setChecked(true);
     ds().Nforce = 700;
     ds().SechType = SechUnequalAnglesLongLegs;
-    mainForm().Fas_Change();
+    mainForm().selection().gussetStep();
     EXPECT_EQ(ds().Tfas, 14);
     EXPECT_TRUE(modal.dialogs().isEmpty());
     EXPECT_EQ(catalogueGrid(CatalogueWindowNames::kUnequalAnglesGrid).cell(11, 0),
               QStringLiteral("iy2 (tf=14), см"));
     ds().Nforce = 250;
     ds().SechType = SechUnequalAnglesShortLegs;
-    mainForm().Fas_Change();
+    mainForm().selection().gussetStep();
     EXPECT_EQ(catalogueGrid(CatalogueWindowNames::kUnequalAnglesGrid).cell(11, 0),
               QStringLiteral("ix2 (tf=8), см"));
 }
@@ -166,7 +166,7 @@ TEST_F(GussetTest, LoadersPrepareTheCatalogueWindow) {
     ds().Ly = 6000;
     ds().Gibkost = 90;
     check(input(), MemberInputDialogNames::kCompression); // compression
-    mainForm().selection().LoadTavrB();
+    mainForm().selection().loadBeamTees();
     EXPECT_EQ(catalogueGrid(CatalogueWindowNames::kTeesGrid).rowCount(), 24);
     EXPECT_EQ(catalogueGrid(CatalogueWindowNames::kTeesGrid).cell(0, 1), QStringLiteral("10БT1"));
     EXPECT_EQ(catalogueGrid(CatalogueWindowNames::kTeesGrid).cell(0, 23), QStringLiteral("50БT4"));
@@ -178,30 +178,30 @@ TEST_F(GussetTest, LoadersPrepareTheCatalogueWindow) {
               QStringLiteral("iy, тр = 6.667 см"));
     EXPECT_TRUE(command(MainWindowNames::kTeesButton)->isEnabled());
     EXPECT_FALSE(command(MainWindowNames::kGussetButton)->isEnabled());
-    mainForm().selection().LoadTavrK();
+    mainForm().selection().loadColumnTees();
     EXPECT_EQ(catalogueGrid(CatalogueWindowNames::kTeesGrid).rowCount(), 16);
     EXPECT_EQ(catalogueGrid(CatalogueWindowNames::kTeesGrid).cell(0, 1), QStringLiteral("10KT1"));
     EXPECT_EQ(catalogueGrid(CatalogueWindowNames::kTeesGrid).cell(0, 15), QStringLiteral("20KT5"));
-    mainForm().selection().LoadTavrSh();
+    mainForm().selection().loadWideTees();
     EXPECT_EQ(catalogueGrid(CatalogueWindowNames::kTeesGrid).rowCount(),
               15); // 14: three wide-flange tees have no data
     // Tension: the radii follow the limit slenderness.
     check(input(), MemberInputDialogNames::kTension);
     ds().LandaU = 400;
     ds().Lx = 6000;
-    mainForm().selection().LoadRound();
+    mainForm().selection().loadPipes();
     EXPECT_EQ(child<QLabel>(f, CatalogueWindowNames::kRequiredRadiusX[3]).text(),
               QStringLiteral("ix, тр = 1.500 см"));
     EXPECT_EQ(ds().SechType, SechPipe);
     EXPECT_EQ(ds().CurveType, 1);
-    mainForm().selection().LoadUgol1();
+    mainForm().selection().loadEqualAnglesT();
     EXPECT_TRUE(command(MainWindowNames::kGussetButton)->isEnabled());
     EXPECT_TRUE(command(MainWindowNames::kEqualAnglesButton)->isEnabled());
     EXPECT_FALSE(command(MainWindowNames::kPipesButton)->isEnabled());
     EXPECT_TRUE(child<QLabel>(f, CatalogueWindowNames::kRequiredRadiusX[0]).isVisibleTo(&f));
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(child<QTabWidget>(f, CatalogueWindowNames::kTabs).isTabVisible(i), i == 0);
-    mainForm().selection().LoadProf1();
+    mainForm().selection().loadSquareHollow();
     EXPECT_FALSE(command(MainWindowNames::kGussetButton)->isEnabled());
     EXPECT_EQ(ds().SechType, SechSquareHollow);
 }

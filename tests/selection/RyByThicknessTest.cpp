@@ -23,10 +23,10 @@ protected:
     void SetUp() override { resetDesignState(); }
 
     // The Ry step in the step-by-step (hand) or the automatic mode.
-    void Ry_New(bool hand) {
+    void refineRyByThickness(bool hand) {
         context.stepByStep = hand;
         context.automatic = !hand;
-        steps.Ry_New();
+        steps.refineRyByThickness();
     }
 
     void setSteel(const char* steel, double ry, double tst) {
@@ -81,7 +81,7 @@ TEST_F(RyByThicknessTest, StepByStepConfirmedRange) {
         SCOPED_TRACE(c.steel);
         setSteel(c.steel, 999, c.tst);
         modal.onDialog(RyByThicknessDialogNames::kWindow, choose(c.radio));
-        Ry_New(true);
+        refineRyByThickness(true);
         EXPECT_EQ(ds.Ry, c.ry);
         EXPECT_FALSE(ds.TstOut);
         EXPECT_TRUE(modal.texts(ScriptedModal::Kind::Inform).isEmpty());
@@ -114,7 +114,7 @@ TEST_F(RyByThicknessTest, StepByStepWrongRangeShowsTheDialogAgain) {
         setSteel(c.steel, 999, c.tst);
         modal.onDialog(RyByThicknessDialogNames::kWindow, choose(c.wrong));
         modal.onDialog(RyByThicknessDialogNames::kWindow, choose(c.right));
-        Ry_New(true);
+        refineRyByThickness(true);
         EXPECT_EQ(modal.dialogs(), QStringList({RyByThicknessDialogNames::kWindow,
                                                 RyByThicknessDialogNames::kWindow}));
         EXPECT_EQ(modal.texts(ScriptedModal::Kind::Inform), QStringList{c.message});
@@ -125,7 +125,7 @@ TEST_F(RyByThicknessTest, StepByStepWrongRangeShowsTheDialogAgain) {
 TEST_F(RyByThicknessTest, StepByStepThicknessOutsideTheGradeReturnsToTheSectionChoice) {
     setSteel("C255", 250, 3);
     modal.onDialog(RyByThicknessDialogNames::kWindow, choose(0));
-    Ry_New(true);
+    refineRyByThickness(true);
     EXPECT_EQ(modal.texts(ScriptedModal::Kind::Inform),
               QStringList{"Максимальная толщина выбранного Вами проката t=3.00 мм меньше "
                           "минимальной толщины ( 4 мм) для проката из стали C255. Измените "
@@ -139,7 +139,7 @@ TEST_F(RyByThicknessTest, StepByStepWithoutATabChangesNothing) {
     for (const char* steel : {"20", ""}) {
         setSteel(steel, 215, 12);
         modal.onDialog(RyByThicknessDialogNames::kWindow, choose(0));
-        Ry_New(true);
+        refineRyByThickness(true);
         EXPECT_EQ(ds.Ry, 215);
         for (int i = 0; i < grades().count(); ++i)
             EXPECT_FALSE(grades().isTabVisible(i));
@@ -174,7 +174,7 @@ TEST_F(RyByThicknessTest, AutomaticModeSetsRyOrRaisesTstOut) {
         SCOPED_TRACE(c.steel);
         modal.clear();
         setSteel(c.steel, 111, c.tst);
-        Ry_New(false);
+        refineRyByThickness(false);
         EXPECT_EQ(ds.Ry, c.ry);
         EXPECT_EQ(ds.TstOut, c.out);
         EXPECT_TRUE(modal.dialogs().isEmpty());
@@ -278,13 +278,13 @@ TEST_F(RyByThicknessSp16Test, RyByGradeFamilyAndThickness) {
         setMember(c.steel, c.sechType, c.tst);
         modal.onDialog(RyByThicknessDialogNames::kWindow,
                        chooseCaption(QString::fromUtf8(c.caption)));
-        Ry_New(true);
+        refineRyByThickness(true);
         EXPECT_EQ(ds.Ry, c.ry);
         EXPECT_TRUE(modal.texts(ScriptedModal::Kind::Inform).isEmpty());
         EXPECT_EQ(context.sectionTypeSteps, 0);
 
         setMember(c.steel, c.sechType, c.tst);
-        Ry_New(false);
+        refineRyByThickness(false);
         EXPECT_EQ(ds.Ry, c.ry);
         EXPECT_FALSE(ds.TstOut);
     }
@@ -337,7 +337,7 @@ TEST_F(RyByThicknessSp16Test, OutOfRange) {
         setMember(c.steel, c.sechType, c.tst);
         if (c.dialogShown)
             modal.onDialog(RyByThicknessDialogNames::kWindow, choose(0));
-        Ry_New(true);
+        refineRyByThickness(true);
         EXPECT_EQ(modal.dialogs(),
                   c.dialogShown ? QStringList{RyByThicknessDialogNames::kWindow} : QStringList{});
         EXPECT_EQ(modal.texts(ScriptedModal::Kind::Inform), QStringList{c.message});
@@ -346,7 +346,7 @@ TEST_F(RyByThicknessSp16Test, OutOfRange) {
 
         modal.clear();
         setMember(c.steel, c.sechType, c.tst);
-        Ry_New(false);
+        refineRyByThickness(false);
         EXPECT_EQ(ds.Ry, 111);
         EXPECT_TRUE(ds.TstOut);
         EXPECT_EQ(modal.texts(ScriptedModal::Kind::Inform), QStringList{outOfGrade(c.steel)});
@@ -399,14 +399,14 @@ TEST_F(RyByThicknessSp16Test, TabBuiltFromTheFamilysTable) {
             }
             return choose(0)(d);
         });
-        Ry_New(true);
+        refineRyByThickness(true);
         EXPECT_EQ(ds.Ry, c.captions.front().section(u'=', 1).section(u' ', 1, 1).toDouble());
     }
 
     ds.NormIndex = 0;
     setSteel("C255", 111, 15);
     modal.onDialog(RyByThicknessDialogNames::kWindow, choose(6));
-    Ry_New(true);
+    refineRyByThickness(true);
     EXPECT_EQ(ds.Ry, 240);
     EXPECT_EQ(grades().count(), 8);
     EXPECT_EQ(dialog.findChild<QRadioButton*>("Sp16RadioButton1"), nullptr);
@@ -440,7 +440,7 @@ TEST_F(RyByThicknessSp16Test, WrongRowShowsTheDialogAgain) {
                        chooseCaption(QString::fromUtf8(c.wrong)));
         modal.onDialog(RyByThicknessDialogNames::kWindow,
                        chooseCaption(QString::fromUtf8(c.right)));
-        Ry_New(true);
+        refineRyByThickness(true);
         EXPECT_EQ(modal.dialogs(), QStringList({RyByThicknessDialogNames::kWindow,
                                                 RyByThicknessDialogNames::kWindow}));
         EXPECT_EQ(modal.texts(ScriptedModal::Kind::Inform), QStringList{c.message});
@@ -454,7 +454,7 @@ TEST_F(RyByThicknessSp16Test, TypedRyChangesNothing) {
     setMember("", SechEqualAnglesT, 12);
     ds.Ry = 215;
     modal.onDialog(RyByThicknessDialogNames::kWindow, choose(0));
-    Ry_New(true);
+    refineRyByThickness(true);
     EXPECT_EQ(ds.Ry, 215);
     for (int i = 0; i < grades().count(); ++i)
         EXPECT_FALSE(grades().isTabVisible(i));

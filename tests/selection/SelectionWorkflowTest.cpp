@@ -17,6 +17,7 @@
 #include "selection/GussetDialogNames.h"
 #include "selection/SectionTypeChooser.h"
 #include "selection/SectionTypeChooserNames.h"
+#include "selection/SelectionSteps.h"
 
 #include <QAction>
 #include <QLabel>
@@ -45,14 +46,14 @@ protected:
                              : MemberInputDialogNames::kCompression);
             return press(d, MemberInputDialogNames::kOkButton);
         });
-        mainForm().StraingButtonClick();
+        mainForm().onMemberInput();
         modal.onDialog(AdditionalDataDialogNames::kWindow, [=](QDialog& d) {
             check(d, steel);
             if (gammaC095)
                 check(d, AdditionalDataDialogNames::kGammaC095);
             return press(d, AdditionalDataDialogNames::kOkButton);
         });
-        mainForm().RyButtonClick();
+        mainForm().onSteel();
     }
 
     QDialog& catalogue() { return child<QDialog>(mainForm(), CatalogueWindowNames::kWindow); }
@@ -136,7 +137,7 @@ TEST_F(SelectionWorkflowTest, StepByStepPairOfEqualAngles) {
         EXPECT_TRUE(child<QLabel>(d, ResultsWindowNames::kOverStress).text().isEmpty());
         return press(d, ResultsWindowNames::kCancelButton); // "Отмена"
     });
-    mainForm().SechenButtonClick();
+    mainForm().selection().onSectionType();
 
     EXPECT_EQ(modal.dialogs(),
               QStringList({SectionTypeChooserNames::kWindow, GussetDialogNames::kWindow,
@@ -211,7 +212,7 @@ TEST_P(AutomaticTypesTest, SelectsAPassingSection) {
     });
     modal.onDialog(ResultsWindowNames::kWindow,
                    [](QDialog& d) { return press(d, ResultsWindowNames::kCancelButton); });
-    mainForm().SechenButtonClick();
+    mainForm().selection().onSectionType();
     EXPECT_EQ(ds().SechType, c.sechType);
     EXPECT_EQ(ds().CurveType, c.curveType);
     EXPECT_EQ(modal.texts(ScriptedModal::Kind::Ask), QStringList());
@@ -278,7 +279,7 @@ TEST_P(PipeVariantTest, TheDropDownChoosesTheCatalogue) {
     // The variant stays until the section type step resets it: the step run
     // again from the tool bar (its chooser cancelled) goes back to variant 0.
     modal.onDialog(SectionTypeChooserNames::kWindow, rejectDialog);
-    mainForm().SechenButtonClick();
+    mainForm().selection().onSectionType();
     EXPECT_EQ(modal.dialogs().last(), SectionTypeChooserNames::kWindow);
     EXPECT_EQ(ds().SortVariant, SortDefault);
 }
@@ -312,7 +313,7 @@ TEST_F(SelectionWorkflowTest, ThicknessOutsideTheSteelEndsTheAutomaticSelection)
             }
         return press(d, CatalogueWindowNames::kTakeButton);
     });
-    mainForm().SechenButtonClick();
+    mainForm().selection().onSectionType();
     EXPECT_TRUE(ds().TstOut);
     EXPECT_FALSE(command(MainWindowNames::kResultsButton)->isEnabled());
     EXPECT_EQ(modal.dialogs(),
@@ -330,20 +331,23 @@ TEST_F(SelectionWorkflowTest, CatalogueButtonsShowTheirTabWithTheRequiredArea) {
     chooseMode(command(MainWindowNames::kAutomaticButton));
     enterMember("  180.00");
     const struct {
-        void (MainWindow::*handler)();
+        void (SelectionSteps::*handler)();
         int page;
         const char* label;
         const char* prefix;
         bool perAngle;
     } cases[] = {
-        {&MainWindow::Ugol1ButtonClick, 0, CatalogueWindowNames::kRequiredArea[0],
+        {&SelectionSteps::onEqualAnglesChosen, 0, CatalogueWindowNames::kRequiredArea[0],
          "Атр. уголка = ", true},
-        {&MainWindow::Ugol2ButtonClick, 1, CatalogueWindowNames::kRequiredArea[1],
+        {&SelectionSteps::onUnequalAnglesChosen, 1, CatalogueWindowNames::kRequiredArea[1],
          "Атр. уголка = ", true},
-        {&MainWindow::TavrButtonClick, 2, CatalogueWindowNames::kRequiredArea[2], "Атр = ", false},
-        {&MainWindow::RoundButtonClick, 3, CatalogueWindowNames::kRequiredArea[3], "Атр = ", false},
-        {&MainWindow::Prof1ButtonClick, 4, CatalogueWindowNames::kRequiredArea[4], "Атр = ", false},
-        {&MainWindow::Prof2ButtonClick, 5, CatalogueWindowNames::kRequiredArea[5], "Атр = ", false},
+        {&SelectionSteps::onTeesChosen, 2, CatalogueWindowNames::kRequiredArea[2], "Атр = ", false},
+        {&SelectionSteps::onPipesChosen, 3, CatalogueWindowNames::kRequiredArea[3],
+         "Атр = ", false},
+        {&SelectionSteps::onSquareHollowChosen, 4, CatalogueWindowNames::kRequiredArea[4],
+         "Атр = ", false},
+        {&SelectionSteps::onRectHollowChosen, 5, CatalogueWindowNames::kRequiredArea[5],
+         "Атр = ", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.page);
@@ -356,7 +360,7 @@ TEST_F(SelectionWorkflowTest, CatalogueButtonsShowTheirTabWithTheRequiredArea) {
             shownText = child<QLabel>(d, c.label).text();
             return rejectDialog(d);
         });
-        (mainForm().*c.handler)();
+        (mainForm().selection().*c.handler)();
         EXPECT_EQ(modal.dialogs(), QStringList{CatalogueWindowNames::kWindow});
         // Atr = N·γn/(φ·Ry·γc)·10 from the state the step left; one angle of a pair.
         const double atr = c.perAngle ? ds().Atr / 2 : ds().Atr;
@@ -378,7 +382,7 @@ TEST_F(SelectionWorkflowTest, CatalogueButtonStopsAtAThicknessOutsideTheSteel) {
     modal.onDialog(SectionTypeChooserNames::kWindow,
                    [](QDialog& d) { return press(d, SectionTypeChooserNames::kPipesButton); });
     modal.onDialog(CatalogueWindowNames::kWindow, rejectDialog);
-    mainForm().SechenButtonClick(); // enables the pipe button
+    mainForm().selection().onSectionType(); // enables the pipe button
     modal.clear();
     modal.onDialog(CatalogueWindowNames::kWindow, [](QDialog& d) {
         StringGrid& pipes = child<StringGrid>(d, CatalogueWindowNames::kPipesShortGrid);
@@ -389,7 +393,7 @@ TEST_F(SelectionWorkflowTest, CatalogueButtonStopsAtAThicknessOutsideTheSteel) {
             }
         return press(d, CatalogueWindowNames::kTakeButton);
     });
-    mainForm().RoundButtonClick();
+    mainForm().selection().onPipesChosen();
     EXPECT_TRUE(ds().TstOut);
     EXPECT_EQ(modal.dialogs(), QStringList{CatalogueWindowNames::kWindow}); // no results window
     EXPECT_EQ(modal.texts(ScriptedModal::Kind::Inform),

@@ -129,7 +129,7 @@ TEST_F(FormFiTest, Sp16CodeTakesPhiOneBelowPointSixForCurvesAAndB) {
             const QSignalBlocker quiet(combo(PhiCalculatorWindowNames::kCurve));
             combo(PhiCalculatorWindowNames::kCurve).setCurrentIndex(c.curve);
         }
-        form.BitBtn1Click();
+        form.recompute();
         EXPECT_EQ(s(result()), c.result) << c.why;
     }
     // Well above 0.6 the two SP codes agree (the values of the SP 53-102-2004 test above).
@@ -137,7 +137,7 @@ TEST_F(FormFiTest, Sp16CodeTakesPhiOneBelowPointSixForCurvesAAndB) {
     for (int curve = 0; curve < 3; ++curve) {
         setFi(2, "60 .", "240");
         combo(PhiCalculatorWindowNames::kCurve).setCurrentIndex(curve);
-        form.BitBtn1Click();
+        form.recompute();
         EXPECT_EQ(s(result()), byCurve[curve]) << curve;
     }
     // Back to SNiP: the curve list is off again.
@@ -170,7 +170,7 @@ TEST_F(FormFiTest, FieModesResetAndLockTheCode) {
         field(PhiCalculatorWindowNames::kConditionalSlenderness)
             .setText(QString::fromLatin1(c.lambdaBar));
         combo(PhiCalculatorWindowNames::kMode).setCurrentIndex(c.mode);
-        form.BitBtn1Click();
+        form.recompute();
         EXPECT_EQ(s(result()), c.result) << c.mode << " m=" << c.m << " λ̄=" << c.lambdaBar;
         EXPECT_EQ(combo(PhiCalculatorWindowNames::kDesignCode).currentIndex(), 0);
         for (QWidget* off :
@@ -211,7 +211,7 @@ TEST_F(FormFiTest, LeavingAFieldRecomputes) {
 
 TEST_F(FormFiTest, TextThatDoesNotConvertKeepsThePreviousResult) {
     field(PhiCalculatorWindowNames::kRy).setText(QString());
-    form.BitBtn1Click();
+    form.recompute();
     EXPECT_EQ(s(result()), "0.8049");
     ASSERT_EQ(modal.texts(ScriptedModal::Kind::Error).size(), 1);
     EXPECT_TRUE(modal.texts(ScriptedModal::Kind::Error)[0].contains(QStringLiteral("«   »")));
@@ -241,18 +241,18 @@ TEST_F(FormFiTest, UndefinedPhiIsRejectedAndThePreviousResultKept) {
     };
     for (const auto& c : rejected) {
         setFi(0, "60 .", "240");
-        form.BitBtn1Click();
+        form.recompute();
         ASSERT_EQ(s(result()), "0.8049");
         modal.clear();
         setFi(c.code, c.lambda, c.ry);
-        form.BitBtn1Click();
+        form.recompute();
         EXPECT_EQ(s(result()), "0.8049") << c.why;
         EXPECT_EQ(modal.texts(ScriptedModal::Kind::Inform).size(), 1u) << c.why;
     }
     // Far slenderness that the formula still covers is shown.
     modal.clear();
     setFi(0, "574.4", "999"); // λ̄ = 40.0: 332 / (40² · 11)
-    form.BitBtn1Click();
+    form.recompute();
     EXPECT_EQ(s(result()), "0.0189");
     EXPECT_TRUE(modal.shown().empty());
 }
@@ -277,7 +277,7 @@ TEST_F(FormFiTest, LatticeTableGivesAValueEverywhere) {
         field(PhiCalculatorWindowNames::kEccentricity).setText(QString::fromLatin1(c.m));
         field(PhiCalculatorWindowNames::kConditionalSlenderness)
             .setText(QString::fromLatin1(c.lambdaBar));
-        form.BitBtn1Click();
+        form.recompute();
         EXPECT_EQ(s(result()), c.result) << "m=" << c.m << " λ̄=" << c.lambdaBar;
     }
     EXPECT_TRUE(modal.shown().empty());
@@ -429,7 +429,7 @@ TEST_F(SystemInfoWindowTest, AboutOpensSystemInformationOnlyWhenLeftWithCancel) 
         if (c.systemInfoShown)
             modal.onDialog(SystemInfoWindowNames::kWindow, acceptDialog);
         FakeStepContext context;
-        ToolCommands(context, phi, about, info).ToolButton3Click();
+        ToolCommands(context, phi, about, info).onAbout();
         const QStringList expected = c.systemInfoShown ? QStringList{AboutWindowNames::kWindow,
                                                                      SystemInfoWindowNames::kWindow}
                                                        : QStringList{AboutWindowNames::kWindow};
