@@ -8,6 +8,7 @@
 // reaches the main window only through its StepContext.
 
 #include "catalogue/GridCells.h"
+#include "selection/RyByThicknessStep.h"
 #include "selection/SectionTypeChooser.h"
 
 #include <QObject>
@@ -31,7 +32,7 @@ public:
     void selectionLoop();
     // The check of the row taken, with the question whether to select again.
     AfterCheck askSelectAgain();
-    void refineRyByThickness(); // Ry by the rolled thickness of the section taken
+    void refineRyByThickness(); // the Ry step (RyByThicknessStep)
     bool gussetStep();          // false: it failed and the command ends
 
     // ---- The catalogue loaders ----
@@ -89,15 +90,10 @@ private:
     void selectOnTab(int pageIndex, const QString& prefix, bool angleArea);
     // A pipe variant of the drop-down: its grid, caption and SortVariant.
     void pipeVariant(int variant);
-    // The step-by-step confirmation of the thickness range of the steel.
-    void confirmRangeByThickness();
-    // The same under SP 16.13330.2017, by the grade's rows of the table of the
-    // section family.
-    void confirmSp16RowByThickness();
 
     StepContext& context_;
     SectionTypeChooser& chooser_;
     CatalogueWindow& catalogue_;
     GussetDialog& gusset_;
-    RyByThicknessDialog& ryByThickness_;
+    RyByThicknessStep ryStep_;
 };
