@@ -1,6 +1,7 @@
 // The catalogue window: creating it with all its grids (start-up work), and a
 // click's evaluation of a row with the automatic-mode check.
 #include "catalogue/CatalogueWindow.h"
+#include "catalogue/CatalogueWindowNames.h"
 #include "catalogue/RowEvaluation.h"
 #include "common/StringGrid.h"
 #include "core/DesignState.h"
@@ -30,7 +31,7 @@ void BM_ClickEvaluation(benchmark::State& state) {
     ds.Lgeom = ds.Lx = ds.Ly = 3000;
     ds.LandaType = 1;
     window.showOnlyTab(3);
-    StringGrid* grid = window.findChild<StringGrid*>(QStringLiteral("StringGrid8"));
+    StringGrid* grid = window.findChild<StringGrid*>(CatalogueWindowNames::kPipesSeamlessGrid);
     int row = 1;
     for (auto _ : state) {
         grid->setRow(row);

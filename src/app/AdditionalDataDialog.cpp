@@ -1,5 +1,6 @@
 #include "AdditionalDataDialog.h"
 
+#include "app/AdditionalDataDialogNames.h"
 #include "app/MemberInputDialog.h"
 #include "app/ReferenceTexts.h"
 #include "app/SteelOfCode.h"
@@ -29,12 +30,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
+namespace names = AdditionalDataDialogNames;
 
-// Help contexts: the dialog, its coefficient and steel tabs, its slenderness tabs.
-constexpr int helpContextDialog = 1;
-constexpr int helpContextCoefficients = 4;
-constexpr int helpContextSlenderness = 5;
+namespace {
 
 QRadioButton* radio(QWidget* parent, QLayout* layout, const char* name, const QString& caption) {
     auto* button = new QRadioButton(caption, parent);
@@ -92,11 +90,11 @@ void restoreEmptiedTo120(QSpinBox* spin) {
 } // namespace
 
 AdditionalDataDialog::AdditionalDataDialog(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("TForm1"));
+    setObjectName(names::kWindow);
     setWindowTitle(QStringLiteral(" Дополнительные данные..."));
     auto* layout = new QVBoxLayout(this);
     PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->setObjectName(names::kTabs);
     TabSheet1 = buildGammaNTab();
     TabSheet2 = buildGammaCTab();
     TabSheet3 = buildSteelTab();
@@ -104,21 +102,21 @@ AdditionalDataDialog::AdditionalDataDialog(QWidget* parent) : QDialog(parent) {
     TabSheet5 = buildTensionTab();
     for (QWidget* tab : {TabSheet1, TabSheet2, TabSheet3, TabSheet4, TabSheet5}) {
         const int number = PageControl1->count() + 1;
-        tab->setObjectName(QStringLiteral("TabSheet%1").arg(number));
+        tab->setObjectName(names::kTabSheets[number - 1]);
         PageControl1->addTab(tab, QStringLiteral("Таблица %1").arg(number));
     }
     layout->addWidget(PageControl1);
 
     auto* buttons = new QHBoxLayout;
     BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setObjectName(names::kOkButton);
     BitBtn1->setToolTip(QStringLiteral("Сохранить выбранные значения и выйти"));
     BitBtn1->setDefault(true);
     BitBtn2 = new QPushButton(QStringLiteral("Отмена"), this);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    BitBtn2->setObjectName(names::kCancelButton);
     BitBtn2->setToolTip(QStringLiteral("Выйти без сохранения выбранных значений"));
     BitBtn3 = new QPushButton(QStringLiteral("&Далее..."), this);
-    BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
+    BitBtn3->setObjectName(names::kNextButton);
     buttons->addStretch();
     buttons->addWidget(BitBtn1);
     buttons->addWidget(BitBtn2);
@@ -127,7 +125,7 @@ AdditionalDataDialog::AdditionalDataDialog(QWidget* parent) : QDialog(parent) {
 
     connect(BitBtn1, &QPushButton::clicked, this, &AdditionalDataDialog::accept);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
-    connect(BitBtn3, &QPushButton::clicked, this, &AdditionalDataDialog::BitBtn3Click);
+    connect(BitBtn3, &QPushButton::clicked, this, &AdditionalDataDialog::onNext);
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(f1, &QShortcut::activated, this, &AdditionalDataDialog::showHelp);
 
@@ -152,20 +150,21 @@ QWidget* AdditionalDataDialog::buildGammaNTab() {
     group->setToolTip(QStringLiteral("Коэффициент надежности по назначению "));
     gammaNGroup_ = group;
     auto* g = new QVBoxLayout(group);
-    RadioButton1 = radio(group, g, "RadioButton1", QStringLiteral(" Класс I     =  1"));
-    RadioButton2 = radio(group, g, "RadioButton2", QStringLiteral(" Класс II    =   0.95"));
-    RadioButton3 = radio(group, g, "RadioButton3", QStringLiteral(" Класс III   =  0.9"));
+    RadioButton1 = radio(group, g, names::kGammaN1, QStringLiteral(" Класс I     =  1"));
+    RadioButton2 = radio(group, g, names::kGammaN095, QStringLiteral(" Класс II    =   0.95"));
+    RadioButton3 = radio(group, g, names::kGammaN09, QStringLiteral(" Класс III   =  0.9"));
     // The classes of ГОСТ 27751-2014, shown under SP 16.13330.2017 only.
-    static const char* const classNames[] = {"RadioButtonKS3", "RadioButtonKS2", "RadioButtonKS1"};
+    static const char* const classNames[] = {names::kGammaNKs3, names::kGammaNKs2,
+                                             names::kGammaNKs1};
     for (std::size_t i = 0; i < kGammaNChoicesSp16.size(); ++i) {
         QRadioButton* b =
             radio(group, g, classNames[i], QString::fromUtf16(kGammaNChoicesSp16[i].caption));
         b->setHidden(true);
         gammaNSp16_ << b;
     }
-    RadioButton4 = radio(group, g, "RadioButton4", QStringLiteral("Другое..."));
+    RadioButton4 = radio(group, g, names::kGammaNOther, QStringLiteral("Другое..."));
     RxSpinEdit3 = new QDoubleSpinBox(group);
-    RxSpinEdit3->setObjectName(QStringLiteral("RxSpinEdit3"));
+    RxSpinEdit3->setObjectName(names::kGammaNTyped);
     RxSpinEdit3->setRange(0.5, 1.5);
     RxSpinEdit3->setSingleStep(0.01);
     RxSpinEdit3->setDecimals(2);
@@ -199,11 +198,11 @@ QWidget* AdditionalDataDialog::buildGammaCTab() {
     auto* group = new QGroupBox(QStringLiteral(" Выберете коэффициент "), tab);
     group->setToolTip(QStringLiteral("Коэффициент условий работы "));
     auto* g = new QVBoxLayout(group);
-    RadioButton5 = radio(group, g, "RadioButton5", QStringLiteral("     1.05"));
-    RadioButton6 = radio(group, g, "RadioButton6", QStringLiteral("     1"));
-    RadioButton7 = radio(group, g, "RadioButton7", QStringLiteral("      0.95"));
-    RadioButton8 = radio(group, g, "RadioButton8", QStringLiteral("      0.9"));
-    RadioButton9 = radio(group, g, "RadioButton9", QStringLiteral("      0.8"));
+    RadioButton5 = radio(group, g, names::kGammaC105, QStringLiteral("     1.05"));
+    RadioButton6 = radio(group, g, names::kGammaC1, QStringLiteral("     1"));
+    RadioButton7 = radio(group, g, names::kGammaC095, QStringLiteral("      0.95"));
+    RadioButton8 = radio(group, g, names::kGammaC09, QStringLiteral("      0.9"));
+    RadioButton9 = radio(group, g, names::kGammaC08, QStringLiteral("      0.8"));
     g->addStretch();
     RadioButton6->setChecked(true);
     for (const auto& [b, value] : gammaCChoices())
@@ -231,7 +230,7 @@ QWidget* AdditionalDataDialog::buildSteelTab() {
     auto* g = new QVBoxLayout(group);
     for (int i = 0; i < int(steelChoices().size()); ++i) {
         const SteelChoice& c = steelChoices()[i];
-        steelButtons_[i] = radio(group, g, c.control, QString::fromUtf8(c.name));
+        steelButtons_[i] = radio(group, g, names::kSteelButtons[i], QString::fromUtf8(c.name));
     }
     RadioButton10 = steelButtons_[0];
     RadioButton11 = steelButtons_[1];
@@ -249,7 +248,7 @@ QWidget* AdditionalDataDialog::buildSteelTab() {
     const QStringList sp16Names = sp16Grades();
     for (int i = 0; i < sp16Names.size(); ++i) {
         QRadioButton* b = radio(group, g, "", sp16Names[i]);
-        b->setObjectName(QStringLiteral("Sp16Steel%1").arg(i + 1));
+        b->setObjectName(names::sp16SteelButton(i + 1));
         b->setHidden(true);
         steelSp16_ << b;
         connect(b, &QRadioButton::toggled, this, [this, i](bool on) {
@@ -259,9 +258,9 @@ QWidget* AdditionalDataDialog::buildSteelTab() {
             RxRyNew->setEnabled(false);
         });
     }
-    SteelNew = radio(group, g, "SteelNew", QStringLiteral("Ry = ..."));
+    SteelNew = radio(group, g, names::kTypedRy, QStringLiteral("Ry = ..."));
     RxRyNew = new QSpinBox(group);
-    RxRyNew->setObjectName(QStringLiteral("RxRyNew"));
+    RxRyNew->setObjectName(names::kTypedRyValue);
     RxRyNew->setRange(200, 400);
     RxRyNew->setValue(200);
     g->addWidget(RxRyNew);
@@ -271,7 +270,7 @@ QWidget* AdditionalDataDialog::buildSteelTab() {
     row->addWidget(group);
 
     StringGrid1 = new QTableWidget(tab);
-    StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
+    StringGrid1->setObjectName(names::kSteelGrid);
     StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     StringGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     StringGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -290,7 +289,8 @@ QWidget* AdditionalDataDialog::buildSteelTab() {
             RxRyNew->setEnabled(false);
         });
     }
-    connect(StringGrid1, &QTableWidget::cellClicked, this, &AdditionalDataDialog::StringGrid1Click);
+    connect(StringGrid1, &QTableWidget::cellClicked, this,
+            &AdditionalDataDialog::onSteelGridClicked);
     return tab;
 }
 
@@ -303,7 +303,7 @@ QWidget* AdditionalDataDialog::buildCompressionTab() {
     auto* assumed = new QHBoxLayout;
     assumed->addWidget(new QLabel(QStringLiteral("Задаемся гибкостью стержня -"), tab));
     GibkostEdit = new QLineEdit(tab);
-    GibkostEdit->setObjectName(QStringLiteral("GibkostEdit"));
+    GibkostEdit->setObjectName(names::kAssumedSlenderness);
     GibkostEdit->setInputMask(QStringLiteral("000; "));
     GibkostEdit->setMaxLength(3);
     GibkostEdit->setText(QStringLiteral(" 90"));
@@ -314,11 +314,11 @@ QWidget* AdditionalDataDialog::buildCompressionTab() {
     auto* arrows = new QVBoxLayout;
     arrows->setSpacing(0);
     UpDownUp = new QToolButton(tab);
-    UpDownUp->setObjectName(QStringLiteral("UpDown1Up"));
+    UpDownUp->setObjectName(names::kSlendernessUp);
     UpDownUp->setArrowType(Qt::UpArrow);
     UpDownUp->setAutoRepeat(true);
     UpDownDown = new QToolButton(tab);
-    UpDownDown->setObjectName(QStringLiteral("UpDown1Down"));
+    UpDownDown->setObjectName(names::kSlendernessDown);
     UpDownDown->setArrowType(Qt::DownArrow);
     UpDownDown->setAutoRepeat(true);
     for (QToolButton* b : {UpDownUp, UpDownDown})
@@ -341,13 +341,13 @@ QWidget* AdditionalDataDialog::buildCompressionTab() {
     auto* group = new QGroupBox(QStringLiteral(" Выберете..."), tab);
     group->setToolTip(QStringLiteral("Предельные гибкости для сжатых стержней"));
     auto* g = new QVBoxLayout(group);
-    RadioButton18 = radio(group, g, "RadioButton18", QStringLiteral("180 - 60α"));
-    RadioButton19 = radio(group, g, "RadioButton19", QStringLiteral("120"));
-    RadioButton20 = radio(group, g, "RadioButton20", QStringLiteral("210 - 60α"));
-    RadioButton21 = radio(group, g, "RadioButton21", QStringLiteral("220"));
-    RadioButton28 = radio(group, g, "RadioButton28", QStringLiteral("Другое..."));
+    RadioButton18 = radio(group, g, names::kCompression180, QStringLiteral("180 - 60α"));
+    RadioButton19 = radio(group, g, names::kCompression120, QStringLiteral("120"));
+    RadioButton20 = radio(group, g, names::kCompression210, QStringLiteral("210 - 60α"));
+    RadioButton21 = radio(group, g, names::kCompression220, QStringLiteral("220"));
+    RadioButton28 = radio(group, g, names::kCompressionOther, QStringLiteral("Другое..."));
     RxSpinEdit1 = new QSpinBox(group);
-    RxSpinEdit1->setObjectName(QStringLiteral("RxSpinEdit1"));
+    RxSpinEdit1->setObjectName(names::kCompressionTyped);
     RxSpinEdit1->setRange(120, 400);
     RxSpinEdit1->setValue(120);
     g->addWidget(RxSpinEdit1);
@@ -372,15 +372,15 @@ QWidget* AdditionalDataDialog::buildTensionTab() {
     auto* group = new QGroupBox(QStringLiteral(" Выберете..."), tab);
     group->setToolTip(QStringLiteral("Предельные гибкости для растянутых стержней"));
     auto* g = new QVBoxLayout(group);
-    RadioButton22 = radio(group, g, "RadioButton22", QStringLiteral("150"));
-    RadioButton23 = radio(group, g, "RadioButton23", QStringLiteral("200"));
-    RadioButton24 = radio(group, g, "RadioButton24", QStringLiteral("250"));
-    RadioButton25 = radio(group, g, "RadioButton25", QStringLiteral("300"));
-    RadioButton26 = radio(group, g, "RadioButton26", QStringLiteral("350"));
-    RadioButton27 = radio(group, g, "RadioButton27", QStringLiteral("400"));
-    RadioButton29 = radio(group, g, "RadioButton29", QStringLiteral("Другое..."));
+    RadioButton22 = radio(group, g, names::kTension150, QStringLiteral("150"));
+    RadioButton23 = radio(group, g, names::kTension200, QStringLiteral("200"));
+    RadioButton24 = radio(group, g, names::kTension250, QStringLiteral("250"));
+    RadioButton25 = radio(group, g, names::kTension300, QStringLiteral("300"));
+    RadioButton26 = radio(group, g, names::kTension350, QStringLiteral("350"));
+    RadioButton27 = radio(group, g, names::kTension400, QStringLiteral("400"));
+    RadioButton29 = radio(group, g, names::kTensionOther, QStringLiteral("Другое..."));
     RxSpinEdit2 = new QSpinBox(group);
-    RxSpinEdit2->setObjectName(QStringLiteral("RxSpinEdit2"));
+    RxSpinEdit2->setObjectName(names::kTensionTyped);
     RxSpinEdit2->setRange(120, 400);
     RxSpinEdit2->setValue(120);
     g->addWidget(RxSpinEdit2);
@@ -547,9 +547,10 @@ void AdditionalDataDialog::showValues(const AdditionalData& v) {
     }
 
     GibkostEdit->setText(v.assumedSlenderness);
-    for (const auto& [button, rule] :
-         {std::pair{RadioButton18, int(Landa180Minus60a)}, {RadioButton19, int(Landa120)},
-          {RadioButton20, int(Landa210Minus60a)}, {RadioButton21, int(Landa220)}})
+    for (const auto& [button, rule] : {std::pair{RadioButton18, int(Landa180Minus60a)},
+                                       {RadioButton19, int(Landa120)},
+                                       {RadioButton20, int(Landa210Minus60a)},
+                                       {RadioButton21, int(Landa220)}})
         if (rule == v.compressionRule)
             button->setChecked(true);
     if (v.compressionRule == LandaTypedIn) {
@@ -613,7 +614,7 @@ bool AdditionalDataDialog::tabShown(int index) const {
     return PageControl1->isTabVisible(index);
 }
 
-void AdditionalDataDialog::StringGrid1Click() {
+void AdditionalDataDialog::onSteelGridClicked() {
     const int row = gridRow();
     if (row < 1)
         return;
@@ -637,7 +638,7 @@ void AdditionalDataDialog::accept() {
     QDialog::accept();
 }
 
-void AdditionalDataDialog::BitBtn3Click() {
+void AdditionalDataDialog::onNext() {
     nextStep_ = true;
     QDialog::accept();
 }
@@ -649,11 +650,11 @@ void AdditionalDataDialog::stepUpDown(int delta) {
 
 void AdditionalDataDialog::showHelp() {
     const QWidget* tab = PageControl1->currentWidget();
-    int context = helpContextDialog;
+    int context = names::kHelpContext;
     if (tab == TabSheet1 || tab == TabSheet2 || tab == TabSheet3)
-        context = helpContextCoefficients;
+        context = names::kHelpContextTables;
     else if (tab == TabSheet4 || tab == TabSheet5)
-        context = helpContextSlenderness;
+        context = names::kHelpContextLimits;
     HelpEngine::showTopic(this, context);
 }
 

@@ -17,11 +17,11 @@
 
 #include <array>
 #include <optional>
-#include <utility>
 #include <QDialog>
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <utility>
 #include <vector>
 
 class QDoubleSpinBox;
@@ -91,8 +91,8 @@ public:
     void accept() override; // OK (and any acceptance but "&Далее..."): no next step
 
 public slots:
-    void StringGrid1Click();
-    void BitBtn3Click();
+    void onSteelGridClicked();
+    void onNext();
 
 private:
     bool nextStep_ = false;
@@ -194,9 +194,9 @@ private:
 
     // SP 16.13330.2017: γn by ГОСТ 27751-2014 (kGammaNChoicesSp16 order) and the grades.
     QVector<QRadioButton*> gammaNSp16_;
-    QVector<QRadioButton*> steelSp16_;      // sp16Grades() order
-    QStringList sp16Offered_;               // the grades shown, in that order
-    std::vector<int> sp16GridGrade_;        // grid row (0-based) → index into sp16Grades(), -1
+    QVector<QRadioButton*> steelSp16_; // sp16Grades() order
+    QStringList sp16Offered_;          // the grades shown, in that order
+    std::vector<int> sp16GridGrade_;   // grid row (0-based) → index into sp16Grades(), -1
     int code_ = 0;
     bool stepByStep_ = false;
 

@@ -1,5 +1,6 @@
 #include "DecimalCommaWarning.h"
 
+#include "app/DecimalCommaWarningNames.h"
 #include "app/Startup.h"
 #include "common/Modal.h"
 
@@ -8,8 +9,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace names = DecimalCommaWarningNames;
+
 DecimalCommaWarning::DecimalCommaWarning(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("TFPoint"));
+    setObjectName(names::kWindow);
     setWindowTitle(QStringLiteral("Внимание!"));
 
     auto* layout = new QVBoxLayout(this);
@@ -30,7 +33,7 @@ DecimalCommaWarning::DecimalCommaWarning(QWidget* parent) : QDialog(parent) {
 
     auto* buttons = new QDialogButtonBox(this);
     BitBtn1 = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setObjectName(names::kOkButton);
     BitBtn1->setDefault(true);
     layout->addWidget(buttons);
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);

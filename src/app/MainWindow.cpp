@@ -2,6 +2,7 @@
 
 #include "app/AdditionalDataDialog.h"
 #include "app/DecimalCommaWarning.h"
+#include "app/MainWindowNames.h"
 #include "app/MemberInputDialog.h"
 #include "app/PassportDialog.h"
 #include "app/Startup.h"
@@ -16,6 +17,7 @@
 #include "selection/SectionTypeChooser.h"
 #include "selection/SelectionSteps.h"
 #include "tools/AboutWindow.h"
+#include "tools/AboutWindowNames.h"
 #include "tools/HelpEngine.h"
 #include "tools/PhiCalculatorWindow.h"
 #include "tools/SystemInfo.h"
@@ -24,6 +26,8 @@
 
 #include <QAction>
 #include <QToolBar>
+
+namespace names = MainWindowNames;
 
 namespace {
 
@@ -37,7 +41,7 @@ QString MainWindow::restartQuestion() {
 }
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
-    setObjectName(QStringLiteral("TMain_Form"));
+    setObjectName(names::kWindow);
     setWindowTitle(mainWindowCaption());
     buildBars();
     buildMenu();
@@ -69,8 +73,10 @@ void MainWindow::createWindows() {
                                                   *catalogue_, *gusset_, *ryByThickness_);
     results_ = std::make_unique<ResultsSteps>(context, member_, *resultsWindow_);
     // The mode buttons of the member input configure the windows at once.
-    connect(memberInput_, &MemberInputDialog::stepByStepChosen, this, &MainWindow::False_Window);
-    connect(memberInput_, &MemberInputDialog::automaticChosen, this, &MainWindow::True_Window);
+    connect(memberInput_, &MemberInputDialog::stepByStepChosen, this,
+            &MainWindow::configureStepByStep);
+    connect(memberInput_, &MemberInputDialog::automaticChosen, this,
+            &MainWindow::configureAutomatic);
 
     // F1 of every window opens its topic in the help viewer.
     HelpEngine::installAsHelpKeyOpener();
@@ -80,6 +86,7 @@ void MainWindow::createWindows() {
         this, [this] { return checkDecimalSeparator(this, decimalCommaWarning_); });
     startRefused_ = phiCalculator_->creationRefused();
     tools_ = std::make_unique<ToolCommands>(context, *phiCalculator_, *about_, *systemInfo_);
+    connectStepCommands();
 }
 
 void MainWindow::FormCreate() {
@@ -144,7 +151,7 @@ void MainWindow::setModeBar(bool shown) {
 
 // ---- Modes ------------------------------------------------------------------
 
-void MainWindow::False_Window() {
+void MainWindow::configureStepByStep() {
     N14->setChecked(true);
     additionalData_->setExtraSteelsEnabled(false);
     additionalData_->setGridRows(steelGridRowsStepByStep);
@@ -155,10 +162,10 @@ void MainWindow::False_Window() {
     sectionTypeChooser_->configure(false);
 }
 
-void MainWindow::True_Window() {
+void MainWindow::configureAutomatic() {
     // Unlike the step-by-step configuration this neither checks the menu item
     // nor enables the steels "20" and "16Г2АФ" nor touches the checked steel:
-    // AutoButtonClick does the first two.
+    // onAutomaticMode does the first two.
     additionalData_->setGridRows(steelGridRowsAutomatic);
     for (QAction* a : {N362287801, N26020833, N26020832, N26020831, NTrubaDef, NTrubaSvar1,
                        NTrubaSvar0, N8509931})
@@ -166,7 +173,7 @@ void MainWindow::True_Window() {
     sectionTypeChooser_->configure(true);
 }
 
-void MainWindow::HandClick() {
+void MainWindow::resetStepBar() {
     setCommandEnabled(N12, false);
     setCommandEnabled(N13, false);
     setCommandEnabled(N17, true);
@@ -178,11 +185,7 @@ void MainWindow::HandClick() {
         additionalData_->setTabShown(tab, false);
 }
 
-void MainWindow::AutoClick() {
-    HandClick();
-}
-
-void MainWindow::HandButtonClick() {
+void MainWindow::onStepByStepMode() {
     // The grouped button is already down (or, clicked while down, released).
     if (!Modal::ask(this, restartQuestion())) {
         HandButton->setChecked(false);
@@ -191,11 +194,11 @@ void MainWindow::HandButtonClick() {
     }
     endProjectMember();
     member_.appendReport = false;
-    False_Window();
+    configureStepByStep();
     memberInput_->showMode(false);
     member_.newProject = true;
     setModeBar(HandButton->isChecked());
-    HandClick();
+    resetStepBar();
     if (!stepBarShown()) {
         setCommandEnabled(N12, false);
         setCommandEnabled(N13, false);
@@ -203,7 +206,7 @@ void MainWindow::HandButtonClick() {
     }
 }
 
-void MainWindow::AutoButtonClick() {
+void MainWindow::onAutomaticMode() {
     if (!Modal::ask(this, restartQuestion())) {
         AutoButton->setChecked(false);
         setModeBar(false);
@@ -215,14 +218,14 @@ void MainWindow::AutoButtonClick() {
 void MainWindow::startAutomaticMode() {
     endProjectMember();
     member_.appendReport = false;
-    True_Window();
+    configureAutomatic();
     memberInput_->showMode(true);
     member_.newProject = true;
     // Clicked while already down, the button is released: as in the
     // step-by-step mode, no mode is active then and the step bar is hidden
     // (a shown bar would run the steps with neither mode down).
     setModeBar(AutoButton->isChecked());
-    AutoClick();
+    resetStepBar();
     N15->setChecked(true);
     additionalData_->setExtraSteelsEnabled(true);
     if (!stepBarShown()) {
@@ -232,159 +235,34 @@ void MainWindow::startAutomaticMode() {
     }
 }
 
-void MainWindow::N14Click() {
+void MainWindow::onStepByStepMenu() {
     // The menu route asks nothing and starts no new calculation.
     N14->setChecked(true);
     AutoButton->setChecked(false);
     setModeBar(true);
     HandButton->setEnabled(true);
     HandButton->setChecked(true);
-    HandClick();
+    resetStepBar();
 }
 
-void MainWindow::N15Click() {
+void MainWindow::onAutomaticMenu() {
     N15->setChecked(true);
     HandButton->setChecked(false);
     setModeBar(true);
     AutoButton->setEnabled(true);
     AutoButton->setChecked(true);
-    AutoClick();
-}
-
-void MainWindow::N8Click() {
-    close();
+    resetStepBar();
 }
 
 // ---- Help ---------------------------------------------------------------------
 
-void MainWindow::N22Click() {
-    HelpEngine::showTopic(this, 19);
+void MainWindow::onLicence() {
+    // The licence is a topic of its own, the one the About window opens.
+    HelpEngine::showTopic(this, AboutWindowNames::kHelpContext);
 }
 
-void MainWindow::N23Click() {
+void MainWindow::onHelpContents() {
     HelpEngine::showContents(this);
-}
-
-void MainWindow::N24Click() {
-    HelpEngine::showContents(this);
-}
-
-// ---- The steps of the subsystems --------------------------------------------------
-
-void MainWindow::SechenButtonClick() {
-    selection_->SechenButtonClick();
-}
-
-void MainWindow::CangeSechen() {
-    selection_->CangeSechen();
-}
-
-void MainWindow::LoadSortament() {
-    selection_->LoadSortament();
-}
-
-int MainWindow::Squewa() {
-    return selection_->Squewa();
-}
-
-void MainWindow::Ry_New() {
-    selection_->Ry_New();
-}
-
-bool MainWindow::Fas_Change() {
-    return selection_->Fas_Change();
-}
-
-void MainWindow::FasonkaButtonClick() {
-    selection_->FasonkaButtonClick();
-}
-
-void MainWindow::Ugol1ButtonClick() {
-    selection_->Ugol1ButtonClick();
-}
-
-void MainWindow::Ugol2ButtonClick() {
-    selection_->Ugol2ButtonClick();
-}
-
-void MainWindow::TavrButtonClick() {
-    selection_->TavrButtonClick();
-}
-
-void MainWindow::Prof1ButtonClick() {
-    selection_->Prof1ButtonClick();
-}
-
-void MainWindow::Prof2ButtonClick() {
-    selection_->Prof2ButtonClick();
-}
-
-void MainWindow::RoundButtonClick() {
-    selection_->RoundButtonClick();
-}
-
-void MainWindow::N8509931Click() {
-    selection_->N8509931Click();
-}
-
-void MainWindow::NTrubaSvar0Click() {
-    selection_->NTrubaSvar0Click();
-}
-
-void MainWindow::NTrubaSvar1Click() {
-    selection_->NTrubaSvar1Click();
-}
-
-void MainWindow::NTrubaDefClick() {
-    selection_->NTrubaDefClick();
-}
-
-void MainWindow::N26020831Click() {
-    selection_->N26020831Click();
-}
-
-void MainWindow::N26020832Click() {
-    selection_->N26020832Click();
-}
-
-void MainWindow::N26020833Click() {
-    selection_->N26020833Click();
-}
-
-void MainWindow::N362287801Click() {
-    selection_->N362287801Click();
-}
-
-void MainWindow::RunButtonClick() {
-    results_->RunButtonClick();
-}
-
-void MainWindow::Rez_to_Window() {
-    results_->Rez_to_Window();
-}
-
-void MainWindow::RezultWindow() {
-    results_->RezultWindow();
-}
-
-void MainWindow::Rezult_Calculate() {
-    results_->Rezult_Calculate();
-}
-
-void MainWindow::ButtonCalcClick() {
-    tools_->ButtonCalcClick();
-}
-
-void MainWindow::ToolFiClick() {
-    tools_->ToolFiClick();
-}
-
-void MainWindow::Fi1Click() {
-    tools_->Fi1Click();
-}
-
-void MainWindow::ToolButton3Click() {
-    tools_->ToolButton3Click();
 }
 
 // ---- What the steps see of the main window ----------------------------------------
@@ -419,16 +297,16 @@ void MainWindow::setCommandHint(StepCommand c, const QString& hint) {
 
 void MainWindow::memberInput() {
     endProjectMember();
-    StraingButtonClick();
+    onMemberInput();
 }
 
 void MainWindow::sectionTypes() {
-    CangeSechen();
+    selection_->sectionTypeStep();
 }
 
 void MainWindow::showResults() {
     handBackTakenSection();
-    Rez_to_Window();
+    results_->resultsStep();
 }
 
 void MainWindow::allowSavingResults() {

@@ -92,69 +92,31 @@ public:
 
 public slots:
     // Configurations of the other windows for the two modes.
-    void False_Window();
-    void True_Window();
+    void configureStepByStep();
+    void configureAutomatic();
     // Reset of the step tool bar: every step after the input step disabled.
-    void HandClick();
-    void AutoClick();
+    void resetStepBar();
 
     // Mode commands.
-    void HandButtonClick();
-    void AutoButtonClick();
-    void N14Click();
-    void N15Click();
-    void N8Click();
+    void onStepByStepMode();
+    void onAutomaticMode();
+    void onStepByStepMenu();
+    void onAutomaticMenu();
 
     // Steps of the input and additional data.
-    void StraingButtonClick();
-    void OptionsButtonClick();
-    void DialogPassport();
-    void GammaNButtonClick();
-    void GammaCButtonClick();
-    void RyButtonClick();
-    void Landa1ButtonClick();
-    void Landa2ButtonClick();
-    void DopolnenieButton();
+    void onMemberInput();
+    void onPassport();
+    void askPassport();
+    void onGammaN();
+    void onGammaC();
+    void onSteel();
+    void onCompressionLimits();
+    void onTensionLimits();
+    void storeAdditionalData();
 
     // Help.
-    void N22Click();
-    void N23Click();
-    void N24Click();
-
-    // Steps of the section selection (SelectionSteps).
-    void SechenButtonClick();
-    void CangeSechen();
-    void LoadSortament();
-    int Squewa(); // 1 select again, 2 keep the section
-    void Ry_New();
-    bool Fas_Change(); // false: the gusset step failed and the command ends
-    void FasonkaButtonClick();
-    void Ugol1ButtonClick();
-    void Ugol2ButtonClick();
-    void TavrButtonClick();
-    void Prof1ButtonClick();
-    void Prof2ButtonClick();
-    void RoundButtonClick();
-    void N8509931Click();
-    void NTrubaSvar0Click();
-    void NTrubaSvar1Click();
-    void NTrubaDefClick();
-    void N26020831Click();
-    void N26020832Click();
-    void N26020833Click();
-    void N362287801Click();
-
-    // Steps of the results (ResultsSteps).
-    void RunButtonClick();
-    void Rez_to_Window();
-    void RezultWindow();
-    void Rezult_Calculate();
-
-    // Commands of the auxiliary tools (ToolCommands).
-    void ButtonCalcClick();
-    void ToolFiClick();
-    void Fi1Click();
-    void ToolButton3Click();
+    void onLicence();
+    void onHelpContents();
 
 private:
     // ---- StepContext ----
@@ -174,6 +136,7 @@ private:
     void createWindows();
     void buildBars();
     void buildMenu();
+    void connectStepCommands();
     void buildStatusBar();
     // The design code of the passport in the status bar (StatusPanel3).
     void showDesignCode();
@@ -208,7 +171,7 @@ private:
     MemberWorkflow member_;
 
     std::function<void(const project::TakenSection&)> takeBack_; // the row's; empty: no link
-    std::optional<project::TakenSection> handedBack_;              // the row's section now
+    std::optional<project::TakenSection> handedBack_;            // the row's section now
 
     // ---- The windows, in the order of their creation ----
     DecimalCommaWarning* decimalCommaWarning_ = nullptr; // TFPoint

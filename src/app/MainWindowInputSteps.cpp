@@ -18,11 +18,11 @@
 
 #include <QAction>
 
-void MainWindow::OptionsButtonClick() {
-    DialogPassport();
+void MainWindow::onPassport() {
+    askPassport();
 }
 
-void MainWindow::DialogPassport() {
+void MainWindow::askPassport() {
     DesignState& ds = member_.state;
     passport_->showStored(ds.FileName, ds.NormIndex);
     if (Modal::exec(*passport_) != QDialog::Accepted)
@@ -59,12 +59,12 @@ void MainWindow::followDesignCode() {
         Modal::inform(this, steelReplacedText(grade, ds.Normy, steel));
 }
 
-void MainWindow::StraingButtonClick() {
+void MainWindow::onMemberInput() {
     DesignState& ds = member_.state;
     if (!checkDecimalSeparator(this, decimalCommaWarning_))
         return;
     if (member_.newProject) {
-        DialogPassport();
+        askPassport();
         resultsWindow_->startNewProject();
     }
     if (Modal::exec(*memberInput_) != QDialog::Accepted)
@@ -111,7 +111,7 @@ void MainWindow::StraingButtonClick() {
     ds.Ly = lengths.y;
 
     if (memberInput_->nextStepChosen())
-        GammaNButtonClick();
+        onGammaN();
 }
 
 void MainWindow::openAdditionalData(int tab, LimitTabs limits) {
@@ -148,30 +148,30 @@ void MainWindow::openAdditionalData(int tab, LimitTabs limits) {
     }
     f->openTab(tab);
     if (Modal::exec(*f) == QDialog::Accepted)
-        DopolnenieButton();
+        storeAdditionalData();
 }
 
-void MainWindow::GammaNButtonClick() {
+void MainWindow::onGammaN() {
     openAdditionalData(0, LimitTabs::ByForce);
 }
 
-void MainWindow::GammaCButtonClick() {
+void MainWindow::onGammaC() {
     openAdditionalData(1, LimitTabs::ByForce);
 }
 
-void MainWindow::RyButtonClick() {
+void MainWindow::onSteel() {
     openAdditionalData(2, LimitTabs::ByForce);
 }
 
-void MainWindow::Landa1ButtonClick() {
+void MainWindow::onCompressionLimits() {
     openAdditionalData(3, LimitTabs::Compression);
 }
 
-void MainWindow::Landa2ButtonClick() {
+void MainWindow::onTensionLimits() {
     openAdditionalData(4, LimitTabs::Tension);
 }
 
-void MainWindow::DopolnenieButton() {
+void MainWindow::storeAdditionalData() {
     DesignState& ds = member_.state;
     // Every group is read, whichever tab was open.
     const AdditionalData v = additionalData_->values();
@@ -201,5 +201,5 @@ void MainWindow::DopolnenieButton() {
     }
 
     if (additionalData_->nextStepChosen())
-        CangeSechen();
+        selection_->sectionTypeStep();
 }

@@ -1,6 +1,7 @@
 #include "MemberInputDialog.h"
 
 #include "app/EffectiveLengthSketch.h"
+#include "app/MemberInputDialogNames.h"
 #include "core/DesignState.h"
 #include "tools/HelpEngine.h"
 
@@ -16,9 +17,9 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
-namespace {
+namespace names = MemberInputDialogNames;
 
-constexpr int helpContext = 3;
+namespace {
 
 // A masked field. The masks "!99999.99" and "!9.999" have optional digits and
 // a literal point, with the blank as placeholder ("0" is Qt's optional digit).
@@ -38,7 +39,7 @@ QLineEdit* maskedEdit(QWidget* parent, const char* name, const QString& mask, in
 } // namespace
 
 MemberInputDialog::MemberInputDialog(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("TDialog1"));
+    setObjectName(names::kWindow);
     setWindowTitle(QStringLiteral("Ввод исходных данных"));
     auto* layout = new QVBoxLayout(this);
 
@@ -47,9 +48,9 @@ MemberInputDialog::MemberInputDialog(QWidget* parent) : QDialog(parent) {
     modePanel->setFrameShape(QFrame::StyledPanel);
     auto* modeLayout = new QHBoxLayout(modePanel);
     HandBut3 = new QRadioButton(QStringLiteral("Ручной расчет"), modePanel);
-    HandBut3->setObjectName(QStringLiteral("HandBut3"));
+    HandBut3->setObjectName(names::kStepByStepMode);
     AutoBut4 = new QRadioButton(QStringLiteral("Автоматический расчет"), modePanel);
-    AutoBut4->setObjectName(QStringLiteral("AutoBut4"));
+    AutoBut4->setObjectName(names::kAutomaticMode);
     HandBut3->setChecked(true);
     modeLayout->addWidget(HandBut3);
     modeLayout->addWidget(AutoBut4);
@@ -60,18 +61,18 @@ MemberInputDialog::MemberInputDialog(QWidget* parent) : QDialog(parent) {
     int row = 0;
     fields->addWidget(new QLabel(QStringLiteral("Название стержня - "), this), row, 0);
     Nazvan = new QLineEdit(this);
-    Nazvan->setObjectName(QStringLiteral("Nazvan"));
+    Nazvan->setObjectName(names::kName);
     Nazvan->setMaxLength(50);
     fields->addWidget(Nazvan, row++, 1, 1, 2);
     fields->addWidget(new QLabel(QStringLiteral("Продольная сила в Кн (по модулю)    - "), this),
                       row, 0);
-    Strange =
-        maskedEdit(this, "Strange", QStringLiteral("00000.00; "), 8, QStringLiteral("  500.0 "));
+    Strange = maskedEdit(this, names::kForce, QStringLiteral("00000.00; "), 8,
+                         QStringLiteral("  500.0 "));
     fields->addWidget(Strange, row++, 1);
     fields->addWidget(new QLabel(QStringLiteral("Геометрическая длина стержня в мм - "), this), row,
                       0);
-    Lenght =
-        maskedEdit(this, "Lenght", QStringLiteral("00000.00; "), 8, QStringLiteral(" 3000.0 "));
+    Lenght = maskedEdit(this, names::kLength, QStringLiteral("00000.00; "), 8,
+                        QStringLiteral(" 3000.0 "));
     fields->addWidget(Lenght, row++, 1);
     fields->setColumnStretch(2, 1);
     layout->addLayout(fields);
@@ -80,19 +81,19 @@ MemberInputDialog::MemberInputDialog(QWidget* parent) : QDialog(parent) {
     auto* muGroup = new QGroupBox(QStringLiteral(" Введите : "), this);
     auto* muLayout = new QGridLayout(muGroup);
     muLayout->addWidget(new QLabel(QStringLiteral("μ x - "), muGroup), 0, 0);
-    Mx = maskedEdit(muGroup, "Mx", QStringLiteral("0.000; "), 5, QStringLiteral("1.0  "));
+    Mx = maskedEdit(muGroup, names::kMuX, QStringLiteral("0.000; "), 5, QStringLiteral("1.0  "));
     muLayout->addWidget(Mx, 0, 1);
     muLayout->addWidget(new QLabel(QStringLiteral("μ y - "), muGroup), 1, 0);
-    My = maskedEdit(muGroup, "My", QStringLiteral("0.000; "), 5, QStringLiteral("1.0  "));
+    My = maskedEdit(muGroup, names::kMuY, QStringLiteral("0.000; "), 5, QStringLiteral("1.0  "));
     muLayout->addWidget(My, 1, 1);
     middle->addWidget(muGroup);
 
     auto* forceGroup = new QGroupBox(QStringLiteral(" Выберете: "), this);
     auto* forceLayout = new QVBoxLayout(forceGroup);
     RadioButton1 = new QRadioButton(QStringLiteral("Растяжение"), forceGroup);
-    RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
+    RadioButton1->setObjectName(names::kTension);
     RadioButton2 = new QRadioButton(QStringLiteral("Сжатие"), forceGroup);
-    RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
+    RadioButton2->setObjectName(names::kCompression);
     RadioButton1->setChecked(true);
     forceLayout->addWidget(RadioButton1);
     forceLayout->addWidget(RadioButton2);
@@ -106,10 +107,10 @@ MemberInputDialog::MemberInputDialog(QWidget* parent) : QDialog(parent) {
     auto* lattice = new QHBoxLayout;
     CheckBox1 = new QCheckBox(
         QStringLiteral("Максимальное усилие в стержнях решетки, в кН (по модулю) - "), this);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    CheckBox1->setObjectName(names::kLatticeForceGiven);
     CheckBox1->setToolTip(latticeHint);
-    StrangeRas =
-        maskedEdit(this, "StrangeRas", QStringLiteral("00000.00; "), 8, QStringLiteral("  500.0 "));
+    StrangeRas = maskedEdit(this, names::kLatticeForce, QStringLiteral("00000.00; "), 8,
+                            QStringLiteral("  500.0 "));
     StrangeRas->setToolTip(latticeHint);
     StrangeRas->setEnabled(false);
     lattice->addWidget(CheckBox1);
@@ -127,29 +128,30 @@ MemberInputDialog::MemberInputDialog(QWidget* parent) : QDialog(parent) {
 
     auto* buttons = new QHBoxLayout;
     BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setObjectName(names::kOkButton);
     BitBtn1->setDefault(true);
     BitBtn2 = new QPushButton(QStringLiteral("Отмена"), this);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    BitBtn2->setObjectName(names::kCancelButton);
     BitBtn3 = new QPushButton(QStringLiteral("Справка"), this);
-    BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
+    BitBtn3->setObjectName(names::kHelpButton);
     BitBtn4 = new QPushButton(QStringLiteral("Далее..."), this);
-    BitBtn4->setObjectName(QStringLiteral("BitBtn4"));
+    BitBtn4->setObjectName(names::kNextButton);
     buttons->addStretch();
     for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3, BitBtn4})
         buttons->addWidget(b);
     layout->addLayout(buttons);
 
-    connect(CheckBox1, &QCheckBox::toggled, this, &MemberInputDialog::CheckBox1Click);
-    connect(HandBut3, &QRadioButton::clicked, this, &MemberInputDialog::HandBut3Click);
-    connect(AutoBut4, &QRadioButton::clicked, this, &MemberInputDialog::AutoBut4Click);
-    connect(BitBtn1, &QPushButton::clicked, this, &MemberInputDialog::BitBtn1Click);
+    connect(CheckBox1, &QCheckBox::toggled, this, &MemberInputDialog::onLatticeForceToggled);
+    connect(HandBut3, &QRadioButton::clicked, this, &MemberInputDialog::onStepByStepMode);
+    connect(AutoBut4, &QRadioButton::clicked, this, &MemberInputDialog::onAutomaticMode);
+    connect(BitBtn1, &QPushButton::clicked, this, &MemberInputDialog::onOk);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
     connect(BitBtn3, &QPushButton::clicked, this,
-            [this] { HelpEngine::showTopic(this, helpContext); });
-    connect(BitBtn4, &QPushButton::clicked, this, &MemberInputDialog::BitBtn4Click);
+            [this] { HelpEngine::showTopic(this, names::kHelpContext); });
+    connect(BitBtn4, &QPushButton::clicked, this, &MemberInputDialog::onNext);
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(f1, &QShortcut::activated, this, [this] { HelpEngine::showTopic(this, helpContext); });
+    connect(f1, &QShortcut::activated, this,
+            [this] { HelpEngine::showTopic(this, names::kHelpContext); });
 }
 
 QString maskedText(const QLineEdit* edit) {
@@ -194,7 +196,7 @@ void MemberInputDialog::showMode(bool automatic) {
     (automatic ? AutoBut4 : HandBut3)->setChecked(true);
 }
 
-void MemberInputDialog::CheckBox1Click() {
+void MemberInputDialog::onLatticeForceToggled() {
     StrangeRas->setEnabled(CheckBox1->isChecked());
 }
 
@@ -203,20 +205,20 @@ void MemberInputDialog::accept() {
     QDialog::accept();
 }
 
-void MemberInputDialog::BitBtn1Click() {
+void MemberInputDialog::onOk() {
     accept();
 }
 
-void MemberInputDialog::BitBtn4Click() {
+void MemberInputDialog::onNext() {
     nextStep_ = true;
     QDialog::accept();
 }
 
-void MemberInputDialog::HandBut3Click() {
+void MemberInputDialog::onStepByStepMode() {
     emit stepByStepChosen();
 }
 
-void MemberInputDialog::AutoBut4Click() {
+void MemberInputDialog::onAutomaticMode() {
     emit automaticChosen();
 }
 

@@ -52,11 +52,11 @@ signals:
     void automaticChosen();
 
 public slots:
-    void CheckBox1Click();
-    void BitBtn1Click();
-    void BitBtn4Click();
-    void HandBut3Click();
-    void AutoBut4Click();
+    void onLatticeForceToggled();
+    void onOk();
+    void onNext();
+    void onStepByStepMode();
+    void onAutomaticMode();
 
 protected:
     void showEvent(QShowEvent* event) override; // FormShow: focus into Nazvan

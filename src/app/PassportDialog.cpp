@@ -1,5 +1,6 @@
 #include "PassportDialog.h"
 
+#include "app/PassportDialogNames.h"
 #include "common/Modal.h"
 
 #include <algorithm>
@@ -13,6 +14,8 @@
 #include <QPushButton>
 #include <QValidator>
 #include <QVBoxLayout>
+
+namespace names = PassportDialogNames;
 
 namespace {
 
@@ -66,7 +69,7 @@ private:
 };
 
 PassportDialog::PassportDialog(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("TDataNew"));
+    setObjectName(names::kWindow);
     setWindowTitle(QStringLiteral("Паспорт"));
     // No close box: the passport is left by OK.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -89,39 +92,39 @@ PassportDialog::PassportDialog(QWidget* parent) : QDialog(parent) {
 
     label(QStringLiteral("Нормы \nпроектирования:"));
     ComboNormBox1 = new QComboBox(this);
-    ComboNormBox1->setObjectName(QStringLiteral("ComboNormBox1"));
+    ComboNormBox1->setObjectName(names::kDesignCode);
     ComboNormBox1->addItems({QStringLiteral("СНиП II-23-81*"), QStringLiteral("СП 53-102-2004"),
                              QStringLiteral("СП 16.13330.2017")});
     grid->addWidget(ComboNormBox1, row++, 1, 1, 2);
 
     label(QStringLiteral("Путь - "));
     DirectoryEdit1 = new QLineEdit(this);
-    DirectoryEdit1->setObjectName(QStringLiteral("DirectoryEdit1"));
+    DirectoryEdit1->setObjectName(names::kDirectory);
     DirectoryButton = new QPushButton(QStringLiteral("..."), this);
-    DirectoryButton->setObjectName(QStringLiteral("DirectoryButton"));
+    DirectoryButton->setObjectName(names::kDirectoryButton);
     DirectoryButton->setFixedWidth(32);
     grid->addWidget(DirectoryEdit1, row, 1);
     grid->addWidget(DirectoryButton, row++, 2);
 
     label(QStringLiteral("Имя файла - "));
-    EditFile1 = edit("EditFile1", fileNameTypedLength, QStringLiteral("Noname"));
+    EditFile1 = edit(names::kFileName, fileNameTypedLength, QStringLiteral("Noname"));
     fileNameLimit_ = new TypedLimit(fileNameTypedLength, EditFile1);
     fileNameLimit_->setShown(EditFile1->text());
     EditFile1->setValidator(fileNameLimit_);
     connect(EditFile1, &QLineEdit::textChanged, fileNameLimit_, &TypedLimit::setShown);
     label(QStringLiteral("Шифр - "));
-    Kod = edit("Kod", 50, QString());
+    Kod = edit(names::kProjectCode, 50, QString());
     label(QStringLiteral("Имя, фамилия - "));
-    Name = edit("Name", 50, QString());
+    Name = edit(names::kAuthor, 50, QString());
     label(QStringLiteral("Организация - "));
-    Inform = edit("Inform", 50, QStringLiteral("УО \"ЗлНСК\""));
+    Inform = edit(names::kOrganisation, 50, QStringLiteral("УО \"ЗлНСК\""));
     grid->setColumnMinimumWidth(1, 320);
     grid->setColumnStretch(1, 1);
     layout->addLayout(grid);
 
     auto* buttons = new QHBoxLayout;
     BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setObjectName(names::kOkButton);
     BitBtn1->setDefault(true);
     buttons->addStretch();
     buttons->addWidget(BitBtn1);
@@ -155,7 +158,7 @@ void PassportDialog::pickDirectory() {
     // The files are written by bare name into the current directory; the
     // chosen folder is shown, not used.
     QFileDialog picker(this, QStringLiteral("Путь"), DirectoryEdit1->text());
-    picker.setObjectName(QStringLiteral("DirectoryPicker"));
+    picker.setObjectName(names::kDirectoryPicker);
     picker.setFileMode(QFileDialog::Directory);
     picker.setOption(QFileDialog::ShowDirsOnly);
     if (Modal::exec(picker) == QDialog::Accepted && !picker.selectedFiles().isEmpty())

@@ -3,16 +3,16 @@
 namespace {
 
 const std::array<SteelChoice, 10> choices{{
-    {"RadioButton10", "C235", 230, 1},
-    {"RadioButton11", "C245", 240, 3},
-    {"RadioButton12", "C255", 250, 5},
-    {"RadioButton13", "C275", 270, 8},
-    {"RadioButton14", "C285", 280, 10},
-    {"RadioButton15", "C345", 335, 12},
-    {"RadioButton16", "C345K", 335, 15},
-    {"RadioButton17", "C375", 365, 16},
-    {"Stal20", "20", 225, 19},
-    {"G2AF", "16Г2АФ", 400, 20},
+    {"C235", 230, 1},
+    {"C245", 240, 3},
+    {"C255", 250, 5},
+    {"C275", 270, 8},
+    {"C285", 280, 10},
+    {"C345", 335, 12},
+    {"C345K", 335, 15},
+    {"C375", 365, 16},
+    {"20", 225, 19},
+    {"16Г2АФ", 400, 20},
 }};
 
 // Сталь, thickness range, Ryn, Run, Ry, Ru (MPa). The thickness texts keep

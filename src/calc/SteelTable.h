@@ -8,13 +8,12 @@
 #include <QString>
 
 struct SteelChoice {
-    const char* control; // radio button of the dialog
-    const char* name;    // caption and SteelName stored (Latin "C")
-    int ry;              // Ry stored, MPa
-    int gridRow;         // first row of the grade in the reference grid (1-based)
+    const char* name; // caption and SteelName stored (Latin "C")
+    int ry;           // Ry stored, MPa
+    int gridRow;      // first row of the grade in the reference grid (1-based)
 };
 
-// RadioButton10 … RadioButton17, Stal20, G2AF, in dialog order.
+// C235 … C375, "20", "16Г2АФ", in the order the dialog offers them.
 const std::array<SteelChoice, 10>& steelChoices();
 
 // The reference grid: 6 columns, 21 data rows (row 21 "Прочее" has no values).

@@ -1,6 +1,7 @@
 #include "CatalogueWindow.h"
 
 #include "catalogue/Catalogue.h"
+#include "catalogue/CatalogueWindowNames.h"
 #include "catalogue/GridCells.h"
 #include "catalogue/LightestRowText.h"
 #include "catalogue/LightestSection.h"
@@ -21,6 +22,8 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+namespace names = CatalogueWindowNames;
 
 namespace {
 
@@ -68,13 +71,13 @@ void fillGrid(StringGrid* grid, GridList list, int columns) {
 
 CatalogueWindow::CatalogueWindow(DesignState& state, QWidget* parent)
     : QDialog(parent), state_(state) {
-    setObjectName(QStringLiteral("TForm2"));
+    setObjectName(names::kWindow);
     setWindowTitle(QStringLiteral("Сортамент..."));
-    HelpKey::bind(this, 8);
+    HelpKey::bind(this, names::kHelpContext);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    tabs_ = new QTabWidget(this);
+    tabs_->setObjectName(names::kTabs);
 
     // One tab: left sketch, three texts, optional right sketches, grids in one place.
     // Sketches in one initializer list share one spot (exactly one is shown).
@@ -92,7 +95,7 @@ CatalogueWindow::CatalogueWindow(DesignState& state, QWidget* parent)
                                       std::initializer_list<SectionSketch*> right,
                                       std::initializer_list<StringGrid*> grids) {
         auto* sheet = new QWidget;
-        sheet->setObjectName(QStringLiteral("TabSheet%1").arg(PageControl1->count() + 1));
+        sheet->setObjectName(names::kTabSheets[tabs_->count()]);
         auto* column = new QVBoxLayout(sheet);
         column->setContentsMargins(6, 6, 6, 6);
         auto* top = new QHBoxLayout;
@@ -114,184 +117,183 @@ CatalogueWindow::CatalogueWindow(DesignState& state, QWidget* parent)
         for (StringGrid* g : grids)
             place->addWidget(g);
         column->addLayout(place, 1);
-        PageControl1->addTab(sheet, caption);
+        tabs_->addTab(sheet, caption);
         return sheet;
     };
 
-    StringGrid1 = makeGrid(QStringLiteral("StringGrid1"), this);
-    StringGrid7 = makeGrid(QStringLiteral("StringGrid7"), this);
-    StringGrid2 = makeGrid(QStringLiteral("StringGrid2"), this);
-    StringGrid3 = makeGrid(QStringLiteral("StringGrid3"), this);
-    StringGrid4 = makeGrid(QStringLiteral("StringGrid4"), this);
-    StringGrid8 = makeGrid(QStringLiteral("StringGrid8"), this);
-    StringGrid9 = makeGrid(QStringLiteral("StringGrid9"), this);
-    StringGrid5 = makeGrid(QStringLiteral("StringGrid5"), this);
-    StringGrid6 = makeGrid(QStringLiteral("StringGrid6"), this);
+    equalShortGrid_ = makeGrid(names::kEqualAnglesShortGrid, this);
+    equalFullGrid_ = makeGrid(names::kEqualAnglesFullGrid, this);
+    unequalGrid_ = makeGrid(names::kUnequalAnglesGrid, this);
+    teesGrid_ = makeGrid(names::kTeesGrid, this);
+    pipesShortGrid_ = makeGrid(names::kPipesShortGrid, this);
+    pipesSeamlessGrid_ = makeGrid(names::kPipesSeamlessGrid, this);
+    pipesFullGrid_ = makeGrid(names::kPipesFullGrid, this);
+    squareGrid_ = makeGrid(names::kSquareHollowGrid, this);
+    rectGrid_ = makeGrid(names::kRectHollowGrid, this);
 
     // The texts above the grid of each tab: required radii x and y, required area.
-    const char* const bandNames[6][3] = {
-        {"Label1", "Label2", "StaticText1"},      {"Label3", "Label4", "StaticText4"},
-        {"StaticText7", "Label5", "StaticText2"}, {"StaticText8", "Label6", "StaticText3"},
-        {"StaticText9", "Label7", "StaticText5"}, {"StaticText10", "Label8", "StaticText6"}};
     for (int page = 0; page < 6; ++page) {
         // The first tab's y text has always had a second blank.
         const QString y = page == 0 ? QStringLiteral("iy,min =  ") : QStringLiteral("iy,min = ");
-        bands_[page] = {bandText(bandNames[page][0], QStringLiteral("ix,min = "), this),
-                        bandText(bandNames[page][1], y, this),
-                        bandText(bandNames[page][2], QStringLiteral("Atreb="), this)};
+        bands_[page] = {bandText(names::kRequiredRadiusX[page], QStringLiteral("ix,min = "), this),
+                        bandText(names::kRequiredRadiusY[page], y, this),
+                        bandText(names::kRequiredArea[page], QStringLiteral("Atreb="), this)};
     }
 
-    Image1 = new SectionSketch(SketchKind::EqualAngle, this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image2 = new SectionSketch(SketchKind::UnequalAngle, this);
-    Image2->setObjectName(QStringLiteral("Image2"));
-    Image3 = new SectionSketch(SketchKind::Tee, this);
-    Image3->setObjectName(QStringLiteral("Image3"));
-    Image4 = new SectionSketch(SketchKind::Pipe, this);
-    Image4->setObjectName(QStringLiteral("Image4"));
-    Image5 = new SectionSketch(SketchKind::SquareHollow, this);
-    Image5->setObjectName(QStringLiteral("Image5"));
-    Image6 = new SectionSketch(SketchKind::RectHollowUpright, this);
-    Image6->setObjectName(QStringLiteral("Image6"));
-    Image11 = new SectionSketch(SketchKind::RectHollowFlat, this);
-    Image11->setObjectName(QStringLiteral("Image11"));
-    Image7 = new SectionSketch(SketchKind::UnequalShortLegsOn, this);
-    Image7->setObjectName(QStringLiteral("Image7"));
-    Image8 = new SectionSketch(SketchKind::UnequalLongLegsOn, this);
-    Image8->setObjectName(QStringLiteral("Image8"));
-    Image9 = new SectionSketch(SketchKind::EqualAnglesT, this);
-    Image9->setObjectName(QStringLiteral("Image9"));
-    Image10 = new SectionSketch(SketchKind::EqualAnglesCross, this);
-    Image10->setObjectName(QStringLiteral("Image10"));
+    equalAngleSketch_ = new SectionSketch(SketchKind::EqualAngle, this);
+    equalAngleSketch_->setObjectName(names::kEqualAngleSketch);
+    unequalAngleSketch_ = new SectionSketch(SketchKind::UnequalAngle, this);
+    unequalAngleSketch_->setObjectName(names::kUnequalAngleSketch);
+    teeSketch_ = new SectionSketch(SketchKind::Tee, this);
+    teeSketch_->setObjectName(names::kTeeSketch);
+    pipeSketch_ = new SectionSketch(SketchKind::Pipe, this);
+    pipeSketch_->setObjectName(names::kPipeSketch);
+    squareSketch_ = new SectionSketch(SketchKind::SquareHollow, this);
+    squareSketch_->setObjectName(names::kSquareHollowSketch);
+    rectUprightSketch_ = new SectionSketch(SketchKind::RectHollowUpright, this);
+    rectUprightSketch_->setObjectName(names::kRectUprightSketch);
+    rectTurnedSketch_ = new SectionSketch(SketchKind::RectHollowFlat, this);
+    rectTurnedSketch_->setObjectName(names::kRectTurnedSketch);
+    unequalShortLegsSketch_ = new SectionSketch(SketchKind::UnequalShortLegsOn, this);
+    unequalShortLegsSketch_->setObjectName(names::kUnequalShortLegsSketch);
+    unequalLongLegsSketch_ = new SectionSketch(SketchKind::UnequalLongLegsOn, this);
+    unequalLongLegsSketch_->setObjectName(names::kUnequalLongLegsSketch);
+    equalAnglesTSketch_ = new SectionSketch(SketchKind::EqualAnglesT, this);
+    equalAnglesTSketch_->setObjectName(names::kEqualAnglesTSketch);
+    equalAnglesCrossSketch_ = new SectionSketch(SketchKind::EqualAnglesCross, this);
+    equalAnglesCrossSketch_->setObjectName(names::kEqualAnglesCrossSketch);
 
-    TabSheet1 = makeTab(QStringLiteral("Равнополочные уголки по ГОСТ 8509 - 93"), {Image1},
-                        bands_[0], {Image9, Image10}, {StringGrid1, StringGrid7});
-    TabSheet2 = makeTab(QStringLiteral("Неравнополочные уголки по ГОСТ 8510 - 86"), {Image2},
-                        bands_[1], {Image7, Image8}, {StringGrid2});
-    TabSheet3 =
-        makeTab(QStringLiteral("Тавры по ГОСТ 26020 - 83"), {Image3}, bands_[2], {}, {StringGrid3});
-    TabSheet4 = makeTab(QStringLiteral("Электросварные прямошовные трубы по ГОСТ 10704 - 91*"),
-                        {Image4}, bands_[3], {}, {StringGrid4, StringGrid8, StringGrid9});
-    TabSheet5 =
+    equalAnglesSheet_ = makeTab(
+        QStringLiteral("Равнополочные уголки по ГОСТ 8509 - 93"), {equalAngleSketch_}, bands_[0],
+        {equalAnglesTSketch_, equalAnglesCrossSketch_}, {equalShortGrid_, equalFullGrid_});
+    unequalAnglesSheet_ =
+        makeTab(QStringLiteral("Неравнополочные уголки по ГОСТ 8510 - 86"), {unequalAngleSketch_},
+                bands_[1], {unequalShortLegsSketch_, unequalLongLegsSketch_}, {unequalGrid_});
+    teesSheet_ = makeTab(QStringLiteral("Тавры по ГОСТ 26020 - 83"), {teeSketch_}, bands_[2], {},
+                         {teesGrid_});
+    pipesSheet_ = makeTab(QStringLiteral("Электросварные прямошовные трубы по ГОСТ 10704 - 91*"),
+                          {pipeSketch_}, bands_[3], {},
+                          {pipesShortGrid_, pipesSeamlessGrid_, pipesFullGrid_});
+    squareSheet_ =
         makeTab(QStringLiteral("Профили гнутые замкнутые сварные квадратные по ГОСТ 30245-2003"),
-                {Image5}, bands_[4], {}, {StringGrid5});
-    // The rectangular tab shows Image6 (type 7) or Image11 (type 8) on one spot.
-    TabSheet6 =
+                {squareSketch_}, bands_[4], {}, {squareGrid_});
+    // The rectangular tab shows rectUprightSketch_ (type 7) or rectTurnedSketch_ (type 8) on one
+    // spot.
+    rectSheet_ =
         makeTab(QStringLiteral("Профили гнутые замкнутые сварные прамоугольные по ГОСТ 30245-2003"),
-                {Image6, Image11}, bands_[5], {}, {StringGrid6});
-    Image11->hide();
-    Image10->hide();
-    Image8->hide();
+                {rectUprightSketch_, rectTurnedSketch_}, bands_[5], {}, {rectGrid_});
+    rectTurnedSketch_->hide();
+    equalAnglesCrossSketch_->hide();
+    unequalLongLegsSketch_->hide();
     bands_[0].x->hide();
-    StringGrid7->hide();
-    StringGrid8->hide();
-    StringGrid9->hide();
+    equalFullGrid_->hide();
+    pipesSeamlessGrid_->hide();
+    pipesFullGrid_->hide();
 
     // Grids: contents at creation (the tee grid only gets its header).
-    fillGrid(StringGrid1, GridList::EqualShort, 10);
-    fillGrid(StringGrid7, GridList::EqualFull, 10);
-    fillGrid(StringGrid2, GridList::Unequal, 12);
-    fillGrid(StringGrid4, GridList::PipesShort, 7);
-    fillGrid(StringGrid8, GridList::PipesSeamless, 7);
-    fillGrid(StringGrid9, GridList::PipesFull, 7);
-    fillGrid(StringGrid5, GridList::Square, 6);
-    fillGrid(StringGrid6, GridList::Rect, 7);
-    StringGrid3->setColCount(11);
-    StringGrid3->setRowCount(1);
+    fillGrid(equalShortGrid_, GridList::EqualShort, 10);
+    fillGrid(equalFullGrid_, GridList::EqualFull, 10);
+    fillGrid(unequalGrid_, GridList::Unequal, 12);
+    fillGrid(pipesShortGrid_, GridList::PipesShort, 7);
+    fillGrid(pipesSeamlessGrid_, GridList::PipesSeamless, 7);
+    fillGrid(pipesFullGrid_, GridList::PipesFull, 7);
+    fillGrid(squareGrid_, GridList::Square, 6);
+    fillGrid(rectGrid_, GridList::Rect, 7);
+    teesGrid_->setColCount(11);
+    teesGrid_->setRowCount(1);
     const QStringList teeHeaders = gridHeaders(GridList::TeesAll);
     for (int c = 0; c < teeHeaders.size(); ++c)
-        StringGrid3->setCell(c, 0, teeHeaders[c]);
+        teesGrid_->setCell(c, 0, teeHeaders[c]);
 
     setEqualAngleWidths();
-    StringGrid7->setColumnWidths({43, 46, 56, 58, 52, 53, 54, 50, 78, 100});
-    StringGrid2->setColumnWidths({42, 39, 45, 52, 52, 87, 51, 47, 49, 46, 46, 100});
-    StringGrid3->setColumnWidths({88, 52, 51, 49, 48, 48, 64, 54, 51, 50, 86});
-    StringGrid4->setColumnWidths({87, 80, 87, 93, 90, 91, 93});
-    StringGrid8->setColumnWidths({88, 78, 87, 93, 91, 90, 91});
-    StringGrid9->setColumnWidths({88, 78, 88, 91, 91, 90, 92});
-    StringGrid5->setColumnWidths({81, 77, 83, 96, 74, 76});
-    StringGrid6->setColumnWidths({101, 86, 92, 79, 77, 80, 105});
+    equalFullGrid_->setColumnWidths({43, 46, 56, 58, 52, 53, 54, 50, 78, 100});
+    unequalGrid_->setColumnWidths({42, 39, 45, 52, 52, 87, 51, 47, 49, 46, 46, 100});
+    teesGrid_->setColumnWidths({88, 52, 51, 49, 48, 48, 64, 54, 51, 50, 86});
+    pipesShortGrid_->setColumnWidths({87, 80, 87, 93, 90, 91, 93});
+    pipesSeamlessGrid_->setColumnWidths({88, 78, 87, 93, 91, 90, 91});
+    pipesFullGrid_->setColumnWidths({88, 78, 88, 91, 91, 90, 92});
+    squareGrid_->setColumnWidths({81, 77, 83, 96, 74, 76});
+    rectGrid_->setColumnWidths({101, 86, 92, 79, 77, 80, 105});
 
-    connectGrid(StringGrid1, &CatalogueWindow::BitBtn7Click);
-    connectGrid(StringGrid7, &CatalogueWindow::BitBtn7Click);
-    connectGrid(StringGrid2, &CatalogueWindow::BitBtn2Click);
-    connectGrid(StringGrid3, &CatalogueWindow::BitBtn3Click);
-    connectGrid(StringGrid4, &CatalogueWindow::BitBtn4Click);
-    connectGrid(StringGrid8, &CatalogueWindow::BitBtn4Click);
-    connectGrid(StringGrid9, &CatalogueWindow::BitBtn4Click);
-    connectGrid(StringGrid5, &CatalogueWindow::BitBtn5Click);
-    connectGrid(StringGrid6, &CatalogueWindow::BitBtn6Click);
+    connectGrid(equalShortGrid_, CatalogueFamily::EqualAngles);
+    connectGrid(equalFullGrid_, CatalogueFamily::EqualAngles);
+    connectGrid(unequalGrid_, CatalogueFamily::UnequalAngles);
+    connectGrid(teesGrid_, CatalogueFamily::Tees);
+    connectGrid(pipesShortGrid_, CatalogueFamily::Pipes);
+    connectGrid(pipesSeamlessGrid_, CatalogueFamily::Pipes);
+    connectGrid(pipesFullGrid_, CatalogueFamily::Pipes);
+    connectGrid(squareGrid_, CatalogueFamily::SquareHollow);
+    connectGrid(rectGrid_, CatalogueFamily::RectHollow);
 
-    BitOk = new QPushButton(QStringLiteral("Принять"), this);
-    BitOk->setObjectName(QStringLiteral("BitOk"));
-    BitCancel = new QPushButton(QStringLiteral("Отмена"), this);
-    BitCancel->setObjectName(QStringLiteral("BitCancel"));
-    for (QPushButton* b : {BitOk, BitCancel}) {
+    takeButton_ = new QPushButton(QStringLiteral("Принять"), this);
+    takeButton_->setObjectName(names::kTakeButton);
+    cancelButton_ = new QPushButton(QStringLiteral("Отмена"), this);
+    cancelButton_->setObjectName(names::kCancelButton);
+    for (QPushButton* b : {takeButton_, cancelButton_}) {
         b->setCursor(Qt::PointingHandCursor);
         b->setMinimumSize(105, 25);
         b->setAutoDefault(false);
     }
-    BitFit = new QPushButton(QStringLiteral("Подобрать"), this);
-    BitFit->setObjectName(QStringLiteral("BitFit"));
-    BitFit->setToolTip(
+    fitButton_ = new QPushButton(QStringLiteral("Подобрать"), this);
+    fitButton_->setObjectName(names::kFitButton);
+    fitButton_->setToolTip(
         QStringLiteral("Перейти к самому легкому сечению, которое проходит все проверки"));
-    BitFit->setCursor(Qt::PointingHandCursor);
-    BitFit->setMinimumSize(105, 25);
-    BitFit->setAutoDefault(false);
-    connect(BitFit, &QPushButton::clicked, this, &CatalogueWindow::BitFitClick);
-    connect(BitOk, &QPushButton::clicked, this, &CatalogueWindow::BitOkClick);
-    connect(BitCancel, &QPushButton::clicked, this, &CatalogueWindow::BitCancelClick);
+    fitButton_->setCursor(Qt::PointingHandCursor);
+    fitButton_->setMinimumSize(105, 25);
+    fitButton_->setAutoDefault(false);
+    connect(fitButton_, &QPushButton::clicked, this, &CatalogueWindow::onFit);
+    connect(takeButton_, &QPushButton::clicked, this, &CatalogueWindow::onTake);
+    connect(cancelButton_, &QPushButton::clicked, this, &CatalogueWindow::onCancel);
 
-    StatusBar1 = new QStatusBar(this);
-    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-    StatusBar1->setSizeGripEnabled(false);
-    StatusPanel0 = new QLabel(StatusBar1);
-    StatusPanel0->setObjectName(QStringLiteral("StatusPanel0"));
-    StatusPanel1 = new QLabel(StatusBar1);
-    StatusPanel1->setObjectName(QStringLiteral("StatusPanel1"));
-    StatusPanel2 = new QLabel(StatusBar1);
-    StatusPanel2->setObjectName(QStringLiteral("StatusPanel2"));
-    StatusPanel0->setMinimumWidth(250);
-    StatusPanel1->setMinimumWidth(200);
-    StatusBar1->addWidget(StatusPanel0);
-    StatusBar1->addWidget(StatusPanel1);
-    StatusBar1->addWidget(StatusPanel2, 1);
+    statusBar_ = new QStatusBar(this);
+    statusBar_->setObjectName(names::kStatusBar);
+    statusBar_->setSizeGripEnabled(false);
+    stressVerdict_ = new QLabel(statusBar_);
+    stressVerdict_->setObjectName(names::kStressVerdict);
+    slendernessVerdict_ = new QLabel(statusBar_);
+    slendernessVerdict_->setObjectName(names::kSlendernessVerdict);
+    localVerdict_ = new QLabel(statusBar_);
+    localVerdict_->setObjectName(names::kLocalVerdict);
+    stressVerdict_->setMinimumWidth(250);
+    slendernessVerdict_->setMinimumWidth(200);
+    statusBar_->addWidget(stressVerdict_);
+    statusBar_->addWidget(slendernessVerdict_);
+    statusBar_->addWidget(localVerdict_, 1);
 
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(BitFit);
+    buttons->addWidget(fitButton_);
     buttons->addStretch();
-    buttons->addWidget(BitOk);
+    buttons->addWidget(takeButton_);
     buttons->addSpacing(10);
-    buttons->addWidget(BitCancel);
+    buttons->addWidget(cancelButton_);
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(4);
-    root->addWidget(PageControl1, 1);
+    root->addWidget(tabs_, 1);
     auto* buttonRow = new QWidget(this);
     buttonRow->setLayout(buttons);
     buttons->setContentsMargins(8, 0, 8, 0);
     root->addWidget(buttonRow);
-    root->addWidget(StatusBar1);
+    root->addWidget(statusBar_);
     resize(900, 470); // the three verdict panels side by side
 }
 
 void CatalogueWindow::setEqualAngleWidths() {
-    StringGrid1->setColumnWidths({50, 58, 55, 58, 53, 52, 54, 49, 82, 100});
+    equalShortGrid_->setColumnWidths({50, 58, 55, 58, 53, 52, 54, 49, 82, 100});
 }
 
-void CatalogueWindow::connectGrid(StringGrid* grid, bool (CatalogueWindow::*evaluation)()) {
-    connect(grid, &StringGrid::rowClicked, this, [this, evaluation] {
-        if ((this->*evaluation)())
-            FindRezult();
+void CatalogueWindow::connectGrid(StringGrid* grid, CatalogueFamily family) {
+    connect(grid, &StringGrid::rowClicked, this, [this, family] {
+        if (evaluateFamily(family))
+            showVerdicts();
     });
-    connect(grid, &StringGrid::rowDoubleClicked, this,
-            [this, evaluation] { (this->*evaluation)(); });
+    connect(grid, &StringGrid::rowDoubleClicked, this, [this, family] { evaluateFamily(family); });
 }
 
 void CatalogueWindow::showOnlyTab(int pageIndex) {
-    for (int i = 0; i < PageControl1->count(); ++i)
-        PageControl1->setTabVisible(i, i == pageIndex);
-    PageControl1->setCurrentIndex(pageIndex);
+    for (int i = 0; i < tabs_->count(); ++i)
+        tabs_->setTabVisible(i, i == pageIndex);
+    tabs_->setCurrentIndex(pageIndex);
     syncWithDesignState();
 }
 
@@ -325,28 +327,28 @@ GridList CatalogueWindow::shownList(int pageIndex) const {
 StringGrid* CatalogueWindow::grid(GridList list) const {
     switch (list) {
     case GridList::EqualShort:
-        return StringGrid1;
+        return equalShortGrid_;
     case GridList::EqualFull:
-        return StringGrid7;
+        return equalFullGrid_;
     case GridList::Unequal:
-        return StringGrid2;
+        return unequalGrid_;
     case GridList::TeesAll:
     case GridList::TeesBeam:
     case GridList::TeesColumn:
     case GridList::TeesWide:
-        return StringGrid3;
+        return teesGrid_;
     case GridList::PipesShort:
-        return StringGrid4;
+        return pipesShortGrid_;
     case GridList::PipesSeamless:
-        return StringGrid8;
+        return pipesSeamlessGrid_;
     case GridList::PipesFull:
-        return StringGrid9;
+        return pipesFullGrid_;
     case GridList::Square:
-        return StringGrid5;
+        return squareGrid_;
     case GridList::Rect:
-        return StringGrid6;
+        return rectGrid_;
     }
-    return StringGrid6;
+    return rectGrid_;
 }
 
 StringGrid* CatalogueWindow::equalAngleGrid() const {
@@ -358,21 +360,19 @@ StringGrid* CatalogueWindow::pipeGrid() const {
 }
 
 void CatalogueWindow::syncWithDesignState() {
-    for (StringGrid* g : {StringGrid1, StringGrid7})
+    for (StringGrid* g : {equalShortGrid_, equalFullGrid_})
         g->setVisible(g == equalAngleGrid());
-    for (StringGrid* g : {StringGrid4, StringGrid8, StringGrid9})
+    for (StringGrid* g : {pipesShortGrid_, pipesSeamlessGrid_, pipesFullGrid_})
         g->setVisible(g == pipeGrid());
     switch (shownList(3)) {
     case GridList::PipesSeamless:
-        PageControl1->setTabText(3,
-                                 QStringLiteral("Бесшовные горячекатанные трубы ГОСТ 8732 - 78"));
+        tabs_->setTabText(3, QStringLiteral("Бесшовные горячекатанные трубы ГОСТ 8732 - 78"));
         break;
     case GridList::PipesFull:
-        PageControl1->setTabText(
-            3, QStringLiteral("Электросварные прямошовные трубы ГОСТ 10704 - 91*"));
+        tabs_->setTabText(3, QStringLiteral("Электросварные прямошовные трубы ГОСТ 10704 - 91*"));
         break;
     default:
-        PageControl1->setTabText(
+        tabs_->setTabText(
             3, QStringLiteral("Электросварные прямошовные трубы (сокращенный) ГОСТ 10704 - 91*"));
     }
     writeRadiusColumns();
@@ -390,28 +390,29 @@ void CatalogueWindow::writeRadiusColumns() {
     constexpr int kIy0OrCross = 7, kEqualPair = 9, kUnequalPair = 11;
 
     const bool cross = ds.SechType == SechEqualAnglesCross;
-    StringGrid1->setColCount(cross ? 9 : 10);
-    copyColumn(StringGrid1, GridList::EqualShort, kIy0OrCross);
+    equalShortGrid_->setColCount(cross ? 9 : 10);
+    copyColumn(equalShortGrid_, GridList::EqualShort, kIy0OrCross);
     const bool equalPair = ds.SechType == SechEqualAnglesT;
-    StringGrid1->setCell(kEqualPair, 0, equalPair ? iy2Header(ds.Tfas) : QString());
+    equalShortGrid_->setCell(kEqualPair, 0, equalPair ? iy2Header(ds.Tfas) : QString());
     if (!cross)
-        copyColumn(StringGrid1, GridList::EqualShort, kEqualPair);
+        copyColumn(equalShortGrid_, GridList::EqualShort, kEqualPair);
     setEqualAngleWidths();
 
     // The full list is always read as a pair.
-    StringGrid7->setCell(kEqualPair, 0, iy2Header(ds.Tfas));
-    copyColumn(StringGrid7, GridList::EqualFull, kEqualPair);
+    equalFullGrid_->setCell(kEqualPair, 0, iy2Header(ds.Tfas));
+    copyColumn(equalFullGrid_, GridList::EqualFull, kEqualPair);
 
     const bool unequalPair =
         ds.SechType == SechUnequalAnglesShortLegs || ds.SechType == SechUnequalAnglesLongLegs;
-    StringGrid2->setCell(kUnequalPair, 0,
-                         !unequalPair                                ? QString()
-                         : ds.SechType == SechUnequalAnglesShortLegs ? ix2Header(ds.Tfas)
-                                                                     : iy2Header(ds.Tfas));
-    copyColumn(StringGrid2, GridList::Unequal, kUnequalPair);
+    unequalGrid_->setCell(kUnequalPair, 0,
+                          !unequalPair                                ? QString()
+                          : ds.SechType == SechUnequalAnglesShortLegs ? ix2Header(ds.Tfas)
+                                                                      : iy2Header(ds.Tfas));
+    copyColumn(unequalGrid_, GridList::Unequal, kUnequalPair);
 }
 
-bool CatalogueWindow::evaluate(int pageIndex) {
+bool CatalogueWindow::evaluateFamily(CatalogueFamily family) {
+    const int pageIndex = int(family);
     const GridList list = shownList(pageIndex);
     StringGrid* g = grid(list);
     const int row = g->row();
@@ -420,47 +421,22 @@ bool CatalogueWindow::evaluate(int pageIndex) {
         return false;
     }
     const EvaluationResult result = evaluateRow(
-        state_, CatalogueFamily(pageIndex), [g, row](int c) { return g->cell(c, row); },
-        list == GridList::EqualFull);
+        state_, family, [g, row](int c) { return g->cell(c, row); }, list == GridList::EqualFull);
     if (!result.ok)
         Modal::error(this, result.error);
     return result.ok;
 }
 
-bool CatalogueWindow::BitBtn7Click() {
-    return evaluate(0);
-}
-
-bool CatalogueWindow::BitBtn2Click() {
-    return evaluate(1);
-}
-
-bool CatalogueWindow::BitBtn3Click() {
-    return evaluate(2);
-}
-
-bool CatalogueWindow::BitBtn4Click() {
-    return evaluate(3);
-}
-
-bool CatalogueWindow::BitBtn5Click() {
-    return evaluate(4);
-}
-
-bool CatalogueWindow::BitBtn6Click() {
-    return evaluate(5);
-}
-
-void CatalogueWindow::FindRezult() {
+void CatalogueWindow::showVerdicts() {
     if (!isAutoMode())
         return;
     refineRy();
     const bool tension = isTension();
     const Verdicts v = checkCurrentSection(state_, tension);
-    StatusPanel0->setText(v.stress);
-    StatusPanel1->setText(v.slenderness);
+    stressVerdict_->setText(v.stress);
+    slendernessVerdict_->setText(v.slenderness);
     // The row just evaluated, with the Ry and λmax of its check.
-    const GridList list = shownList(PageControl1->currentIndex());
+    const GridList list = shownList(tabs_->currentIndex());
     const calc::LocalChecks local =
         localChecks(list, grid(list)->row() - 1, localCheckMember(state_, tension));
     // The governing element; every element with its clause in the tooltip.
@@ -477,67 +453,67 @@ void CatalogueWindow::FindRezult() {
         text = QStringLiteral("Сечение нетто проверяется отдельно");
         tip = netSectionNote(state_.NormIndex);
     }
-    StatusPanel2->setText(text);
-    StatusPanel2->setToolTip(tip);
-    StatusPanel2->setStyleSheet(local.passes() ? QString() : QStringLiteral("color: #b00000"));
+    localVerdict_->setText(text);
+    localVerdict_->setToolTip(tip);
+    localVerdict_->setStyleSheet(local.passes() ? QString() : QStringLiteral("color: #b00000"));
 }
 
 bool CatalogueWindow::evaluateActiveTab() {
-    return evaluate(PageControl1->currentIndex());
+    return evaluateFamily(CatalogueFamily(tabs_->currentIndex()));
 }
 
-void CatalogueWindow::BitOkClick() {
+void CatalogueWindow::onTake() {
     // A row that cannot be evaluated keeps the window open (the error box has
     // said why).
     if (!evaluateActiveTab())
         return;
     state_.SortOk = true;
-    const GridList list = shownList(PageControl1->currentIndex());
+    const GridList list = shownList(tabs_->currentIndex());
     taking_ = TakenRow{list, grid(list)->row() - 1};
     accept();
 }
 
-void CatalogueWindow::BitCancelClick() {
+void CatalogueWindow::onCancel() {
     reject(); // done() clears SortOk
 }
 
 void CatalogueWindow::loadTees(GridList list) {
     switch (list) {
     case GridList::TeesBeam:
-        PageControl1->setTabText(2, QStringLiteral("Тавры балочные по ГОСТ 26020 - 83"));
+        tabs_->setTabText(2, QStringLiteral("Тавры балочные по ГОСТ 26020 - 83"));
         break;
     case GridList::TeesColumn:
-        PageControl1->setTabText(2, QStringLiteral("Тавры колонные по ГОСТ 26020 - 83"));
+        tabs_->setTabText(2, QStringLiteral("Тавры колонные по ГОСТ 26020 - 83"));
         break;
     case GridList::TeesWide:
-        PageControl1->setTabText(2, QStringLiteral("Тавры широкополочные по ГОСТ 26020 - 83"));
+        tabs_->setTabText(2, QStringLiteral("Тавры широкополочные по ГОСТ 26020 - 83"));
         break;
     default:
-        PageControl1->setTabText(2, QStringLiteral("Тавры по ГОСТ 26020 - 83"));
+        tabs_->setTabText(2, QStringLiteral("Тавры по ГОСТ 26020 - 83"));
     }
     teeList_ = list;
-    fillRows(StringGrid3, list);
+    fillRows(teesGrid_, list);
 }
 
 void CatalogueWindow::showArrangement(int sechType) {
     switch (sechType) {
     case SechEqualAnglesT:
-        Image10->hide();
-        Image9->show();
+        equalAnglesCrossSketch_->hide();
+        equalAnglesTSketch_->show();
         break;
     case SechEqualAnglesCross:
-        Image9->hide();
-        Image10->show();
+        equalAnglesTSketch_->hide();
+        equalAnglesCrossSketch_->show();
         break;
     case SechUnequalAnglesShortLegs:
     case SechUnequalAnglesLongLegs:
-        Image7->setVisible(sechType == SechUnequalAnglesShortLegs);
-        Image8->setVisible(sechType == SechUnequalAnglesLongLegs);
+        unequalShortLegsSketch_->setVisible(sechType == SechUnequalAnglesShortLegs);
+        unequalLongLegsSketch_->setVisible(sechType == SechUnequalAnglesLongLegs);
         break;
     case SechRectHollowA:
     case SechRectHollowB:
-        Image6->setVisible(sechType == SechRectHollowA);
-        Image11->setVisible(sechType == SechRectHollowB);
+        rectUprightSketch_->setVisible(sechType == SechRectHollowA);
+        rectTurnedSketch_->setVisible(sechType == SechRectHollowB);
         break;
     default:
         break;
@@ -559,11 +535,11 @@ void CatalogueWindow::setRequiredArea(int pageIndex, const QString& text) {
 }
 
 QString CatalogueWindow::tabCaption(int pageIndex) const {
-    return PageControl1->tabText(pageIndex);
+    return tabs_->tabText(pageIndex);
 }
 
-void CatalogueWindow::BitFitClick() {
-    const GridList list = shownList(PageControl1->currentIndex());
+void CatalogueWindow::onFit() {
+    const GridList list = shownList(tabs_->currentIndex());
     StringGrid* shown = grid(list);
     const int row = lightestAdequateRow(state_, list, isTension());
     if (row < 0) {
@@ -575,14 +551,14 @@ void CatalogueWindow::BitFitClick() {
 }
 
 void CatalogueWindow::markInadequateRows() {
-    const GridList list = shownList(PageControl1->currentIndex());
+    const GridList list = shownList(tabs_->currentIndex());
     StringGrid* shown = grid(list);
     if (!isAutoMode()) {
-        BitFit->hide();
+        fitButton_->hide();
         shown->setGreyRows({});
         return;
     }
-    BitFit->show();
+    fitButton_->show();
     const std::vector<bool> adequate = adequateRows(state_, list, isTension());
     QVector<bool> grey(int(adequate.size()));
     for (std::size_t i = 0; i < adequate.size(); ++i)
@@ -597,11 +573,11 @@ void CatalogueWindow::showEvent(QShowEvent* event) {
 }
 
 void CatalogueWindow::done(int result) {
-    // FormClose: every closing empties both verdict panels.
-    StatusPanel0->clear();
-    StatusPanel1->clear();
-    StatusPanel2->clear();
-    StatusPanel2->setToolTip(QString());
+    // Every closing empties the verdict panels.
+    stressVerdict_->clear();
+    slendernessVerdict_->clear();
+    localVerdict_->clear();
+    localVerdict_->setToolTip(QString());
     taken_ = result == QDialog::Accepted ? taking_ : std::nullopt;
     taking_.reset();
     // Any closing but "Принять" (Отмена, Esc, the title bar) takes no row.

@@ -6,10 +6,8 @@
 //
 // The selection steps tell the window what to show — the one tab, the tee
 // list, the arrangement's sketch, the required radii and area — and read back
-// the row taken. Its controls are its own; they keep the names of the form
-// as object names (TabSheet1 … TabSheet6, StringGrid1 … StringGrid9, Label1 …,
-// StaticText1 …, BitOk, BitCancel, BitFit, StatusPanel0, StatusPanel1 and
-// StatusPanel2).
+// the row taken. Its controls are its own; their object names are in
+// catalogue/CatalogueWindowNames.h.
 
 #include "catalogue/GridCells.h"
 #include "catalogue/RowEvaluation.h"
@@ -34,7 +32,7 @@ public:
     explicit CatalogueWindow(DesignState& state, QWidget* parent = nullptr);
 
     // What the window needs of the workflow: the working mode, the kind of
-    // force, and the refinement of Ry by the thickness (Ry_New of the
+    // force, and the refinement of Ry by the thickness (refineRyByThickness of the
     // selection steps), run before the automatic verdicts of a click.
     std::function<bool()> isAutoMode = [] { return false; };
     std::function<bool()> isTension = [] { return false; };
@@ -83,23 +81,18 @@ public:
     std::optional<TakenRow> takenRow() const { return taken_; }
 
 public slots:
-    // Evaluation of the current row, one routine per family. They return
+    // Evaluation of the current row of the grid the family's tab shows;
     // false (after an error box) when the row cannot be evaluated.
-    bool BitBtn7Click(); // equal angles
-    bool BitBtn2Click(); // unequal angles
-    bool BitBtn3Click(); // tees
-    bool BitBtn4Click(); // pipes
-    bool BitBtn5Click(); // square hollow sections
-    bool BitBtn6Click(); // rectangular hollow sections
-    void FindRezult();
-    void BitOkClick();
-    void BitCancelClick();
+    bool evaluateFamily(CatalogueFamily family);
+    void showVerdicts();
+    void onTake();
+    void onCancel();
     // "Подобрать": moves to the lightest adequate row of the visible grid and
     // evaluates it as a click does.
-    void BitFitClick();
+    void onFit();
 
 protected:
-    void done(int result) override; // FormClose
+    void done(int result) override; // every closing
     // In the automatic mode the rows that fail are drawn grey.
     void showEvent(QShowEvent* event) override;
 
@@ -112,31 +105,30 @@ private:
     void setEqualAngleWidths();
     void markInadequateRows();
     void writeRadiusColumns();
-    bool evaluate(int pageIndex);
-    void connectGrid(StringGrid* grid, bool (CatalogueWindow::*evaluation)());
+    void connectGrid(StringGrid* grid, CatalogueFamily family);
     bool evaluateActiveTab();
 
     GridList teeList_ = GridList::TeesAll;
     std::optional<TakenRow> taken_;  // at the last closing
     std::optional<TakenRow> taking_; // by "Принять", until the closing
 
-    QTabWidget* PageControl1;
-    QWidget* TabSheet1; // equal angles
-    QWidget* TabSheet2; // unequal angles
-    QWidget* TabSheet3; // tees
-    QWidget* TabSheet4; // pipes
-    QWidget* TabSheet5; // square hollow sections
-    QWidget* TabSheet6; // rectangular hollow sections
+    QTabWidget* tabs_;
+    QWidget* equalAnglesSheet_;   // equal angles
+    QWidget* unequalAnglesSheet_; // unequal angles
+    QWidget* teesSheet_;          // tees
+    QWidget* pipesSheet_;         // pipes
+    QWidget* squareSheet_;        // square hollow sections
+    QWidget* rectSheet_;          // rectangular hollow sections
 
-    StringGrid* StringGrid1; // equal angles, abridged list
-    StringGrid* StringGrid7; // equal angles, full list
-    StringGrid* StringGrid2; // unequal angles
-    StringGrid* StringGrid3; // tees (filled by the loaders)
-    StringGrid* StringGrid4; // welded pipes, abridged list
-    StringGrid* StringGrid8; // seamless pipes
-    StringGrid* StringGrid9; // welded pipes, full list
-    StringGrid* StringGrid5; // square hollow sections
-    StringGrid* StringGrid6; // rectangular hollow sections
+    StringGrid* equalShortGrid_;    // equal angles, abridged list
+    StringGrid* equalFullGrid_;     // equal angles, full list
+    StringGrid* unequalGrid_;       // unequal angles
+    StringGrid* teesGrid_;          // tees (filled by the loaders)
+    StringGrid* pipesShortGrid_;    // welded pipes, abridged list
+    StringGrid* pipesSeamlessGrid_; // seamless pipes
+    StringGrid* pipesFullGrid_;     // welded pipes, full list
+    StringGrid* squareGrid_;        // square hollow sections
+    StringGrid* rectGrid_;          // rectangular hollow sections
 
     // Required radii (x, y) and required area of each tab, by page index.
     struct Band {
@@ -147,23 +139,23 @@ private:
     Band bands_[6];
 
     // Section sketches: left of each tab; the alternatives at the right.
-    SectionSketch* Image1;
-    SectionSketch* Image2;
-    SectionSketch* Image3;
-    SectionSketch* Image4;
-    SectionSketch* Image5;
-    SectionSketch* Image6;  // rectangular, type 7
-    SectionSketch* Image11; // rectangular, type 8
-    SectionSketch* Image7;  // unequal angles, type 3
-    SectionSketch* Image8;  // unequal angles, type 4
-    SectionSketch* Image9;  // equal angles paired in a T, type 1
-    SectionSketch* Image10; // equal angles crossed, type 2
+    SectionSketch* equalAngleSketch_;
+    SectionSketch* unequalAngleSketch_;
+    SectionSketch* teeSketch_;
+    SectionSketch* pipeSketch_;
+    SectionSketch* squareSketch_;
+    SectionSketch* rectUprightSketch_;      // rectangular, type 7
+    SectionSketch* rectTurnedSketch_;       // rectangular, type 8
+    SectionSketch* unequalShortLegsSketch_; // unequal angles, type 3
+    SectionSketch* unequalLongLegsSketch_;  // unequal angles, type 4
+    SectionSketch* equalAnglesTSketch_;     // equal angles paired in a T, type 1
+    SectionSketch* equalAnglesCrossSketch_; // equal angles crossed, type 2
 
-    QPushButton* BitOk;
-    QPushButton* BitCancel;
-    QPushButton* BitFit; // "Подобрать" (automatic mode only)
-    QStatusBar* StatusBar1;
-    QLabel* StatusPanel0; // stress verdict
-    QLabel* StatusPanel1; // slenderness verdict
-    QLabel* StatusPanel2; // local stability verdict (compression)
+    QPushButton* takeButton_;
+    QPushButton* cancelButton_;
+    QPushButton* fitButton_; // "Подобрать" (automatic mode only)
+    QStatusBar* statusBar_;
+    QLabel* stressVerdict_;      // stress verdict
+    QLabel* slendernessVerdict_; // slenderness verdict
+    QLabel* localVerdict_;       // local stability verdict (compression)
 };

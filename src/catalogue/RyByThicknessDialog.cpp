@@ -1,5 +1,6 @@
 #include "RyByThicknessDialog.h"
 
+#include "catalogue/RyByThicknessDialogNames.h"
 #include "catalogue/SteelThickness.h"
 #include "common/HelpKey.h"
 
@@ -10,17 +11,19 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+namespace names = RyByThicknessDialogNames;
+
 RyByThicknessDialog::RyByThicknessDialog(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("TRyNewForm"));
+    setObjectName(names::kWindow);
     setWindowTitle(QStringLiteral("Уточнение Ry  в зависимости от толщины стали"));
-    HelpKey::bind(this, 9);
+    HelpKey::bind(this, names::kHelpContext);
     // Left only through "Продолжить": no system menu, no close box.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 
     StaticText1 = new QLabel(this);
-    StaticText1->setObjectName(QStringLiteral("StaticText1"));
+    StaticText1->setObjectName(names::kThicknessLine);
     RyPageControl = new QTabWidget(this);
-    RyPageControl->setObjectName(QStringLiteral("RyPageControl"));
+    RyPageControl->setObjectName(names::kGradeTabs);
 
     int number = 1;
     const auto& rules = steelThicknessRules();
@@ -32,7 +35,7 @@ RyByThicknessDialog::RyByThicknessDialog(QWidget* parent) : QDialog(parent) {
         QVector<QRadioButton*> gradeRadios;
         for (int i = 0; i < int(rule.ranges.size()); ++i) {
             auto* button = new QRadioButton(rangeCaption(rule, i), box);
-            button->setObjectName(QStringLiteral("RadioButton%1").arg(number++));
+            button->setObjectName(names::rangeButton(number++));
             button->setChecked(i == 0);
             boxLayout->addWidget(button);
             gradeRadios << button;
@@ -45,7 +48,7 @@ RyByThicknessDialog::RyByThicknessDialog(QWidget* parent) : QDialog(parent) {
     }
 
     BitBtn1 = new QPushButton(QStringLiteral("Продолжить"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setObjectName(names::kContinueButton);
     BitBtn1->setCursor(Qt::PointingHandCursor);
     BitBtn1->setDefault(true);
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
@@ -77,7 +80,7 @@ void RyByThicknessDialog::prepareRows(const QString& thicknessLine, const QStrin
     auto* boxLayout = new QVBoxLayout(box);
     for (int i = 0; i < rangeCaptions.size(); ++i) {
         auto* button = new QRadioButton(rangeCaptions[i], box);
-        button->setObjectName(QStringLiteral("Sp16RadioButton%1").arg(i + 1));
+        button->setObjectName(names::sp16RowButton(i + 1));
         button->setChecked(i == 0);
         boxLayout->addWidget(button);
         rowRadios_ << button;

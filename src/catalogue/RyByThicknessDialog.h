@@ -4,7 +4,7 @@
 // range of the chosen steel. It shows the thickness of the taken section and
 // the tab of the steel's grade with one radio button per thickness range
 // (RadioButton1 … RadioButton18 over all tabs); the Ry step of the selection
-// (SelectionSteps::Ry_New) reads which range was confirmed.
+// (SelectionSteps::refineRyByThickness) reads which range was confirmed.
 //
 // Under SP 16.13330.2017 the grade's tab is built from its rows of the table
 // of the section family (prepareRows): one radio button per row

@@ -52,8 +52,8 @@ public:
     virtual void setCommandHint(StepCommand command, const QString& hint) = 0;
 
     // The steps of the other subsystems a step goes on with.
-    virtual void memberInput() = 0;        // the input step (StraingButtonClick)
-    virtual void sectionTypes() = 0;       // the section type step (CangeSechen)
-    virtual void showResults() = 0;        // the results window (Rez_to_Window)
+    virtual void memberInput() = 0;        // the input step (onMemberInput)
+    virtual void sectionTypes() = 0;       // the section type step (sectionTypeStep)
+    virtual void showResults() = 0;        // the results window (resultsStep)
     virtual void allowSavingResults() = 0; // the results window's "Сохранить..." enabled
 };

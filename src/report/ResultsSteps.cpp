@@ -11,16 +11,16 @@
 ResultsSteps::ResultsSteps(StepContext& context, MemberWorkflow& member, ResultsWindow& window)
     : context_(context), member_(member), window_(window) {}
 
-void ResultsSteps::RunButtonClick() {
-    Rez_to_Window();
+void ResultsSteps::onResults() {
+    resultsStep();
 }
 
-void ResultsSteps::Rez_to_Window() {
+void ResultsSteps::resultsStep() {
     if (!member_.state.SortOk) {
         context_.setCommandEnabled(StepCommand::Results, false);
         return;
     }
-    RezultWindow();
+    fillResultsWindow();
     Modal::exec(window_);
     switch (window_.closeAction()) {
     case ResultsWindow::CloseAction::NextMember:
@@ -43,15 +43,15 @@ void ResultsSteps::Rez_to_Window() {
     }
 }
 
-void ResultsSteps::Rezult_Calculate() {
+void ResultsSteps::finalCheck() {
     finalSlendernessCheck(member_.state, context_.memberInTension());
 }
 
-void ResultsSteps::RezultWindow() {
+void ResultsSteps::fillResultsWindow() {
     const bool compression = !context_.memberInTension();
     std::optional<ResultTexts> texts;
     if (member_.state.SortOk) {
-        Rezult_Calculate();
+        finalCheck();
         texts = resultTexts(member_.state, compression);
     }
     window_.showMember(compression, texts, Rez_to_Report(member_.state, compression));

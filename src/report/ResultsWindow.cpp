@@ -5,6 +5,7 @@
 #include "common/Modal.h"
 #include "core/MemberWorkflow.h"
 #include "report/ReportFiles.h"
+#include "report/ResultsWindowNames.h"
 #include "report/TextViewer.h"
 
 #include <QGridLayout>
@@ -15,6 +16,8 @@
 #include <QStackedLayout>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+namespace names = ResultsWindowNames;
 
 namespace {
 
@@ -52,53 +55,54 @@ QHBoxLayout* line(std::initializer_list<QWidget*> parts) {
 
 ResultsWindow::ResultsWindow(const MemberWorkflow& member, QWidget* parent)
     : QDialog(parent), member_(member) {
-    setObjectName(QStringLiteral("TTextDialog"));
+    setObjectName(names::kWindow);
     setWindowTitle(QStringLiteral("Результаты подбора сечения стержня:"));
-    HelpKey::bind(this, 10);
+    HelpKey::bind(this, names::kHelpContext);
     // Left only through its buttons: no close box.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 
     auto* panel1 = new QWidget(this);
-    panel1->setObjectName(QStringLiteral("Panel1"));
-    Label1 = label(panel1, "Label1");
-    Label2 = label(panel1, "Label2");
-    Label3 = label(panel1, "Label3");
-    Label4 = label(panel1, "Label4");
+    panel1->setObjectName(names::kMemberPanel);
+    Label1 = label(panel1, names::kMemberName);
+    Label2 = label(panel1, names::kForceKind);
+    Label3 = label(panel1, names::kForce);
+    Label4 = label(panel1, names::kLength);
     auto* group1 = new QGroupBox(QStringLiteral(" Расчетные длины:  "), panel1);
-    group1->setObjectName(QStringLiteral("GroupBox1"));
-    Label7 = greek(group1, "Label7", QStringLiteral("μ"));
-    Label8 = greek(group1, "Label8", QStringLiteral("μ"));
-    Label5 = label(group1, "Label5");
-    Label6 = label(group1, "Label6");
-    Label9 = label(group1, "Label9");
-    Label10 = label(group1, "Label10");
+    group1->setObjectName(names::kLengthsGroup);
+    Label7 = greek(group1, names::kMuXSign, QStringLiteral("μ"));
+    Label8 = greek(group1, names::kMuYSign, QStringLiteral("μ"));
+    Label5 = label(group1, names::kMuX);
+    Label6 = label(group1, names::kMuY);
+    Label9 = label(group1, names::kLx);
+    Label10 = label(group1, names::kLy);
     auto* g1 = new QGridLayout(group1);
     g1->addLayout(line({Label7, Label5}), 0, 0);
     g1->addLayout(line({Label9}), 0, 1);
     g1->addLayout(line({Label8, Label6}), 1, 0);
     g1->addLayout(line({Label10}), 1, 1);
-    Label11 = label(panel1, "Label11");
-    auto* label12 =
-        label(panel1, "Label12", QStringLiteral("Коэффициент надежности по назначению "));
-    auto* label13 = label(panel1, "Label13", QStringLiteral("Коэффициент условий работы "));
-    Label14 = greek(panel1, "Label14", QStringLiteral("γ"));
-    Label15 = greek(panel1, "Label15", QStringLiteral("γ"));
-    Label16 = label(panel1, "Label16");
-    Label17 = label(panel1, "Label17");
-    Label32 = greek(panel1, "Label32", QStringLiteral("φ"));
-    Label33 = label(panel1, "Label33");
-    Label18 = label(panel1, "Label18");
+    Label11 = label(panel1, names::kSteel);
+    auto* label12 = label(panel1, names::kGammaNCaption,
+                          QStringLiteral("Коэффициент надежности по назначению "));
+    auto* label13 =
+        label(panel1, names::kGammaCCaption, QStringLiteral("Коэффициент условий работы "));
+    Label14 = greek(panel1, names::kGammaNSign, QStringLiteral("γ"));
+    Label15 = greek(panel1, names::kGammaCSign, QStringLiteral("γ"));
+    Label16 = label(panel1, names::kGammaN);
+    Label17 = label(panel1, names::kGammaC);
+    Label32 = greek(panel1, names::kPhiSign, QStringLiteral("φ"));
+    Label33 = label(panel1, names::kPhi);
+    Label18 = label(panel1, names::kSection);
     Label18->setWordWrap(true);
     auto* group2 = new QGroupBox(QStringLiteral(" Геометрические характеристики сечения "), panel1);
-    group2->setObjectName(QStringLiteral("GroupBox2"));
-    Label19 = label(group2, "Label19");
-    auto* label21 = label(group2, "Label21", QStringLiteral(" см"));
-    auto* label22 = label(group2, "Label22", QStringLiteral("2"));
+    group2->setObjectName(names::kGeometryGroup);
+    Label19 = label(group2, names::kArea);
+    auto* label21 = label(group2, names::kAreaUnit, QStringLiteral(" см"));
+    auto* label22 = label(group2, names::kAreaUnitPower, QStringLiteral("2"));
     QFont small = label22->font();
     small.setPointSizeF(small.pointSizeF() * 0.7);
     label22->setFont(small);
     label22->setAlignment(Qt::AlignTop);
-    Label20 = label(group2, "Label20");
+    Label20 = label(group2, names::kRadii);
     auto* g2 = new QVBoxLayout(group2);
     g2->addLayout(line({Label19, label21, label22}));
     g2->addWidget(Label20);
@@ -109,7 +113,7 @@ ResultsWindow::ResultsWindow(const MemberWorkflow& member, QWidget* parent)
     Image[0] = nullptr;
     for (int t = 1; t <= 9; ++t) {
         Image[t] = new SectionSketch(sketchForSechType(t), panel1);
-        Image[t]->setObjectName(QStringLiteral("Image%1").arg(t));
+        Image[t]->setObjectName(names::sketch(t));
         Image[t]->setFixedSize(100, 100);
         Image[t]->hide();
         sketches->addWidget(Image[t]);
@@ -132,28 +136,28 @@ ResultsWindow::ResultsWindow(const MemberWorkflow& member, QWidget* parent)
     p1->addWidget(group2);
 
     auto* panel3 = new QGroupBox(this);
-    panel3->setObjectName(QStringLiteral("Panel3"));
-    Label25 = label(panel3, "Label25");
+    panel3->setObjectName(names::kChecksPanel);
+    Label25 = label(panel3, names::kCheckKind);
     QFont bold = Label25->font();
     bold.setBold(true);
     Label25->setFont(bold);
-    Label23 = greek(panel3, "Label23", QStringLiteral("σ "));
-    Label24 = label(panel3, "Label24");
-    Label34 = greek(panel3, "Label34", QStringLiteral(" · γ"));
-    Label35 = label(panel3, "Label35");
-    Label26 = label(panel3, "Label26");
-    Label27 = label(panel3, "Label27");
+    Label23 = greek(panel3, names::kSigmaSign, QStringLiteral("σ "));
+    Label24 = label(panel3, names::kStress);
+    Label34 = greek(panel3, names::kGammaCProductSign, QStringLiteral(" · γ"));
+    Label35 = label(panel3, names::kRyGammaC);
+    Label26 = label(panel3, names::kUnderStress);
+    Label27 = label(panel3, names::kOverStress);
     colour(Label26, QColor(0, 128, 128));
     colour(Label27, Qt::red);
     auto* verdictSpot = new QStackedLayout; // Label26 and Label27 at the same place
     verdictSpot->setStackingMode(QStackedLayout::StackAll);
     verdictSpot->addWidget(Label26);
     verdictSpot->addWidget(Label27);
-    Label29 = greek(panel3, "Label29", QStringLiteral("λ"));
-    Label28 = label(panel3, "Label28");
-    Label30 = greek(panel3, "Label30", QStringLiteral("  λ"));
-    Label31 = label(panel3, "Label31");
-    StaticText1 = label(panel3, "StaticText1", QStringLiteral("    - это недопустимо!    "));
+    Label29 = greek(panel3, names::kLambdaSign, QStringLiteral("λ"));
+    Label28 = label(panel3, names::kLambdaMax);
+    Label30 = greek(panel3, names::kLambdaLimitSign, QStringLiteral("  λ"));
+    Label31 = label(panel3, names::kLambdaLimit);
+    StaticText1 = label(panel3, names::kNotAllowed, QStringLiteral("    - это недопустимо!    "));
     colour(StaticText1, Qt::red);
     StaticText1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     StaticText1->setAlignment(Qt::AlignCenter);
@@ -167,11 +171,11 @@ ResultsWindow::ResultsWindow(const MemberWorkflow& member, QWidget* parent)
 
     // The local checks of the section, below the checks.
     LocalGroup = new QGroupBox(this);
-    LocalGroup->setObjectName(QStringLiteral("LocalGroup"));
-    LocalCheckLabel = label(LocalGroup, "LocalCheckLabel");
+    LocalGroup->setObjectName(names::kLocalGroup);
+    LocalCheckLabel = label(LocalGroup, names::kLocalCheck);
     LocalCheckLabel->setWordWrap(true);
-    LocalVerdictLabel = label(LocalGroup, "LocalVerdictLabel");
-    FillerPlatesLabel = label(LocalGroup, "FillerPlatesLabel");
+    LocalVerdictLabel = label(LocalGroup, names::kLocalVerdict);
+    FillerPlatesLabel = label(LocalGroup, names::kFillerPlates);
     FillerPlatesLabel->setWordWrap(true);
     auto* local = new QVBoxLayout(LocalGroup);
     local->addWidget(LocalCheckLabel);
@@ -179,37 +183,37 @@ ResultsWindow::ResultsWindow(const MemberWorkflow& member, QWidget* parent)
     local->addWidget(FillerPlatesLabel);
 
     BitBtn3 = new QPushButton(QStringLiteral("&Сначала"), this);
-    BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
+    BitBtn3->setObjectName(names::kStartOverButton);
     BitBtn3->setToolTip(QStringLiteral("Начать новый расчет"));
     BitBtn1 = new QPushButton(QStringLiteral("Продолжить"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setObjectName(names::kContinueButton);
     BitBtn1->setToolTip(QStringLiteral("Продолжить расчет"));
     BitBtn1->setDefault(true); // Enter
     BitBtn4 = new QPushButton(QStringLiteral("Отмена"), this);
-    BitBtn4->setObjectName(QStringLiteral("BitBtn4"));
+    BitBtn4->setObjectName(names::kCancelButton);
     auto* group3 = new QGroupBox(QStringLiteral(" Перерасчет "), this);
-    group3->setObjectName(QStringLiteral("GroupBox3"));
+    group3->setObjectName(names::kRecalculationGroup);
     QPalette red = group3->palette();
     red.setColor(QPalette::WindowText, Qt::red);
     group3->setPalette(red);
     BitBtn2 = new QToolButton(group3);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    BitBtn2->setObjectName(names::kSectionTypesButton);
     BitBtn2->setToolTip(QStringLiteral("Переход к окну выбора типов сечений"));
     BitBtn2->setIcon(QIcon(sectionPixmap(SketchKind::EqualAnglesT, QSize(40, 40))));
     BitBtn2->setIconSize(QSize(40, 40));
     auto* g3 = new QHBoxLayout(group3);
     g3->addWidget(BitBtn2, 0, Qt::AlignCenter);
     auto* group4 = new QGroupBox(QStringLiteral(" Отчет : "), this);
-    group4->setObjectName(QStringLiteral("GroupBox4"));
+    group4->setObjectName(names::kReportGroup);
     SaveButton = new QPushButton(QStringLiteral("Сохранить..."), group4);
-    SaveButton->setObjectName(QStringLiteral("SaveButton"));
+    SaveButton->setObjectName(names::kSaveButton);
     SaveButton->setToolTip(QStringLiteral("Записать результаты текущего расчета"));
     SpeedButton1 = new QPushButton(QStringLiteral("Просмотр"), group4);
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    SpeedButton1->setObjectName(names::kViewButton);
     SpeedButton1->setToolTip(
         QStringLiteral("Просмотр, редактирование и печать результатов текущего расчета"));
     BitTab = new QPushButton(QStringLiteral("Таблица"), group4);
-    BitTab->setObjectName(QStringLiteral("BitTab"));
+    BitTab->setObjectName(names::kTableButton);
     BitTab->setToolTip(QStringLiteral("Просмотр и редактирование \n    отчета в виде таблицы"));
     auto* g4 = new QVBoxLayout(group4);
     for (QPushButton* b : {SaveButton, SpeedButton1, BitTab}) {
@@ -235,13 +239,13 @@ ResultsWindow::ResultsWindow(const MemberWorkflow& member, QWidget* parent)
     root->addLayout(left, 1);
     root->addLayout(panel4);
 
-    connect(BitBtn3, &QPushButton::clicked, this, &ResultsWindow::BitBtn3Click);
-    connect(BitBtn1, &QPushButton::clicked, this, &ResultsWindow::BitBtn1Click);
-    connect(BitBtn4, &QPushButton::clicked, this, &ResultsWindow::BitBtn4Click);
-    connect(BitBtn2, &QToolButton::clicked, this, &ResultsWindow::BitBtn2Click);
-    connect(SaveButton, &QPushButton::clicked, this, &ResultsWindow::SaveButtonClick);
-    connect(SpeedButton1, &QPushButton::clicked, this, &ResultsWindow::SpeedButton1Click);
-    connect(BitTab, &QPushButton::clicked, this, &ResultsWindow::BitTabClick);
+    connect(BitBtn3, &QPushButton::clicked, this, &ResultsWindow::onStartOver);
+    connect(BitBtn1, &QPushButton::clicked, this, &ResultsWindow::onContinue);
+    connect(BitBtn4, &QPushButton::clicked, this, &ResultsWindow::onCancel);
+    connect(BitBtn2, &QToolButton::clicked, this, &ResultsWindow::onSectionTypes);
+    connect(SaveButton, &QPushButton::clicked, this, &ResultsWindow::onSave);
+    connect(SpeedButton1, &QPushButton::clicked, this, &ResultsWindow::onView);
+    connect(BitTab, &QPushButton::clicked, this, &ResultsWindow::onTable);
     resize(640, 560);
 }
 
@@ -328,7 +332,7 @@ void ResultsWindow::clearResults() {
         l->clear();
 }
 
-void ResultsWindow::BitBtn3Click() {
+void ResultsWindow::onStartOver() {
     if (!Modal::ask(this, QStringLiteral("Вы уверены, что хотите начать расчет сначала? "
                                          "Результаты расчета при этом будут записаны в новый "
                                          "файл.")))
@@ -337,26 +341,26 @@ void ResultsWindow::BitBtn3Click() {
     done(QDialog::Rejected);
 }
 
-void ResultsWindow::BitBtn1Click() {
+void ResultsWindow::onContinue() {
     closeAction_ = CloseAction::NextMember;
     done(ResultYes);
 }
 
-void ResultsWindow::BitBtn4Click() {
+void ResultsWindow::onCancel() {
     closeAction_ = CloseAction::Nothing;
     done(QDialog::Rejected);
 }
 
 void ResultsWindow::reject() {
-    BitBtn4Click();
+    onCancel();
 }
 
-void ResultsWindow::BitBtn2Click() {
+void ResultsWindow::onSectionTypes() {
     closeAction_ = CloseAction::SectionTypes;
     done(ResultNo);
 }
 
-void ResultsWindow::SaveButtonClick() {
+void ResultsWindow::onSave() {
     const bool appends = member_.appendReport;
     const bool createsFiles = !appends;
     const WriteResult r = report_.save(member_.state, compression_, appends);
@@ -373,10 +377,10 @@ void ResultsWindow::SaveButtonClick() {
     }
 }
 
-void ResultsWindow::SpeedButton1Click() {
+void ResultsWindow::onView() {
     TextViewer::open(this, member_.state.FileName.str());
 }
 
-void ResultsWindow::BitTabClick() {
+void ResultsWindow::onTable() {
     TextViewer::open(this, member_.state.TabFileName);
 }

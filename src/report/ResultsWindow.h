@@ -56,13 +56,13 @@ public:
     void startNewProject();
 
 public slots:
-    void BitBtn3Click();
-    void BitBtn1Click();
-    void BitBtn4Click();
-    void BitBtn2Click();
-    void SaveButtonClick();
-    void SpeedButton1Click();
-    void BitTabClick();
+    void onStartOver();
+    void onContinue();
+    void onCancel();
+    void onSectionTypes();
+    void onSave();
+    void onView();
+    void onTable();
 
 protected:
     void reject() override; // Esc acts as "Отмена"

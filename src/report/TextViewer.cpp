@@ -1,4 +1,5 @@
 #include "report/TextViewer.h"
+#include "report/TextViewerNames.h"
 
 #include "common/FileWriter.h"
 #include "common/Modal.h"
@@ -24,6 +25,8 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+namespace names = TextViewerNames;
 
 namespace {
 
@@ -91,7 +94,7 @@ QString lineEndsToCrLf(QString text) {
 } // namespace
 
 TextViewer::TextViewer(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("TextViewer"));
+    setObjectName(names::kWindow);
     setSizeGripEnabled(true);
 
     auto* layout = new QVBoxLayout(this);
@@ -99,7 +102,7 @@ TextViewer::TextViewer(QWidget* parent) : QDialog(parent) {
     layout->setSpacing(0);
 
     editor_ = new QPlainTextEdit(this);
-    editor_->setObjectName(QStringLiteral("editor"));
+    editor_->setObjectName(names::kEditor);
     editor_->setFont(screenFont());
     // The table's lines are 96 characters wide: keep every line whole.
     editor_->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -159,10 +162,10 @@ void TextViewer::buildMenuAndToolBar(QVBoxLayout* layout) {
     print->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     find->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
 
-    save->setObjectName(QStringLiteral("saveAction"));
-    print->setObjectName(QStringLiteral("printAction"));
-    find->setObjectName(QStringLiteral("findAction"));
-    findNext->setObjectName(QStringLiteral("findNextAction"));
+    save->setObjectName(names::kSaveAction);
+    print->setObjectName(names::kPrintAction);
+    find->setObjectName(names::kFindAction);
+    findNext->setObjectName(names::kFindNextAction);
 
     connect(save, &QAction::triggered, this, &TextViewer::saveFile);
     connect(print, &QAction::triggered, this, &TextViewer::printFile);
@@ -295,7 +298,7 @@ void TextViewer::printFile() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(fileName_);
     QPrintDialog dialog(&printer, this);
-    dialog.setObjectName(QStringLiteral("TextViewerPrint"));
+    dialog.setObjectName(names::kPrintDialog);
     dialog.setWindowTitle(QStringLiteral("Печать"));
     if (Modal::exec(dialog) == QDialog::Accepted)
         printTo(printer);

@@ -3,6 +3,7 @@
 #include "common/HelpKey.h"
 #include "common/StringGrid.h"
 #include "common/TextToReal.h"
+#include "selection/GussetDialogNames.h"
 #include "selection/SelectionLogic.h"
 
 #include <QHBoxLayout>
@@ -11,20 +12,22 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace names = GussetDialogNames;
+
 GussetDialog::GussetDialog(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("TFasonka"));
+    setObjectName(names::kWindow);
     setWindowTitle(QStringLiteral("Рекомендуемые толщины фасонок"));
-    HelpKey::bind(this, 7);
+    HelpKey::bind(this, names::kHelpContext);
     // Left only through OK: no close box.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 
     StaticText1 = new QLabel(this);
-    StaticText1->setObjectName(QStringLiteral("StaticText1"));
+    StaticText1->setObjectName(names::kForceCaption);
     QFont bold = StaticText1->font();
     bold.setBold(true);
     StaticText1->setFont(bold);
     FasGrid = new StringGrid(this);
-    FasGrid->setObjectName(QStringLiteral("FasGrid"));
+    FasGrid->setObjectName(names::kBandsGrid);
     FasGrid->setColCount(2);
     FasGrid->setRowCount(9);
     FasGrid->setColumnWidths({170, 170});
@@ -32,7 +35,7 @@ GussetDialog::GussetDialog(QWidget* parent) : QDialog(parent) {
     fillBands();
     FasGrid->setRow(1);
     BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setObjectName(names::kOkButton);
     BitBtn1->setDefault(true);
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
     connect(FasGrid, &QAbstractItemView::doubleClicked, this, &QDialog::accept);

@@ -2,7 +2,7 @@
 // GussetDialog, "Рекомендуемые толщины фасонок" (object name TFasonka): the
 // table of recommended gusset thicknesses (FasGrid) under the governing force
 // (StaticText1), from which the step-by-step mode picks the gusset of a pair
-// of angles. The gusset step (SelectionSteps::Fas_Change) shows it until the
+// of angles. The gusset step (SelectionSteps::gussetStep) shows it until the
 // right band is chosen.
 
 #include <QDialog>

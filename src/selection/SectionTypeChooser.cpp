@@ -2,6 +2,7 @@
 
 #include "catalogue/SectionSketch.h"
 #include "common/HelpKey.h"
+#include "selection/SectionTypeChooserNames.h"
 
 #include <QAction>
 #include <QGridLayout>
@@ -10,6 +11,8 @@
 #include <QMenu>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+namespace names = SectionTypeChooserNames;
 
 namespace {
 
@@ -38,48 +41,54 @@ QToolButton* textButton(QWidget* parent, const char* name, const QString& text) 
 } // namespace
 
 SectionTypeChooser::SectionTypeChooser(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("TFormSortV"));
+    setObjectName(names::kWindow);
     setWindowTitle(QStringLiteral("Типы сечений стержней"));
-    HelpKey::bind(this, 6);
+    HelpKey::bind(this, names::kHelpContext);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
     const QString equalHint = QStringLiteral("Равнополочные уголки по ГОСТ 8509 - 93");
     // Hints keep the line breaks of their texts.
-    BitBtn1 = pictureButton(this, "BitBtn1", SketchKind::EqualAnglesT, equalHint);
-    BitBtn2 = pictureButton(this, "BitBtn2", SketchKind::EqualAnglesCross, equalHint);
-    BitBtn3 = pictureButton(this, "BitBtn3", SketchKind::UnequalShortLegsOn,
-                            QStringLiteral("Неравнополочные уголки \n     по ГОСТ 8510-86"));
-    BitBtn4 = pictureButton(this, "BitBtn4", SketchKind::UnequalLongLegsOn,
-                            QStringLiteral("Неравнополочные уголки\n    по ГОСТ 8510-86"));
-    BitBtn5 =
-        pictureButton(this, "BitBtn5", SketchKind::Tee, QStringLiteral("Тавры по ГОСТ 26020 - 83"));
-    BitBtn11 = textButton(this, "BitBtn11", QStringLiteral("Балочные"));
-    BitBtn12 = textButton(this, "BitBtn12", QStringLiteral("Колонные"));
-    BitBtn13 = textButton(this, "BitBtn13", QStringLiteral("Широкополочные"));
+    equalAnglesTButton_ =
+        pictureButton(this, names::kEqualAnglesTButton, SketchKind::EqualAnglesT, equalHint);
+    equalAnglesCrossButton_ = pictureButton(this, names::kEqualAnglesCrossButton,
+                                            SketchKind::EqualAnglesCross, equalHint);
+    unequalShortLegsButton_ =
+        pictureButton(this, names::kUnequalShortLegsButton, SketchKind::UnequalShortLegsOn,
+                      QStringLiteral("Неравнополочные уголки \n     по ГОСТ 8510-86"));
+    unequalLongLegsButton_ =
+        pictureButton(this, names::kUnequalLongLegsButton, SketchKind::UnequalLongLegsOn,
+                      QStringLiteral("Неравнополочные уголки\n    по ГОСТ 8510-86"));
+    teesButton_ = pictureButton(this, names::kTeesButton, SketchKind::Tee,
+                                QStringLiteral("Тавры по ГОСТ 26020 - 83"));
+    beamTeesButton_ = textButton(this, names::kBeamTeesButton, QStringLiteral("Балочные"));
+    columnTeesButton_ = textButton(this, names::kColumnTeesButton, QStringLiteral("Колонные"));
+    wideTeesButton_ = textButton(this, names::kWideTeesButton, QStringLiteral("Широкополочные"));
     const QString rectHint =
         QStringLiteral("Профили гнутые замкнутые сварные прямоугольные \nпо ГОСТ 30245-2003");
-    BitBtn6 = pictureButton(
-        this, "BitBtn6", SketchKind::SquareHollow,
+    squareHollowButton_ = pictureButton(
+        this, names::kSquareHollowButton, SketchKind::SquareHollow,
         QStringLiteral("Профили гнутые замкнутые сварные квадратные \nпо ГОСТ 30245-2003"));
-    BitBtn7 = pictureButton(this, "BitBtn7", SketchKind::RectHollowUpright, rectHint);
-    BitBtn8 = pictureButton(this, "BitBtn8", SketchKind::RectHollowFlat, rectHint);
-    BitBtn9 =
-        pictureButton(this, "BitBtn9", SketchKind::Pipe,
+    rectUprightButton_ =
+        pictureButton(this, names::kRectUprightButton, SketchKind::RectHollowUpright, rectHint);
+    rectTurnedButton_ =
+        pictureButton(this, names::kRectTurnedButton, SketchKind::RectHollowFlat, rectHint);
+    pipesButton_ =
+        pictureButton(this, names::kPipesButton, SketchKind::Pipe,
                       QStringLiteral("Электросварные прямошовные \n    трубы по ГОСТ 10704-91"));
-    BitBtn10 = textButton(this, "BitBtn10", QStringLiteral("Отмена"));
-    BitBtn10->setToolTip(QString());
+    cancelButton_ = textButton(this, names::kCancelButton, QStringLiteral("Отмена"));
+    cancelButton_->setToolTip(QString());
 
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    N26020831 = PopupMenu1->addAction(QStringLiteral("Тавры балочные по ГОСТ 26020 - 83"));
-    N26020832 = PopupMenu1->addAction(QStringLiteral("Тавры колонные по ГОСТ 26020 - 83"));
-    N26020833 = PopupMenu1->addAction(QStringLiteral("Тавры широкополочные по ГОСТ 26020 - 83"));
-    N26020831->setObjectName(QStringLiteral("N26020831"));
-    N26020832->setObjectName(QStringLiteral("N26020832"));
-    N26020833->setObjectName(QStringLiteral("N26020833"));
-    BitBtn5->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(BitBtn5, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { PopupMenu1->popup(BitBtn5->mapToGlobal(at)); });
+    teesMenu_ = new QMenu(this);
+    teesMenu_->setObjectName(names::kTeesMenu);
+    beamTeesItem_ = teesMenu_->addAction(QStringLiteral("Тавры балочные по ГОСТ 26020 - 83"));
+    columnTeesItem_ = teesMenu_->addAction(QStringLiteral("Тавры колонные по ГОСТ 26020 - 83"));
+    wideTeesItem_ = teesMenu_->addAction(QStringLiteral("Тавры широкополочные по ГОСТ 26020 - 83"));
+    beamTeesItem_->setObjectName(names::kBeamTeesItem);
+    columnTeesItem_->setObjectName(names::kColumnTeesItem);
+    wideTeesItem_->setObjectName(names::kWideTeesItem);
+    teesButton_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(teesButton_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { teesMenu_->popup(teesButton_->mapToGlobal(at)); });
 
     auto group = [this](const QString& title) {
         auto* box = new QGroupBox(title, this);
@@ -87,22 +96,22 @@ SectionTypeChooser::SectionTypeChooser(QWidget* parent) : QDialog(parent) {
     };
     auto* angles = group(QStringLiteral("Уголки"));
     auto* anglesLayout = new QGridLayout(angles);
-    anglesLayout->addWidget(BitBtn1, 0, 0);
-    anglesLayout->addWidget(BitBtn2, 0, 1);
-    anglesLayout->addWidget(BitBtn3, 0, 2);
-    anglesLayout->addWidget(BitBtn4, 0, 3);
+    anglesLayout->addWidget(equalAnglesTButton_, 0, 0);
+    anglesLayout->addWidget(equalAnglesCrossButton_, 0, 1);
+    anglesLayout->addWidget(unequalShortLegsButton_, 0, 2);
+    anglesLayout->addWidget(unequalLongLegsButton_, 0, 3);
     auto* tees = group(QStringLiteral("Тавры"));
     auto* teesLayout = new QGridLayout(tees);
-    teesLayout->addWidget(BitBtn5, 0, 0, 3, 1);
-    teesLayout->addWidget(BitBtn11, 0, 1);
-    teesLayout->addWidget(BitBtn12, 1, 1);
-    teesLayout->addWidget(BitBtn13, 2, 1);
+    teesLayout->addWidget(teesButton_, 0, 0, 3, 1);
+    teesLayout->addWidget(beamTeesButton_, 0, 1);
+    teesLayout->addWidget(columnTeesButton_, 1, 1);
+    teesLayout->addWidget(wideTeesButton_, 2, 1);
     auto* closed = group(QStringLiteral("Замкнутые профили и трубы"));
     auto* closedLayout = new QGridLayout(closed);
-    closedLayout->addWidget(BitBtn6, 0, 0);
-    closedLayout->addWidget(BitBtn7, 0, 1);
-    closedLayout->addWidget(BitBtn8, 0, 2);
-    closedLayout->addWidget(BitBtn9, 0, 3);
+    closedLayout->addWidget(squareHollowButton_, 0, 0);
+    closedLayout->addWidget(rectUprightButton_, 0, 1);
+    closedLayout->addWidget(rectTurnedButton_, 0, 2);
+    closedLayout->addWidget(pipesButton_, 0, 3);
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(angles, 0, 0, 1, 2);
@@ -110,102 +119,46 @@ SectionTypeChooser::SectionTypeChooser(QWidget* parent) : QDialog(parent) {
     layout->addWidget(closed, 1, 1);
     auto* cancelRow = new QHBoxLayout;
     cancelRow->addStretch();
-    BitBtn10->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    BitBtn10->setMinimumWidth(100);
-    cancelRow->addWidget(BitBtn10);
+    cancelButton_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    cancelButton_->setMinimumWidth(100);
+    cancelRow->addWidget(cancelButton_);
     layout->addLayout(cancelRow, 2, 0, 1, 2);
 
-    // Every type button closes the window with OK after its handler ran.
-    const std::pair<QToolButton*, void (SectionTypeChooser::*)()> handlers[] = {
-        {BitBtn1, &SectionTypeChooser::BitBtn1Click},
-        {BitBtn2, &SectionTypeChooser::BitBtn2Click},
-        {BitBtn3, &SectionTypeChooser::BitBtn3Click},
-        {BitBtn4, &SectionTypeChooser::BitBtn4Click},
-        {BitBtn5, &SectionTypeChooser::BitBtn5Click},
-        {BitBtn6, &SectionTypeChooser::BitBtn6Click},
-        {BitBtn7, &SectionTypeChooser::BitBtn7Click},
-        {BitBtn8, &SectionTypeChooser::BitBtn8Click},
-        {BitBtn9, &SectionTypeChooser::BitBtn9Click},
-        {BitBtn11, &SectionTypeChooser::BitBtn11Click},
-        {BitBtn12, &SectionTypeChooser::BitBtn12Click},
-        {BitBtn13, &SectionTypeChooser::BitBtn13Click},
+    // Every type button says its choice, then closes the window with OK; the
+    // items of the tee pop-up do as the button of their series.
+    const std::pair<QToolButton*, Choice> buttons[] = {
+        {equalAnglesTButton_, Choice::EqualAnglesT},
+        {equalAnglesCrossButton_, Choice::EqualAnglesCross},
+        {unequalShortLegsButton_, Choice::UnequalShortLegs},
+        {unequalLongLegsButton_, Choice::UnequalLongLegs},
+        {teesButton_, Choice::TeesAll},
+        {squareHollowButton_, Choice::SquareHollow},
+        {rectUprightButton_, Choice::RectUpright},
+        {rectTurnedButton_, Choice::RectTurned},
+        {pipesButton_, Choice::Pipes},
+        {beamTeesButton_, Choice::TeesBeam},
+        {columnTeesButton_, Choice::TeesColumn},
+        {wideTeesButton_, Choice::TeesWide},
     };
-    for (const auto& [button, handler] : handlers)
-        connect(button, &QToolButton::clicked, this, [this, handler] {
-            (this->*handler)();
-            accept();
-        });
-    connect(BitBtn10, &QToolButton::clicked, this, &QDialog::reject);
-    connect(N26020831, &QAction::triggered, this, &SectionTypeChooser::N26020831Click);
-    connect(N26020832, &QAction::triggered, this, &SectionTypeChooser::N26020832Click);
-    connect(N26020833, &QAction::triggered, this, &SectionTypeChooser::N26020833Click);
+    for (const auto& [button, choice] : buttons)
+        connect(button, &QToolButton::clicked, this, [this, choice] { choose(choice); });
+    connect(cancelButton_, &QToolButton::clicked, this, &QDialog::reject);
+    const std::pair<QAction*, Choice> items[] = {
+        {beamTeesItem_, Choice::TeesBeam},
+        {columnTeesItem_, Choice::TeesColumn},
+        {wideTeesItem_, Choice::TeesWide},
+    };
+    for (const auto& [item, choice] : items)
+        connect(item, &QAction::triggered, this, [this, choice] { choose(choice); });
+}
+
+void SectionTypeChooser::choose(Choice choice) {
+    emit chosen(choice);
+    accept();
 }
 
 void SectionTypeChooser::configure(bool automatic) {
-    for (QToolButton* b :
-         {BitBtn5, BitBtn6, BitBtn7, BitBtn8, BitBtn9, BitBtn11, BitBtn12, BitBtn13})
+    for (QToolButton* b : {teesButton_, squareHollowButton_, rectUprightButton_, rectTurnedButton_,
+                           pipesButton_, beamTeesButton_, columnTeesButton_, wideTeesButton_})
         b->setEnabled(automatic);
-}
-
-void SectionTypeChooser::BitBtn1Click() {
-    emit chosen(Choice::EqualAnglesT);
-}
-
-void SectionTypeChooser::BitBtn2Click() {
-    emit chosen(Choice::EqualAnglesCross);
-}
-
-void SectionTypeChooser::BitBtn3Click() {
-    emit chosen(Choice::UnequalShortLegs);
-}
-
-void SectionTypeChooser::BitBtn4Click() {
-    emit chosen(Choice::UnequalLongLegs);
-}
-
-void SectionTypeChooser::BitBtn5Click() {
-    emit chosen(Choice::TeesAll);
-}
-
-void SectionTypeChooser::BitBtn6Click() {
-    emit chosen(Choice::SquareHollow);
-}
-
-void SectionTypeChooser::BitBtn7Click() {
-    emit chosen(Choice::RectUpright);
-}
-
-void SectionTypeChooser::BitBtn8Click() {
-    emit chosen(Choice::RectTurned);
-}
-
-void SectionTypeChooser::BitBtn9Click() {
-    emit chosen(Choice::Pipes);
-}
-
-void SectionTypeChooser::BitBtn11Click() {
-    emit chosen(Choice::TeesBeam);
-}
-
-void SectionTypeChooser::BitBtn12Click() {
-    emit chosen(Choice::TeesColumn);
-}
-
-void SectionTypeChooser::BitBtn13Click() {
-    emit chosen(Choice::TeesWide);
-}
-
-void SectionTypeChooser::N26020831Click() {
-    BitBtn11Click();
-    accept();
-}
-
-void SectionTypeChooser::N26020832Click() {
-    BitBtn12Click();
-    accept();
-}
-
-void SectionTypeChooser::N26020833Click() {
-    BitBtn13Click();
-    accept();
 }

@@ -3,14 +3,16 @@
 // its chooser, the catalogue loaders, the catalogue variants of the
 // "Вид подбираемого сечения" drop-down, the six catalogue buttons, the
 // selection loop with the check after a row is taken, the gusset step and the
-// Ry-by-thickness step. Owned by the main window, whose slots of these names
-// delegate here; it drives the chooser, the catalogue, gusset and Ry windows
-// and reaches the main window only through its StepContext. It works on the
-// main window's member, whose design state it is handed.
+// Ry-by-thickness step. Owned by the main window, whose commands run its
+// slots; it drives the chooser, the catalogue, gusset and Ry windows and
+// reaches the main window only through its StepContext. It works on the main
+// window's member, whose design state it is handed.
 
 #include "catalogue/GridCells.h"
+#include "selection/RyByThicknessStep.h"
 #include "selection/SectionTypeChooser.h"
 
+#include <QObject>
 #include <QString>
 
 class CatalogueWindow;
@@ -19,58 +21,65 @@ class RyByThicknessDialog;
 class StepContext;
 struct DesignState;
 
-class SelectionSteps {
+class SelectionSteps : public QObject {
+    Q_OBJECT
 public:
     SelectionSteps(StepContext& context, DesignState& state, SectionTypeChooser& chooser,
                    CatalogueWindow& catalogue, GussetDialog& gusset,
                    RyByThicknessDialog& ryByThickness);
 
-    // ---- The section type and the selection loop ----
-    void SechenButtonClick(); // the section type step from the start (abridged lists)
-    void CangeSechen();       // the chooser, then the selection loop on OK
-    void LoadSortament();     // the selection loop
-    int Squewa();             // the check after selection: 1 select again, 2 keep
-    void Ry_New();            // Ry by the rolled thickness of the section taken
-    bool Fas_Change();        // the gusset step; false: it failed and the command ends
-    void FasonkaButtonClick();
+    // What the check after a row is taken decides.
+    enum class AfterCheck { SelectAgain, KeepSection };
 
-    // ---- The six catalogue buttons: one tab, its required area ----
-    void Ugol1ButtonClick();
-    void Ugol2ButtonClick();
-    void TavrButtonClick();
-    void Prof1ButtonClick();
-    void Prof2ButtonClick();
-    void RoundButtonClick();
-
-    // ---- The catalogue variants of the drop-down ----
-    void N8509931Click();
-    void NTrubaSvar0Click();
-    void NTrubaSvar1Click();
-    void NTrubaDefClick();
-    void N26020831Click();
-    void N26020832Click();
-    void N26020833Click();
-    void N362287801Click();
+    void sectionTypeStep(); // the chooser, then the selection loop on OK
+    void selectionLoop();
+    // The check of the row taken, with the question whether to select again.
+    AfterCheck askSelectAgain();
+    void refineRyByThickness(); // the Ry step (RyByThicknessStep)
+    bool gussetStep();          // false: it failed and the command ends
 
     // ---- The catalogue loaders ----
-    void LoadTavrB();  // beam tees
-    void LoadTavrK();  // column tees
-    void LoadTavrSh(); // wide-flange tees
-    void LoadRound();  // round pipes
-    void LoadProf1();  // square hollow sections
-    void LoadUgol1();  // equal angles paired in a T
+    void loadBeamTees();
+    void loadColumnTees();
+    void loadWideTees();
+    void loadPipes();
+    void loadSquareHollow();
+    void loadEqualAnglesT(); // equal angles paired in a T
 
     // Whether the last Ry step found the rolled thickness of the section taken
     // outside the steel's grade in the automatic mode (its Ry then is not
     // valid, and the automatic selection ends without results).
-    bool thicknessOutsideGrade() const { return thicknessOutsideGrade_; }
+    bool thicknessOutsideGrade() const { return ryStep_.thicknessOutsideGrade(); }
 
     // What a button of the chooser fixes: the section type and curve, the
     // catalogue button, the catalogue window and the required radii.
     void choose(SectionTypeChooser::Choice choice);
 
+public slots:
+    // The section type step from the start (abridged lists).
+    void onSectionType();
+    void onGussetChosen();
+
+    // ---- The six catalogue buttons: one tab, its required area ----
+    void onEqualAnglesChosen();
+    void onUnequalAnglesChosen();
+    void onTeesChosen();
+    void onSquareHollowChosen();
+    void onRectHollowChosen();
+    void onPipesChosen();
+
+    // ---- The catalogue variants of the drop-down ----
+    void onFullEqualAnglesVariant();
+    void onWeldedPipesShortVariant();
+    void onWeldedPipesFullVariant();
+    void onSeamlessPipesVariant();
+    void onBeamTeesVariant();
+    void onColumnTeesVariant();
+    void onWideTeesVariant();
+    void onSquareHollowVariant();
+
 private:
-    enum class Family { Ugol1, Ugol2, Tavr, Prof1, Prof2, Round };
+    enum class Family { EqualAngles, UnequalAngles, Tees, SquareHollow, RectHollow, Pipes };
     // Enables the family's catalogue button and disables the other five; the
     // gusset button as given.
     void enableFamilyButton(Family family, bool gussetEnabled);
@@ -89,17 +98,11 @@ private:
     void selectOnTab(int pageIndex, const QString& prefix, bool angleArea);
     // A pipe variant of the drop-down: its grid, caption and SortVariant.
     void pipeVariant(int variant);
-    // The step-by-step confirmation of the thickness range of the steel.
-    void confirmRangeByThickness();
-    // The same under SP 16.13330.2017, by the grade's rows of the table of the
-    // section family.
-    void confirmSp16RowByThickness();
 
     StepContext& context_;
     DesignState& state_;
     SectionTypeChooser& chooser_;
     CatalogueWindow& catalogue_;
     GussetDialog& gusset_;
-    RyByThicknessDialog& ryByThickness_;
-    bool thicknessOutsideGrade_ = false;
+    RyByThicknessStep ryStep_;
 };

@@ -1,5 +1,6 @@
 #include "AboutWindow.h"
 
+#include "tools/AboutWindowNames.h"
 #include "tools/HelpEngine.h"
 #include "tools/ToolPictures.h"
 
@@ -10,6 +11,8 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QVBoxLayout>
+
+namespace names = AboutWindowNames;
 
 namespace {
 
@@ -54,34 +57,34 @@ QStringList AboutWindow::creditLines() {
 }
 
 AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("TAboutForm"));
+    setObjectName(names::kWindow);
     setWindowTitle(QStringLiteral("О программе..."));
 
     Image2 = new QLabel(this);
-    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2->setObjectName(names::kIcon);
     Image2->setPixmap(programIcon(32, 31));
     Image2->setFixedSize(32, 31);
 
     Label3 =
         coloredLabel(QStringLiteral("Команда Kelvor"), timesFont(19), QStringLiteral("teal"), this);
-    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3->setObjectName(names::kMaker);
     QFont bold = timesFont(19);
     bold.setBold(true);
     Label2 = coloredLabel(QStringLiteral("Kelvor - v.7.1.0.0"), bold, QStringLiteral("red"), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setObjectName(names::kVersion);
     QFont underlined = timesFont(12);
     underlined.setUnderline(true);
     Label1 = coloredLabel(QStringLiteral("Команда разработчиков Kelvor"), underlined,
                           QStringLiteral("blue"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setObjectName(names::kContact);
 
     Splitter1 = new QFrame(this);
-    Splitter1->setObjectName(QStringLiteral("Splitter1"));
+    Splitter1->setObjectName(names::kTitleLine);
     Splitter1->setFrameShape(QFrame::HLine);
     Splitter1->setFrameShadow(QFrame::Sunken);
 
     Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setObjectName(names::kPicture);
     Image1->setPixmap(aboutPicture(90, 139));
     Image1->setAlignment(Qt::AlignCenter);
     Image1->setFrameShape(QFrame::Panel);
@@ -90,7 +93,7 @@ AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent) {
     Image1->setToolTip(QStringLiteral("Рисунок: команда Kelvor"));
 
     Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setObjectName(names::kCredits);
     QFont arial(QStringLiteral("Arial"));
     arial.setStyleHint(QFont::SansSerif);
     arial.setPixelSize(11);
@@ -105,10 +108,10 @@ AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent) {
     Memo1->setPlainText(creditLines().join(QLatin1Char('\n')));
 
     BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setObjectName(names::kOkButton);
     BitBtn1->setDefault(true);
     BitBtn2 = new QPushButton(QStringLiteral("Системная информация"), this);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    BitBtn2->setObjectName(names::kSystemInfoButton);
     BitBtn2->setCursor(Qt::WhatsThisCursor);
     BitBtn2->setAutoDefault(false);
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
@@ -147,5 +150,5 @@ AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent) {
 
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this,
-            [this] { HelpEngine::showTopic(this, kHelpContext); });
+            [this] { HelpEngine::showTopic(this, names::kHelpContext); });
 }

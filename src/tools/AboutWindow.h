@@ -15,8 +15,6 @@ class QFrame;
 class AboutWindow : public QDialog {
     Q_OBJECT
 public:
-    static constexpr int kHelpContext = 19;
-
     explicit AboutWindow(QWidget* parent = nullptr);
 
     // The credit lines of Memo1, in order.

@@ -1,6 +1,7 @@
 #include "DeskCalculator.h"
 
 #include "common/Modal.h"
+#include "tools/DeskCalculatorNames.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -8,6 +9,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+namespace names = DeskCalculatorNames;
 
 namespace {
 
@@ -53,7 +56,7 @@ const KeyDef kKeys[] = {
 } // namespace
 
 DeskCalculator::DeskCalculator(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("DeskCalculator"));
+    setObjectName(names::kWindow);
     setWindowTitle(QStringLiteral("Калькулятор"));
 
     pending_ = new QLabel(this);

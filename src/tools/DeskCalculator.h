@@ -32,5 +32,5 @@ private:
     QLineEdit* display_ = nullptr;
 };
 
-// Opens a fresh calculator modally (the main window's ButtonCalcClick and N19).
+// Opens a fresh calculator modally (the main window's onCalculator and N19).
 void showDeskCalculator(QWidget* parent);

@@ -1,4 +1,5 @@
 #include "tools/HelpEngine.h"
+#include "tools/HelpWindowNames.h"
 #include <QShortcut>
 
 #include "common/HelpKey.h"
@@ -19,6 +20,8 @@
 #include <QTreeWidget>
 #include <QUrl>
 #include <QVBoxLayout>
+
+namespace names = HelpWindowNames;
 
 namespace {
 
@@ -119,7 +122,7 @@ void present(HelpWindow* window) {
 
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setWindowTitle(kCaption);
-    setObjectName(QStringLiteral("HelpWindow"));
+    setObjectName(names::kWindow);
 
     auto navigationButton = [this](const QString& text, QStyle::StandardPixmap icon) {
         auto* button = new QToolButton(this);
@@ -141,9 +144,9 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     buttons->addStretch(1);
 
     tabs_ = new QTabWidget(this);
-    tabs_->setObjectName(QStringLiteral("tabs"));
+    tabs_->setObjectName(names::kTabs);
     contentsTree_ = new QTreeWidget(tabs_);
-    contentsTree_->setObjectName(QStringLiteral("contentsTree"));
+    contentsTree_->setObjectName(names::kContentsTree);
     contentsTree_->setHeaderHidden(true);
     contentsTree_->setColumnCount(1);
     tabs_->addTab(contentsTree_, QStringLiteral("Содержание"));
@@ -152,11 +155,11 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     auto* indexLayout = new QVBoxLayout(indexPage);
     auto* indexLabel = new QLabel(QStringLiteral("Введите слово для поиска:"), indexPage);
     indexSearch_ = new QLineEdit(indexPage);
-    indexSearch_->setObjectName(QStringLiteral("indexSearch"));
+    indexSearch_->setObjectName(names::kIndexSearch);
     indexSearch_->setClearButtonEnabled(true);
     indexLabel->setBuddy(indexSearch_);
     indexList_ = new QTreeWidget(indexPage);
-    indexList_->setObjectName(QStringLiteral("indexList"));
+    indexList_->setObjectName(names::kIndexList);
     indexList_->setHeaderHidden(true);
     indexList_->setColumnCount(1);
     indexLayout->addWidget(indexLabel);
@@ -165,7 +168,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     tabs_->addTab(indexPage, QStringLiteral("Указатель"));
 
     browser_ = new HelpBrowser(this);
-    browser_->setObjectName(QStringLiteral("browser"));
+    browser_->setObjectName(names::kBrowser);
     browser_->setOpenExternalLinks(false);
     browser_->document()->setDefaultStyleSheet(QString::fromUtf8(kStyleSheet));
     QFont font = browser_->font();

@@ -6,6 +6,7 @@
 #include "common/NumberFormat.h"
 #include "common/TextToReal.h"
 #include "tools/HelpEngine.h"
+#include "tools/PhiCalculatorWindowNames.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -20,6 +21,8 @@
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+
+namespace names = PhiCalculatorWindowNames;
 
 namespace {
 
@@ -47,7 +50,7 @@ QLineEdit* maskedEdit(const QString& mask, const QString& text, QWidget* parent)
 PhiCalculatorWindow::PhiCalculatorWindow(QWidget* parent,
                                          const std::function<bool()>& creationCheck)
     : QDialog(parent) {
-    setObjectName(QStringLiteral("TFormFi"));
+    setObjectName(names::kWindow);
     setWindowTitle(QStringLiteral("Коэффициент Fi (Fie)"));
     buildControls();
     FormCreate(creationCheck);
@@ -55,12 +58,12 @@ PhiCalculatorWindow::PhiCalculatorWindow(QWidget* parent,
 
 void PhiCalculatorWindow::buildControls() {
     ComboBox1 = new QComboBox(this);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1->setObjectName(names::kMode);
     ComboBox1->addItems({QStringLiteral("Коэффициент продольного изгиба Fi"),
                          QStringLiteral("Fie для сплошных стержней"),
                          QStringLiteral("Fie для сквозных стержней")});
     ComboBox2 = new QComboBox(this);
-    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
+    ComboBox2->setObjectName(names::kDesignCode);
     ComboBox2->addItems({QStringLiteral("СНиП II-23-81*"), QStringLiteral("СП 53-102-2004"),
                          QStringLiteral("СП 16.13330.2017")});
 
@@ -69,9 +72,9 @@ void PhiCalculatorWindow::buildControls() {
     panel->setFrameShadow(QFrame::Sunken);
 
     Label8 = new QLabel(QStringLiteral("Тип \nсечения"), panel);
-    Label8->setObjectName(QStringLiteral("Label8"));
+    Label8->setObjectName(names::kCurveCaption);
     ComboBox3 = new QComboBox(panel);
-    ComboBox3->setObjectName(QStringLiteral("ComboBox3"));
+    ComboBox3->setObjectName(names::kCurve);
     ComboBox3->addItems({QStringLiteral("1 (Круг, ГСП)"),
                          QStringLiteral("2 (Квадрат, Двутавр, крест, сварная коробка)"),
                          QStringLiteral("3 (Тавр, Тавр из 2 уг, швеллер)")});
@@ -81,36 +84,36 @@ void PhiCalculatorWindow::buildControls() {
     // The masks keep the old edit fields' shape: optional digits, a literal
     // point, blanks where nothing is typed.
     Label2 = new QLabel(QStringLiteral("λ = "), panel);
-    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setObjectName(names::kSlendernessCaption);
     MaskL = maskedEdit(QStringLiteral("000.00; "), QStringLiteral("60 ."), panel);
-    MaskL->setObjectName(QStringLiteral("MaskL"));
+    MaskL->setObjectName(names::kSlenderness);
     Label1 = new QLabel(QStringLiteral("Ry = "), panel);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setObjectName(names::kRyCaption);
     MaskRy = maskedEdit(QStringLiteral("000; "), QStringLiteral("240"), panel);
-    MaskRy->setObjectName(QStringLiteral("MaskRy"));
+    MaskRy->setObjectName(names::kRy);
     Label3 = new QLabel(QStringLiteral("МПа"), panel);
-    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3->setObjectName(names::kRyUnit);
     // The conditional slenderness λ̄ of tables 74 and 75.
     Label6 = new QLabel(QStringLiteral("λ̄"), panel);
-    Label6->setObjectName(QStringLiteral("Label6"));
+    Label6->setObjectName(names::kConditionalSlendernessCaption);
     Label7 = new QLabel(QStringLiteral(" = "), panel);
-    Label7->setObjectName(QStringLiteral("Label7"));
+    Label7->setObjectName(names::kConditionalSlendernessSign);
     LanX = maskedEdit(QStringLiteral("00.000; "), QStringLiteral(" 2.5"), panel);
-    LanX->setObjectName(QStringLiteral("LanX"));
+    LanX->setObjectName(names::kConditionalSlenderness);
     Label5 = new QLabel(QStringLiteral("mef = "), panel);
-    Label5->setObjectName(QStringLiteral("Label5"));
+    Label5->setObjectName(names::kEccentricityCaption);
     Mmef = maskedEdit(QStringLiteral("000.000; "), QStringLiteral(" 10."), panel);
-    Mmef->setObjectName(QStringLiteral("Mmef"));
+    Mmef->setObjectName(names::kEccentricity);
 
     Label4 = new QLabel(QStringLiteral("φ = "), panel);
-    Label4->setObjectName(QStringLiteral("Label4"));
+    Label4->setObjectName(names::kResultCaption);
     QFont labelFont = Label4->font();
     labelFont.setBold(true);
     labelFont.setPixelSize(19);
     Label4->setFont(labelFont);
     Label4->setStyleSheet(QStringLiteral("color: red;"));
     RxFi = new QLabel(panel);
-    RxFi->setObjectName(QStringLiteral("RxFi"));
+    RxFi->setObjectName(names::kResult);
     QFont resultFont(QStringLiteral("Arial"));
     resultFont.setStyleHint(QFont::SansSerif);
     resultFont.setPixelSize(19);
@@ -124,10 +127,10 @@ void PhiCalculatorWindow::buildControls() {
     RxFi->setGraphicsEffect(shadow);
 
     BitBtn1 = new QPushButton(QStringLiteral(" Расчет"), panel);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setObjectName(names::kComputeButton);
     BitBtn1->setDefault(true); // Enter recomputes
     BitBtn2 = new QPushButton(QStringLiteral("OK"), this);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    BitBtn2->setObjectName(names::kOkButton);
     BitBtn2->setAutoDefault(false);
 
     auto* grid = new QGridLayout(panel);
@@ -168,18 +171,18 @@ void PhiCalculatorWindow::buildControls() {
     layout->addLayout(okRow);
     setFixedSize(sizeHint().expandedTo(QSize(302, 255)));
 
-    connect(ComboBox1, &QComboBox::currentIndexChanged, this, &PhiCalculatorWindow::BitBtn1Click);
-    connect(ComboBox2, &QComboBox::currentIndexChanged, this, &PhiCalculatorWindow::BitBtn1Click);
-    connect(ComboBox3, &QComboBox::currentIndexChanged, this, &PhiCalculatorWindow::BitBtn1Click);
-    connect(BitBtn1, &QPushButton::clicked, this, &PhiCalculatorWindow::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &PhiCalculatorWindow::BitBtn2Click);
+    connect(ComboBox1, &QComboBox::currentIndexChanged, this, &PhiCalculatorWindow::recompute);
+    connect(ComboBox2, &QComboBox::currentIndexChanged, this, &PhiCalculatorWindow::recompute);
+    connect(ComboBox3, &QComboBox::currentIndexChanged, this, &PhiCalculatorWindow::recompute);
+    connect(BitBtn1, &QPushButton::clicked, this, &PhiCalculatorWindow::recompute);
+    connect(BitBtn2, &QPushButton::clicked, this, &PhiCalculatorWindow::onOk);
     for (QWidget* w :
          std::initializer_list<QWidget*>{MaskL, MaskRy, LanX, Mmef, ComboBox2, ComboBox3})
         w->installEventFilter(this);
 
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this,
-            [this] { HelpEngine::showTopic(this, kHelpContext); });
+            [this] { HelpEngine::showTopic(this, names::kHelpContext); });
 }
 
 void PhiCalculatorWindow::FormCreate(const std::function<bool()>& creationCheck) {
@@ -191,7 +194,7 @@ void PhiCalculatorWindow::FormCreate(const std::function<bool()>& creationCheck)
         creationRefused_ = true;
         return;
     }
-    BitBtn1Click();
+    recompute();
 }
 
 bool PhiCalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -201,7 +204,7 @@ bool PhiCalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusOut) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            BitBtn1Click();
+            recompute();
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -222,7 +225,7 @@ void PhiCalculatorWindow::enableForMode(int mode) {
         w->setEnabled(!fi);
 }
 
-void PhiCalculatorWindow::BitBtn1Click() {
+void PhiCalculatorWindow::recompute() {
     const int mode = ComboBox1->currentIndex();
     // The enabling rules come first, so that a field the mode does not use can
     // never block the mode's own calculation.
@@ -281,6 +284,6 @@ void PhiCalculatorWindow::showResult(double value) {
     RxFi->setText(num::fixed(value, 6, 4));
 }
 
-void PhiCalculatorWindow::BitBtn2Click() {
+void PhiCalculatorWindow::onOk() {
     accept();
 }

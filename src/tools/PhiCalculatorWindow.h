@@ -16,9 +16,6 @@ class QPushButton;
 class PhiCalculatorWindow : public QDialog {
     Q_OBJECT
 public:
-    // The help context number of the window (F1).
-    static constexpr int kHelpContext = 14;
-
     // `creationCheck` runs before the first computation: the program's start-up
     // check of the regional decimal separator. It returns false when the program
     // must end; the window then skips its first computation (creationRefused()).
@@ -30,8 +27,8 @@ public:
 
 public slots:
     // The recomputation; every change of a list and every edit left calls it.
-    void BitBtn1Click();
-    void BitBtn2Click();
+    void recompute();
+    void onOk();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,5 +1,7 @@
 #include "SystemInfoWindow.h"
 
+#include "tools/SystemInfoWindowNames.h"
+
 #include <QComboBox>
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
@@ -9,6 +11,8 @@
 #include <QTableWidget>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+namespace names = SystemInfoWindowNames;
 
 namespace {
 
@@ -60,27 +64,27 @@ QString SystemInfoWindow::cell(const QTableWidget* grid, int column, int row) {
 }
 
 SystemInfoWindow::SystemInfoWindow(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("TInForm"));
+    setObjectName(names::kWindow);
     setWindowTitle(QStringLiteral("Системная информация"));
 
     PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->setObjectName(names::kTabs);
     TabSheet1 = new QWidget;
-    TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
+    TabSheet1->setObjectName(names::kSystemTab);
     TabSheet2 = new QWidget;
-    TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
+    TabSheet2->setObjectName(names::kDriveTab);
     PageControl1->addTab(TabSheet1, QStringLiteral("Система"));
     PageControl1->addTab(TabSheet2, QStringLiteral("Диск"));
 
     StringSysGrid = infoGrid(9, 169, 177, TabSheet1);
-    StringSysGrid->setObjectName(QStringLiteral("StringSysGrid"));
+    StringSysGrid->setObjectName(names::kSystemGrid);
     auto* systemPage = new QVBoxLayout(TabSheet1);
     systemPage->addWidget(StringSysGrid);
 
     DriveComboBox1 = new QComboBox(TabSheet2);
-    DriveComboBox1->setObjectName(QStringLiteral("DriveComboBox1"));
+    DriveComboBox1->setObjectName(names::kDrives);
     StringGrid1 = infoGrid(5, 183, 172, TabSheet2);
-    StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
+    StringGrid1->setObjectName(names::kDriveGrid);
     StringGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     StringGrid1->horizontalHeader()->setStretchLastSection(true);
     auto* drivePage = new QVBoxLayout(TabSheet2);
@@ -88,7 +92,7 @@ SystemInfoWindow::SystemInfoWindow(QWidget* parent) : QDialog(parent) {
     drivePage->addWidget(StringGrid1);
 
     RxLabel2 = new QLabel(QStringLiteral("Kelvor 7.1 — команда Kelvor"), this);
-    RxLabel2->setObjectName(QStringLiteral("RxLabel2"));
+    RxLabel2->setObjectName(names::kCredit);
     QFont arial(QStringLiteral("Arial"));
     arial.setStyleHint(QFont::SansSerif);
     arial.setPixelSize(11);
@@ -101,14 +105,14 @@ SystemInfoWindow::SystemInfoWindow(QWidget* parent) : QDialog(parent) {
     RxLabel2->setGraphicsEffect(shadow);
     // No mail address is published, so the contact line is a plain text.
     RxLabel1 = new QLabel(QStringLiteral("Команда разработчиков Kelvor"), this);
-    RxLabel1->setObjectName(QStringLiteral("RxLabel1"));
+    RxLabel1->setObjectName(names::kContact);
     RxLabel1->setFont(arial);
     RxLabel1->setStyleSheet(QStringLiteral("color: blue;"));
 
     BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setObjectName(names::kOkButton);
     BitBtn1->setDefault(true);
-    connect(BitBtn1, &QPushButton::clicked, this, &SystemInfoWindow::BitBtn1Click);
+    connect(BitBtn1, &QPushButton::clicked, this, &SystemInfoWindow::onOk);
 
     auto* credits = new QVBoxLayout;
     credits->setSpacing(2);
@@ -125,7 +129,7 @@ SystemInfoWindow::SystemInfoWindow(QWidget* parent) : QDialog(parent) {
     FormCreate();
 
     connect(DriveComboBox1, &QComboBox::currentIndexChanged, this,
-            &SystemInfoWindow::DriveComboBox1Change);
+            &SystemInfoWindow::onDriveChosen);
     // Ten rows of 20 pixels and the heading must show without a scroll bar.
     StringSysGrid->setMinimumHeight(StringSysGrid->horizontalHeader()->sizeHint().height() +
                                     9 * 20 + 2 * StringSysGrid->frameWidth() + 2);
@@ -161,13 +165,13 @@ void SystemInfoWindow::fillDriveGrid() {
     fillRows(StringGrid1, driveRows(drive_, regionalGroupSeparator()));
 }
 
-void SystemInfoWindow::DriveComboBox1Change(int index) {
+void SystemInfoWindow::onDriveChosen(int index) {
     if (index < 0)
         return;
     CheckDriveType(DriveComboBox1->itemData(index).toString());
     fillDriveGrid();
 }
 
-void SystemInfoWindow::BitBtn1Click() {
+void SystemInfoWindow::onOk() {
     accept();
 }

@@ -24,8 +24,8 @@ public:
     static QString cell(const QTableWidget* grid, int column, int row);
 
 public slots:
-    void DriveComboBox1Change(int index);
-    void BitBtn1Click();
+    void onDriveChosen(int index);
+    void onOk();
 
 private:
     QTabWidget* PageControl1 = nullptr;

@@ -11,19 +11,15 @@ ToolCommands::ToolCommands(StepContext& context, PhiCalculatorWindow& phiCalcula
                            AboutWindow& about, SystemInfoWindow& systemInfo)
     : context_(context), phiCalculator_(phiCalculator), about_(about), systemInfo_(systemInfo) {}
 
-void ToolCommands::ButtonCalcClick() {
+void ToolCommands::onCalculator() {
     showDeskCalculator(context_.parentWindow());
 }
 
-void ToolCommands::ToolFiClick() {
+void ToolCommands::onPhiCalculator() {
     Modal::exec(phiCalculator_);
 }
 
-void ToolCommands::Fi1Click() {
-    ToolFiClick();
-}
-
-void ToolCommands::ToolButton3Click() {
+void ToolCommands::onAbout() {
     if (Modal::exec(about_) == QDialog::Rejected)
         Modal::exec(systemInfo_);
 }

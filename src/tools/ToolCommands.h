@@ -1,25 +1,28 @@
 #pragma once
-// The main window's commands of the auxiliary tools: the desk calculator
-// (ButtonCalc, N19), the φ / φe calculator (ToolFi, Fi1) and About (ToolButton3,
-// N7) with the system information window after it. Owned by the main window,
-// whose slots of these names delegate here.
+// The main window's commands of the auxiliary tools: the desk calculator, the
+// φ / φe calculator and About with the system information window after it
+// (each a tool button and a menu item). Owned by the main window, whose
+// commands run these slots.
+
+#include <QObject>
 
 class AboutWindow;
 class PhiCalculatorWindow;
 class StepContext;
 class SystemInfoWindow;
 
-class ToolCommands {
+class ToolCommands : public QObject {
+    Q_OBJECT
 public:
     ToolCommands(StepContext& context, PhiCalculatorWindow& phiCalculator, AboutWindow& about,
                  SystemInfoWindow& systemInfo);
 
-    void ButtonCalcClick();
-    void ToolFiClick();
-    void Fi1Click();
+public slots:
+    void onCalculator();
+    void onPhiCalculator();
     // The About window, and the system information window when the About
     // window was left with Cancel.
-    void ToolButton3Click();
+    void onAbout();
 
 private:
     StepContext& context_;

@@ -2,6 +2,9 @@
 // В.3, γn by ГОСТ 27751-2014, the memos of the code, and the way back to the dialog of the
 // other codes; the stored steel when the passport changes the code.
 
+#include "app/AdditionalDataDialogNames.h"
+#include "app/MainWindowNames.h"
+#include "app/PassportDialogNames.h"
 #include "app/ReferenceTexts.h"
 #include "app/SteelTable.h"
 #include "calc/MemosSp16.h"
@@ -23,23 +26,25 @@ protected:
     // The main window in a mode, the project's code as the passport stores it.
     void start(bool stepByStep, int code = 2) {
         create();
-        chooseMode(command(stepByStep ? "HandButton" : "AutoButton"));
+        chooseMode(command(stepByStep ? MainWindowNames::kStepByStepButton
+                                      : MainWindowNames::kAutomaticButton));
         setCode(code);
     }
     void setCode(int code) {
-        static const char* const names[] = {"СНиП II-23-81*", "СП 53-102-2004",
-                                            "СП 16.13330.2017"};
+        static const char* const names[] = {"СНиП II-23-81*", "СП 53-102-2004", "СП 16.13330.2017"};
         ds().NormIndex = std::uint8_t(code);
         ds().Normy = QString::fromUtf8(names[code]);
     }
     // Opens the dialog on "Таблица 3"; `set` acts on it and presses a button.
     void open(std::function<int(AdditionalDataDialog&)> set) {
-        modal.onDialog(QStringLiteral("TForm1"),
+        modal.onDialog(AdditionalDataDialogNames::kWindow,
                        [set](QDialog& d) { return set(static_cast<AdditionalDataDialog&>(d)); });
-        mainForm().RyButtonClick();
+        mainForm().onSteel();
     }
 
-    static QTableWidget& grid(QWidget& f) { return child<QTableWidget>(f, "StringGrid1"); }
+    static QTableWidget& grid(QWidget& f) {
+        return child<QTableWidget>(f, AdditionalDataDialogNames::kSteelGrid);
+    }
     static QStringList gridRow(QWidget& f, int row) {
         QStringList cells;
         for (int c = 0; c < grid(f).columnCount(); ++c)
@@ -58,13 +63,15 @@ protected:
     // The steel radio buttons shown, in order, by their captions.
     static QStringList shownSteels(QWidget& f) {
         QStringList shown;
-        for (QRadioButton* b : child<QWidget>(f, "TabSheet3").findChildren<QRadioButton*>())
-            if (!b->isHidden() && b->objectName() != QStringLiteral("SteelNew"))
+        for (QRadioButton* b : child<QWidget>(f, AdditionalDataDialogNames::kTabSheets[2])
+                                   .findChildren<QRadioButton*>())
+            if (!b->isHidden() && b->objectName() != AdditionalDataDialogNames::kTypedRy)
                 shown << b->text();
         return shown;
     }
     static QRadioButton& steelButton(QWidget& f, const QString& grade) {
-        for (QRadioButton* b : child<QWidget>(f, "TabSheet3").findChildren<QRadioButton*>())
+        for (QRadioButton* b : child<QWidget>(f, AdditionalDataDialogNames::kTabSheets[2])
+                                   .findChildren<QRadioButton*>())
             if (!b->isHidden() && b->text() == grade)
                 return *b;
         throw MissingChild("no steel button " + grade.toStdString());
@@ -87,7 +94,7 @@ protected:
     }
 };
 
-const QStringList kGrades = {"C235",  "C245", "C255",   "C345",   "C345K", "C355",  "C355-1",
+const QStringList kGrades = {"C235",   "C245",  "C255", "C345",   "C345K", "C355", "C355-1",
                              "C355-K", "C355П", "C390", "C390-1", "C390П", "C440"};
 
 TEST_F(AdditionalDataSp16Test, GridListsEachGradeWithItsRowsOfB5ThenB3) {
@@ -124,7 +131,10 @@ TEST_F(AdditionalDataSp16Test, GridListsEachGradeWithItsRowsOfB5ThenB3) {
         }
         EXPECT_EQ(order, kGrades);
         EXPECT_EQ(gridRow(f, grid(f).rowCount() - 1).first(), QStringLiteral("Прочее"));
-        for (const char* snip : {"RadioButton10", "RadioButton13", "Stal20", "G2AF"})
+        for (const char* snip : {AdditionalDataDialogNames::kSteelButtons[0],
+                                 AdditionalDataDialogNames::kSteelButtons[3],
+                                 AdditionalDataDialogNames::kSteelButtons[8],
+                                 AdditionalDataDialogNames::kSteelButtons[9]})
             EXPECT_TRUE(child<QRadioButton>(f, snip).isHidden()) << snip;
         if (qEnvironmentVariableIsSet("KELVOR_SCREENSHOTS")) {
             const QString dir = qEnvironmentVariable("KELVOR_SCREENSHOTS");
@@ -135,7 +145,7 @@ TEST_F(AdditionalDataSp16Test, GridListsEachGradeWithItsRowsOfB5ThenB3) {
                 f.grab().save(dir + QStringLiteral("/TForm1-sp16-%1.png").arg(tab + 1));
             }
         }
-        return press(f, "BitBtn2");
+        return press(f, AdditionalDataDialogNames::kCancelButton);
     });
 }
 
@@ -146,7 +156,7 @@ TEST_F(AdditionalDataSp16Test, StepByStepOffersTheGradesUpToC390) {
         EXPECT_TRUE(rowsOf(f, "C440").isEmpty());
         EXPECT_EQ(rowsOf(f, "C390П").size(), 1);
         EXPECT_TRUE(steelButton(f, "C235").isChecked());
-        return press(f, "BitBtn1");
+        return press(f, AdditionalDataDialogNames::kOkButton);
     });
     EXPECT_EQ(ds().SteelName.str(), QStringLiteral("C235"));
     EXPECT_EQ(ds().Ry, 230);
@@ -155,9 +165,9 @@ TEST_F(AdditionalDataSp16Test, StepByStepOffersTheGradesUpToC390) {
 // The Ry stored is that of the grade's first row: in В.5 where it has rows there, else in В.3.
 TEST_F(AdditionalDataSp16Test, ChoosingAGradeStoresItsFirstRowsRy) {
     const std::pair<const char*, double> cases[] = {
-        {"C235", 230},   {"C245", 240},  {"C255", 250},  {"C345", 340},   {"C345K", 340},
-        {"C355", 350},   {"C355-K", 350}, {"C355П", 350}, {"C390-1", 380}, {"C390П", 380},
-        {"C440", 430},
+        {"C235", 230},   {"C245", 240},  {"C255", 250},   {"C345", 340},
+        {"C345K", 340},  {"C355", 350},  {"C355-K", 350}, {"C355П", 350},
+        {"C390-1", 380}, {"C390П", 380}, {"C440", 430},
     };
     start(false);
     for (const auto& [grade, ry] : cases) {
@@ -166,7 +176,7 @@ TEST_F(AdditionalDataSp16Test, ChoosingAGradeStoresItsFirstRowsRy) {
             steelButton(f, QString::fromUtf8(grade)).setChecked(true);
             // The button selects the grade's first row.
             EXPECT_EQ(gridRow(f, f.gridRow() - 1), rowsOf(f, QString::fromUtf8(grade)).first());
-            return press(f, "BitBtn1");
+            return press(f, AdditionalDataDialogNames::kOkButton);
         });
         EXPECT_EQ(ds().SteelName.str(), QString::fromUtf8(grade));
         EXPECT_EQ(ds().Ry, ry);
@@ -177,14 +187,14 @@ TEST_F(AdditionalDataSp16Test, ChoosingAGradeStoresItsFirstRowsRy) {
         for (int r = 0; r < grid(f).rowCount(); ++r)
             if (grid(f).item(r, 0)->text() == QStringLiteral("C345K (В.3)"))
                 grid(f).setCurrentCell(r, 0);
-        f.StringGrid1Click();
+        f.onSteelGridClicked();
         EXPECT_TRUE(steelButton(f, "C345K").isChecked());
         grid(f).setCurrentCell(grid(f).rowCount() - 1, 0); // "Прочее"
-        f.StringGrid1Click();
-        EXPECT_TRUE(child<QRadioButton>(f, "SteelNew").isChecked());
-        EXPECT_TRUE(child<QSpinBox>(f, "RxRyNew").isEnabled());
+        f.onSteelGridClicked();
+        EXPECT_TRUE(child<QRadioButton>(f, AdditionalDataDialogNames::kTypedRy).isChecked());
+        EXPECT_TRUE(child<QSpinBox>(f, AdditionalDataDialogNames::kTypedRyValue).isEnabled());
         steelButton(f, "C345K").setChecked(true);
-        return press(f, "BitBtn1");
+        return press(f, AdditionalDataDialogNames::kOkButton);
     });
     EXPECT_EQ(ds().SteelName.str(), QStringLiteral("C345K"));
     EXPECT_EQ(ds().Ry, 340);
@@ -196,23 +206,24 @@ TEST_F(AdditionalDataSp16Test, GammaNByTheClassOfTheStructure) {
         double typed;
         double gammaN;
     } cases[] = {
-        {"RadioButtonKS3", 0, 1.1},
-        {"RadioButtonKS1", 0, 0.8},
-        {"RadioButtonKS2", 0, 1.0},
-        {"RadioButton4", 1.25, 1.25},
+        {AdditionalDataDialogNames::kGammaNKs3, 0, 1.1},
+        {AdditionalDataDialogNames::kGammaNKs1, 0, 0.8},
+        {AdditionalDataDialogNames::kGammaNKs2, 0, 1.0},
+        {AdditionalDataDialogNames::kGammaNOther, 1.25, 1.25},
     };
     start(false);
     open([](AdditionalDataDialog& f) {
         // The classes of ГОСТ 27751-2014 in place of classes I … III, КС-2 checked.
         QStringList shown;
-        for (QRadioButton* b : child<QWidget>(f, "TabSheet1").findChildren<QRadioButton*>())
+        for (QRadioButton* b : child<QWidget>(f, AdditionalDataDialogNames::kTabSheets[0])
+                                   .findChildren<QRadioButton*>())
             if (!b->isHidden())
                 shown << b->text();
         EXPECT_EQ(shown, (QStringList{"КС-3 (повышенный) = 1.1", "КС-2 (нормальный) = 1.0",
                                       "КС-1 (пониженный) = 0.8", "Другое..."}));
-        EXPECT_TRUE(child<QRadioButton>(f, "RadioButtonKS2").isChecked());
-        EXPECT_FALSE(child<QDoubleSpinBox>(f, "RxSpinEdit3").isEnabled());
-        return press(f, "BitBtn1");
+        EXPECT_TRUE(child<QRadioButton>(f, AdditionalDataDialogNames::kGammaNKs2).isChecked());
+        EXPECT_FALSE(child<QDoubleSpinBox>(f, AdditionalDataDialogNames::kGammaNTyped).isEnabled());
+        return press(f, AdditionalDataDialogNames::kOkButton);
     });
     EXPECT_EQ(ds().GammaN, 1.0);
     for (const auto& c : cases) {
@@ -220,8 +231,8 @@ TEST_F(AdditionalDataSp16Test, GammaNByTheClassOfTheStructure) {
         open([&c](AdditionalDataDialog& f) {
             check(f, c.button);
             if (c.typed > 0)
-                child<QDoubleSpinBox>(f, "RxSpinEdit3").setValue(c.typed);
-            return press(f, "BitBtn1");
+                child<QDoubleSpinBox>(f, AdditionalDataDialogNames::kGammaNTyped).setValue(c.typed);
+            return press(f, AdditionalDataDialogNames::kOkButton);
         });
         EXPECT_DOUBLE_EQ(ds().GammaN, c.gammaN);
     }
@@ -230,21 +241,27 @@ TEST_F(AdditionalDataSp16Test, GammaNByTheClassOfTheStructure) {
 TEST_F(AdditionalDataSp16Test, MemosAndTitlesOfTheCode) {
     start(false);
     open([](AdditionalDataDialog& f) {
-        EXPECT_EQ(memoText(f, "TabSheet1"), gammaNMemoSp16());
-        EXPECT_EQ(memoText(f, "TabSheet2"), gammaCMemoSp16());
-        EXPECT_EQ(memoText(f, "TabSheet4"), compressionLimitsMemoSp16());
-        EXPECT_EQ(memoText(f, "TabSheet5"), tensionLimitsMemoSp16());
-        auto* pages = child<QWidget>(f, "TabSheet1").findChild<QTabWidget*>();
+        EXPECT_EQ(memoText(f, AdditionalDataDialogNames::kTabSheets[0]), gammaNMemoSp16());
+        EXPECT_EQ(memoText(f, AdditionalDataDialogNames::kTabSheets[1]), gammaCMemoSp16());
+        EXPECT_EQ(memoText(f, AdditionalDataDialogNames::kTabSheets[3]),
+                  compressionLimitsMemoSp16());
+        EXPECT_EQ(memoText(f, AdditionalDataDialogNames::kTabSheets[4]), tensionLimitsMemoSp16());
+        auto* pages =
+            child<QWidget>(f, AdditionalDataDialogNames::kTabSheets[0]).findChild<QTabWidget*>();
         EXPECT_EQ(pages->tabText(pages->currentIndex()), QStringLiteral("ГОСТ 27751-2014"));
         for (int i = 0; i < pages->count(); ++i)
             EXPECT_EQ(pages->isTabVisible(i), i == pages->currentIndex());
-        EXPECT_TRUE(labels(f, "TabSheet1").join('\n').contains("ГОСТ 27751-2014"));
-        for (const char* tab : {"TabSheet2", "TabSheet3", "TabSheet4", "TabSheet5"}) {
+        EXPECT_TRUE(labels(f, AdditionalDataDialogNames::kTabSheets[0])
+                        .join('\n')
+                        .contains("ГОСТ 27751-2014"));
+        for (const char* tab :
+             {AdditionalDataDialogNames::kTabSheets[1], AdditionalDataDialogNames::kTabSheets[2],
+              AdditionalDataDialogNames::kTabSheets[3], AdditionalDataDialogNames::kTabSheets[4]}) {
             const QString all = labels(f, tab).join('\n');
             EXPECT_TRUE(all.contains("по СП 16.13330.2017")) << tab;
             EXPECT_FALSE(all.contains("СНиП")) << tab;
         }
-        return press(f, "BitBtn2");
+        return press(f, AdditionalDataDialogNames::kCancelButton);
     });
 }
 
@@ -255,8 +272,8 @@ TEST_F(AdditionalDataSp16Test, SwitchingBackRestoresTheDialogOfTheOtherCodes) {
         start(false);
         open([](AdditionalDataDialog& f) {
             steelButton(f, "C245").setChecked(true);
-            check(f, "RadioButtonKS3");
-            return press(f, "BitBtn1");
+            check(f, AdditionalDataDialogNames::kGammaNKs3);
+            return press(f, AdditionalDataDialogNames::kOkButton);
         });
         setCode(back);
         open([](AdditionalDataDialog& f) {
@@ -270,21 +287,28 @@ TEST_F(AdditionalDataSp16Test, SwitchingBackRestoresTheDialogOfTheOtherCodes) {
             for (const SteelChoice& choice : steelChoices())
                 steels << QString::fromUtf8(choice.name);
             EXPECT_EQ(shownSteels(f), steels);
-            EXPECT_TRUE(child<QRadioButton>(f, "RadioButton11").isChecked()); // C245 kept
+            EXPECT_TRUE(child<QRadioButton>(f, AdditionalDataDialogNames::kSteelButtons[1])
+                            .isChecked()); // C245 kept
             EXPECT_EQ(f.gridRow(), 3);
-            EXPECT_TRUE(child<QRadioButton>(f, "RadioButton1").isChecked()); // class I
-            EXPECT_FALSE(child<QRadioButton>(f, "RadioButtonKS3").isVisibleTo(&f));
-            EXPECT_EQ(child<QRadioButton>(f, "RadioButton2").text(),
+            EXPECT_TRUE(
+                child<QRadioButton>(f, AdditionalDataDialogNames::kGammaN1).isChecked()); // class I
+            EXPECT_FALSE(
+                child<QRadioButton>(f, AdditionalDataDialogNames::kGammaNKs3).isVisibleTo(&f));
+            EXPECT_EQ(child<QRadioButton>(f, AdditionalDataDialogNames::kGammaN095).text(),
                       QStringLiteral(" Класс II    =   0.95"));
-            EXPECT_EQ(memoText(f, "TabSheet1"), responsibilityClassesOrderText());
-            EXPECT_EQ(memoText(f, "TabSheet2"), workingConditionsText());
-            EXPECT_EQ(memoText(f, "TabSheet4"), compressionLimitsText());
-            EXPECT_EQ(memoText(f, "TabSheet5"), tensionLimitsText());
-            EXPECT_TRUE(labels(f, "TabSheet3").contains(
-                QStringLiteral("Класс стали по СНиП II-23-81*  \"Стальные конструкции\"")));
-            EXPECT_TRUE(labels(f, "TabSheet1").contains(
-                QStringLiteral("γn - коэффициент надежности по назначению")));
-            return press(f, "BitBtn1");
+            EXPECT_EQ(memoText(f, AdditionalDataDialogNames::kTabSheets[0]),
+                      responsibilityClassesOrderText());
+            EXPECT_EQ(memoText(f, AdditionalDataDialogNames::kTabSheets[1]),
+                      workingConditionsText());
+            EXPECT_EQ(memoText(f, AdditionalDataDialogNames::kTabSheets[3]),
+                      compressionLimitsText());
+            EXPECT_EQ(memoText(f, AdditionalDataDialogNames::kTabSheets[4]), tensionLimitsText());
+            EXPECT_TRUE(labels(f, AdditionalDataDialogNames::kTabSheets[2])
+                            .contains(QStringLiteral(
+                                "Класс стали по СНиП II-23-81*  \"Стальные конструкции\"")));
+            EXPECT_TRUE(labels(f, AdditionalDataDialogNames::kTabSheets[0])
+                            .contains(QStringLiteral("γn - коэффициент надежности по назначению")));
+            return press(f, AdditionalDataDialogNames::kOkButton);
         });
         EXPECT_EQ(ds().SteelName.str(), QStringLiteral("C245"));
         EXPECT_EQ(ds().Ry, 240);
@@ -297,35 +321,37 @@ TEST_F(AdditionalDataSp16Test, SwitchingBackRestoresTheDialogOfTheOtherCodes) {
 TEST_F(AdditionalDataSp16Test, TheCheckedGradeAcrossACodeChange) {
     const struct {
         int from, to;
-        const char* before; // button checked under `from` ("" for a typed Ry of 310)
-        const char* grade;  // stored under `to`
+        QString before;    // button checked under `from` (empty for a typed Ry of 310)
+        const char* grade; // stored under `to`
         double ry;
     } cases[] = {
-        {0, 2, "RadioButton13", "C235", 230}, // C275: not in SP 16
-        {0, 2, "G2AF", "C235", 230},
-        {1, 2, "RadioButton15", "C345", 340}, // C345: SP 16's own Ry
-        {0, 2, "RadioButton16", "C345K", 340},
-        {0, 2, "", "", 310},
-        {2, 0, "Sp16Steel6", "C235", 230}, // C355: not in SNiP
-        {2, 1, "Sp16Steel3", "C255", 250},
-        {2, 0, "", "", 310},
+        {0, 2, AdditionalDataDialogNames::kSteelButtons[3], "C235", 230}, // C275: not in SP 16
+        {0, 2, AdditionalDataDialogNames::kSteelButtons[9], "C235", 230},
+        {1, 2, AdditionalDataDialogNames::kSteelButtons[5], "C345", 340}, // C345: SP 16's own Ry
+        {0, 2, AdditionalDataDialogNames::kSteelButtons[6], "C345K", 340},
+        {0, 2, QString(), "", 310},
+        {2, 0, AdditionalDataDialogNames::sp16SteelButton(6), "C235", 230}, // C355: not in SNiP
+        {2, 1, AdditionalDataDialogNames::sp16SteelButton(3), "C255", 250},
+        {2, 0, QString(), "", 310},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.from << " → " << c.to << " " << c.before);
+        SCOPED_TRACE(testing::Message()
+                     << c.from << " → " << c.to << " " << c.before.toStdString());
         start(false, c.from);
         open([&c](AdditionalDataDialog& f) {
-            if (*c.before) {
+            if (!c.before.isEmpty()) {
                 check(f, c.before);
             } else {
-                check(f, "SteelNew");
-                child<QSpinBox>(f, "RxRyNew").setValue(310);
+                check(f, AdditionalDataDialogNames::kTypedRy);
+                child<QSpinBox>(f, AdditionalDataDialogNames::kTypedRyValue).setValue(310);
             }
-            check(f, "RadioButton4");
-            child<QDoubleSpinBox>(f, "RxSpinEdit3").setValue(1.15);
-            return press(f, "BitBtn2");
+            check(f, AdditionalDataDialogNames::kGammaNOther);
+            child<QDoubleSpinBox>(f, AdditionalDataDialogNames::kGammaNTyped).setValue(1.15);
+            return press(f, AdditionalDataDialogNames::kCancelButton);
         });
         setCode(c.to);
-        open([](AdditionalDataDialog& f) { return press(f, "BitBtn1"); });
+        open(
+            [](AdditionalDataDialog& f) { return press(f, AdditionalDataDialogNames::kOkButton); });
         EXPECT_EQ(ds().SteelName.str(), QString::fromUtf8(c.grade));
         EXPECT_EQ(ds().Ry, c.ry);
         EXPECT_DOUBLE_EQ(ds().GammaN, 1.15);
@@ -354,11 +380,11 @@ TEST_F(AdditionalDataSp16Test, PassportChangingTheCodeBringsTheStoredSteelAlong)
         start(false);
         ds().SteelName = QString::fromUtf8(c.grade);
         ds().Ry = c.ry;
-        modal.onDialog(QStringLiteral("TDataNew"), [](QDialog& d) {
-            child<QComboBox>(d, "ComboNormBox1").setCurrentIndex(0);
-            return press(d, "BitBtn1");
+        modal.onDialog(PassportDialogNames::kWindow, [](QDialog& d) {
+            child<QComboBox>(d, PassportDialogNames::kDesignCode).setCurrentIndex(0);
+            return press(d, PassportDialogNames::kOkButton);
         });
-        command("OptionsButton")->trigger();
+        command(MainWindowNames::kPassportButton)->trigger();
         EXPECT_EQ(ds().NormIndex, 0);
         EXPECT_EQ(ds().SteelName.str(), QString::fromUtf8(c.storedGrade));
         EXPECT_EQ(ds().Ry, c.storedRy);

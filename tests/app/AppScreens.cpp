@@ -4,13 +4,18 @@
 
 #include "app/AdditionalDataDialog.h"
 #include "app/MainWindow.h"
+#include "app/MainWindowNames.h"
+#include "app/MemberInputDialogNames.h"
 #include "app/Startup.h"
 #include "catalogue/CatalogueWindow.h"
+#include "catalogue/CatalogueWindowNames.h"
 #include "catalogue/RyByThicknessDialog.h"
 #include "common/Modal.h"
 #include "common/StringGrid.h"
 #include "core/DesignState.h"
+#include "report/ResultsSteps.h"
 #include "selection/GussetDialog.h"
+#include "selection/GussetDialogNames.h"
 #include "selection/SelectionLogic.h"
 #include "selection/SelectionSteps.h"
 
@@ -59,18 +64,18 @@ int main(int argc, char* argv[]) {
     setDecimalSeparatorSource([] { return QChar(u'.'); });
     MainWindow window;
     auto* passport = child<QDialog>(&window, "TDataNew");
-    auto* memberInput = child<QDialog>(&window, "TDialog1");
+    auto* memberInput = child<QDialog>(&window, MemberInputDialogNames::kWindow);
     auto* additionalData = child<AdditionalDataDialog>(&window, "TForm1");
     auto* decimalComma = child<QDialog>(&window, "TFPoint");
     auto* chooser = child<QDialog>(&window, "TFormSortV");
-    auto* gusset = child<GussetDialog>(&window, "TFasonka");
-    auto* catalogue = child<CatalogueWindow>(&window, "TForm2");
+    auto* gusset = child<GussetDialog>(&window, GussetDialogNames::kWindow);
+    auto* catalogue = child<CatalogueWindow>(&window, CatalogueWindowNames::kWindow);
     auto* ryByThickness = child<RyByThicknessDialog>(&window, "TRyNewForm");
     auto* results = child<QDialog>(&window, "TTextDialog");
 
     save(&window, folder, QStringLiteral("main-start.png"));
-    QAction* stepByStep = child<QAction>(&window, "HandButton");
-    QAction* automatic = child<QAction>(&window, "AutoButton");
+    QAction* stepByStep = child<QAction>(&window, MainWindowNames::kStepByStepButton);
+    QAction* automatic = child<QAction>(&window, MainWindowNames::kAutomaticButton);
     stepByStep->trigger();
     save(&window, folder, QStringLiteral("main-step-by-step.png"));
     automatic->trigger();
@@ -101,19 +106,21 @@ int main(int argc, char* argv[]) {
     ds.Lgeom = ds.Lx = ds.Ly = 2850;
     ds.MuX = ds.MuY = 1;
     ds.LandaType = 1;
-    child<QRadioButton>(memberInput, "RadioButton2")->setChecked(true); // compression
+    child<QRadioButton>(memberInput, MemberInputDialogNames::kCompression)
+        ->setChecked(true); // compression
     save(chooser, folder, QStringLiteral("section-types.png"));
     chooser->hide();
     gusset->prepare(gussetCaption(false, QString(), ds.Nforce));
-    child<StringGrid>(gusset, "FasGrid")->setRow(2);
+    child<StringGrid>(gusset, GussetDialogNames::kBandsGrid)->setRow(2);
     save(gusset, folder, QStringLiteral("gusset.png"));
     gusset->hide();
-    window.selection().LoadUgol1();
+    window.selection().loadEqualAnglesT();
     ds.Tfas = 8;
     catalogue->syncWithDesignState(); // the pair radii for the 8 mm gusset
     computeRequiredArea(ds, false);
     catalogue->setRequiredArea(0, requiredAreaText(QStringLiteral("Aтр. уголка = "), ds.Atr / 2));
-    StringGrid* equalAngles = child<StringGrid>(catalogue, "StringGrid1");
+    StringGrid* equalAngles =
+        child<StringGrid>(catalogue, CatalogueWindowNames::kEqualAnglesShortGrid);
     equalAngles->setRow(30);
     emit equalAngles->rowClicked();
     save(catalogue, folder, QStringLiteral("catalogue.png"));
@@ -123,7 +130,7 @@ int main(int argc, char* argv[]) {
     save(ryByThickness, folder, QStringLiteral("ry-by-thickness.png"));
     ryByThickness->hide();
     checkTakenSection(ds, false);
-    window.RezultWindow();
+    window.results().fillResultsWindow();
     save(results, folder, QStringLiteral("results.png"));
     results->hide();
 
@@ -144,7 +151,7 @@ int main(int argc, char* argv[]) {
     ds.Tst = 13.5;
     ds.Mass = 133.5;
     checkTakenSection(ds, false);
-    window.RezultWindow();
+    window.results().fillResultsWindow();
     save(results, folder, QStringLiteral("results-local.png"));
     results->hide();
     Modal::setHandler(nullptr);

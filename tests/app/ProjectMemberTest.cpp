@@ -2,10 +2,18 @@
 // results window of the member as the project designed it, and a section
 // taken there through "Перерасчет" going back into the row.
 
+#include "app/AdditionalDataDialogNames.h"
+#include "app/MainWindowNames.h"
+#include "app/MemberInputDialogNames.h"
 #include "app/ProjectWindow.h"
 #include "app/ProjectWindowHook.h"
+#include "catalogue/CatalogueWindowNames.h"
 #include "project/ProjectColumns.h"
 #include "project/ProjectModel.h"
+#include "report/ResultsWindowNames.h"
+#include "selection/GussetDialogNames.h"
+#include "selection/SectionTypeChooserNames.h"
+#include "selection/SelectionSteps.h"
 #include "ShellFixture.h"
 
 #include <QFile>
@@ -37,23 +45,23 @@ protected:
     // The section types, a T pair of equal angles, the gusset as offered, and
     // 110 x 8 taken in the catalogue.
     void scriptTakingTheTPair110x8() {
-        modal.onDialog(QStringLiteral("TFormSortV"), [](QDialog& d) {
-            child<QToolButton>(d, "BitBtn1").click();
+        modal.onDialog(SectionTypeChooserNames::kWindow, [](QDialog& d) {
+            child<QToolButton>(d, SectionTypeChooserNames::kEqualAnglesTButton).click();
             return d.result();
         });
-        modal.always(QStringLiteral("TFasonka"), acceptDialog);
-        modal.onDialog(QStringLiteral("TForm2"), [](QDialog& d) {
-            StringGrid& grid = child<StringGrid>(d, "StringGrid1");
+        modal.always(GussetDialogNames::kWindow, acceptDialog);
+        modal.onDialog(CatalogueWindowNames::kWindow, [](QDialog& d) {
+            StringGrid& grid = child<StringGrid>(d, CatalogueWindowNames::kEqualAnglesShortGrid);
             for (int r = 1; r < grid.rowCount(); ++r)
                 if (grid.cell(0, r) == QStringLiteral("110") &&
                     grid.cell(1, r) == QStringLiteral("8"))
                     clickRow(grid, r);
-            return press(d, "BitOk");
+            return press(d, CatalogueWindowNames::kTakeButton);
         });
         modal.answer(false); // whatever the check asks of a section that strong
     }
     static QString sectionText(QDialog& results) {
-        return child<QLabel>(results, "Label18").text();
+        return child<QLabel>(results, ResultsWindowNames::kSection).text();
     }
 };
 
@@ -62,12 +70,12 @@ TEST_F(ProjectMemberTest, TheResultsWindowShowsTheRowsMemberAsTheProjectDesigned
     const QString taken = cell(project, kUpperChord2, ColTaken);
     ASSERT_FALSE(taken.isEmpty());
     QString shown;
-    modal.onDialog(QStringLiteral("TTextDialog"), [&](QDialog& d) {
+    modal.onDialog(ResultsWindowNames::kWindow, [&](QDialog& d) {
         shown = sectionText(d);
-        return press(d, "BitBtn4"); // "Отмена"
+        return press(d, ResultsWindowNames::kCancelButton); // "Отмена"
     });
     doubleClick(project, kUpperChord2);
-    EXPECT_EQ(modal.dialogs(), QStringList{QStringLiteral("TTextDialog")});
+    EXPECT_EQ(modal.dialogs(), QStringList{ResultsWindowNames::kWindow});
     EXPECT_TRUE(shown.contains(taken)) << shown.toStdString();
     EXPECT_TRUE(mainForm().isAutomatic());
     EXPECT_EQ(ds().Nazvanie.str(), cell(project, kUpperChord2, ColName));
@@ -85,15 +93,16 @@ TEST_F(ProjectMemberTest, TheAdditionalDataShowTheMembersOwn) {
     ProjectWindow& project = openTruss();
     for (const int row : {kUpperChord2, 3, 7}) {
         const batch::Member& member = project.model().member(row);
-        modal.onDialog(QStringLiteral("TTextDialog"),
-                       [](QDialog& d) { return press(d, "BitBtn4"); });
+        modal.onDialog(ResultsWindowNames::kWindow,
+                       [](QDialog& d) { return press(d, ResultsWindowNames::kCancelButton); });
         doubleClick(project, row);
         // Every value changed, so that what OK stores comes from the dialog.
         ds().GammaN = ds().GammaC = ds().Ry = ds().LandaU = 0;
         ds().SteelName = QString();
         ds().LandaType = 0;
-        modal.onDialog(QStringLiteral("TForm1"), [](QDialog& d) { return press(d, "BitBtn1"); });
-        mainForm().GammaNButtonClick();
+        modal.onDialog(AdditionalDataDialogNames::kWindow,
+                       [](QDialog& d) { return press(d, AdditionalDataDialogNames::kOkButton); });
+        mainForm().onGammaN();
         SCOPED_TRACE(member.name.toStdString());
         EXPECT_DOUBLE_EQ(ds().GammaN, member.gammaN);
         EXPECT_DOUBLE_EQ(ds().GammaC, member.gammaC);
@@ -120,15 +129,18 @@ TEST_F(ProjectMemberTest, AGammaCWithoutAButtonIsKeptUntilOneIsChosen) {
     shown.compressionRule = Landa120;
     additional().showValues(shown);
     for (const char* name :
-         {"RadioButton5", "RadioButton6", "RadioButton7", "RadioButton8", "RadioButton9"})
+         {AdditionalDataDialogNames::kGammaC105, AdditionalDataDialogNames::kGammaC1,
+          AdditionalDataDialogNames::kGammaC095, AdditionalDataDialogNames::kGammaC09,
+          AdditionalDataDialogNames::kGammaC08})
         EXPECT_FALSE(child<QRadioButton>(additional(), name).isChecked()) << name;
     EXPECT_DOUBLE_EQ(additional().values().gammaC, 0.85);
     EXPECT_EQ(additional().values().compressionRule, int(Landa120));
-    check(additional(), "RadioButton7");
+    check(additional(), AdditionalDataDialogNames::kGammaC095);
     EXPECT_DOUBLE_EQ(additional().values().gammaC, 0.95);
     shown.gammaC = 0.8;
     additional().showValues(shown);
-    EXPECT_TRUE(child<QRadioButton>(additional(), "RadioButton9").isChecked());
+    EXPECT_TRUE(
+        child<QRadioButton>(additional(), AdditionalDataDialogNames::kGammaC08).isChecked());
     EXPECT_DOUBLE_EQ(additional().values().gammaC, 0.8);
 }
 
@@ -136,7 +148,8 @@ TEST_F(ProjectMemberTest, AGammaCWithoutAButtonIsKeptUntilOneIsChosen) {
 // report and table where both exist, and starts them where they do not.
 TEST_F(ProjectMemberTest, ASaveAddsToTheProjectsFilesWhereTheyExist) {
     ProjectWindow& project = openTruss();
-    modal.always(QStringLiteral("TTextDialog"), [](QDialog& d) { return press(d, "BitBtn4"); });
+    modal.always(ResultsWindowNames::kWindow,
+                 [](QDialog& d) { return press(d, ResultsWindowNames::kCancelButton); });
     doubleClick(project, kUpperChord2);
     EXPECT_EQ(ds().FileName.str(), QStringLiteral("Ferma18.txt"));
     EXPECT_FALSE(workflow().appendReport);
@@ -166,25 +179,28 @@ TEST_F(ProjectMemberTest, AMemberOfAnSp16ProjectOpensUnderSp16) {
     ProjectWindow& project = *openProjectWindow(&mainForm(), sp16.fileName());
     project.waitForDesign();
     ASSERT_FALSE(cell(project, kUpperChord2, ColTaken).isEmpty());
-    modal.onDialog(QStringLiteral("TTextDialog"), [](QDialog& d) { return press(d, "BitBtn4"); });
+    modal.onDialog(ResultsWindowNames::kWindow,
+                   [](QDialog& d) { return press(d, ResultsWindowNames::kCancelButton); });
     doubleClick(project, kUpperChord2);
     EXPECT_EQ(ds().NormIndex, 2);
     EXPECT_EQ(ds().Normy.str(), QStringLiteral("СП 16.13330.2017"));
-    EXPECT_EQ(child<QLabel>(mainForm(), "StatusPanel3").text(), QStringLiteral("СП 16.13330.2017"));
+    EXPECT_EQ(child<QLabel>(mainForm(), MainWindowNames::kStatusPanels[2]).text(),
+              QStringLiteral("СП 16.13330.2017"));
     EXPECT_EQ(QString::number(ds().Ry), cell(project, kUpperChord2, ColRy));
 }
 
 TEST_F(ProjectMemberTest, ASectionTakenThroughRecalculationGoesBackIntoTheRow) {
     ProjectWindow& project = openTruss();
     QStringList shown;
-    modal.onDialog(QStringLiteral("TTextDialog"), [&](QDialog& d) {
+    modal.onDialog(ResultsWindowNames::kWindow, [&](QDialog& d) {
         shown << sectionText(d);
-        return press(d, "BitBtn2"); // "Перерасчет": the section types again
+        return press(
+            d, ResultsWindowNames::kSectionTypesButton); // "Перерасчет": the section types again
     });
     scriptTakingTheTPair110x8();
-    modal.onDialog(QStringLiteral("TTextDialog"), [&](QDialog& d) {
+    modal.onDialog(ResultsWindowNames::kWindow, [&](QDialog& d) {
         shown << sectionText(d);
-        return press(d, "BitBtn4");
+        return press(d, ResultsWindowNames::kCancelButton);
     });
     doubleClick(project, kUpperChord2);
 
@@ -201,17 +217,19 @@ TEST_F(ProjectMemberTest, ASectionTakenThroughRecalculationGoesBackIntoTheRow) {
 
 TEST_F(ProjectMemberTest, GoingOnToTheNextMemberEndsTheRoadBackToTheRow) {
     ProjectWindow& project = openTruss();
-    modal.onDialog(QStringLiteral("TTextDialog"),
-                   [](QDialog& d) { return press(d, "BitBtn1"); }); // the next member
-    modal.onDialog(QStringLiteral("TDialog1"), rejectDialog);
+    modal.onDialog(ResultsWindowNames::kWindow, [](QDialog& d) {
+        return press(d, ResultsWindowNames::kContinueButton);
+    }); // the next member
+    modal.onDialog(MemberInputDialogNames::kWindow, rejectDialog);
     doubleClick(project, kUpperChord2);
     EXPECT_EQ(modal.dialogs(),
-              QStringList({QStringLiteral("TTextDialog"), QStringLiteral("TDialog1")}));
+              QStringList({ResultsWindowNames::kWindow, MemberInputDialogNames::kWindow}));
 
     // A section chosen afterwards belongs to the member in the windows only.
     scriptTakingTheTPair110x8();
-    modal.onDialog(QStringLiteral("TTextDialog"), [](QDialog& d) { return press(d, "BitBtn4"); });
-    mainForm().SechenButtonClick();
+    modal.onDialog(ResultsWindowNames::kWindow,
+                   [](QDialog& d) { return press(d, ResultsWindowNames::kCancelButton); });
+    mainForm().selection().onSectionType();
     EXPECT_EQ(ds().SechName.str().trimmed(), QStringLiteral("110 x 8"));
     EXPECT_EQ(cell(project, kUpperChord2, ColDesignation), QStringLiteral("подобрать"));
     EXPECT_EQ(project.model().undoStack()->count(), 0);

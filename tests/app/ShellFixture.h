@@ -4,14 +4,18 @@
 // of the program that is recorded instead of carried out.
 
 #include "app/AdditionalDataDialog.h"
+#include "app/AdditionalDataDialogNames.h"
 #include "app/MainWindow.h"
 #include "app/MemberInputDialog.h"
+#include "app/MemberInputDialogNames.h"
 #include "app/PassportDialog.h"
 #include "app/Startup.h"
+#include "catalogue/CatalogueWindowNames.h"
 #include "Child.h"
 #include "common/StringGrid.h"
 #include "core/MemberWorkflow.h"
 #include "report/ResultsWindow.h"
+#include "report/ResultsWindowNames.h"
 #include "ScriptedModal.h"
 #include "selection/SelectionSteps.h"
 
@@ -49,12 +53,16 @@ protected:
     }
 
     MainWindow& mainForm() { return *window; }
-    MemberInputDialog& input() { return child<MemberInputDialog>(mainForm(), "TDialog1"); }
-    AdditionalDataDialog& additional() { return child<AdditionalDataDialog>(mainForm(), "TForm1"); }
+    MemberInputDialog& input() {
+        return child<MemberInputDialog>(mainForm(), MemberInputDialogNames::kWindow);
+    }
+    AdditionalDataDialog& additional() {
+        return child<AdditionalDataDialog>(mainForm(), AdditionalDataDialogNames::kWindow);
+    }
     // The member of the windows, which the main window owns.
     DesignState& ds() { return mainForm().member().state; }
     MemberWorkflow& workflow() { return mainForm().member(); }
-    ResultsWindow& resultsWindow() { return child<ResultsWindow>(mainForm(), "TTextDialog"); }
+    ResultsWindow& resultsWindow() { return child<ResultsWindow>(mainForm(), ResultsWindowNames::kWindow); }
     // A command (tool button or menu item) of the main window by its name.
     QAction* command(const char* name) { return &child<QAction>(mainForm(), name); }
 
@@ -70,7 +78,7 @@ protected:
         return d.result();
     }
     // Checks a radio button of a dialog.
-    static void check(QWidget& w, const char* radioButton) {
+    static void check(QWidget& w, const QString& radioButton) {
         child<QRadioButton>(w, radioButton).setChecked(true);
     }
     // Types a text into a field of a dialog.
@@ -80,7 +88,7 @@ protected:
 
     // The grid the catalogue window shows on its current tab.
     static StringGrid& shownGrid(QWidget& catalogue) {
-        QWidget* tab = child<QTabWidget>(catalogue, "PageControl1").currentWidget();
+        QWidget* tab = child<QTabWidget>(catalogue, CatalogueWindowNames::kTabs).currentWidget();
         StringGrid* shown = nullptr;
         for (StringGrid* g : tab->findChildren<StringGrid*>())
             if (g->isVisibleTo(&catalogue)) {
@@ -98,10 +106,10 @@ protected:
     }
     // Both automatic verdicts of the catalogue window favourable.
     static bool verdictsPass(QWidget& catalogue) {
-        return child<QLabel>(catalogue, "StatusPanel0")
+        return child<QLabel>(catalogue, CatalogueWindowNames::kStressVerdict)
                    .text()
                    .startsWith(QStringLiteral("Недонаряжение")) &&
-               child<QLabel>(catalogue, "StatusPanel1")
+               child<QLabel>(catalogue, CatalogueWindowNames::kSlendernessVerdict)
                    .text()
                    .startsWith(QStringLiteral("Недонапряжение"));
     }

@@ -1,3 +1,8 @@
+#include "app/AdditionalDataDialogNames.h"
+#include "app/MainWindowNames.h"
+#include "app/MemberInputDialogNames.h"
+#include "app/PassportDialogNames.h"
+#include "selection/SectionTypeChooserNames.h"
 #include "ShellFixture.h"
 
 #include <functional>
@@ -19,16 +24,18 @@ namespace {
 
 TEST_F(ShellTest, PassportStoresHeaderDataAndDesignCode) {
     create();
-    modal.onDialog(QStringLiteral("TDataNew"), [](QDialog& d) {
-        EXPECT_EQ(child<QLineEdit>(d, "EditFile1").text(), QStringLiteral("Noname"));
-        EXPECT_EQ(child<QLineEdit>(d, "Inform").text(), QStringLiteral("УО \"ЗлНСК\""));
-        child<QLineEdit>(d, "EditFile1").setText(QStringLiteral("Ферма"));
-        child<QComboBox>(d, "ComboNormBox1").setCurrentIndex(1);
-        child<QLineEdit>(d, "Kod").setText(QStringLiteral("12-04-КМ"));
-        child<QLineEdit>(d, "Name").setText(QStringLiteral("Иванов И.И."));
-        return press(d, "BitBtn1");
+    modal.onDialog(PassportDialogNames::kWindow, [](QDialog& d) {
+        EXPECT_EQ(child<QLineEdit>(d, PassportDialogNames::kFileName).text(),
+                  QStringLiteral("Noname"));
+        EXPECT_EQ(child<QLineEdit>(d, PassportDialogNames::kOrganisation).text(),
+                  QStringLiteral("УО \"ЗлНСК\""));
+        child<QLineEdit>(d, PassportDialogNames::kFileName).setText(QStringLiteral("Ферма"));
+        child<QComboBox>(d, PassportDialogNames::kDesignCode).setCurrentIndex(1);
+        child<QLineEdit>(d, PassportDialogNames::kProjectCode).setText(QStringLiteral("12-04-КМ"));
+        child<QLineEdit>(d, PassportDialogNames::kAuthor).setText(QStringLiteral("Иванов И.И."));
+        return press(d, PassportDialogNames::kOkButton);
     });
-    command("N16")->trigger();
+    command(MainWindowNames::kPassportItem)->trigger();
     EXPECT_EQ(ds().FileName.str(), QStringLiteral("Ферма.txt"));
     EXPECT_EQ(ds().TabFileName, QStringLiteral("Ферма_Tab.txt"));
     EXPECT_EQ(ds().NormIndex, 1);
@@ -38,12 +45,13 @@ TEST_F(ShellTest, PassportStoresHeaderDataAndDesignCode) {
     EXPECT_EQ(ds().Organizacia.str(), QStringLiteral("УО \"ЗлНСК\""));
 
     // shown again: the stored name with its ending and the stored code
-    modal.onDialog(QStringLiteral("TDataNew"), [](QDialog& d) {
-        EXPECT_EQ(child<QLineEdit>(d, "EditFile1").text(), QStringLiteral("Ферма.txt"));
-        EXPECT_EQ(child<QComboBox>(d, "ComboNormBox1").currentIndex(), 1);
-        return press(d, "BitBtn1");
+    modal.onDialog(PassportDialogNames::kWindow, [](QDialog& d) {
+        EXPECT_EQ(child<QLineEdit>(d, PassportDialogNames::kFileName).text(),
+                  QStringLiteral("Ферма.txt"));
+        EXPECT_EQ(child<QComboBox>(d, PassportDialogNames::kDesignCode).currentIndex(), 1);
+        return press(d, PassportDialogNames::kOkButton);
     });
-    command("OptionsButton")->trigger();
+    command(MainWindowNames::kPassportButton)->trigger();
     EXPECT_EQ(ds().FileName.str(), QStringLiteral("Ферма.txt"));
 }
 
@@ -53,9 +61,10 @@ TEST_F(ShellTest, PassportStoresHeaderDataAndDesignCode) {
 // text it has always had.
 TEST_F(ShellTest, PassportOffersSp16AndTheStatusBarNamesTheCode) {
     create();
-    QLabel& panel = child<QLabel>(mainForm(), "StatusPanel3");
+    QLabel& panel = child<QLabel>(mainForm(), MainWindowNames::kStatusPanels[2]);
     EXPECT_EQ(panel.text(), QStringLiteral("СНиП II-23-81*, СП 53-102-2004"));
-    QComboBox& codes = child<QComboBox>(child<QDialog>(mainForm(), "TDataNew"), "ComboNormBox1");
+    QComboBox& codes = child<QComboBox>(child<QDialog>(mainForm(), PassportDialogNames::kWindow),
+                                        PassportDialogNames::kDesignCode);
     ASSERT_EQ(codes.count(), 3);
     EXPECT_EQ(codes.itemText(0), QStringLiteral("СНиП II-23-81*"));
     EXPECT_EQ(codes.itemText(1), QStringLiteral("СП 53-102-2004"));
@@ -73,27 +82,29 @@ TEST_F(ShellTest, PassportOffersSp16AndTheStatusBarNamesTheCode) {
     };
     int shownIndex = 0; // the passport shows the stored code
     for (const auto& c : cases) {
-        modal.onDialog(QStringLiteral("TDataNew"), [&](QDialog& d) {
-            EXPECT_EQ(child<QComboBox>(d, "ComboNormBox1").currentIndex(), shownIndex);
-            child<QComboBox>(d, "ComboNormBox1").setCurrentIndex(c.index);
-            return press(d, "BitBtn1");
+        modal.onDialog(PassportDialogNames::kWindow, [&](QDialog& d) {
+            EXPECT_EQ(child<QComboBox>(d, PassportDialogNames::kDesignCode).currentIndex(),
+                      shownIndex);
+            child<QComboBox>(d, PassportDialogNames::kDesignCode).setCurrentIndex(c.index);
+            return press(d, PassportDialogNames::kOkButton);
         });
-        command("OptionsButton")->trigger();
+        command(MainWindowNames::kPassportButton)->trigger();
         EXPECT_EQ(ds().NormIndex, c.index);
         EXPECT_EQ(ds().Normy.str().toStdString(), c.normy);
         EXPECT_EQ(panel.text().toStdString(), c.panel);
         EXPECT_EQ(panel.toolTip().toStdString(), std::string("Нормы проектирования: ") + c.normy);
         shownIndex = c.index;
     }
-    EXPECT_EQ(child<QLabel>(mainForm(), "StatusPanel2").text(), QStringLiteral("01/11/2010"));
+    EXPECT_EQ(child<QLabel>(mainForm(), MainWindowNames::kStatusPanels[1]).text(),
+              QStringLiteral("01/11/2010"));
 }
 
 // Esc and the window's close box leave the shown passport open: it is left by
 // OK only, so the names of a new project are always confirmed.
 TEST_F(ShellTest, EscAndTheCloseBoxLeaveThePassportOpen) {
     create();
-    modal.onDialog(QStringLiteral("TDataNew"), [](QDialog& d) {
-        QLineEdit& name = child<QLineEdit>(d, "EditFile1");
+    modal.onDialog(PassportDialogNames::kWindow, [](QDialog& d) {
+        QLineEdit& name = child<QLineEdit>(d, PassportDialogNames::kFileName);
         d.show();
         name.setText(QStringLiteral("Ферма"));
         QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
@@ -105,10 +116,10 @@ TEST_F(ShellTest, EscAndTheCloseBoxLeaveThePassportOpen) {
         d.hide();
         return result;
     });
-    command("N16")->trigger();
+    command(MainWindowNames::kPassportItem)->trigger();
     EXPECT_EQ(ds().FileName.str(), QStringLiteral("Noname")) << "nothing stored";
     EXPECT_EQ(ds().TabFileName, QString());
-    QDialog& p = child<QDialog>(mainForm(), "TDataNew");
+    QDialog& p = child<QDialog>(mainForm(), PassportDialogNames::kWindow);
     EXPECT_FALSE(p.windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_EQ(p.findChildren<QPushButton*>().size(), 2); // OK and the folder picker
 }
@@ -148,25 +159,25 @@ class PassportNameLengthTest : public ShellTest, public ::testing::WithParamInte
 TEST_P(PassportNameLengthTest, TheStoredNameIsShownButNoMoreThanTenCharactersAreTyped) {
     const NameEdit& c = GetParam();
     create();
-    modal.onDialog(QStringLiteral("TDataNew"), [](QDialog& d) {
-        QLineEdit& name = child<QLineEdit>(d, "EditFile1");
+    modal.onDialog(PassportDialogNames::kWindow, [](QDialog& d) {
+        QLineEdit& name = child<QLineEdit>(d, PassportDialogNames::kFileName);
         name.selectAll();
         typeKeys(&name, QStringLiteral("xxxxxxxxxxyz"));
         EXPECT_EQ(name.text(), QStringLiteral("xxxxxxxxxx"));
-        return press(d, "BitBtn1");
+        return press(d, PassportDialogNames::kOkButton);
     });
-    command("OptionsButton")->trigger();
+    command(MainWindowNames::kPassportButton)->trigger();
     ASSERT_EQ(ds().FileName.str(), QStringLiteral("xxxxxxxxxx.txt"));
 
-    modal.onDialog(QStringLiteral("TDataNew"), [&c](QDialog& d) {
-        QLineEdit& name = child<QLineEdit>(d, "EditFile1");
+    modal.onDialog(PassportDialogNames::kWindow, [&c](QDialog& d) {
+        QLineEdit& name = child<QLineEdit>(d, PassportDialogNames::kFileName);
         EXPECT_EQ(name.text(), QStringLiteral("xxxxxxxxxx.txt"));
         name.end(false);
         c.edit(&name);
         EXPECT_EQ(name.text(), QString::fromUtf8(c.shown));
-        return press(d, "BitBtn1");
+        return press(d, PassportDialogNames::kOkButton);
     });
-    command("OptionsButton")->trigger();
+    command(MainWindowNames::kPassportButton)->trigger();
     EXPECT_EQ(ds().FileName.str(), QString::fromUtf8(c.fileName));
     EXPECT_EQ(ds().TabFileName, QString::fromUtf8(c.tabFileName));
 }
@@ -224,28 +235,28 @@ class MemberInputTest : public ShellTest, public ::testing::WithParamInterface<I
 TEST_P(MemberInputTest, ReadsTheFieldsInOrderAndStopsAtTheFirstThatFails) {
     const InputCase& c = GetParam();
     create();
-    chooseMode(command("HandButton"));
+    chooseMode(command(MainWindowNames::kStepByStepButton));
     ds().Nforce = -1;
     ds().Lgeom = -1;
     ds().MuX = -1;
     ds().MuY = -1;
-    modal.onDialog(QStringLiteral("TDataNew"), acceptDialog);
-    modal.onDialog(QStringLiteral("TDialog1"), [&c](QDialog& d) {
-        child<QLineEdit>(d, "Strange").setText(QString::fromUtf8(c.force));
-        child<QLineEdit>(d, "Lenght").setText(QString::fromUtf8(c.length));
-        child<QLineEdit>(d, "Mx").setText(QString::fromUtf8(c.mx));
-        child<QLineEdit>(d, "My").setText(QString::fromUtf8(c.my));
-        child<QLineEdit>(d, "Nazvan").setText(QStringLiteral("В-1"));
-        return press(d, "BitBtn1");
+    modal.onDialog(PassportDialogNames::kWindow, acceptDialog);
+    modal.onDialog(MemberInputDialogNames::kWindow, [&c](QDialog& d) {
+        child<QLineEdit>(d, MemberInputDialogNames::kForce).setText(QString::fromUtf8(c.force));
+        child<QLineEdit>(d, MemberInputDialogNames::kLength).setText(QString::fromUtf8(c.length));
+        child<QLineEdit>(d, MemberInputDialogNames::kMuX).setText(QString::fromUtf8(c.mx));
+        child<QLineEdit>(d, MemberInputDialogNames::kMuY).setText(QString::fromUtf8(c.my));
+        child<QLineEdit>(d, MemberInputDialogNames::kName).setText(QStringLiteral("В-1"));
+        return press(d, MemberInputDialogNames::kOkButton);
     });
-    mainForm().StraingButtonClick();
+    mainForm().onMemberInput();
 
     EXPECT_FALSE(workflow().newProject); // false before the fields are read
     EXPECT_EQ(ds().Nforce, c.nforce);
     EXPECT_EQ(ds().Lgeom, c.lgeom);
     EXPECT_EQ(ds().MuX, c.mux);
     EXPECT_EQ(modal.texts(ScriptedModal::Kind::Error).size(), c.stored ? 0 : 1);
-    EXPECT_EQ(command("GammaNButton")->isEnabled(), c.stored);
+    EXPECT_EQ(command(MainWindowNames::kGammaNButton)->isEnabled(), c.stored);
     EXPECT_EQ(ds().Nazvanie.str(), c.stored ? QStringLiteral("В-1") : QString());
 }
 
@@ -266,62 +277,69 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ShellTest, InputStepStoresLengthsAndEnablesTheStepsForTheKindOfForce) {
     create();
     MainWindow& m = mainForm();
-    chooseMode(command("HandButton"));
-    modal.onDialog(QStringLiteral("TDataNew"), acceptDialog);
-    modal.onDialog(QStringLiteral("TDialog1"), [](QDialog& d) {
-        child<QLineEdit>(d, "Mx").setText(QStringLiteral("0.5  "));
-        child<QLineEdit>(d, "My").setText(QStringLiteral("2.0  "));
-        child<QRadioButton>(d, "RadioButton2").setChecked(true);
-        return press(d, "BitBtn1");
+    chooseMode(command(MainWindowNames::kStepByStepButton));
+    modal.onDialog(PassportDialogNames::kWindow, acceptDialog);
+    modal.onDialog(MemberInputDialogNames::kWindow, [](QDialog& d) {
+        child<QLineEdit>(d, MemberInputDialogNames::kMuX).setText(QStringLiteral("0.5  "));
+        child<QLineEdit>(d, MemberInputDialogNames::kMuY).setText(QStringLiteral("2.0  "));
+        child<QRadioButton>(d, MemberInputDialogNames::kCompression).setChecked(true);
+        return press(d, MemberInputDialogNames::kOkButton);
     });
-    m.StraingButtonClick();
+    m.onMemberInput();
     EXPECT_EQ(ds().Lx, 1500.0);
     EXPECT_EQ(ds().Ly, 6000.0);
     EXPECT_EQ(modal.dialogs(),
-              (QStringList{QStringLiteral("TDataNew"), QStringLiteral("TDialog1")}));
-    for (QAction* a : {command("GammaNButton"), command("GammaCButton"), command("RyButton"),
-                       command("Landa1Button"), command("N12")})
+              (QStringList{PassportDialogNames::kWindow, MemberInputDialogNames::kWindow}));
+    for (QAction* a :
+         {command(MainWindowNames::kGammaNButton), command(MainWindowNames::kGammaCButton),
+          command(MainWindowNames::kSteelButton), command(MainWindowNames::kCompressionLimitButton),
+          command(MainWindowNames::kCompressionLimitItem)})
         EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
-    for (QAction* a : {command("Landa2Button"), command("N13")})
+    for (QAction* a : {command(MainWindowNames::kTensionLimitButton),
+                       command(MainWindowNames::kTensionLimitItem)})
         EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
-    for (QAction* a : {command("SechenButton"), command("N18"), command("FasonkaButton"),
-                       command("RunButton"), command("Ugol1Button")})
+    for (QAction* a :
+         {command(MainWindowNames::kSectionTypeButton), command(MainWindowNames::kSectionTypeItem),
+          command(MainWindowNames::kGussetButton), command(MainWindowNames::kResultsButton),
+          command(MainWindowNames::kEqualAnglesButton)})
         EXPECT_FALSE(m.enabledByWorkflow(a)) << a->objectName().toStdString();
 
     // the next member: no passport, the dialog keeps its texts; tension now
     modal.clear();
-    modal.onDialog(QStringLiteral("TDialog1"), [](QDialog& d) {
+    modal.onDialog(MemberInputDialogNames::kWindow, [](QDialog& d) {
         // as the masked field shows it, blanks included
-        EXPECT_EQ(child<QLineEdit>(d, "Mx").displayText(), QStringLiteral("0.5  "));
-        child<QRadioButton>(d, "RadioButton1").setChecked(true);
-        return press(d, "BitBtn1");
+        EXPECT_EQ(child<QLineEdit>(d, MemberInputDialogNames::kMuX).displayText(),
+                  QStringLiteral("0.5  "));
+        child<QRadioButton>(d, MemberInputDialogNames::kTension).setChecked(true);
+        return press(d, MemberInputDialogNames::kOkButton);
     });
-    m.StraingButtonClick();
-    EXPECT_EQ(modal.dialogs(), QStringList{QStringLiteral("TDialog1")});
-    EXPECT_TRUE(command("Landa2Button")->isEnabled());
-    EXPECT_TRUE(command("N13")->isEnabled());
-    EXPECT_FALSE(command("Landa1Button")->isEnabled());
-    EXPECT_FALSE(command("N12")->isEnabled());
+    m.onMemberInput();
+    EXPECT_EQ(modal.dialogs(), QStringList{MemberInputDialogNames::kWindow});
+    EXPECT_TRUE(command(MainWindowNames::kTensionLimitButton)->isEnabled());
+    EXPECT_TRUE(command(MainWindowNames::kTensionLimitItem)->isEnabled());
+    EXPECT_FALSE(command(MainWindowNames::kCompressionLimitButton)->isEnabled());
+    EXPECT_FALSE(command(MainWindowNames::kCompressionLimitItem)->isEnabled());
 }
 
 TEST_F(ShellTest, CancelAfterThePassportAsksForThePassportAgain) {
     create();
-    chooseMode(command("HandButton"));
-    modal.always(QStringLiteral("TDataNew"), acceptDialog);
-    modal.always(QStringLiteral("TDialog1"), [](QDialog& d) { return press(d, "BitBtn2"); });
-    mainForm().StraingButtonClick();
+    chooseMode(command(MainWindowNames::kStepByStepButton));
+    modal.always(PassportDialogNames::kWindow, acceptDialog);
+    modal.always(MemberInputDialogNames::kWindow,
+                 [](QDialog& d) { return press(d, MemberInputDialogNames::kCancelButton); });
+    mainForm().onMemberInput();
     EXPECT_TRUE(workflow().newProject);
-    mainForm().StraingButtonClick();
+    mainForm().onMemberInput();
     EXPECT_EQ(modal.dialogs(),
-              (QStringList{QStringLiteral("TDataNew"), QStringLiteral("TDialog1"),
-                           QStringLiteral("TDataNew"), QStringLiteral("TDialog1")}));
+              (QStringList{PassportDialogNames::kWindow, MemberInputDialogNames::kWindow,
+                           PassportDialogNames::kWindow, MemberInputDialogNames::kWindow}));
     EXPECT_EQ(ds().Nforce, 0.0);
 }
 
 TEST_F(ShellTest, LatticeForceFieldFollowsItsCheckBox) {
     create();
-    QLineEdit& latticeForce = child<QLineEdit>(input(), "StrangeRas");
-    QCheckBox& given = child<QCheckBox>(input(), "CheckBox1");
+    QLineEdit& latticeForce = child<QLineEdit>(input(), MemberInputDialogNames::kLatticeForce);
+    QCheckBox& given = child<QCheckBox>(input(), MemberInputDialogNames::kLatticeForceGiven);
     EXPECT_FALSE(latticeForce.isEnabled());
     given.click();
     EXPECT_TRUE(latticeForce.isEnabled());
@@ -333,32 +351,36 @@ TEST_F(ShellTest, LatticeForceFieldFollowsItsCheckBox) {
 
 TEST_F(ShellTest, NextFromInputOpensAdditionalDataOnItsFirstTab) {
     create();
-    chooseMode(command("HandButton"));
-    modal.onDialog(QStringLiteral("TDataNew"), acceptDialog);
-    modal.onDialog(QStringLiteral("TDialog1"), [](QDialog& d) { return press(d, "BitBtn4"); });
-    modal.onDialog(QStringLiteral("TForm1"), [](QDialog& d) {
+    chooseMode(command(MainWindowNames::kStepByStepButton));
+    modal.onDialog(PassportDialogNames::kWindow, acceptDialog);
+    modal.onDialog(MemberInputDialogNames::kWindow,
+                   [](QDialog& d) { return press(d, MemberInputDialogNames::kNextButton); });
+    modal.onDialog(AdditionalDataDialogNames::kWindow, [](QDialog& d) {
         auto& f = static_cast<AdditionalDataDialog&>(d);
-        EXPECT_EQ(child<QTabWidget>(f, "PageControl1").currentIndex(), 0);
+        EXPECT_EQ(child<QTabWidget>(f, AdditionalDataDialogNames::kTabs).currentIndex(), 0);
         EXPECT_TRUE(f.tabShown(4)); // tension
         EXPECT_FALSE(f.tabShown(3));
-        return press(d, "BitBtn1");
+        return press(d, AdditionalDataDialogNames::kOkButton);
     });
-    mainForm().StraingButtonClick();
-    EXPECT_EQ(modal.dialogs(), (QStringList{QStringLiteral("TDataNew"), QStringLiteral("TDialog1"),
-                                            QStringLiteral("TForm1")}));
-    EXPECT_TRUE(mainForm().enabledByWorkflow(command("SechenButton")));
+    mainForm().onMemberInput();
+    EXPECT_EQ(modal.dialogs(),
+              (QStringList{PassportDialogNames::kWindow, MemberInputDialogNames::kWindow,
+                           AdditionalDataDialogNames::kWindow}));
+    EXPECT_TRUE(mainForm().enabledByWorkflow(command(MainWindowNames::kSectionTypeButton)));
     EXPECT_FALSE(additional().nextStepChosen());
 }
 
 TEST_F(ShellTest, NextFromAdditionalDataChainsIntoTheSectionTypes) {
     create();
-    chooseMode(command("AutoButton"));
-    modal.onDialog(QStringLiteral("TForm1"), [](QDialog& d) { return press(d, "BitBtn3"); });
-    modal.onDialog(QStringLiteral("TFormSortV"), rejectDialog);
-    mainForm().GammaCButtonClick();
+    chooseMode(command(MainWindowNames::kAutomaticButton));
+    modal.onDialog(AdditionalDataDialogNames::kWindow,
+                   [](QDialog& d) { return press(d, AdditionalDataDialogNames::kNextButton); });
+    modal.onDialog(SectionTypeChooserNames::kWindow, rejectDialog);
+    mainForm().onGammaC();
     EXPECT_TRUE(additional().nextStepChosen());
-    EXPECT_TRUE(mainForm().enabledByWorkflow(command("N18")));
-    EXPECT_EQ(modal.dialogs(), QStringList({"TForm1", "TFormSortV"}));
+    EXPECT_TRUE(mainForm().enabledByWorkflow(command(MainWindowNames::kSectionTypeItem)));
+    EXPECT_EQ(modal.dialogs(),
+              QStringList({AdditionalDataDialogNames::kWindow, SectionTypeChooserNames::kWindow}));
 }
 
 struct TabCase {
@@ -379,48 +401,50 @@ class OpeningTabsTest : public ShellTest, public ::testing::WithParamInterface<T
 TEST_P(OpeningTabsTest, ShowsTheTabsOfTheCommand) {
     const TabCase& c = GetParam();
     create();
-    chooseMode(command("HandButton"));
-    modal.onDialog(QStringLiteral("TDataNew"), acceptDialog);
-    modal.onDialog(QStringLiteral("TDialog1"), [&c](QDialog& d) {
-        child<QRadioButton>(d, c.compression ? "RadioButton2" : "RadioButton1").setChecked(true);
-        return press(d, "BitBtn1");
+    chooseMode(command(MainWindowNames::kStepByStepButton));
+    modal.onDialog(PassportDialogNames::kWindow, acceptDialog);
+    modal.onDialog(MemberInputDialogNames::kWindow, [&c](QDialog& d) {
+        child<QRadioButton>(d, c.compression ? MemberInputDialogNames::kCompression
+                                             : MemberInputDialogNames::kTension)
+            .setChecked(true);
+        return press(d, MemberInputDialogNames::kOkButton);
     });
-    mainForm().StraingButtonClick();
-    modal.onDialog(QStringLiteral("TForm1"), [&c](QDialog& d) {
+    mainForm().onMemberInput();
+    modal.onDialog(AdditionalDataDialogNames::kWindow, [&c](QDialog& d) {
         auto& f = static_cast<AdditionalDataDialog&>(d);
-        EXPECT_EQ(child<QTabWidget>(f, "PageControl1").currentIndex(), c.currentTab);
+        EXPECT_EQ(child<QTabWidget>(f, AdditionalDataDialogNames::kTabs).currentIndex(),
+                  c.currentTab);
         for (int t = 0; t < 3; ++t)
             EXPECT_TRUE(f.tabShown(t)) << t;
         EXPECT_EQ(f.tabShown(3), c.tab4);
         EXPECT_EQ(f.tabShown(4), c.tab5);
-        return press(d, "BitBtn2");
+        return press(d, AdditionalDataDialogNames::kCancelButton);
     });
     (mainForm().*c.command)();
-    EXPECT_EQ(modal.dialogs().last(), QStringLiteral("TForm1"));
+    EXPECT_EQ(modal.dialogs().last(), AdditionalDataDialogNames::kWindow);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, OpeningTabsTest,
-    ::testing::Values(
-        TabCase{"GammaNTension", false, &MainWindow::GammaNButtonClick, 0, false, true},
-        TabCase{"GammaCCompression", true, &MainWindow::GammaCButtonClick, 1, true, false},
-        TabCase{"RyCompression", true, &MainWindow::RyButtonClick, 2, true, false},
-        TabCase{"Landa1", true, &MainWindow::Landa1ButtonClick, 3, true, false},
-        TabCase{"Landa2", false, &MainWindow::Landa2ButtonClick, 4, false, true}),
+    ::testing::Values(TabCase{"GammaNTension", false, &MainWindow::onGammaN, 0, false, true},
+                      TabCase{"GammaCCompression", true, &MainWindow::onGammaC, 1, true, false},
+                      TabCase{"RyCompression", true, &MainWindow::onSteel, 2, true, false},
+                      TabCase{"Landa1", true, &MainWindow::onCompressionLimits, 3, true, false},
+                      TabCase{"Landa2", false, &MainWindow::onTensionLimits, 4, false, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ShellTest, BeforeAnyModeNeitherLimitTabIsShown) {
     create();
-    modal.onDialog(QStringLiteral("TForm1"), [](QDialog& d) {
+    modal.onDialog(AdditionalDataDialogNames::kWindow, [](QDialog& d) {
         auto& f = static_cast<AdditionalDataDialog&>(d);
         EXPECT_FALSE(f.tabShown(3));
         EXPECT_FALSE(f.tabShown(4));
-        return press(d, "BitBtn1");
+        return press(d, AdditionalDataDialogNames::kOkButton);
     });
-    command("N9")->trigger();
+    command(MainWindowNames::kGammaNItem)->trigger();
     // an OK before any mode still enables the section step
-    EXPECT_TRUE(mainForm().enabledByWorkflow(command("SechenButton")));
-    EXPECT_TRUE(mainForm().enabledByWorkflow(command("N18")));
+    EXPECT_TRUE(mainForm().enabledByWorkflow(command(MainWindowNames::kSectionTypeButton)));
+    EXPECT_TRUE(mainForm().enabledByWorkflow(command(MainWindowNames::kSectionTypeItem)));
 }
 
 // ---- Additional data stored --------------------------------------------------------
@@ -431,27 +455,31 @@ protected:
     // on "Таблица 2" with `set` choosing the controls and pressing a button.
     void run(bool compression, std::function<int(AdditionalDataDialog&)> set) {
         create();
-        chooseMode(command("AutoButton"));
-        modal.onDialog(QStringLiteral("TDataNew"), acceptDialog);
-        modal.onDialog(QStringLiteral("TDialog1"), [compression](QDialog& d) {
-            child<QRadioButton>(d, compression ? "RadioButton2" : "RadioButton1").setChecked(true);
-            return press(d, "BitBtn1");
+        chooseMode(command(MainWindowNames::kAutomaticButton));
+        modal.onDialog(PassportDialogNames::kWindow, acceptDialog);
+        modal.onDialog(MemberInputDialogNames::kWindow, [compression](QDialog& d) {
+            child<QRadioButton>(d, compression ? MemberInputDialogNames::kCompression
+                                               : MemberInputDialogNames::kTension)
+                .setChecked(true);
+            return press(d, MemberInputDialogNames::kOkButton);
         });
-        mainForm().StraingButtonClick();
-        modal.onDialog(QStringLiteral("TForm1"),
+        mainForm().onMemberInput();
+        modal.onDialog(AdditionalDataDialogNames::kWindow,
                        [set](QDialog& d) { return set(static_cast<AdditionalDataDialog&>(d)); });
-        mainForm().GammaCButtonClick();
+        mainForm().onGammaC();
     }
 };
 
 TEST_F(AdditionalDataTest, EveryTabIsStoredWhicheverIsOpen) {
     run(true, [](AdditionalDataDialog& f) {
-        child<QRadioButton>(f, "RadioButton2").setChecked(true);
-        child<QRadioButton>(f, "RadioButton9").setChecked(true);
-        child<QRadioButton>(f, "RadioButton16").setChecked(true); // C345K
-        child<QLineEdit>(f, "GibkostEdit").setText(QStringLiteral(" 75"));
-        child<QRadioButton>(f, "RadioButton20").setChecked(true);
-        return press(f, "BitBtn1");
+        child<QRadioButton>(f, AdditionalDataDialogNames::kGammaN095).setChecked(true);
+        child<QRadioButton>(f, AdditionalDataDialogNames::kGammaC08).setChecked(true);
+        child<QRadioButton>(f, AdditionalDataDialogNames::kSteelButtons[6])
+            .setChecked(true); // C345K
+        child<QLineEdit>(f, AdditionalDataDialogNames::kAssumedSlenderness)
+            .setText(QStringLiteral(" 75"));
+        child<QRadioButton>(f, AdditionalDataDialogNames::kCompression210).setChecked(true);
+        return press(f, AdditionalDataDialogNames::kOkButton);
     });
     EXPECT_EQ(ds().GammaN, 0.95);
     EXPECT_EQ(ds().GammaC, 0.8);
@@ -459,22 +487,22 @@ TEST_F(AdditionalDataTest, EveryTabIsStoredWhicheverIsOpen) {
     EXPECT_EQ(ds().Ry, 335.0);
     EXPECT_EQ(ds().Gibkost, 75.0);
     EXPECT_EQ(ds().LandaType, Landa210Minus60a);
-    EXPECT_TRUE(mainForm().enabledByWorkflow(command("SechenButton")));
-    EXPECT_TRUE(mainForm().enabledByWorkflow(command("N18")));
+    EXPECT_TRUE(mainForm().enabledByWorkflow(command(MainWindowNames::kSectionTypeButton)));
+    EXPECT_TRUE(mainForm().enabledByWorkflow(command(MainWindowNames::kSectionTypeItem)));
 }
 
 TEST_F(AdditionalDataTest, TypedInValuesOfRyGammaNAndCompressionLimit) {
     run(true, [](AdditionalDataDialog& f) {
-        child<QRadioButton>(f, "RadioButton4").setChecked(true);
-        EXPECT_TRUE(child<QDoubleSpinBox>(f, "RxSpinEdit3").isEnabled());
-        child<QDoubleSpinBox>(f, "RxSpinEdit3").setValue(1.1);
-        child<QRadioButton>(f, "SteelNew").setChecked(true);
-        EXPECT_TRUE(child<QSpinBox>(f, "RxRyNew").isEnabled());
-        child<QSpinBox>(f, "RxRyNew").setValue(310);
-        child<QRadioButton>(f, "RadioButton28").setChecked(true);
-        EXPECT_TRUE(child<QSpinBox>(f, "RxSpinEdit1").isEnabled());
-        child<QSpinBox>(f, "RxSpinEdit1").setValue(166);
-        return press(f, "BitBtn1");
+        child<QRadioButton>(f, AdditionalDataDialogNames::kGammaNOther).setChecked(true);
+        EXPECT_TRUE(child<QDoubleSpinBox>(f, AdditionalDataDialogNames::kGammaNTyped).isEnabled());
+        child<QDoubleSpinBox>(f, AdditionalDataDialogNames::kGammaNTyped).setValue(1.1);
+        child<QRadioButton>(f, AdditionalDataDialogNames::kTypedRy).setChecked(true);
+        EXPECT_TRUE(child<QSpinBox>(f, AdditionalDataDialogNames::kTypedRyValue).isEnabled());
+        child<QSpinBox>(f, AdditionalDataDialogNames::kTypedRyValue).setValue(310);
+        child<QRadioButton>(f, AdditionalDataDialogNames::kCompressionOther).setChecked(true);
+        EXPECT_TRUE(child<QSpinBox>(f, AdditionalDataDialogNames::kCompressionTyped).isEnabled());
+        child<QSpinBox>(f, AdditionalDataDialogNames::kCompressionTyped).setValue(166);
+        return press(f, AdditionalDataDialogNames::kOkButton);
     });
     EXPECT_DOUBLE_EQ(ds().GammaN, 1.1);
     EXPECT_TRUE(ds().SteelName.isEmpty());
@@ -485,9 +513,10 @@ TEST_F(AdditionalDataTest, TypedInValuesOfRyGammaNAndCompressionLimit) {
 
 TEST_F(AdditionalDataTest, TensionStoresItsLimitAndLeavesTheAssumedSlendernessAlone) {
     run(false, [](AdditionalDataDialog& f) {
-        child<QLineEdit>(f, "GibkostEdit").setText(QStringLiteral(" 50"));
-        child<QRadioButton>(f, "RadioButton26").setChecked(true);
-        return press(f, "BitBtn1");
+        child<QLineEdit>(f, AdditionalDataDialogNames::kAssumedSlenderness)
+            .setText(QStringLiteral(" 50"));
+        child<QRadioButton>(f, AdditionalDataDialogNames::kTension350).setChecked(true);
+        return press(f, AdditionalDataDialogNames::kOkButton);
     });
     EXPECT_EQ(ds().LandaType, LandaTension);
     EXPECT_EQ(ds().LandaU, 350.0);
@@ -496,53 +525,58 @@ TEST_F(AdditionalDataTest, TensionStoresItsLimitAndLeavesTheAssumedSlendernessAl
 
 TEST_F(AdditionalDataTest, AssumedSlendernessWithoutDigitsStopsAfterEnablingTheSectionStep) {
     run(true, [](AdditionalDataDialog& f) {
-        child<QRadioButton>(f, "RadioButton3").setChecked(true);
-        child<QRadioButton>(f, "RadioButton12").setChecked(true);
-        child<QLineEdit>(f, "GibkostEdit").setText(QString());
-        child<QRadioButton>(f, "RadioButton21").setChecked(true);
-        return press(f, "BitBtn3");
+        child<QRadioButton>(f, AdditionalDataDialogNames::kGammaN09).setChecked(true);
+        child<QRadioButton>(f, AdditionalDataDialogNames::kSteelButtons[2]).setChecked(true);
+        child<QLineEdit>(f, AdditionalDataDialogNames::kAssumedSlenderness).setText(QString());
+        child<QRadioButton>(f, AdditionalDataDialogNames::kCompression220).setChecked(true);
+        return press(f, AdditionalDataDialogNames::kNextButton);
     });
     EXPECT_EQ(modal.texts(ScriptedModal::Kind::Error).size(), 1);
     EXPECT_EQ(ds().GammaN, 0.9);
     EXPECT_EQ(ds().SteelName.str(), QStringLiteral("C255"));
     EXPECT_EQ(ds().Ry, 250.0);
-    EXPECT_TRUE(mainForm().enabledByWorkflow(command("SechenButton")));
+    EXPECT_TRUE(mainForm().enabledByWorkflow(command(MainWindowNames::kSectionTypeButton)));
     EXPECT_EQ(ds().LandaType, LandaNone);
     EXPECT_EQ(ds().Gibkost, 90.0);
-    EXPECT_FALSE(mainForm().enabledByWorkflow(command("N18")));
+    EXPECT_FALSE(mainForm().enabledByWorkflow(command(MainWindowNames::kSectionTypeItem)));
 }
 
 TEST_F(AdditionalDataTest, CancelStoresNothingAndKeepsTheChoices) {
     run(true, [](AdditionalDataDialog& f) {
-        child<QRadioButton>(f, "RadioButton8").setChecked(true);
-        return press(f, "BitBtn2");
+        child<QRadioButton>(f, AdditionalDataDialogNames::kGammaC09).setChecked(true);
+        return press(f, AdditionalDataDialogNames::kCancelButton);
     });
     EXPECT_EQ(ds().GammaC, 1.0);
-    EXPECT_TRUE(child<QRadioButton>(additional(), "RadioButton8").isChecked());
-    EXPECT_FALSE(mainForm().enabledByWorkflow(command("SechenButton")));
+    EXPECT_TRUE(
+        child<QRadioButton>(additional(), AdditionalDataDialogNames::kGammaC09).isChecked());
+    EXPECT_FALSE(mainForm().enabledByWorkflow(command(MainWindowNames::kSectionTypeButton)));
 }
 
 TEST_F(ShellTest, SteelGridRowsAndRadioButtonsFollowEachOther) {
     create();
     AdditionalDataDialog& f = additional();
-    child<QTableWidget>(f, "StringGrid1").setCurrentCell(1, 0); // row 2: C235 over 20 mm
-    f.StringGrid1Click();
-    EXPECT_TRUE(child<QRadioButton>(f, "RadioButton10").isChecked());
-    child<QTableWidget>(f, "StringGrid1").setCurrentCell(14, 0); // row 15: C345K
-    f.StringGrid1Click();
-    EXPECT_TRUE(child<QRadioButton>(f, "RadioButton16").isChecked());
-    child<QTableWidget>(f, "StringGrid1").setCurrentCell(20, 0); // row 21: "Прочее"
-    f.StringGrid1Click();
-    EXPECT_TRUE(child<QRadioButton>(f, "SteelNew").isChecked());
-    EXPECT_TRUE(child<QSpinBox>(f, "RxRyNew").isEnabled());
-    child<QRadioButton>(f, "RadioButton13").setChecked(true); // C275 selects its first row, 8
+    child<QTableWidget>(f, AdditionalDataDialogNames::kSteelGrid)
+        .setCurrentCell(1, 0); // row 2: C235 over 20 mm
+    f.onSteelGridClicked();
+    EXPECT_TRUE(child<QRadioButton>(f, AdditionalDataDialogNames::kSteelButtons[0]).isChecked());
+    child<QTableWidget>(f, AdditionalDataDialogNames::kSteelGrid)
+        .setCurrentCell(14, 0); // row 15: C345K
+    f.onSteelGridClicked();
+    EXPECT_TRUE(child<QRadioButton>(f, AdditionalDataDialogNames::kSteelButtons[6]).isChecked());
+    child<QTableWidget>(f, AdditionalDataDialogNames::kSteelGrid)
+        .setCurrentCell(20, 0); // row 21: "Прочее"
+    f.onSteelGridClicked();
+    EXPECT_TRUE(child<QRadioButton>(f, AdditionalDataDialogNames::kTypedRy).isChecked());
+    EXPECT_TRUE(child<QSpinBox>(f, AdditionalDataDialogNames::kTypedRyValue).isEnabled());
+    child<QRadioButton>(f, AdditionalDataDialogNames::kSteelButtons[3])
+        .setChecked(true); // C275 selects its first row, 8
     EXPECT_EQ(f.gridRow(), 8);
-    EXPECT_FALSE(child<QSpinBox>(f, "RxRyNew").isEnabled());
+    EXPECT_FALSE(child<QSpinBox>(f, AdditionalDataDialogNames::kTypedRyValue).isEnabled());
 }
 
 TEST_F(ShellTest, EmptiedLimitSpinEditGoesBackTo120) {
     create();
-    QSpinBox* spin = &child<QSpinBox>(additional(), "RxSpinEdit2");
+    QSpinBox* spin = &child<QSpinBox>(additional(), AdditionalDataDialogNames::kTensionTyped);
     spin->setValue(300);
     QLineEdit* edit = spin->findChild<QLineEdit*>();
     ASSERT_NE(edit, nullptr);

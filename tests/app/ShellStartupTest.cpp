@@ -1,5 +1,9 @@
+#include "app/AdditionalDataDialogNames.h"
 #include "app/DecimalCommaWarning.h"
+#include "app/MainWindowNames.h"
+#include "app/MemberInputDialogNames.h"
 #include "ShellFixture.h"
+#include "tools/AboutWindowNames.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -73,9 +77,10 @@ TEST_F(ShellTest, EveryWindowIsCreatedOnceInTheStartUpOrder) {
     for (QObject* c : mainForm().children())
         if (auto* dialog = qobject_cast<QDialog*>(c))
             windows << dialog->objectName();
-    EXPECT_EQ(windows, QStringList({"TFPoint", "TDialog1", "TForm1", "TFormSortV", "TForm2",
-                                    "TFasonka", "TTextDialog", "TRyNewForm", "TAboutForm",
-                                    "TDataNew", "TInForm", "TFormFi"}));
+    EXPECT_EQ(windows, QStringList({"TFPoint", MemberInputDialogNames::kWindow,
+                                    AdditionalDataDialogNames::kWindow, "TFormSortV", "TForm2",
+                                    "TFasonka", "TTextDialog", "TRyNewForm",
+                                    AboutWindowNames::kWindow, "TDataNew", "TInForm", "TFormFi"}));
 }
 
 TEST_F(ShellTest, ExistingContentsFileIsLeftUntouchedAtStart) {
@@ -92,10 +97,10 @@ TEST_F(ShellTest, ExistingContentsFileIsLeftUntouchedAtStart) {
 
 TEST_F(ShellTest, DecimalCommaAtAnInputStepEndsTheProgramBeforeAnyInput) {
     create();
-    chooseMode(command("HandButton"));
+    chooseMode(command(MainWindowNames::kStepByStepButton));
     separator = QChar(u',');
     modal.always(QStringLiteral("TFPoint"), acceptDialog);
-    mainForm().StraingButtonClick();
+    mainForm().onMemberInput();
     EXPECT_TRUE(programEnding());
     EXPECT_EQ(modal.dialogs(), QStringList{QStringLiteral("TFPoint")});
     EXPECT_TRUE(workflow().newProject);
@@ -106,20 +111,25 @@ TEST_F(ShellTest, StartStateHasNoModeAndTheStepBarHidden) {
     create();
     MainWindow& m = mainForm();
     EXPECT_FALSE(m.stepBarShown());
-    EXPECT_FALSE(command("HandButton")->isChecked());
-    EXPECT_FALSE(command("AutoButton")->isChecked());
-    EXPECT_FALSE(command("N14")->isChecked());
-    EXPECT_FALSE(command("N15")->isChecked());
-    for (QAction* a : {command("N17"), command("N12"), command("N13"), command("N18")})
+    EXPECT_FALSE(command(MainWindowNames::kStepByStepButton)->isChecked());
+    EXPECT_FALSE(command(MainWindowNames::kAutomaticButton)->isChecked());
+    EXPECT_FALSE(command(MainWindowNames::kStepByStepItem)->isChecked());
+    EXPECT_FALSE(command(MainWindowNames::kAutomaticItem)->isChecked());
+    for (QAction* a :
+         {command(MainWindowNames::kInputItem), command(MainWindowNames::kCompressionLimitItem),
+          command(MainWindowNames::kTensionLimitItem), command(MainWindowNames::kSectionTypeItem)})
         EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
-    for (QAction* a : {command("N9"), command("N10"), command("N11"), command("N16"),
-                       command("StraingButton"), command("GammaNButton")})
+    for (QAction* a :
+         {command(MainWindowNames::kGammaNItem), command(MainWindowNames::kGammaCItem),
+          command(MainWindowNames::kSteelItem), command(MainWindowNames::kPassportItem),
+          command(MainWindowNames::kInputButton), command(MainWindowNames::kGammaNButton)})
         EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
-    EXPECT_FALSE(command("N8510861")->isEnabled());
-    EXPECT_FALSE(command("N3024520031")->isEnabled());
-    EXPECT_EQ(command("N23")->shortcut(), QKeySequence(Qt::Key_F1));
-    EXPECT_EQ(command("N8")->shortcut(), QKeySequence(Qt::ALT | Qt::Key_F4));
-    EXPECT_EQ(child<QLabel>(m, "StatusPanel2").text(), QStringLiteral("01/11/2010"));
+    EXPECT_FALSE(command(MainWindowNames::kUnequalAnglesItem)->isEnabled());
+    EXPECT_FALSE(command(MainWindowNames::kRectHollowItem)->isEnabled());
+    EXPECT_EQ(command(MainWindowNames::kHelpItem)->shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_EQ(command(MainWindowNames::kExitItem)->shortcut(), QKeySequence(Qt::ALT | Qt::Key_F4));
+    EXPECT_EQ(child<QLabel>(m, MainWindowNames::kStatusPanels[1]).text(),
+              QStringLiteral("01/11/2010"));
     EXPECT_EQ(additional().gridRows(), 22);
 }
 
@@ -148,31 +158,34 @@ TEST_P(ModeQuestionTest, AsksAndFollowsTheAnswer) {
     create();
     MainWindow& m = mainForm();
     if (c.before != Mode::None)
-        chooseMode(c.before == Mode::Hand ? command("HandButton") : command("AutoButton"));
+        chooseMode(c.before == Mode::Hand ? command(MainWindowNames::kStepByStepButton)
+                                          : command(MainWindowNames::kAutomaticButton));
     MemberWorkflow& s = workflow();
     s.newProject = false;
     s.appendReport = true;
     modal.clear();
 
     modal.answer(c.yes);
-    (c.clicked == Mode::Hand ? command("HandButton") : command("AutoButton"))->trigger();
+    (c.clicked == Mode::Hand ? command(MainWindowNames::kStepByStepButton)
+                             : command(MainWindowNames::kAutomaticButton))
+        ->trigger();
 
     EXPECT_EQ(modal.texts(ScriptedModal::Kind::Ask),
               QStringList{QStringLiteral("Вы уверены, что хотите начать расчет сначала? "
                                          "Результаты расчета при этом будут записаны в новый "
                                          "файл.")});
-    EXPECT_EQ(command("HandButton")->isChecked(), c.after == Mode::Hand);
-    EXPECT_EQ(command("AutoButton")->isChecked(), c.after == Mode::Auto);
+    EXPECT_EQ(command(MainWindowNames::kStepByStepButton)->isChecked(), c.after == Mode::Hand);
+    EXPECT_EQ(command(MainWindowNames::kAutomaticButton)->isChecked(), c.after == Mode::Auto);
     EXPECT_EQ(m.stepBarShown(), c.barShown);
-    EXPECT_EQ(command("N17")->isEnabled(), c.n17Enabled);
+    EXPECT_EQ(command(MainWindowNames::kInputItem)->isEnabled(), c.n17Enabled);
     // Yes starts a new calculation; No changes no flag.
     EXPECT_EQ(s.newProject, c.yes);
     EXPECT_EQ(s.appendReport, !c.yes);
     if (c.yes) {
-        EXPECT_FALSE(m.enabledByWorkflow(command("GammaNButton")));
-        EXPECT_FALSE(m.enabledByWorkflow(command("RunButton")));
-        EXPECT_FALSE(command("N12")->isEnabled());
-        EXPECT_FALSE(command("N13")->isEnabled());
+        EXPECT_FALSE(m.enabledByWorkflow(command(MainWindowNames::kGammaNButton)));
+        EXPECT_FALSE(m.enabledByWorkflow(command(MainWindowNames::kResultsButton)));
+        EXPECT_FALSE(command(MainWindowNames::kCompressionLimitItem)->isEnabled());
+        EXPECT_FALSE(command(MainWindowNames::kTensionLimitItem)->isEnabled());
         for (int tab = 0; tab < 5; ++tab)
             EXPECT_FALSE(additional().tabShown(tab));
     }
@@ -195,67 +208,73 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ShellTest, StepByStepAndAutomaticConfigureTheOtherWindows) {
     create();
     AdditionalDataDialog& f = additional();
-    chooseMode(command("AutoButton"));
-    EXPECT_TRUE(command("N15")->isChecked());
-    EXPECT_TRUE(child<QRadioButton>(input(), "AutoBut4").isChecked());
+    chooseMode(command(MainWindowNames::kAutomaticButton));
+    EXPECT_TRUE(command(MainWindowNames::kAutomaticItem)->isChecked());
+    EXPECT_TRUE(child<QRadioButton>(input(), MemberInputDialogNames::kAutomaticMode).isChecked());
     EXPECT_EQ(f.gridRows(), 21);
-    EXPECT_TRUE(child<QRadioButton>(f, "Stal20").isEnabled());
-    EXPECT_TRUE(child<QRadioButton>(f, "G2AF").isEnabled());
-    EXPECT_TRUE(command("N8509931")->isVisible());
-    child<QRadioButton>(f, "G2AF").setChecked(true);
+    EXPECT_TRUE(child<QRadioButton>(f, AdditionalDataDialogNames::kSteelButtons[8]).isEnabled());
+    EXPECT_TRUE(child<QRadioButton>(f, AdditionalDataDialogNames::kSteelButtons[9]).isEnabled());
+    EXPECT_TRUE(command(MainWindowNames::kFullEqualAnglesItem)->isVisible());
+    child<QRadioButton>(f, AdditionalDataDialogNames::kSteelButtons[9]).setChecked(true);
 
-    chooseMode(command("HandButton"));
-    EXPECT_TRUE(command("N14")->isChecked());
-    EXPECT_TRUE(child<QRadioButton>(input(), "HandBut3").isChecked());
+    chooseMode(command(MainWindowNames::kStepByStepButton));
+    EXPECT_TRUE(command(MainWindowNames::kStepByStepItem)->isChecked());
+    EXPECT_TRUE(child<QRadioButton>(input(), MemberInputDialogNames::kStepByStepMode).isChecked());
     EXPECT_EQ(f.gridRows(), 19);
-    EXPECT_FALSE(child<QRadioButton>(f, "Stal20").isEnabled());
-    EXPECT_FALSE(child<QRadioButton>(f, "G2AF").isEnabled());
-    EXPECT_TRUE(child<QRadioButton>(f, "RadioButton10").isChecked());
-    for (QAction* a : {command("N362287801"), command("N26020833"), command("N26020832"),
-                       command("N26020831"), command("NTrubaDef"), command("NTrubaSvar1"),
-                       command("NTrubaSvar0"), command("N8509931")})
+    EXPECT_FALSE(child<QRadioButton>(f, AdditionalDataDialogNames::kSteelButtons[8]).isEnabled());
+    EXPECT_FALSE(child<QRadioButton>(f, AdditionalDataDialogNames::kSteelButtons[9]).isEnabled());
+    EXPECT_TRUE(child<QRadioButton>(f, AdditionalDataDialogNames::kSteelButtons[0]).isChecked());
+    for (QAction* a :
+         {command(MainWindowNames::kSquareHollowItem), command(MainWindowNames::kWideTeesItem),
+          command(MainWindowNames::kColumnTeesItem), command(MainWindowNames::kBeamTeesItem),
+          command(MainWindowNames::kSeamlessPipesItem),
+          command(MainWindowNames::kWeldedPipesFullItem),
+          command(MainWindowNames::kWeldedPipesShortItem),
+          command(MainWindowNames::kFullEqualAnglesItem)})
         EXPECT_FALSE(a->isVisible()) << a->objectName().toStdString();
 }
 
 TEST_F(ShellTest, MenuModeSwitchAsksNothingAndStartsNoNewCalculation) {
     create();
     MainWindow& m = mainForm();
-    chooseMode(command("HandButton"));
+    chooseMode(command(MainWindowNames::kStepByStepButton));
     workflow().newProject = false;
     workflow().appendReport = true;
     modal.clear();
 
-    command("N15")->trigger(); // an unscripted question would fail the test
-    EXPECT_TRUE(command("AutoButton")->isChecked());
-    EXPECT_FALSE(command("HandButton")->isChecked());
-    EXPECT_TRUE(command("N15")->isChecked());
+    command(MainWindowNames::kAutomaticItem)
+        ->trigger(); // an unscripted question would fail the test
+    EXPECT_TRUE(command(MainWindowNames::kAutomaticButton)->isChecked());
+    EXPECT_FALSE(command(MainWindowNames::kStepByStepButton)->isChecked());
+    EXPECT_TRUE(command(MainWindowNames::kAutomaticItem)->isChecked());
     EXPECT_TRUE(m.stepBarShown());
-    EXPECT_TRUE(command("N17")->isEnabled());
+    EXPECT_TRUE(command(MainWindowNames::kInputItem)->isEnabled());
     EXPECT_FALSE(workflow().newProject);
     EXPECT_TRUE(workflow().appendReport);
-    // the configuration of the last False_Window stays: step-by-step rows and items
+    // the configuration of the last configureStepByStep stays: step-by-step rows and items
     EXPECT_EQ(additional().gridRows(), 19);
-    EXPECT_FALSE(command("N8509931")->isVisible());
+    EXPECT_FALSE(command(MainWindowNames::kFullEqualAnglesItem)->isVisible());
 
-    command("N14")->trigger();
-    EXPECT_TRUE(command("HandButton")->isChecked());
-    EXPECT_FALSE(command("AutoButton")->isChecked());
-    EXPECT_TRUE(command("N14")->isChecked());
+    command(MainWindowNames::kStepByStepItem)->trigger();
+    EXPECT_TRUE(command(MainWindowNames::kStepByStepButton)->isChecked());
+    EXPECT_FALSE(command(MainWindowNames::kAutomaticButton)->isChecked());
+    EXPECT_TRUE(command(MainWindowNames::kStepByStepItem)->isChecked());
     EXPECT_TRUE(modal.texts(ScriptedModal::Kind::Ask).isEmpty());
 }
 
 TEST_F(ShellTest, ModeRadioButtonsOfTheInputDialogReconfigureEvenWhenCancelled) {
     create();
-    chooseMode(command("HandButton"));
+    chooseMode(command(MainWindowNames::kStepByStepButton));
     modal.onDialog(QStringLiteral("TDataNew"), acceptDialog);
-    modal.onDialog(QStringLiteral("TDialog1"), [](QDialog& d) {
-        child<QRadioButton>(d, "AutoBut4").click();
-        return press(d, "BitBtn2");
+    modal.onDialog(MemberInputDialogNames::kWindow, [](QDialog& d) {
+        child<QRadioButton>(d, MemberInputDialogNames::kAutomaticMode).click();
+        return press(d, MemberInputDialogNames::kCancelButton);
     });
-    mainForm().StraingButtonClick();
+    mainForm().onMemberInput();
     EXPECT_EQ(additional().gridRows(), 21);
-    EXPECT_TRUE(command("N8509931")->isVisible());
-    EXPECT_TRUE(command("HandButton")->isChecked()); // the tool bar mode is unchanged
+    EXPECT_TRUE(command(MainWindowNames::kFullEqualAnglesItem)->isVisible());
+    EXPECT_TRUE(
+        command(MainWindowNames::kStepByStepButton)->isChecked()); // the tool bar mode is unchanged
 }
 
 } // namespace

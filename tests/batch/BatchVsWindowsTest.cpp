@@ -4,13 +4,21 @@
 // "Сохранить...", "Продолжить"), then designed by the batch run.
 
 #include "../app/ShellFixture.h"
+#include "app/AdditionalDataDialogNames.h"
+#include "app/MainWindowNames.h"
+#include "app/MemberInputDialogNames.h"
+#include "app/PassportDialogNames.h"
 #include "batch/BatchRun.h"
 #include "catalogue/CatalogueWindow.h"
+#include "catalogue/CatalogueWindowNames.h"
 #include "common/FileWriter.h"
 #include "common/StringGrid.h"
 #include "report/ReportFiles.h"
 #include "report/ResultsWindow.h"
+#include "report/ResultsWindowNames.h"
 #include "selection/SectionTypeChooser.h"
+#include "selection/SectionTypeChooserNames.h"
+#include "selection/SelectionSteps.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -49,9 +57,12 @@ protected:
     static int takeGridRow(QDialog& catalogue, const char* grid, int row) {
         clickRow(child<StringGrid>(catalogue, grid), row + 1);
         EXPECT_TRUE(verdictsPass(catalogue))
-            << child<QLabel>(catalogue, "StatusPanel0").text().toStdString() << " / "
-            << child<QLabel>(catalogue, "StatusPanel1").text().toStdString();
-        return press(catalogue, "BitOk");
+            << child<QLabel>(catalogue, CatalogueWindowNames::kStressVerdict).text().toStdString()
+            << " / "
+            << child<QLabel>(catalogue, CatalogueWindowNames::kSlendernessVerdict)
+                   .text()
+                   .toStdString();
+        return press(catalogue, CatalogueWindowNames::kTakeButton);
     }
 
     // The two members of the project walked through the main window in the
@@ -63,63 +74,64 @@ protected:
     int walkChordAndTie(int normIndex, const QString& file, ScriptedModal::DialogAction chordData,
                         ScriptedModal::DialogAction tieData) {
         create();
-        chooseMode(command("AutoButton"));
-        modal.onDialog(QStringLiteral("TDataNew"), [normIndex, file](QDialog& d) {
-            child<QComboBox>(d, "ComboNormBox1").setCurrentIndex(normIndex);
-            type(d, "EditFile1", file);
-            type(d, "Kod", QStringLiteral("17-04-КМ"));
-            type(d, "Name", QStringLiteral("И. Петров"));
-            type(d, "Inform", QStringLiteral("УО \"ЗлНСК\""));
-            return press(d, "BitBtn1");
+        chooseMode(command(MainWindowNames::kAutomaticButton));
+        modal.onDialog(PassportDialogNames::kWindow, [normIndex, file](QDialog& d) {
+            child<QComboBox>(d, PassportDialogNames::kDesignCode).setCurrentIndex(normIndex);
+            type(d, PassportDialogNames::kFileName, file);
+            type(d, PassportDialogNames::kProjectCode, QStringLiteral("17-04-КМ"));
+            type(d, PassportDialogNames::kAuthor, QStringLiteral("И. Петров"));
+            type(d, PassportDialogNames::kOrganisation, QStringLiteral("УО \"ЗлНСК\""));
+            return press(d, PassportDialogNames::kOkButton);
         });
-        modal.onDialog(QStringLiteral("TDialog1"), [](QDialog& d) {
-            type(d, "Nazvan", QStringLiteral("В1"));
-            type(d, "Strange", QStringLiteral("  250.00"));
-            type(d, "Lenght", QStringLiteral(" 2850.00"));
-            check(d, "RadioButton2"); // "Сжатие"
-            return press(d, "BitBtn1");
+        modal.onDialog(MemberInputDialogNames::kWindow, [](QDialog& d) {
+            type(d, MemberInputDialogNames::kName, QStringLiteral("В1"));
+            type(d, MemberInputDialogNames::kForce, QStringLiteral("  250.00"));
+            type(d, MemberInputDialogNames::kLength, QStringLiteral(" 2850.00"));
+            check(d, MemberInputDialogNames::kCompression); // "Сжатие"
+            return press(d, MemberInputDialogNames::kOkButton);
         });
-        mainForm().StraingButtonClick();
-        modal.onDialog(QStringLiteral("TForm1"), std::move(chordData));
-        mainForm().Landa1ButtonClick();
+        mainForm().onMemberInput();
+        modal.onDialog(AdditionalDataDialogNames::kWindow, std::move(chordData));
+        mainForm().onCompressionLimits();
         int chordRow = -1;
-        modal.onDialog(QStringLiteral("TFormSortV"),
-                       [](QDialog& d) { return press(d, "BitBtn1"); });
-        modal.onDialog(QStringLiteral("TForm2"), [this, &chordRow](QDialog& d) {
+        modal.onDialog(SectionTypeChooserNames::kWindow, [](QDialog& d) {
+            return press(d, SectionTypeChooserNames::kEqualAnglesTButton);
+        });
+        modal.onDialog(CatalogueWindowNames::kWindow, [this, &chordRow](QDialog& d) {
             // What the catalogue window's search finds with the grid on screen.
             chordRow = lightestAdequateRow(ds(), GridList::EqualShort, false);
             EXPECT_GE(chordRow, 0);
-            return takeGridRow(d, "StringGrid1", chordRow);
+            return takeGridRow(d, CatalogueWindowNames::kEqualAnglesShortGrid, chordRow);
         });
-        modal.onDialog(QStringLiteral("TTextDialog"), [](QDialog& d) {
-            press(d, "SaveButton");
-            return press(d, "BitBtn1"); // "Продолжить"
+        modal.onDialog(ResultsWindowNames::kWindow, [](QDialog& d) {
+            press(d, ResultsWindowNames::kSaveButton);
+            return press(d, ResultsWindowNames::kContinueButton); // "Продолжить"
         });
         // "Продолжить" opens the input of member 2 at once.
-        modal.onDialog(QStringLiteral("TDialog1"), [](QDialog& d) {
-            type(d, "Nazvan", QStringLiteral("Р2"));
-            type(d, "Strange", QStringLiteral("  120.00"));
-            type(d, "Lenght", QStringLiteral(" 3900.00"));
-            type(d, "Mx", QStringLiteral("0.800"));
-            type(d, "My", QStringLiteral("1.000"));
-            check(d, "RadioButton1"); // "Растяжение"
-            return press(d, "BitBtn1");
+        modal.onDialog(MemberInputDialogNames::kWindow, [](QDialog& d) {
+            type(d, MemberInputDialogNames::kName, QStringLiteral("Р2"));
+            type(d, MemberInputDialogNames::kForce, QStringLiteral("  120.00"));
+            type(d, MemberInputDialogNames::kLength, QStringLiteral(" 3900.00"));
+            type(d, MemberInputDialogNames::kMuX, QStringLiteral("0.800"));
+            type(d, MemberInputDialogNames::kMuY, QStringLiteral("1.000"));
+            check(d, MemberInputDialogNames::kTension); // "Растяжение"
+            return press(d, MemberInputDialogNames::kOkButton);
         });
-        mainForm().SechenButtonClick();
+        mainForm().selection().onSectionType();
 
-        modal.onDialog(QStringLiteral("TForm1"), std::move(tieData));
-        mainForm().Landa2ButtonClick();
-        modal.onDialog(QStringLiteral("TFormSortV"),
-                       [](QDialog& d) { return press(d, "BitBtn9"); });
-        modal.onDialog(QStringLiteral("TForm2"), [](QDialog& d) {
-            return takeGridRow(d, "StringGrid4",
+        modal.onDialog(AdditionalDataDialogNames::kWindow, std::move(tieData));
+        mainForm().onTensionLimits();
+        modal.onDialog(SectionTypeChooserNames::kWindow,
+                       [](QDialog& d) { return press(d, SectionTypeChooserNames::kPipesButton); });
+        modal.onDialog(CatalogueWindowNames::kWindow, [](QDialog& d) {
+            return takeGridRow(d, CatalogueWindowNames::kPipesShortGrid,
                                findDesignation(GridList::PipesShort, QStringLiteral("89 x 3")));
         });
-        modal.onDialog(QStringLiteral("TTextDialog"), [](QDialog& d) {
-            press(d, "SaveButton");
-            return press(d, "BitBtn4"); // "Отмена"
+        modal.onDialog(ResultsWindowNames::kWindow, [](QDialog& d) {
+            press(d, ResultsWindowNames::kSaveButton);
+            return press(d, ResultsWindowNames::kCancelButton); // "Отмена"
         });
-        mainForm().SechenButtonClick();
+        mainForm().selection().onSectionType();
         EXPECT_TRUE(modal.texts(ScriptedModal::Kind::Error).isEmpty());
         return chordRow;
     }
@@ -131,19 +143,19 @@ TEST_F(BatchVsWindows, SameReportAndTableAsTheWindows) {
     const int chordRow = walkChordAndTie(
         0, QStringLiteral("Ferma1"),
         [](QDialog& d) {
-            check(d, "RadioButton1");  // γn 1
-            check(d, "RadioButton7");  // γc 0.95
-            check(d, "RadioButton11"); // C245
-            check(d, "RadioButton18"); // 180 − 60α
-            return press(d, "BitBtn1");
+            check(d, AdditionalDataDialogNames::kGammaN1);         // γn 1
+            check(d, AdditionalDataDialogNames::kGammaC095);       // γc 0.95
+            check(d, AdditionalDataDialogNames::kSteelButtons[1]); // C245
+            check(d, AdditionalDataDialogNames::kCompression180);  // 180 − 60α
+            return press(d, AdditionalDataDialogNames::kOkButton);
         },
         [](QDialog& d) {
-            check(d, "RadioButton2"); // γn 0.95
-            check(d, "RadioButton6"); // γc 1
-            check(d, "SteelNew");
-            child<QSpinBox>(d, "RxRyNew").setValue(240);
-            check(d, "RadioButton27"); // 400
-            return press(d, "BitBtn1");
+            check(d, AdditionalDataDialogNames::kGammaN095); // γn 0.95
+            check(d, AdditionalDataDialogNames::kGammaC1);   // γc 1
+            check(d, AdditionalDataDialogNames::kTypedRy);
+            child<QSpinBox>(d, AdditionalDataDialogNames::kTypedRyValue).setValue(240);
+            check(d, AdditionalDataDialogNames::kTension400); // 400
+            return press(d, AdditionalDataDialogNames::kOkButton);
         });
     ASSERT_GE(chordRow, 0);
     const QByteArray windowsReport = fileBytes(QStringLiteral("Ferma1.txt"));
@@ -190,21 +202,23 @@ TEST_F(BatchVsWindows, Sp16SameReportAndTableAsKelvorBatch) {
     walkChordAndTie(
         2, QStringLiteral("Ferma16"),
         [](QDialog& d) {
-            check(d, "RadioButtonKS2"); // γn 1.0
-            check(d, "RadioButton7");   // γc 0.95
-            check(d, "Sp16Steel2");     // C245
-            EXPECT_EQ(child<QRadioButton>(d, "Sp16Steel2").text(), QStringLiteral("C245"));
-            check(d, "RadioButton18"); // 180 − 60α
-            return press(d, "BitBtn1");
+            check(d, AdditionalDataDialogNames::kGammaNKs2);         // γn 1.0
+            check(d, AdditionalDataDialogNames::kGammaC095);         // γc 0.95
+            check(d, AdditionalDataDialogNames::sp16SteelButton(2)); // C245
+            EXPECT_EQ(child<QRadioButton>(d, AdditionalDataDialogNames::sp16SteelButton(2)).text(),
+                      QStringLiteral("C245"));
+            check(d, AdditionalDataDialogNames::kCompression180); // 180 − 60α
+            return press(d, AdditionalDataDialogNames::kOkButton);
         },
         [this, &chordRy](QDialog& d) {
-            chordRy = ds().Ry;          // the chord's, as its data were stored
-            check(d, "RadioButtonKS3"); // γn 1.1
-            check(d, "RadioButton6");   // γc 1
-            check(d, "Sp16Steel3");     // C255
-            EXPECT_EQ(child<QRadioButton>(d, "Sp16Steel3").text(), QStringLiteral("C255"));
-            check(d, "RadioButton27"); // 400
-            return press(d, "BitBtn1");
+            chordRy = ds().Ry;                               // the chord's, as its data were stored
+            check(d, AdditionalDataDialogNames::kGammaNKs3); // γn 1.1
+            check(d, AdditionalDataDialogNames::kGammaC1);   // γc 1
+            check(d, AdditionalDataDialogNames::sp16SteelButton(3)); // C255
+            EXPECT_EQ(child<QRadioButton>(d, AdditionalDataDialogNames::sp16SteelButton(3)).text(),
+                      QStringLiteral("C255"));
+            check(d, AdditionalDataDialogNames::kTension400); // 400
+            return press(d, AdditionalDataDialogNames::kOkButton);
         });
     EXPECT_EQ(ds().NormIndex, 2);
     EXPECT_EQ(chordRy, 240); // В.5, C245 from 4 to 20 mm

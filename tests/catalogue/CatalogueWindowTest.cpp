@@ -1,6 +1,7 @@
 // The catalogue window headless: taking a row, cancelling, verdicts, and the
 // grids filled from the catalogues.
 #include "catalogue/CatalogueWindow.h"
+#include "catalogue/CatalogueWindowNames.h"
 #include "Child.h"
 #include "common/StringGrid.h"
 #include "core/DesignState.h"
@@ -29,7 +30,9 @@ protected:
     // The window's controls by their names.
     StringGrid& grid(const char* name) { return child<StringGrid>(form, name); }
     QString verdict(int panel) {
-        static const char* const panels[] = {"StatusPanel0", "StatusPanel1", "StatusPanel2"};
+        static const char* const panels[] = {CatalogueWindowNames::kStressVerdict,
+                                             CatalogueWindowNames::kSlendernessVerdict,
+                                             CatalogueWindowNames::kLocalVerdict};
         return child<QLabel>(form, panels[panel]).text();
     }
     void press(const char* button) { child<QPushButton>(form, button).click(); }
@@ -48,15 +51,15 @@ TEST_F(CatalogueWindowTest, GridsHoldTheCatalogues) {
         const char* firstHeader;
         const char* firstCell;
     } cases[] = {
-        {&grid("StringGrid1"), 10, 71, "b, мм", "45"},
-        {&grid("StringGrid7"), 10, 122, "b, мм", "20"},
-        {&grid("StringGrid2"), 12, 39, "B, мм", "63"},
-        {&grid("StringGrid3"), 11, 1, "Номер профиля", ""},
-        {&grid("StringGrid4"), 7, 73, "D, мм", nullptr},
-        {&grid("StringGrid8"), 7, 1277, "D, мм", nullptr},
-        {&grid("StringGrid9"), 7, 612, "D, мм", nullptr},
-        {&grid("StringGrid5"), 6, 156, "hxbxt, мм", nullptr},
-        {&grid("StringGrid6"), 7, 425, "hxbxt, мм", nullptr},
+        {&grid(CatalogueWindowNames::kEqualAnglesShortGrid), 10, 71, "b, мм", "45"},
+        {&grid(CatalogueWindowNames::kEqualAnglesFullGrid), 10, 122, "b, мм", "20"},
+        {&grid(CatalogueWindowNames::kUnequalAnglesGrid), 12, 39, "B, мм", "63"},
+        {&grid(CatalogueWindowNames::kTeesGrid), 11, 1, "Номер профиля", ""},
+        {&grid(CatalogueWindowNames::kPipesShortGrid), 7, 73, "D, мм", nullptr},
+        {&grid(CatalogueWindowNames::kPipesSeamlessGrid), 7, 1277, "D, мм", nullptr},
+        {&grid(CatalogueWindowNames::kPipesFullGrid), 7, 612, "D, мм", nullptr},
+        {&grid(CatalogueWindowNames::kSquareHollowGrid), 6, 156, "hxbxt, мм", nullptr},
+        {&grid(CatalogueWindowNames::kRectHollowGrid), 7, 425, "hxbxt, мм", nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.grid->objectName().toStdString());
@@ -70,53 +73,55 @@ TEST_F(CatalogueWindowTest, GridsHoldTheCatalogues) {
             ASSERT_LE(c.grid->cell(1, r).size(), 12);
     }
     // The pair-radius columns stay empty until the gusset step fills them.
-    EXPECT_TRUE(grid("StringGrid1").cell(9, 1).isEmpty());
-    EXPECT_TRUE(grid("StringGrid2").cell(11, 1).isEmpty());
-    EXPECT_EQ(grid("StringGrid5").cell(0, 1), QStringLiteral("40x40x2"));
+    EXPECT_TRUE(grid(CatalogueWindowNames::kEqualAnglesShortGrid).cell(9, 1).isEmpty());
+    EXPECT_TRUE(grid(CatalogueWindowNames::kUnequalAnglesGrid).cell(11, 1).isEmpty());
+    EXPECT_EQ(grid(CatalogueWindowNames::kSquareHollowGrid).cell(0, 1), QStringLiteral("40x40x2"));
 }
 
 TEST_F(CatalogueWindowTest, AcceptWithoutAClickTakesTheCurrentRow) {
     ds.SechType = SechTee; // pipes tab: no pair radius needed
     ds.SortVariant = SortPipesSeamless;
     form.showOnlyTab(3);
-    grid("StringGrid8").setRow(1);
-    press("BitOk");
+    grid(CatalogueWindowNames::kPipesSeamlessGrid).setRow(1);
+    press(CatalogueWindowNames::kTakeButton);
     EXPECT_EQ(form.result(), QDialog::Accepted);
     EXPECT_TRUE(ds.SortOk);
-    EXPECT_EQ(ds.SechName.str(), QStringLiteral("  ") + grid("StringGrid8").cell(0, 1) +
-                                     QStringLiteral(" x ") + grid("StringGrid8").cell(1, 1));
+    EXPECT_EQ(ds.SechName.str(), QStringLiteral("  ") +
+                                     grid(CatalogueWindowNames::kPipesSeamlessGrid).cell(0, 1) +
+                                     QStringLiteral(" x ") +
+                                     grid(CatalogueWindowNames::kPipesSeamlessGrid).cell(1, 1));
     EXPECT_EQ(form.shownList(3), GridList::PipesSeamless);
-    EXPECT_TRUE(grid("StringGrid8").isVisibleTo(&form));
+    EXPECT_TRUE(grid(CatalogueWindowNames::kPipesSeamlessGrid).isVisibleTo(&form));
     // The row handed back: the first seamless pipe.
     ASSERT_TRUE(form.takenRow());
     EXPECT_EQ(form.takenRow()->list, GridList::PipesSeamless);
     EXPECT_EQ(form.takenRow()->row, 0);
-    EXPECT_EQ(grid("StringGrid8").rowCount() - 1, 1276);
+    EXPECT_EQ(grid(CatalogueWindowNames::kPipesSeamlessGrid).rowCount() - 1, 1276);
 }
 
 TEST_F(CatalogueWindowTest, CancelAfterClicksKeepsTheValuesButNotTheChoice) {
     ds.SechType = SechSquareHollow;
     form.showOnlyTab(4);
-    click(grid("StringGrid5"), 3);
+    click(grid(CatalogueWindowNames::kSquareHollowGrid), 3);
     const double area = ds.Area;
     EXPECT_TRUE(ds.SortOk);
-    press("BitCancel");
+    press(CatalogueWindowNames::kCancelButton);
     EXPECT_EQ(form.result(), QDialog::Rejected);
     EXPECT_FALSE(ds.SortOk);
     EXPECT_EQ(ds.Area, area);
-    EXPECT_EQ(ds.SechName.str(), grid("StringGrid5").cell(0, 3));
+    EXPECT_EQ(ds.SechName.str(), grid(CatalogueWindowNames::kSquareHollowGrid).cell(0, 3));
 }
 
 TEST_F(CatalogueWindowTest, RowTakenIsHandedBackUntilALaterCancel) {
     ds.SechType = SechSquareHollow;
     form.showOnlyTab(4);
-    click(grid("StringGrid5"), 3);
-    press("BitOk");
+    click(grid(CatalogueWindowNames::kSquareHollowGrid), 3);
+    press(CatalogueWindowNames::kTakeButton);
     ASSERT_TRUE(form.takenRow());
     EXPECT_EQ(form.takenRow()->list, GridList::Square);
     EXPECT_EQ(form.takenRow()->row, 2); // grid row 3 is data row 2
-    click(grid("StringGrid5"), 5);
-    press("BitCancel");
+    click(grid(CatalogueWindowNames::kSquareHollowGrid), 5);
+    press(CatalogueWindowNames::kCancelButton);
     EXPECT_FALSE(form.takenRow());
 }
 
@@ -128,17 +133,18 @@ TEST_F(CatalogueWindowTest, AutomaticClickShowsVerdictsAndClosingEmptiesThem) {
     ds.LandaU = 400;
     ds.Lgeom = 3000;
     form.showOnlyTab(3);
-    click(grid("StringGrid4"), 5);
+    click(grid(CatalogueWindowNames::kPipesShortGrid), 5);
     EXPECT_EQ(ryRefinements, 1);
     EXPECT_FALSE(verdict(0).isEmpty());
     EXPECT_TRUE(verdict(1).startsWith(QStringLiteral("Недонапряжение по гибкости")));
     EXPECT_NEAR(ds.Delta, std::abs(ds.LandaMax - 400) / ds.LandaMax * 100, 1e-9);
     // In tension: the net section is the engineer's to check.
     EXPECT_EQ(verdict(2), QStringLiteral("Сечение нетто проверяется отдельно"));
-    EXPECT_TRUE(
-        child<QLabel>(form, "StatusPanel2").toolTip().contains(QStringLiteral("п. 5.1 СНиП")));
+    EXPECT_TRUE(child<QLabel>(form, CatalogueWindowNames::kLocalVerdict)
+                    .toolTip()
+                    .contains(QStringLiteral("п. 5.1 СНиП")));
     // A double click evaluates without a check.
-    emit grid("StringGrid4").rowDoubleClicked();
+    emit grid(CatalogueWindowNames::kPipesShortGrid).rowDoubleClicked();
     EXPECT_EQ(ryRefinements, 1);
     form.reject();
     EXPECT_TRUE(verdict(0).isEmpty());
@@ -150,7 +156,7 @@ TEST_F(CatalogueWindowTest, StepByStepClickWritesTheSectionOnly) {
     ds.SechType = SechTee;
     ds.Ry = 240;
     form.showOnlyTab(4);
-    click(grid("StringGrid5"), 2);
+    click(grid(CatalogueWindowNames::kSquareHollowGrid), 2);
     EXPECT_TRUE(ds.SortOk);
     EXPECT_TRUE(verdict(0).isEmpty());
     EXPECT_EQ(ryRefinements, 0);
@@ -160,15 +166,15 @@ TEST_F(CatalogueWindowTest, StepByStepClickWritesTheSectionOnly) {
 TEST_F(CatalogueWindowTest, PairRadiusMissingKeepsTheWindowOpen) {
     ds.SechType = SechEqualAnglesT;
     form.showOnlyTab(0);
-    press("BitOk");
+    press(CatalogueWindowNames::kTakeButton);
     ASSERT_EQ(modal.texts(ScriptedModal::Kind::Error).size(), 1);
     EXPECT_TRUE(modal.texts(ScriptedModal::Kind::Error)[0].contains(QStringLiteral("фасонки")));
     EXPECT_FALSE(ds.SortOk);
     EXPECT_NE(form.result(), QDialog::Accepted);
     EXPECT_FALSE(form.takenRow());
     // Once the gusset step has written the column, the row is taken.
-    grid("StringGrid1").setCell(9, 1, QStringLiteral("2.246"));
-    press("BitOk");
+    grid(CatalogueWindowNames::kEqualAnglesShortGrid).setCell(9, 1, QStringLiteral("2.246"));
+    press(CatalogueWindowNames::kTakeButton);
     EXPECT_TRUE(ds.SortOk);
     ASSERT_TRUE(form.takenRow());
     EXPECT_EQ(form.takenRow()->list, GridList::EqualShort);
@@ -180,12 +186,12 @@ TEST_F(CatalogueWindowTest, PairRadiusMissingKeepsTheWindowOpen) {
 
 TEST_F(CatalogueWindowTest, OneTabAndTheCurrentRowPersist) {
     form.showOnlyTab(5);
-    for (int i = 0; i < child<QTabWidget>(form, "PageControl1").count(); ++i)
-        EXPECT_EQ(child<QTabWidget>(form, "PageControl1").isTabVisible(i), i == 5);
-    grid("StringGrid6").setRow(7);
+    for (int i = 0; i < child<QTabWidget>(form, CatalogueWindowNames::kTabs).count(); ++i)
+        EXPECT_EQ(child<QTabWidget>(form, CatalogueWindowNames::kTabs).isTabVisible(i), i == 5);
+    grid(CatalogueWindowNames::kRectHollowGrid).setRow(7);
     form.showOnlyTab(4);
     form.showOnlyTab(5);
-    EXPECT_EQ(grid("StringGrid6").row(), 7);
+    EXPECT_EQ(grid(CatalogueWindowNames::kRectHollowGrid).row(), 7);
     if (qEnvironmentVariableIsSet("KELVOR_SCREENSHOTS")) {
         form.show();
         form.grab().save(qEnvironmentVariable("KELVOR_SCREENSHOTS") + "/TForm2.png");
@@ -210,9 +216,9 @@ TEST_F(CatalogueWindowTest, FitMovesToTheLightestAdequateRow) {
     form.isTension = [] { return false; };
     form.showOnlyTab(4);
     form.show();
-    EXPECT_TRUE(child<QPushButton>(form, "BitFit").isVisible());
-    press("BitFit");
-    StringGrid& squares = grid("StringGrid5");
+    EXPECT_TRUE(child<QPushButton>(form, CatalogueWindowNames::kFitButton).isVisible());
+    press(CatalogueWindowNames::kFitButton);
+    StringGrid& squares = grid(CatalogueWindowNames::kSquareHollowGrid);
     const int row = squares.row();
     EXPECT_TRUE(verdict(0).startsWith(QStringLiteral("Недонаряжение")));
     EXPECT_TRUE(verdict(1).startsWith(QStringLiteral("Недонапряжение")));
@@ -235,7 +241,7 @@ TEST_F(CatalogueWindowTest, FitMovesToTheLightestAdequateRow) {
     form.reject();
     autoMode = false;
     form.show();
-    EXPECT_FALSE(child<QPushButton>(form, "BitFit").isVisible());
+    EXPECT_FALSE(child<QPushButton>(form, CatalogueWindowNames::kFitButton).isVisible());
     form.reject();
 }
 
@@ -256,7 +262,7 @@ TEST_F(CatalogueWindowTest, LocalStabilityInTheStatusBarAndTheGreyRows) {
     form.loadTees(GridList::TeesAll);
     form.showOnlyTab(2);
     form.show();
-    StringGrid& tees = grid("StringGrid3");
+    StringGrid& tees = grid(CatalogueWindowNames::kTeesGrid);
     int rejected = -1;
     for (int r = 1; r < tees.rowCount(); ++r)
         if (tees.cell(0, r) == QStringLiteral("27.5БT1"))
@@ -268,14 +274,14 @@ TEST_F(CatalogueWindowTest, LocalStabilityInTheStatusBarAndTheGreyRows) {
     EXPECT_EQ(verdict(2),
               QStringLiteral("Местная устойчивость стенки не обеспечена: λ̄w = 0.84 > 0.69"));
     // Both elements of the tee with their clauses in the tooltip.
-    EXPECT_EQ(child<QLabel>(form, "StatusPanel2").toolTip(),
+    EXPECT_EQ(child<QLabel>(form, CatalogueWindowNames::kLocalVerdict).toolTip(),
               QStringLiteral("Стенка тавра: λ̄w = 0.84 > 0.69 (п. 7.3.2, табл. 9, ф. (29) СП "
                              "16.13330.2017)\nПолка тавра: λ̄f = 0.21 ≤ 0.58 (п. 7.3.8, табл. 10, "
                              "ф. (37) СП 16.13330.2017)"));
     EXPECT_TRUE(tees.gridModel()
                     ->data(tees.gridModel()->index(rejected - 1, 0), Qt::ForegroundRole)
                     .isValid());
-    press("BitFit");
+    press(CatalogueWindowNames::kFitButton);
     EXPECT_NE(tees.row(), rejected);
     EXPECT_TRUE(verdict(2).startsWith(QStringLiteral("Местная устойчивость обеспечена: λ̄w = ")))
         << verdict(2).toStdString();
@@ -296,9 +302,9 @@ TEST_F(CatalogueWindowTest, FitWithNoAdequateRowSaysWhyInRussian) {
     ds.Ry = 240;
     form.showOnlyTab(4);
     form.show();
-    const int before = grid("StringGrid5").row();
-    press("BitFit");
-    EXPECT_EQ(grid("StringGrid5").row(), before);
+    const int before = grid(CatalogueWindowNames::kSquareHollowGrid).row();
+    press(CatalogueWindowNames::kFitButton);
+    EXPECT_EQ(grid(CatalogueWindowNames::kSquareHollowGrid).row(), before);
     const QStringList told = modal.texts(ScriptedModal::Kind::Inform);
     ASSERT_EQ(told.size(), 1);
     EXPECT_TRUE(told[0].startsWith(

@@ -2,11 +2,20 @@
 // one report and table, "Продолжить" and "&Сначала", the report buttons'
 // states, a save that fails, and the window's texts.
 #include "../app/ShellFixture.h"
+#include "app/AdditionalDataDialogNames.h"
+#include "app/MainWindowNames.h"
+#include "app/MemberInputDialogNames.h"
+#include "app/PassportDialogNames.h"
 #include "catalogue/CatalogueWindow.h"
+#include "catalogue/CatalogueWindowNames.h"
 #include "common/FileWriter.h"
 #include "common/StringGrid.h"
+#include "report/ResultsSteps.h"
 #include "report/ResultsWindow.h"
+#include "report/ResultsWindowNames.h"
 #include "selection/SectionTypeChooser.h"
+#include "selection/SectionTypeChooserNames.h"
+#include "selection/SelectionSteps.h"
 
 #include <QFile>
 #include <QLabel>
@@ -29,11 +38,11 @@ class ResultsWorkflowTest : public ShellTest {
 protected:
     static ScriptedModal::DialogAction saveThen(const char* button) {
         return [button](QDialog& d) {
-            EXPECT_TRUE(enabled(d, "SaveButton"));
-            press(d, "SaveButton");
-            EXPECT_FALSE(enabled(d, "SaveButton"));
-            EXPECT_TRUE(enabled(d, "SpeedButton1"));
-            EXPECT_TRUE(enabled(d, "BitTab"));
+            EXPECT_TRUE(enabled(d, ResultsWindowNames::kSaveButton));
+            press(d, ResultsWindowNames::kSaveButton);
+            EXPECT_FALSE(enabled(d, ResultsWindowNames::kSaveButton));
+            EXPECT_TRUE(enabled(d, ResultsWindowNames::kViewButton));
+            EXPECT_TRUE(enabled(d, ResultsWindowNames::kTableButton));
             return press(d, button);
         };
     }
@@ -45,47 +54,49 @@ protected:
 
 TEST_F(ResultsWorkflowTest, TwoMembersOfAProjectThenANewProject) {
     create();
-    chooseMode(command("AutoButton"));
+    chooseMode(command(MainWindowNames::kAutomaticButton));
     // First member: saved, then "Продолжить" opens the next member's input at
     // once (no passport); it is cancelled here.
-    modal.onDialog(QStringLiteral("TDataNew"), [](QDialog& d) {
-        type(d, "EditFile1", QStringLiteral("Ferma"));
-        return press(d, "BitBtn1");
+    modal.onDialog(PassportDialogNames::kWindow, [](QDialog& d) {
+        type(d, PassportDialogNames::kFileName, QStringLiteral("Ferma"));
+        return press(d, PassportDialogNames::kOkButton);
     });
-    modal.onDialog(QStringLiteral("TDialog1"), [](QDialog& d) {
-        type(d, "Nazvan", QStringLiteral("В1"));
-        type(d, "Strange", QStringLiteral("  250.00"));
-        type(d, "Lenght", QStringLiteral(" 2850.0 "));
-        check(d, "RadioButton2");
-        return press(d, "BitBtn1");
+    modal.onDialog(MemberInputDialogNames::kWindow, [](QDialog& d) {
+        type(d, MemberInputDialogNames::kName, QStringLiteral("В1"));
+        type(d, MemberInputDialogNames::kForce, QStringLiteral("  250.00"));
+        type(d, MemberInputDialogNames::kLength, QStringLiteral(" 2850.0 "));
+        check(d, MemberInputDialogNames::kCompression);
+        return press(d, MemberInputDialogNames::kOkButton);
     });
-    mainForm().StraingButtonClick();
+    mainForm().onMemberInput();
     // The limit slenderness of the member (compression: 180 − 60α as offered).
-    modal.onDialog(QStringLiteral("TForm1"), [](QDialog& d) { return press(d, "BitBtn1"); });
-    mainForm().Landa1ButtonClick();
+    modal.onDialog(AdditionalDataDialogNames::kWindow,
+                   [](QDialog& d) { return press(d, AdditionalDataDialogNames::kOkButton); });
+    mainForm().onCompressionLimits();
     // Square hollow sections: the first row whose verdicts both pass.
     auto takeRow = [this] {
-        modal.onDialog(QStringLiteral("TFormSortV"),
-                       [](QDialog& d) { return press(d, "BitBtn6"); });
-        modal.onDialog(QStringLiteral("TForm2"), [](QDialog& d) {
-            StringGrid& g = child<StringGrid>(d, "StringGrid5");
+        modal.onDialog(SectionTypeChooserNames::kWindow, [](QDialog& d) {
+            return press(d, SectionTypeChooserNames::kSquareHollowButton);
+        });
+        modal.onDialog(CatalogueWindowNames::kWindow, [](QDialog& d) {
+            StringGrid& g = child<StringGrid>(d, CatalogueWindowNames::kSquareHollowGrid);
             for (int r = 1; r < g.rowCount(); ++r) {
                 clickRow(g, r);
                 if (verdictsPass(d))
                     break;
             }
-            return press(d, "BitOk");
+            return press(d, CatalogueWindowNames::kTakeButton);
         });
     };
     takeRow();
-    modal.onDialog(QStringLiteral("TTextDialog"), saveThen("BitBtn1"));
-    modal.onDialog(QStringLiteral("TDialog1"), [](QDialog& d) {
-        type(d, "Nazvan", QStringLiteral("В2"));
-        type(d, "Strange", QStringLiteral("  120.00"));
-        check(d, "RadioButton1");
-        return press(d, "BitBtn1");
+    modal.onDialog(ResultsWindowNames::kWindow, saveThen(ResultsWindowNames::kContinueButton));
+    modal.onDialog(MemberInputDialogNames::kWindow, [](QDialog& d) {
+        type(d, MemberInputDialogNames::kName, QStringLiteral("В2"));
+        type(d, MemberInputDialogNames::kForce, QStringLiteral("  120.00"));
+        check(d, MemberInputDialogNames::kTension);
+        return press(d, MemberInputDialogNames::kOkButton);
     });
-    mainForm().SechenButtonClick();
+    mainForm().selection().onSectionType();
     EXPECT_EQ(lineCount(QStringLiteral("Ferma.txt")), 43);
     EXPECT_EQ(lineCount(QStringLiteral("Ferma_Tab.txt")), 22);
     EXPECT_FALSE(workflow().newProject);
@@ -93,29 +104,31 @@ TEST_F(ResultsWorkflowTest, TwoMembersOfAProjectThenANewProject) {
     EXPECT_EQ(ds().Nazvanie.str(), QStringLiteral("В2"));
 
     // Second member (tension, limit as offered): appended to both files.
-    modal.onDialog(QStringLiteral("TForm1"), [](QDialog& d) { return press(d, "BitBtn1"); });
-    mainForm().Landa2ButtonClick();
+    modal.onDialog(AdditionalDataDialogNames::kWindow,
+                   [](QDialog& d) { return press(d, AdditionalDataDialogNames::kOkButton); });
+    mainForm().onTensionLimits();
     takeRow();
-    modal.onDialog(QStringLiteral("TTextDialog"), [](QDialog& d) {
-        EXPECT_EQ(text(d, "Label25"), QStringLiteral("Проверка прочности:"));
-        EXPECT_FALSE(child<QLabel>(d, "Label32").isVisibleTo(&d)); // no φ in tension
-        press(d, "SaveButton");
-        EXPECT_FALSE(enabled(d, "SaveButton"));
+    modal.onDialog(ResultsWindowNames::kWindow, [](QDialog& d) {
+        EXPECT_EQ(text(d, ResultsWindowNames::kCheckKind), QStringLiteral("Проверка прочности:"));
+        EXPECT_FALSE(
+            child<QLabel>(d, ResultsWindowNames::kPhiSign).isVisibleTo(&d)); // no φ in tension
+        press(d, ResultsWindowNames::kSaveButton);
+        EXPECT_FALSE(enabled(d, ResultsWindowNames::kSaveButton));
         // "&Сначала" asks first; "No" keeps the window open.
-        press(d, "BitBtn3");
+        press(d, ResultsWindowNames::kStartOverButton);
         EXPECT_NE(d.result(), QDialog::Rejected);
-        press(d, "BitBtn3");
+        press(d, ResultsWindowNames::kStartOverButton);
         return d.result();
     });
     modal.answer(false);
     modal.answer(true);
     // "&Сначала" confirmed: the passport of a new project, then the member input.
-    modal.onDialog(QStringLiteral("TDataNew"), [](QDialog& d) {
-        type(d, "EditFile1", QStringLiteral("Ferma2"));
-        return press(d, "BitBtn1");
+    modal.onDialog(PassportDialogNames::kWindow, [](QDialog& d) {
+        type(d, PassportDialogNames::kFileName, QStringLiteral("Ferma2"));
+        return press(d, PassportDialogNames::kOkButton);
     });
-    modal.onDialog(QStringLiteral("TDialog1"), rejectDialog);
-    mainForm().SechenButtonClick();
+    modal.onDialog(MemberInputDialogNames::kWindow, rejectDialog);
+    mainForm().selection().onSectionType();
     EXPECT_EQ(modal.pendingAnswers(), 0);
     EXPECT_EQ(lineCount(QStringLiteral("Ferma.txt")), 43 + 34);
     EXPECT_EQ(lineCount(QStringLiteral("Ferma_Tab.txt")), 22 + 3);
@@ -123,79 +136,87 @@ TEST_F(ResultsWorkflowTest, TwoMembersOfAProjectThenANewProject) {
     EXPECT_FALSE(workflow().appendReport);
     EXPECT_EQ(ds().FileName.str(), QStringLiteral("Ferma2.txt"));
     // A new project's passport disables "Просмотр" and "Таблица" until its first save.
-    QDialog& results = child<QDialog>(mainForm(), "TTextDialog");
-    EXPECT_FALSE(enabled(results, "SpeedButton1"));
-    EXPECT_FALSE(enabled(results, "BitTab"));
+    QDialog& results = child<QDialog>(mainForm(), ResultsWindowNames::kWindow);
+    EXPECT_FALSE(enabled(results, ResultsWindowNames::kViewButton));
+    EXPECT_FALSE(enabled(results, ResultsWindowNames::kTableButton));
     EXPECT_FALSE(QFile::exists(QStringLiteral("Ferma2.txt")));
 }
 
 TEST_F(ResultsWorkflowTest, CancelThenRunButtonShowsTheSameResults) {
     create();
-    chooseMode(command("AutoButton"));
+    chooseMode(command(MainWindowNames::kAutomaticButton));
     QString first;
-    modal.always(QStringLiteral("TDataNew"), acceptDialog);
-    modal.onDialog(QStringLiteral("TDialog1"), [](QDialog& d) {
-        type(d, "Strange", QStringLiteral("    5.00"));
-        type(d, "Lenght", QStringLiteral(" 2999.5 "));
-        check(d, "RadioButton1");
-        return press(d, "BitBtn1");
+    modal.always(PassportDialogNames::kWindow, acceptDialog);
+    modal.onDialog(MemberInputDialogNames::kWindow, [](QDialog& d) {
+        type(d, MemberInputDialogNames::kForce, QStringLiteral("    5.00"));
+        type(d, MemberInputDialogNames::kLength, QStringLiteral(" 2999.5 "));
+        check(d, MemberInputDialogNames::kTension);
+        return press(d, MemberInputDialogNames::kOkButton);
     });
-    mainForm().StraingButtonClick();
-    modal.onDialog(QStringLiteral("TFormSortV"), [](QDialog& d) { return press(d, "BitBtn9"); });
-    modal.onDialog(QStringLiteral("TForm2"), [](QDialog& d) { return press(d, "BitOk"); });
-    modal.onDialog(QStringLiteral("TTextDialog"), [&first](QDialog& d) {
-        first = text(d, "Label3") + text(d, "Label4") + text(d, "Label18") + text(d, "Label24");
-        EXPECT_EQ(text(d, "Label3"), QStringLiteral("Усилие в стержне  N =  5.00 кН"));
-        EXPECT_EQ(text(d, "Label4"), QStringLiteral("Геометрическая длина  L = 3000 мм"));
-        EXPECT_EQ(text(d, "Label2"), QStringLiteral("Стержень растянут"));
-        return press(d, "BitBtn4");
+    mainForm().onMemberInput();
+    modal.onDialog(SectionTypeChooserNames::kWindow,
+                   [](QDialog& d) { return press(d, SectionTypeChooserNames::kPipesButton); });
+    modal.onDialog(CatalogueWindowNames::kWindow,
+                   [](QDialog& d) { return press(d, CatalogueWindowNames::kTakeButton); });
+    modal.onDialog(ResultsWindowNames::kWindow, [&first](QDialog& d) {
+        first = text(d, ResultsWindowNames::kForce) + text(d, ResultsWindowNames::kLength) +
+                text(d, ResultsWindowNames::kSection) + text(d, ResultsWindowNames::kStress);
+        EXPECT_EQ(text(d, ResultsWindowNames::kForce),
+                  QStringLiteral("Усилие в стержне  N =  5.00 кН"));
+        EXPECT_EQ(text(d, ResultsWindowNames::kLength),
+                  QStringLiteral("Геометрическая длина  L = 3000 мм"));
+        EXPECT_EQ(text(d, ResultsWindowNames::kForceKind), QStringLiteral("Стержень растянут"));
+        return press(d, ResultsWindowNames::kCancelButton);
     });
-    mainForm().SechenButtonClick();
+    mainForm().selection().onSectionType();
     EXPECT_EQ(resultsWindow().closeAction(), ResultsWindow::CloseAction::Nothing);
-    modal.onDialog(QStringLiteral("TTextDialog"), [&first](QDialog& d) {
-        EXPECT_EQ(text(d, "Label3") + text(d, "Label4") + text(d, "Label18") + text(d, "Label24"),
+    modal.onDialog(ResultsWindowNames::kWindow, [&first](QDialog& d) {
+        EXPECT_EQ(text(d, ResultsWindowNames::kForce) + text(d, ResultsWindowNames::kLength) +
+                      text(d, ResultsWindowNames::kSection) + text(d, ResultsWindowNames::kStress),
                   first);
         d.reject(); // Esc acts as "Отмена"
         return d.result();
     });
-    mainForm().RunButtonClick();
-    EXPECT_EQ(modal.dialogs().last(), QStringLiteral("TTextDialog"));
+    mainForm().results().onResults();
+    EXPECT_EQ(modal.dialogs().last(), ResultsWindowNames::kWindow);
     EXPECT_EQ(resultsWindow().closeAction(), ResultsWindow::CloseAction::Nothing);
 
     // Back to the section types: the chooser for the same member.
-    modal.onDialog(QStringLiteral("TTextDialog"), [](QDialog& d) { return press(d, "BitBtn2"); });
-    modal.onDialog(QStringLiteral("TFormSortV"), rejectDialog);
-    mainForm().RunButtonClick();
+    modal.onDialog(ResultsWindowNames::kWindow,
+                   [](QDialog& d) { return press(d, ResultsWindowNames::kSectionTypesButton); });
+    modal.onDialog(SectionTypeChooserNames::kWindow, rejectDialog);
+    mainForm().results().onResults();
     EXPECT_EQ(resultsWindow().closeAction(), ResultsWindow::CloseAction::SectionTypes);
-    EXPECT_EQ(modal.dialogs().last(), QStringLiteral("TFormSortV"));
+    EXPECT_EQ(modal.dialogs().last(), SectionTypeChooserNames::kWindow);
 }
 
 TEST_F(ResultsWorkflowTest, SaveFailureKeepsTheSaveButtonAndTheWork) {
     create();
-    chooseMode(command("AutoButton"));
-    modal.onDialog(QStringLiteral("TDataNew"), [](QDialog& d) {
+    chooseMode(command(MainWindowNames::kAutomaticButton));
+    modal.onDialog(PassportDialogNames::kWindow, [](QDialog& d) {
         // A folder that does not exist: the files cannot be created.
-        type(d, "EditFile1", QStringLiteral("no/x"));
-        return press(d, "BitBtn1");
+        type(d, PassportDialogNames::kFileName, QStringLiteral("no/x"));
+        return press(d, PassportDialogNames::kOkButton);
     });
-    modal.onDialog(QStringLiteral("TDialog1"), [](QDialog& d) {
-        check(d, "RadioButton1");
-        return press(d, "BitBtn1");
+    modal.onDialog(MemberInputDialogNames::kWindow, [](QDialog& d) {
+        check(d, MemberInputDialogNames::kTension);
+        return press(d, MemberInputDialogNames::kOkButton);
     });
-    mainForm().StraingButtonClick();
-    modal.onDialog(QStringLiteral("TFormSortV"), [](QDialog& d) { return press(d, "BitBtn9"); });
-    modal.onDialog(QStringLiteral("TForm2"), [](QDialog& d) {
-        child<StringGrid>(d, "StringGrid4").setRow(50);
-        return press(d, "BitOk");
+    mainForm().onMemberInput();
+    modal.onDialog(SectionTypeChooserNames::kWindow,
+                   [](QDialog& d) { return press(d, SectionTypeChooserNames::kPipesButton); });
+    modal.onDialog(CatalogueWindowNames::kWindow, [](QDialog& d) {
+        child<StringGrid>(d, CatalogueWindowNames::kPipesShortGrid).setRow(50);
+        return press(d, CatalogueWindowNames::kTakeButton);
     });
     modal.answer(false);
-    modal.onDialog(QStringLiteral("TTextDialog"), [](QDialog& d) {
-        press(d, "SaveButton");
-        EXPECT_TRUE(enabled(d, "SaveButton"));
-        EXPECT_FALSE(enabled(d, "SpeedButton1"));
-        return press(d, "BitBtn4");
+    modal.onDialog(ResultsWindowNames::kWindow, [](QDialog& d) {
+        press(d, ResultsWindowNames::kSaveButton);
+        EXPECT_TRUE(enabled(d, ResultsWindowNames::kSaveButton));
+        EXPECT_FALSE(enabled(d, ResultsWindowNames::kViewButton));
+        return press(d, ResultsWindowNames::kCancelButton);
     });
-    mainForm().SechenButtonClick();
+    mainForm().selection().onSectionType();
     const QStringList errors = modal.texts(ScriptedModal::Kind::Error);
     ASSERT_EQ(errors.size(), 1);
     EXPECT_TRUE(errors[0].contains(QStringLiteral("no/x.txt")));

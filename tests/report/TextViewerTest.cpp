@@ -1,9 +1,10 @@
 // The text viewer of the report files: opening through the modal seam,
 // Windows-1251 and CR LF kept on save, search, printing to PDF.
 
-#include "report/TextViewer.h"
 #include "Child.h"
 #include "common/FileWriter.h"
+#include "report/TextViewer.h"
+#include "report/TextViewerNames.h"
 #include "ScriptedModal.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +24,7 @@
 namespace {
 
 QPlainTextEdit& editor(TextViewer& viewer) {
-    return child<QPlainTextEdit>(viewer, "editor");
+    return child<QPlainTextEdit>(viewer, TextViewerNames::kEditor);
 }
 
 QString q(const char* utf8) {
@@ -60,7 +61,7 @@ TEST_F(TextViewerTest, OpensTheFileByNameThroughTheModalSeam) {
     ScriptedModal modal;
     QString caption, text;
     QFont font;
-    modal.onDialog(QStringLiteral("TextViewer"), [&](QDialog& d) {
+    modal.onDialog(TextViewerNames::kWindow, [&](QDialog& d) {
         auto& viewer = static_cast<TextViewer&>(d);
         caption = viewer.windowTitle();
         text = viewer.text();
@@ -68,7 +69,7 @@ TEST_F(TextViewerTest, OpensTheFileByNameThroughTheModalSeam) {
         return rejectDialog(d);
     });
     EXPECT_TRUE(TextViewer::open(nullptr, QStringLiteral("Noname.txt")));
-    EXPECT_EQ(modal.dialogs(), QStringList{QStringLiteral("TextViewer")});
+    EXPECT_EQ(modal.dialogs(), QStringList{TextViewerNames::kWindow});
     EXPECT_EQ(caption, QStringLiteral("Noname.txt"));
     EXPECT_EQ(text, q("Стержень сжат\n\nСтержень растянут\n"));
     EXPECT_EQ(font, TextViewer::screenFont());
@@ -192,7 +193,8 @@ TEST_F(TextViewerTest, HasAMenuAndAToolBar) {
     EXPECT_EQ(menus, QStringList({q("&Файл"), q("&Правка")}));
     auto* toolBar = viewer.findChild<QToolBar*>();
     ASSERT_NE(toolBar, nullptr);
-    for (const char* name : {"saveAction", "printAction", "findAction"}) {
+    for (const char* name : {TextViewerNames::kSaveAction, TextViewerNames::kPrintAction,
+                             TextViewerNames::kFindAction}) {
         auto* action = viewer.findChild<QAction*>(QString::fromLatin1(name));
         ASSERT_NE(action, nullptr) << name;
         EXPECT_TRUE(toolBar->actions().contains(action)) << name;
@@ -216,7 +218,7 @@ TEST_F(TextViewerTest, PrintCommandGoesThroughThePrintDialog) {
     TextViewer viewer;
     ASSERT_TRUE(viewer.load(QStringLiteral("Noname.txt"), nullptr));
     const QString pdfName = QDir::current().filePath(QStringLiteral("printed.pdf"));
-    modal.onDialog(QStringLiteral("TextViewerPrint"), [&](QDialog& d) {
+    modal.onDialog(TextViewerNames::kPrintDialog, [&](QDialog& d) {
         // Accepting takes the dialog's settings into the printer; the PDF
         // file is chosen after that, as the user would in the dialog.
         const int result = acceptDialog(d);
@@ -225,8 +227,8 @@ TEST_F(TextViewerTest, PrintCommandGoesThroughThePrintDialog) {
         printer->setOutputFileName(pdfName);
         return result;
     });
-    viewer.findChild<QAction*>(QStringLiteral("printAction"))->trigger();
-    EXPECT_EQ(modal.dialogs(), QStringList{QStringLiteral("TextViewerPrint")});
+    viewer.findChild<QAction*>(TextViewerNames::kPrintAction)->trigger();
+    EXPECT_EQ(modal.dialogs(), QStringList{TextViewerNames::kPrintDialog});
     EXPECT_TRUE(readFile(pdfName).startsWith("%PDF"));
 }
 

@@ -2,10 +2,20 @@
 // catalogue variant: the grid the window shows is the grid a click evaluates,
 // with the radii of the arrangement chosen (pair on a gusset, cross, pipe).
 #include "../app/ShellFixture.h"
+#include "app/AdditionalDataDialogNames.h"
+#include "app/MainWindowNames.h"
+#include "app/MemberInputDialogNames.h"
+#include "app/PassportDialogNames.h"
 #include "catalogue/CatalogueWindow.h"
+#include "catalogue/CatalogueWindowNames.h"
+#include "catalogue/RyByThicknessDialogNames.h"
 #include "common/StringGrid.h"
 #include "report/ResultsWindow.h"
+#include "report/ResultsWindowNames.h"
+#include "selection/GussetDialogNames.h"
 #include "selection/SectionTypeChooser.h"
+#include "selection/SectionTypeChooserNames.h"
+#include "selection/SelectionSteps.h"
 
 #include <cmath>
 #include <QAction>
@@ -56,63 +66,90 @@ constexpr AtCatalogue kTake = AtCatalogue::TakeAndGoBack;
 
 // Member of 250 kN in compression: the gusset is 8 mm.
 const Route kRoutes[] = {
-    {"MenuPair", {{Entry::Menu, "BitBtn1"}}, "StringGrid1", Arrangement::Pair},
-    {"MenuCross", {{Entry::Menu, "BitBtn2"}}, "StringGrid1", Arrangement::Cross},
-    {"MenuPairAfterFullList",
-     {{Entry::DropFullEqual}, {Entry::Menu, "BitBtn1"}},
-     "StringGrid1",
+    {"MenuPair",
+     {{Entry::Menu, SectionTypeChooserNames::kEqualAnglesTButton}},
+     CatalogueWindowNames::kEqualAnglesShortGrid,
      Arrangement::Pair},
-    {"DropDownFullList", {{Entry::DropFullEqual}}, "StringGrid7", Arrangement::Pair},
+    {"MenuCross",
+     {{Entry::Menu, SectionTypeChooserNames::kEqualAnglesCrossButton}},
+     CatalogueWindowNames::kEqualAnglesShortGrid,
+     Arrangement::Cross},
+    {"MenuPairAfterFullList",
+     {{Entry::DropFullEqual}, {Entry::Menu, SectionTypeChooserNames::kEqualAnglesTButton}},
+     CatalogueWindowNames::kEqualAnglesShortGrid,
+     Arrangement::Pair},
+    {"DropDownFullList",
+     {{Entry::DropFullEqual}},
+     CatalogueWindowNames::kEqualAnglesFullGrid,
+     Arrangement::Pair},
     {"NextPairKeepsFullList",
-     {{Entry::DropFullEqual}, {Entry::Next, "BitBtn1"}},
-     "StringGrid7",
+     {{Entry::DropFullEqual}, {Entry::Next, SectionTypeChooserNames::kEqualAnglesTButton}},
+     CatalogueWindowNames::kEqualAnglesFullGrid,
      Arrangement::Pair},
     {"NextCrossAfterFullList",
-     {{Entry::DropFullEqual}, {Entry::Next, "BitBtn2"}},
-     "StringGrid1",
+     {{Entry::DropFullEqual}, {Entry::Next, SectionTypeChooserNames::kEqualAnglesCrossButton}},
+     CatalogueWindowNames::kEqualAnglesShortGrid,
      Arrangement::Cross},
     {"FullListThenChooserPipeThenPair",
-     {{Entry::DropFullEqual}, {Entry::Next, "BitBtn9"}, {Entry::Next, "BitBtn1"}},
-     "StringGrid1",
+     {{Entry::DropFullEqual},
+      {Entry::Next, SectionTypeChooserNames::kPipesButton},
+      {Entry::Next, SectionTypeChooserNames::kEqualAnglesTButton}},
+     CatalogueWindowNames::kEqualAnglesShortGrid,
      Arrangement::Pair},
     {"FullListThenDropDownPipeThenPair",
-     {{Entry::DropFullEqual}, {Entry::DropSeamless}, {Entry::Next, "BitBtn1"}},
-     "StringGrid1",
+     {{Entry::DropFullEqual},
+      {Entry::DropSeamless},
+      {Entry::Next, SectionTypeChooserNames::kEqualAnglesTButton}},
+     CatalogueWindowNames::kEqualAnglesShortGrid,
      Arrangement::Pair},
     {"BackFromResultsCrossAfterFullList",
-     {{Entry::DropFullEqual, nullptr, kTake}, {Entry::BackFromResults, "BitBtn2"}},
-     "StringGrid1",
+     {{Entry::DropFullEqual, nullptr, kTake},
+      {Entry::BackFromResults, SectionTypeChooserNames::kEqualAnglesCrossButton}},
+     CatalogueWindowNames::kEqualAnglesShortGrid,
      Arrangement::Cross},
     {"BackFromResultsPairAfterFullList",
-     {{Entry::DropFullEqual, nullptr, kTake}, {Entry::BackFromResults, "BitBtn1"}},
-     "StringGrid7",
+     {{Entry::DropFullEqual, nullptr, kTake},
+      {Entry::BackFromResults, SectionTypeChooserNames::kEqualAnglesTButton}},
+     CatalogueWindowNames::kEqualAnglesFullGrid,
      Arrangement::Pair},
     {"ToolButtonAfterCross",
-     {{Entry::Next, "BitBtn2"}, {Entry::ToolEqual}},
-     "StringGrid1",
+     {{Entry::Next, SectionTypeChooserNames::kEqualAnglesCrossButton}, {Entry::ToolEqual}},
+     CatalogueWindowNames::kEqualAnglesShortGrid,
      Arrangement::Cross},
     {"ToolButtonAfterFullList",
      {{Entry::DropFullEqual}, {Entry::ToolEqual}},
-     "StringGrid7",
+     CatalogueWindowNames::kEqualAnglesFullGrid,
      Arrangement::Pair},
-    {"MenuPipes", {{Entry::Menu, "BitBtn9"}}, "StringGrid4", Arrangement::Pipe},
-    {"DropDownSeamless", {{Entry::DropSeamless}}, "StringGrid8", Arrangement::Pipe},
-    {"DropDownWeldedFull", {{Entry::DropWeldedFull}}, "StringGrid9", Arrangement::Pipe},
+    {"MenuPipes",
+     {{Entry::Menu, SectionTypeChooserNames::kPipesButton}},
+     CatalogueWindowNames::kPipesShortGrid,
+     Arrangement::Pipe},
+    {"DropDownSeamless",
+     {{Entry::DropSeamless}},
+     CatalogueWindowNames::kPipesSeamlessGrid,
+     Arrangement::Pipe},
+    {"DropDownWeldedFull",
+     {{Entry::DropWeldedFull}},
+     CatalogueWindowNames::kPipesFullGrid,
+     Arrangement::Pipe},
     {"ChooserPipesAfterSeamless",
-     {{Entry::DropSeamless}, {Entry::Next, "BitBtn9"}},
-     "StringGrid4",
+     {{Entry::DropSeamless}, {Entry::Next, SectionTypeChooserNames::kPipesButton}},
+     CatalogueWindowNames::kPipesShortGrid,
      Arrangement::Pipe},
     {"BackFromResultsPipesAfterSeamless",
-     {{Entry::DropSeamless, nullptr, kTake}, {Entry::BackFromResults, "BitBtn9"}},
-     "StringGrid4",
+     {{Entry::DropSeamless, nullptr, kTake},
+      {Entry::BackFromResults, SectionTypeChooserNames::kPipesButton}},
+     CatalogueWindowNames::kPipesShortGrid,
      Arrangement::Pipe},
     {"ToolButtonAfterSeamless",
      {{Entry::DropSeamless}, {Entry::ToolRound}},
-     "StringGrid8",
+     CatalogueWindowNames::kPipesSeamlessGrid,
      Arrangement::Pipe},
     {"ToolButtonAfterFullListThenChooserPipe",
-     {{Entry::DropFullEqual}, {Entry::Next, "BitBtn9"}, {Entry::ToolRound}},
-     "StringGrid4",
+     {{Entry::DropFullEqual},
+      {Entry::Next, SectionTypeChooserNames::kPipesButton},
+      {Entry::ToolRound}},
+     CatalogueWindowNames::kPipesShortGrid,
      Arrangement::Pipe},
 };
 
@@ -150,31 +187,32 @@ protected:
     // A member of 250 kN in compression in the mode of `modeButton`; the
     // additional data by OK, with the steel of the radio button `steel` where
     // one is named.
-    void startMember(const char* modeButton = "AutoButton", const char* steel = nullptr) {
+    void startMember(const char* modeButton = MainWindowNames::kAutomaticButton,
+                     const char* steel = nullptr) {
         create();
         chooseMode(command(modeButton));
-        modal.onDialog(QStringLiteral("TDataNew"), acceptDialog);
-        modal.onDialog(QStringLiteral("TDialog1"), [](QDialog& d) {
-            type(d, "Nazvan", QStringLiteral("В1"));
-            type(d, "Strange", QStringLiteral("  250.00"));
-            type(d, "Lenght", QStringLiteral(" 3000.0 "));
-            type(d, "Mx", QStringLiteral("1.0  "));
-            type(d, "My", QStringLiteral("1.0  "));
-            check(d, "RadioButton2");
-            return press(d, "BitBtn1");
+        modal.onDialog(PassportDialogNames::kWindow, acceptDialog);
+        modal.onDialog(MemberInputDialogNames::kWindow, [](QDialog& d) {
+            type(d, MemberInputDialogNames::kName, QStringLiteral("В1"));
+            type(d, MemberInputDialogNames::kForce, QStringLiteral("  250.00"));
+            type(d, MemberInputDialogNames::kLength, QStringLiteral(" 3000.0 "));
+            type(d, MemberInputDialogNames::kMuX, QStringLiteral("1.0  "));
+            type(d, MemberInputDialogNames::kMuY, QStringLiteral("1.0  "));
+            check(d, MemberInputDialogNames::kCompression);
+            return press(d, MemberInputDialogNames::kOkButton);
         });
-        mainForm().StraingButtonClick();
-        modal.onDialog(QStringLiteral("TForm1"), [steel](QDialog& d) {
+        mainForm().onMemberInput();
+        modal.onDialog(AdditionalDataDialogNames::kWindow, [steel](QDialog& d) {
             if (steel)
                 check(d, steel);
-            return press(d, "BitBtn1");
+            return press(d, AdditionalDataDialogNames::kOkButton);
         });
-        mainForm().RyButtonClick();
+        mainForm().onSteel();
         modal.clear();
     }
 
     void scriptCatalogue(AtCatalogue action, Arrangement arrangement) {
-        modal.onDialog(QStringLiteral("TForm2"), [this, action, arrangement](QDialog& d) {
+        modal.onDialog(CatalogueWindowNames::kWindow, [this, action, arrangement](QDialog& d) {
             if (action == AtCatalogue::Probe) {
                 d.show(); // the window as it comes up on the screen
                 probe(d, arrangement);
@@ -183,12 +221,13 @@ protected:
             }
             if (action == AtCatalogue::Cancel)
                 return rejectDialog(d);
-            press(d, "BitFit");
-            return press(d, "BitOk");
+            press(d, CatalogueWindowNames::kFitButton);
+            return press(d, CatalogueWindowNames::kTakeButton);
         });
         if (action == AtCatalogue::TakeAndGoBack)
-            modal.onDialog(QStringLiteral("TTextDialog"),
-                           [](QDialog& d) { return press(d, "BitBtn2"); });
+            modal.onDialog(ResultsWindowNames::kWindow, [](QDialog& d) {
+                return press(d, ResultsWindowNames::kSectionTypesButton);
+            });
     }
 
     void probe(QDialog& f, Arrangement arrangement) {
@@ -206,7 +245,7 @@ protected:
         seen.ix = ds().ix;
         seen.iy = ds().iy;
         // "Подобрать" moves the current row of the grid that is shown.
-        press(f, "BitFit");
+        press(f, CatalogueWindowNames::kFitButton);
         StringGrid& after = shownGrid(f);
         seen.fitGrid = after.objectName();
         seen.fitName = rowName(after, after.row(), arrangement);
@@ -219,7 +258,7 @@ protected:
             const bool last = &step == &route.steps.back();
             if (step.chooserButton) {
                 const QString button = QString::fromLatin1(step.chooserButton);
-                modal.onDialog(QStringLiteral("TFormSortV"), [button](QDialog& d) {
+                modal.onDialog(SectionTypeChooserNames::kWindow, [button](QDialog& d) {
                     child<QToolButton>(d, button).click();
                     return d.result();
                 });
@@ -229,29 +268,30 @@ protected:
         for (const Step& step : route.steps) {
             switch (step.entry) {
             case Entry::Menu:
-                mainForm().SechenButtonClick();
+                mainForm().selection().onSectionType();
                 break;
             case Entry::Next:
-                modal.onDialog(QStringLiteral("TForm1"),
-                               [](QDialog& d) { return press(d, "BitBtn3"); });
-                mainForm().RyButtonClick();
+                modal.onDialog(AdditionalDataDialogNames::kWindow, [](QDialog& d) {
+                    return press(d, AdditionalDataDialogNames::kNextButton);
+                });
+                mainForm().onSteel();
                 break;
             case Entry::BackFromResults:
                 break; // the step before has come here by itself
             case Entry::DropFullEqual:
-                mainForm().N8509931Click();
+                mainForm().selection().onFullEqualAnglesVariant();
                 break;
             case Entry::DropSeamless:
-                mainForm().NTrubaDefClick();
+                mainForm().selection().onSeamlessPipesVariant();
                 break;
             case Entry::DropWeldedFull:
-                mainForm().NTrubaSvar1Click();
+                mainForm().selection().onWeldedPipesFullVariant();
                 break;
             case Entry::ToolEqual:
-                mainForm().Ugol1ButtonClick();
+                mainForm().selection().onEqualAnglesChosen();
                 break;
             case Entry::ToolRound:
-                mainForm().RoundButtonClick();
+                mainForm().selection().onPipesChosen();
                 break;
             }
         }
@@ -310,35 +350,36 @@ TEST_P(CatalogueRoutesTest, ClickEvaluatesTheShownRowWithTheArrangementsRadii) {
 // the steel allows sends the engineer to the section types again; the crossed
 // angles chosen there are what the catalogue then shows and evaluates.
 TEST_F(CatalogueRoutesTest, RyStepReselectionShowsTheCrossedAnglesItEvaluates) {
-    startMember("HandButton", "RadioButton16"); // C345K
-    modal.onDialog(QStringLiteral("TFormSortV"), [](QDialog& d) {
-        child<QToolButton>(d, "BitBtn1").click();
+    startMember(MainWindowNames::kStepByStepButton,
+                AdditionalDataDialogNames::kSteelButtons[6]); // C345K
+    modal.onDialog(SectionTypeChooserNames::kWindow, [](QDialog& d) {
+        child<QToolButton>(d, SectionTypeChooserNames::kEqualAnglesTButton).click();
         return d.result();
     });
-    modal.onDialog(QStringLiteral("TFasonka"), [](QDialog& d) {
-        child<StringGrid>(d, "FasGrid").setRow(2); // 8 mm for 250 kN
+    modal.onDialog(GussetDialogNames::kWindow, [](QDialog& d) {
+        child<StringGrid>(d, GussetDialogNames::kBandsGrid).setRow(2); // 8 mm for 250 kN
         return acceptDialog(d);
     });
     // 125 x 16: thicker than C345K's 10 mm.
-    modal.onDialog(QStringLiteral("TForm2"), [](QDialog& d) {
-        StringGrid& grid = child<StringGrid>(d, "StringGrid1");
+    modal.onDialog(CatalogueWindowNames::kWindow, [](QDialog& d) {
+        StringGrid& grid = child<StringGrid>(d, CatalogueWindowNames::kEqualAnglesShortGrid);
         for (int r = 1; r < grid.rowCount(); ++r)
             if (grid.cell(1, r).toDouble() > 10)
                 grid.setRow(r);
-        return press(d, "BitOk");
+        return press(d, CatalogueWindowNames::kTakeButton);
     });
-    modal.onDialog(QStringLiteral("TRyNewForm"), acceptDialog); // Ry of the grade confirmed
-    modal.onDialog(QStringLiteral("TFormSortV"), [](QDialog& d) {
-        child<QToolButton>(d, "BitBtn2").click();
+    modal.onDialog(RyByThicknessDialogNames::kWindow, acceptDialog); // Ry of the grade confirmed
+    modal.onDialog(SectionTypeChooserNames::kWindow, [](QDialog& d) {
+        child<QToolButton>(d, SectionTypeChooserNames::kEqualAnglesCrossButton).click();
         return d.result();
     });
     scriptCatalogue(AtCatalogue::Probe, Arrangement::Cross);
     modal.answer(false); // whatever the check then asks of the member left half-chosen
-    mainForm().SechenButtonClick();
+    mainForm().selection().onSectionType();
 
     ASSERT_EQ(modal.texts(ScriptedModal::Kind::Inform).size(), 1);
     EXPECT_TRUE(modal.texts(ScriptedModal::Kind::Inform)[0].contains(QStringLiteral("C345K")));
-    EXPECT_EQ(seen.grid, QStringLiteral("StringGrid1"));
+    EXPECT_EQ(seen.grid, CatalogueWindowNames::kEqualAnglesShortGrid);
     EXPECT_EQ(seen.colCount, 9);
     EXPECT_EQ(seen.sechName, QStringLiteral("90 x 9"));
     EXPECT_DOUBLE_EQ(seen.ix, 3.46);

@@ -1,15 +1,27 @@
 // The gusset step in both modes, the catalogue loaders, and the main window's
 // tool commands, through the modal seam.
 #include "../app/ShellFixture.h"
+#include "app/MainWindowNames.h"
+#include "app/MemberInputDialogNames.h"
 #include "catalogue/CatalogueWindow.h"
+#include "catalogue/CatalogueWindowNames.h"
 #include "catalogue/RyByThicknessDialog.h"
+#include "catalogue/RyByThicknessDialogNames.h"
 #include "common/StringGrid.h"
 #include "report/ResultsWindow.h"
+#include "report/ResultsWindowNames.h"
 #include "selection/GussetDialog.h"
+#include "selection/GussetDialogNames.h"
 #include "selection/SectionTypeChooser.h"
+#include "selection/SectionTypeChooserNames.h"
 #include "selection/SelectionSteps.h"
+#include "tools/AboutWindowNames.h"
+#include "tools/DeskCalculatorNames.h"
 #include "tools/HelpContents.h"
 #include "tools/HelpEngine.h"
+#include "tools/HelpWindowNames.h"
+#include "tools/PhiCalculatorWindowNames.h"
+#include "tools/SystemInfoWindowNames.h"
 #include "TopLevelWindow.h"
 
 #include <QAction>
@@ -25,12 +37,12 @@ namespace {
 
 // The help viewer, once a topic has been shown.
 HelpWindow* helpWindow() {
-    return topLevelWindow<HelpWindow>("HelpWindow");
+    return topLevelWindow<HelpWindow>(HelpWindowNames::kWindow);
 }
 
 class GussetTest : public ShellTest {
 protected:
-    QDialog& catalogue() { return child<QDialog>(mainForm(), "TForm2"); }
+    QDialog& catalogue() { return child<QDialog>(mainForm(), CatalogueWindowNames::kWindow); }
     StringGrid& catalogueGrid(const char* name) { return child<StringGrid>(catalogue(), name); }
 
     void SetUp() override {
@@ -40,7 +52,7 @@ protected:
     // Picks the band row with thickness `t` in the gusset window.
     static ScriptedModal::DialogAction pick(int t) {
         return [t](QDialog& d) {
-            StringGrid& bands = child<StringGrid>(d, "FasGrid");
+            StringGrid& bands = child<StringGrid>(d, GussetDialogNames::kBandsGrid);
             for (int r = 1; r < bands.rowCount(); ++r)
                 if (bands.cell(1, r) == QString::number(t))
                     bands.setRow(r);
@@ -54,72 +66,77 @@ TEST_F(GussetTest, StepByStepAcceptsOnlyTheBandOfTheForce) {
         double force;
         int wrong, right;
     } cases[] = {{150, 8, 6}, {150.01, 6, 8}, {151, 10, 8}, {2000, 18, 20}};
-    command("HandButton")->setChecked(true);
+    command(MainWindowNames::kStepByStepButton)->setChecked(true);
     ds().SechType = SechEqualAnglesT;
     for (const auto& c : cases) {
         modal.clear();
         ds().Nforce = c.force;
-        modal.onDialog(QStringLiteral("TFasonka"), pick(c.wrong));
-        modal.onDialog(QStringLiteral("TFasonka"), pick(c.right));
-        mainForm().Fas_Change();
+        modal.onDialog(GussetDialogNames::kWindow, pick(c.wrong));
+        modal.onDialog(GussetDialogNames::kWindow, pick(c.right));
+        mainForm().selection().gussetStep();
         EXPECT_EQ(ds().Tfas, c.right) << c.force;
         EXPECT_EQ(modal.texts(ScriptedModal::Kind::Inform),
                   QStringList{"Толщина фасонки выбрана неправильно!"});
         EXPECT_EQ(modal.dialogs().size(), 2);
     }
     // Both equal-angle grids get the pair radius for the same gusset.
-    EXPECT_EQ(catalogueGrid("StringGrid1").cell(9, 0), QStringLiteral("iy2 (tf=20), см"));
-    EXPECT_EQ(catalogueGrid("StringGrid7").cell(9, 0), QStringLiteral("iy2 (tf=20), см"));
-    EXPECT_FALSE(catalogueGrid("StringGrid7").cell(9, 121).isEmpty());
+    EXPECT_EQ(catalogueGrid(CatalogueWindowNames::kEqualAnglesShortGrid).cell(9, 0),
+              QStringLiteral("iy2 (tf=20), см"));
+    EXPECT_EQ(catalogueGrid(CatalogueWindowNames::kEqualAnglesFullGrid).cell(9, 0),
+              QStringLiteral("iy2 (tf=20), см"));
+    EXPECT_FALSE(catalogueGrid(CatalogueWindowNames::kEqualAnglesFullGrid).cell(9, 121).isEmpty());
 }
 
 TEST_F(GussetTest, LatticeForceSetsTheBandAndTheCaption) {
-    command("HandButton")->setChecked(true);
+    command(MainWindowNames::kStepByStepButton)->setChecked(true);
     ds().SechType = SechUnequalAnglesShortLegs;
     ds().Nforce = 100;
-    child<QCheckBox>(input(), "CheckBox1").setChecked(true);
-    type(input(), "StrangeRas", QStringLiteral(" 1200.00"));
-    modal.onDialog(QStringLiteral("TFasonka"), [](QDialog& d) {
-        EXPECT_EQ(child<QLabel>(d, "StaticText1").text(),
+    child<QCheckBox>(input(), MemberInputDialogNames::kLatticeForceGiven).setChecked(true);
+    type(input(), MemberInputDialogNames::kLatticeForce, QStringLiteral(" 1200.00"));
+    modal.onDialog(GussetDialogNames::kWindow, [](QDialog& d) {
+        EXPECT_EQ(child<QLabel>(d, GussetDialogNames::kForceCaption).text(),
                   QStringLiteral(" Максимальное усилие в стержнях решетки 1200.00 кН"));
         return pick(16)(d);
     });
-    mainForm().Fas_Change();
+    mainForm().selection().gussetStep();
     EXPECT_EQ(ds().Tfas, 16);
-    EXPECT_EQ(catalogueGrid("StringGrid2").cell(11, 0), QStringLiteral("ix2 (tf=16), см"));
+    EXPECT_EQ(catalogueGrid(CatalogueWindowNames::kUnequalAnglesGrid).cell(11, 0),
+              QStringLiteral("ix2 (tf=16), см"));
 }
 
 // A lattice force that does not convert ends the command: the error box, no
 // catalogue, and no radius of the earlier gusset left to be taken later
 // through the catalogue button.
 TEST_F(GussetTest, LatticeForceThatDoesNotConvertEndsTheSelection) {
-    for (QAction* mode : {command("HandButton"), command("AutoButton")}) {
+    for (QAction* mode : {command(MainWindowNames::kStepByStepButton),
+                          command(MainWindowNames::kAutomaticButton)}) {
         SCOPED_TRACE(mode->objectName().toStdString());
         mode->setChecked(true);
         ds().Nforce = 250;
         ds().Tfas = 10; // an earlier member's gusset
-        child<QCheckBox>(input(), "CheckBox1").setChecked(true);
-        type(input(), "StrangeRas", QString());
+        child<QCheckBox>(input(), MemberInputDialogNames::kLatticeForceGiven).setChecked(true);
+        type(input(), MemberInputDialogNames::kLatticeForce, QString());
         modal.clear();
-        modal.onDialog(QStringLiteral("TFormSortV"), [](QDialog& d) {
-            return press(d, "BitBtn3"); // unequal angles, short legs
+        modal.onDialog(SectionTypeChooserNames::kWindow, [](QDialog& d) {
+            return press(
+                d, SectionTypeChooserNames::kUnequalShortLegsButton); // unequal angles, short legs
         });
         // An unscripted catalogue window would fail the test.
-        mainForm().SechenButtonClick();
-        EXPECT_EQ(modal.dialogs(), QStringList{"TFormSortV"});
+        mainForm().selection().onSectionType();
+        EXPECT_EQ(modal.dialogs(), QStringList{SectionTypeChooserNames::kWindow});
         ASSERT_EQ(modal.texts(ScriptedModal::Kind::Error).size(), 1);
         EXPECT_EQ(ds().Tfas, 0);
-        EXPECT_TRUE(catalogueGrid("StringGrid2").cell(11, 0).isEmpty());
-        EXPECT_TRUE(catalogueGrid("StringGrid2").cell(11, 1).isEmpty());
+        EXPECT_TRUE(catalogueGrid(CatalogueWindowNames::kUnequalAnglesGrid).cell(11, 0).isEmpty());
+        EXPECT_TRUE(catalogueGrid(CatalogueWindowNames::kUnequalAnglesGrid).cell(11, 1).isEmpty());
 
         // The catalogue button still opens the tab, but no row can be taken.
         modal.clear();
-        modal.onDialog(QStringLiteral("TForm2"), [](QDialog& d) {
-            child<StringGrid>(d, "StringGrid2").setRow(5);
-            press(d, "BitOk");
+        modal.onDialog(CatalogueWindowNames::kWindow, [](QDialog& d) {
+            child<StringGrid>(d, CatalogueWindowNames::kUnequalAnglesGrid).setRow(5);
+            press(d, CatalogueWindowNames::kTakeButton);
             return rejectDialog(d);
         });
-        mainForm().Ugol2ButtonClick();
+        mainForm().selection().onUnequalAnglesChosen();
         EXPECT_EQ(modal.texts(ScriptedModal::Kind::Error),
                   QStringList{"Радиус инерции пары уголков не вычислен: сначала выберите толщину "
                               "фасонки (кнопка «Выбор толщины фасонки»)."});
@@ -128,17 +145,19 @@ TEST_F(GussetTest, LatticeForceThatDoesNotConvertEndsTheSelection) {
 }
 
 TEST_F(GussetTest, AutomaticModeTakesTheGussetWithoutAWindow) {
-    command("AutoButton")->setChecked(true);
+    command(MainWindowNames::kAutomaticButton)->setChecked(true);
     ds().Nforce = 700;
     ds().SechType = SechUnequalAnglesLongLegs;
-    mainForm().Fas_Change();
+    mainForm().selection().gussetStep();
     EXPECT_EQ(ds().Tfas, 14);
     EXPECT_TRUE(modal.dialogs().isEmpty());
-    EXPECT_EQ(catalogueGrid("StringGrid2").cell(11, 0), QStringLiteral("iy2 (tf=14), см"));
+    EXPECT_EQ(catalogueGrid(CatalogueWindowNames::kUnequalAnglesGrid).cell(11, 0),
+              QStringLiteral("iy2 (tf=14), см"));
     ds().Nforce = 250;
     ds().SechType = SechUnequalAnglesShortLegs;
-    mainForm().Fas_Change();
-    EXPECT_EQ(catalogueGrid("StringGrid2").cell(11, 0), QStringLiteral("ix2 (tf=8), см"));
+    mainForm().selection().gussetStep();
+    EXPECT_EQ(catalogueGrid(CatalogueWindowNames::kUnequalAnglesGrid).cell(11, 0),
+              QStringLiteral("ix2 (tf=8), см"));
 }
 
 TEST_F(GussetTest, LoadersPrepareTheCatalogueWindow) {
@@ -146,41 +165,44 @@ TEST_F(GussetTest, LoadersPrepareTheCatalogueWindow) {
     ds().Lx = 3000;
     ds().Ly = 6000;
     ds().Gibkost = 90;
-    check(input(), "RadioButton2"); // compression
-    mainForm().selection().LoadTavrB();
-    EXPECT_EQ(catalogueGrid("StringGrid3").rowCount(), 24);
-    EXPECT_EQ(catalogueGrid("StringGrid3").cell(0, 1), QStringLiteral("10БT1"));
-    EXPECT_EQ(catalogueGrid("StringGrid3").cell(0, 23), QStringLiteral("50БT4"));
-    EXPECT_EQ(child<QTabWidget>(f, "PageControl1").tabText(2),
+    check(input(), MemberInputDialogNames::kCompression); // compression
+    mainForm().selection().loadBeamTees();
+    EXPECT_EQ(catalogueGrid(CatalogueWindowNames::kTeesGrid).rowCount(), 24);
+    EXPECT_EQ(catalogueGrid(CatalogueWindowNames::kTeesGrid).cell(0, 1), QStringLiteral("10БT1"));
+    EXPECT_EQ(catalogueGrid(CatalogueWindowNames::kTeesGrid).cell(0, 23), QStringLiteral("50БT4"));
+    EXPECT_EQ(child<QTabWidget>(f, CatalogueWindowNames::kTabs).tabText(2),
               QStringLiteral("Тавры балочные по ГОСТ 26020 - 83"));
-    EXPECT_EQ(child<QLabel>(f, "StaticText7").text(), QStringLiteral("ix, тр = 3.333 см"));
-    EXPECT_EQ(child<QLabel>(f, "Label5").text(), QStringLiteral("iy, тр = 6.667 см"));
-    EXPECT_TRUE(command("TavrButton")->isEnabled());
-    EXPECT_FALSE(command("FasonkaButton")->isEnabled());
-    mainForm().selection().LoadTavrK();
-    EXPECT_EQ(catalogueGrid("StringGrid3").rowCount(), 16);
-    EXPECT_EQ(catalogueGrid("StringGrid3").cell(0, 1), QStringLiteral("10KT1"));
-    EXPECT_EQ(catalogueGrid("StringGrid3").cell(0, 15), QStringLiteral("20KT5"));
-    mainForm().selection().LoadTavrSh();
-    EXPECT_EQ(catalogueGrid("StringGrid3").rowCount(),
+    EXPECT_EQ(child<QLabel>(f, CatalogueWindowNames::kRequiredRadiusX[2]).text(),
+              QStringLiteral("ix, тр = 3.333 см"));
+    EXPECT_EQ(child<QLabel>(f, CatalogueWindowNames::kRequiredRadiusY[2]).text(),
+              QStringLiteral("iy, тр = 6.667 см"));
+    EXPECT_TRUE(command(MainWindowNames::kTeesButton)->isEnabled());
+    EXPECT_FALSE(command(MainWindowNames::kGussetButton)->isEnabled());
+    mainForm().selection().loadColumnTees();
+    EXPECT_EQ(catalogueGrid(CatalogueWindowNames::kTeesGrid).rowCount(), 16);
+    EXPECT_EQ(catalogueGrid(CatalogueWindowNames::kTeesGrid).cell(0, 1), QStringLiteral("10KT1"));
+    EXPECT_EQ(catalogueGrid(CatalogueWindowNames::kTeesGrid).cell(0, 15), QStringLiteral("20KT5"));
+    mainForm().selection().loadWideTees();
+    EXPECT_EQ(catalogueGrid(CatalogueWindowNames::kTeesGrid).rowCount(),
               15); // 14: three wide-flange tees have no data
     // Tension: the radii follow the limit slenderness.
-    check(input(), "RadioButton1");
+    check(input(), MemberInputDialogNames::kTension);
     ds().LandaU = 400;
     ds().Lx = 6000;
-    mainForm().selection().LoadRound();
-    EXPECT_EQ(child<QLabel>(f, "StaticText8").text(), QStringLiteral("ix, тр = 1.500 см"));
+    mainForm().selection().loadPipes();
+    EXPECT_EQ(child<QLabel>(f, CatalogueWindowNames::kRequiredRadiusX[3]).text(),
+              QStringLiteral("ix, тр = 1.500 см"));
     EXPECT_EQ(ds().SechType, SechPipe);
     EXPECT_EQ(ds().CurveType, 1);
-    mainForm().selection().LoadUgol1();
-    EXPECT_TRUE(command("FasonkaButton")->isEnabled());
-    EXPECT_TRUE(command("Ugol1Button")->isEnabled());
-    EXPECT_FALSE(command("RoundButton")->isEnabled());
-    EXPECT_TRUE(child<QLabel>(f, "Label1").isVisibleTo(&f));
+    mainForm().selection().loadEqualAnglesT();
+    EXPECT_TRUE(command(MainWindowNames::kGussetButton)->isEnabled());
+    EXPECT_TRUE(command(MainWindowNames::kEqualAnglesButton)->isEnabled());
+    EXPECT_FALSE(command(MainWindowNames::kPipesButton)->isEnabled());
+    EXPECT_TRUE(child<QLabel>(f, CatalogueWindowNames::kRequiredRadiusX[0]).isVisibleTo(&f));
     for (int i = 0; i < 6; ++i)
-        EXPECT_EQ(child<QTabWidget>(f, "PageControl1").isTabVisible(i), i == 0);
-    mainForm().selection().LoadProf1();
-    EXPECT_FALSE(command("FasonkaButton")->isEnabled());
+        EXPECT_EQ(child<QTabWidget>(f, CatalogueWindowNames::kTabs).isTabVisible(i), i == 0);
+    mainForm().selection().loadSquareHollow();
+    EXPECT_FALSE(command(MainWindowNames::kGussetButton)->isEnabled());
     EXPECT_EQ(ds().SechType, SechSquareHollow);
 }
 
@@ -189,10 +211,10 @@ TEST_F(GussetTest, ToolCommandsOpenTheirWindows) {
     const struct {
         const char* command;
         const char* window;
-    } cases[] = {{"ButtonCalc", "DeskCalculator"},
-                 {"N19", "DeskCalculator"},
-                 {"ToolFi", "TFormFi"},
-                 {"Fi1", "TFormFi"}};
+    } cases[] = {{MainWindowNames::kCalculatorButton, DeskCalculatorNames::kWindow},
+                 {MainWindowNames::kCalculatorItem, DeskCalculatorNames::kWindow},
+                 {MainWindowNames::kPhiButton, PhiCalculatorWindowNames::kWindow},
+                 {MainWindowNames::kPhiItem, PhiCalculatorWindowNames::kWindow}};
     for (const auto& c : cases) {
         modal.clear();
         modal.onDialog(QString::fromLatin1(c.window), rejectDialog);
@@ -204,14 +226,15 @@ TEST_F(GussetTest, ToolCommandsOpenTheirWindows) {
     }
     // About: closed with OK, no system information; with "Системная информация" it follows.
     modal.clear();
-    modal.onDialog(QStringLiteral("TAboutForm"), acceptDialog);
-    command("ToolButton3")->trigger();
-    EXPECT_EQ(modal.dialogs(), QStringList{"TAboutForm"});
+    modal.onDialog(AboutWindowNames::kWindow, acceptDialog);
+    command(MainWindowNames::kAboutButton)->trigger();
+    EXPECT_EQ(modal.dialogs(), QStringList{AboutWindowNames::kWindow});
     modal.clear();
-    modal.onDialog(QStringLiteral("TAboutForm"), rejectDialog);
-    modal.onDialog(QStringLiteral("TInForm"), acceptDialog);
-    command("N7")->trigger();
-    EXPECT_EQ(modal.dialogs(), QStringList({"TAboutForm", "TInForm"}));
+    modal.onDialog(AboutWindowNames::kWindow, rejectDialog);
+    modal.onDialog(SystemInfoWindowNames::kWindow, acceptDialog);
+    command(MainWindowNames::kAboutItem)->trigger();
+    EXPECT_EQ(modal.dialogs(),
+              QStringList({AboutWindowNames::kWindow, SystemInfoWindowNames::kWindow}));
 }
 
 } // namespace
@@ -223,11 +246,11 @@ TEST_F(GussetTest, F1OpensTheTopicOfEachSelectionWindow) {
     const struct {
         QWidget* window;
         int context;
-    } cases[] = {{&child<QDialog>(mainForm(), "TFormSortV"), 6},
-                 {&child<QDialog>(mainForm(), "TFasonka"), 7},
+    } cases[] = {{&child<QDialog>(mainForm(), SectionTypeChooserNames::kWindow), 6},
+                 {&child<QDialog>(mainForm(), GussetDialogNames::kWindow), 7},
                  {&catalogue(), 8},
-                 {&child<QDialog>(mainForm(), "TRyNewForm"), 9},
-                 {&child<QDialog>(mainForm(), "TTextDialog"), 10}};
+                 {&child<QDialog>(mainForm(), RyByThicknessDialogNames::kWindow), 9},
+                 {&child<QDialog>(mainForm(), ResultsWindowNames::kWindow), 10}};
     for (const auto& c : cases) {
         QShortcut* f1 = nullptr;
         for (QShortcut* shortcut : c.window->findChildren<QShortcut*>())

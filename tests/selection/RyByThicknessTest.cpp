@@ -2,6 +2,7 @@
 // through the modal seam.
 #include "catalogue/CatalogueWindow.h"
 #include "catalogue/RyByThicknessDialog.h"
+#include "catalogue/RyByThicknessDialogNames.h"
 #include "Child.h"
 #include "core/DesignState.h"
 #include "FakeStepContext.h"
@@ -20,10 +21,10 @@ namespace {
 class RyByThicknessTest : public ::testing::Test {
 protected:
     // The Ry step in the step-by-step (hand) or the automatic mode.
-    void Ry_New(bool hand) {
+    void refineRyByThickness(bool hand) {
         context.stepByStep = hand;
         context.automatic = !hand;
-        steps.Ry_New();
+        steps.refineRyByThickness();
     }
 
     void setSteel(const char* steel, double ry, double tst) {
@@ -36,15 +37,15 @@ protected:
     ScriptedModal::DialogAction choose(int number) {
         return [this, number](QDialog& d) {
             if (number > 0)
-                child<QRadioButton>(dialog, QStringLiteral("RadioButton%1").arg(number))
+                child<QRadioButton>(dialog, RyByThicknessDialogNames::rangeButton(number))
                     .setChecked(true);
             return acceptDialog(d);
         };
     }
 
-    QTabWidget& grades() { return child<QTabWidget>(dialog, "RyPageControl"); }
+    QTabWidget& grades() { return child<QTabWidget>(dialog, RyByThicknessDialogNames::kGradeTabs); }
     QString range(int number) {
-        return child<QRadioButton>(dialog, QStringLiteral("RadioButton%1").arg(number)).text();
+        return child<QRadioButton>(dialog, RyByThicknessDialogNames::rangeButton(number)).text();
     }
 
     DesignState ds; // the member of each test, from the defaults
@@ -77,12 +78,12 @@ TEST_F(RyByThicknessTest, StepByStepConfirmedRange) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.steel);
         setSteel(c.steel, 999, c.tst);
-        modal.onDialog("TRyNewForm", choose(c.radio));
-        Ry_New(true);
+        modal.onDialog(RyByThicknessDialogNames::kWindow, choose(c.radio));
+        refineRyByThickness(true);
         EXPECT_EQ(ds.Ry, c.ry);
         EXPECT_FALSE(steps.thicknessOutsideGrade());
         EXPECT_TRUE(modal.texts(ScriptedModal::Kind::Inform).isEmpty());
-        EXPECT_EQ(child<QLabel>(dialog, "StaticText1").text(),
+        EXPECT_EQ(child<QLabel>(dialog, RyByThicknessDialogNames::kThicknessLine).text(),
                   QStringLiteral("Максимальная толщина проката t = %1 мм")
                       .arg(QString::number(c.tst, 'f', 2)));
         const QString tab = QString::fromUtf8(c.steel).insert(1, QLatin1Char('-'));
@@ -109,10 +110,11 @@ TEST_F(RyByThicknessTest, StepByStepWrongRangeShowsTheDialogAgain) {
         SCOPED_TRACE(c.steel);
         modal.clear();
         setSteel(c.steel, 999, c.tst);
-        modal.onDialog("TRyNewForm", choose(c.wrong));
-        modal.onDialog("TRyNewForm", choose(c.right));
-        Ry_New(true);
-        EXPECT_EQ(modal.dialogs(), QStringList({"TRyNewForm", "TRyNewForm"}));
+        modal.onDialog(RyByThicknessDialogNames::kWindow, choose(c.wrong));
+        modal.onDialog(RyByThicknessDialogNames::kWindow, choose(c.right));
+        refineRyByThickness(true);
+        EXPECT_EQ(modal.dialogs(), QStringList({RyByThicknessDialogNames::kWindow,
+                                                RyByThicknessDialogNames::kWindow}));
         EXPECT_EQ(modal.texts(ScriptedModal::Kind::Inform), QStringList{c.message});
         EXPECT_EQ(ds.Ry, c.ry);
     }
@@ -120,8 +122,8 @@ TEST_F(RyByThicknessTest, StepByStepWrongRangeShowsTheDialogAgain) {
 
 TEST_F(RyByThicknessTest, StepByStepThicknessOutsideTheGradeReturnsToTheSectionChoice) {
     setSteel("C255", 250, 3);
-    modal.onDialog("TRyNewForm", choose(0));
-    Ry_New(true);
+    modal.onDialog(RyByThicknessDialogNames::kWindow, choose(0));
+    refineRyByThickness(true);
     EXPECT_EQ(modal.texts(ScriptedModal::Kind::Inform),
               QStringList{"Максимальная толщина выбранного Вами проката t=3.00 мм меньше "
                           "минимальной толщины ( 4 мм) для проката из стали C255. Измените "
@@ -134,8 +136,8 @@ TEST_F(RyByThicknessTest, StepByStepThicknessOutsideTheGradeReturnsToTheSectionC
 TEST_F(RyByThicknessTest, StepByStepWithoutATabChangesNothing) {
     for (const char* steel : {"20", ""}) {
         setSteel(steel, 215, 12);
-        modal.onDialog("TRyNewForm", choose(0));
-        Ry_New(true);
+        modal.onDialog(RyByThicknessDialogNames::kWindow, choose(0));
+        refineRyByThickness(true);
         EXPECT_EQ(ds.Ry, 215);
         for (int i = 0; i < grades().count(); ++i)
             EXPECT_FALSE(grades().isTabVisible(i));
@@ -170,7 +172,7 @@ TEST_F(RyByThicknessTest, AutomaticModeSetsRyOrFindsTheThicknessOutside) {
         SCOPED_TRACE(c.steel);
         modal.clear();
         setSteel(c.steel, 111, c.tst);
-        Ry_New(false);
+        refineRyByThickness(false);
         EXPECT_EQ(ds.Ry, c.ry);
         EXPECT_EQ(steps.thicknessOutsideGrade(), c.out);
         EXPECT_TRUE(modal.dialogs().isEmpty());
@@ -212,7 +214,7 @@ protected:
     QStringList rowCaptions() {
         QStringList captions;
         for (int i = 1;; ++i) {
-            auto* b = dialog.findChild<QRadioButton*>(QStringLiteral("Sp16RadioButton%1").arg(i));
+            auto* b = dialog.findChild<QRadioButton*>(RyByThicknessDialogNames::sp16RowButton(i));
             if (!b)
                 return captions;
             captions << b->text();
@@ -272,14 +274,15 @@ TEST_F(RyByThicknessSp16Test, RyByGradeFamilyAndThickness) {
         SCOPED_TRACE(testing::Message() << c.steel << " type " << c.sechType << " t " << c.tst);
         modal.clear();
         setMember(c.steel, c.sechType, c.tst);
-        modal.onDialog("TRyNewForm", chooseCaption(QString::fromUtf8(c.caption)));
-        Ry_New(true);
+        modal.onDialog(RyByThicknessDialogNames::kWindow,
+                       chooseCaption(QString::fromUtf8(c.caption)));
+        refineRyByThickness(true);
         EXPECT_EQ(ds.Ry, c.ry);
         EXPECT_TRUE(modal.texts(ScriptedModal::Kind::Inform).isEmpty());
         EXPECT_EQ(context.sectionTypeSteps, 0);
 
         setMember(c.steel, c.sechType, c.tst);
-        Ry_New(false);
+        refineRyByThickness(false);
         EXPECT_EQ(ds.Ry, c.ry);
         EXPECT_FALSE(steps.thicknessOutsideGrade());
     }
@@ -332,16 +335,17 @@ TEST_F(RyByThicknessSp16Test, OutOfRange) {
         context.sectionTypeSteps = 0;
         setMember(c.steel, c.sechType, c.tst);
         if (c.dialogShown)
-            modal.onDialog("TRyNewForm", choose(0));
-        Ry_New(true);
-        EXPECT_EQ(modal.dialogs(), c.dialogShown ? QStringList{"TRyNewForm"} : QStringList{});
+            modal.onDialog(RyByThicknessDialogNames::kWindow, choose(0));
+        refineRyByThickness(true);
+        EXPECT_EQ(modal.dialogs(),
+                  c.dialogShown ? QStringList{RyByThicknessDialogNames::kWindow} : QStringList{});
         EXPECT_EQ(modal.texts(ScriptedModal::Kind::Inform), QStringList{c.message});
         EXPECT_EQ(context.sectionTypeSteps, 1);
         EXPECT_EQ(ds.Ry, 111);
 
         modal.clear();
         setMember(c.steel, c.sechType, c.tst);
-        Ry_New(false);
+        refineRyByThickness(false);
         EXPECT_EQ(ds.Ry, 111);
         EXPECT_TRUE(steps.thicknessOutsideGrade());
         EXPECT_EQ(modal.texts(ScriptedModal::Kind::Inform), QStringList{outOfGrade(c.steel)});
@@ -358,10 +362,16 @@ TEST_F(RyByThicknessSp16Test, TabBuiltFromTheFamilysTable) {
         const char* tab;
         QStringList captions;
     } cases[] = {
-        {"C255", SechPipe, 3, "C-255 (В.3)",
+        {"C255",
+         SechPipe,
+         3,
+         "C-255 (В.3)",
          {"t от 2 до 3.9 - Ry = 250 МПа", "t от 4 до 10 - Ry = 240 МПа",
           "t св. 10 до 20 - Ry = 240 МПа", "t св. 20 до 40 - Ry = 230 МПа"}},
-        {"C255", SechEqualAnglesT, 5, "C-255 (В.5)",
+        {"C255",
+         SechEqualAnglesT,
+         5,
+         "C-255 (В.5)",
          {"t от 4 до 10 - Ry = 250 МПа", "t св. 10 до 20 - Ry = 240 МПа",
           "t св. 20 до 40 - Ry = 230 МПа"}},
         {"C345K", SechSquareHollow, 5, "C-345K (В.3)", {"t от 2 до 10 - Ry = 350 МПа"}},
@@ -370,7 +380,7 @@ TEST_F(RyByThicknessSp16Test, TabBuiltFromTheFamilysTable) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.tab);
         setMember(c.steel, c.sechType, c.tst);
-        modal.onDialog("TRyNewForm", [&](QDialog& d) {
+        modal.onDialog(RyByThicknessDialogNames::kWindow, [&](QDialog& d) {
             EXPECT_EQ(rowCaptions(), c.captions);
             EXPECT_TRUE(child<QRadioButton>(dialog, "Sp16RadioButton1").isChecked());
             int shown = 0;
@@ -388,14 +398,14 @@ TEST_F(RyByThicknessSp16Test, TabBuiltFromTheFamilysTable) {
             }
             return choose(0)(d);
         });
-        Ry_New(true);
+        refineRyByThickness(true);
         EXPECT_EQ(ds.Ry, c.captions.front().section(u'=', 1).section(u' ', 1, 1).toDouble());
     }
 
     ds.NormIndex = 0;
     setSteel("C255", 111, 15);
-    modal.onDialog("TRyNewForm", choose(6));
-    Ry_New(true);
+    modal.onDialog(RyByThicknessDialogNames::kWindow, choose(6));
+    refineRyByThickness(true);
     EXPECT_EQ(ds.Ry, 240);
     EXPECT_EQ(grades().count(), 8);
     EXPECT_EQ(dialog.findChild<QRadioButton*>("Sp16RadioButton1"), nullptr);
@@ -425,10 +435,13 @@ TEST_F(RyByThicknessSp16Test, WrongRowShowsTheDialogAgain) {
         SCOPED_TRACE(c.message);
         modal.clear();
         setMember(c.steel, c.sechType, c.tst);
-        modal.onDialog("TRyNewForm", chooseCaption(QString::fromUtf8(c.wrong)));
-        modal.onDialog("TRyNewForm", chooseCaption(QString::fromUtf8(c.right)));
-        Ry_New(true);
-        EXPECT_EQ(modal.dialogs(), QStringList({"TRyNewForm", "TRyNewForm"}));
+        modal.onDialog(RyByThicknessDialogNames::kWindow,
+                       chooseCaption(QString::fromUtf8(c.wrong)));
+        modal.onDialog(RyByThicknessDialogNames::kWindow,
+                       chooseCaption(QString::fromUtf8(c.right)));
+        refineRyByThickness(true);
+        EXPECT_EQ(modal.dialogs(), QStringList({RyByThicknessDialogNames::kWindow,
+                                                RyByThicknessDialogNames::kWindow}));
         EXPECT_EQ(modal.texts(ScriptedModal::Kind::Inform), QStringList{c.message});
         EXPECT_EQ(ds.Ry, c.ry);
     }
@@ -439,8 +452,8 @@ TEST_F(RyByThicknessSp16Test, WrongRowShowsTheDialogAgain) {
 TEST_F(RyByThicknessSp16Test, TypedRyChangesNothing) {
     setMember("", SechEqualAnglesT, 12);
     ds.Ry = 215;
-    modal.onDialog("TRyNewForm", choose(0));
-    Ry_New(true);
+    modal.onDialog(RyByThicknessDialogNames::kWindow, choose(0));
+    refineRyByThickness(true);
     EXPECT_EQ(ds.Ry, 215);
     for (int i = 0; i < grades().count(); ++i)
         EXPECT_FALSE(grades().isTabVisible(i));

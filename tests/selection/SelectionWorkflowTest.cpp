@@ -2,12 +2,22 @@
 // seam: passport, member input, additional data, section type, gusset,
 // catalogue, the check after selection, the results window.
 #include "../app/ShellFixture.h"
+#include "app/AdditionalDataDialogNames.h"
+#include "app/MainWindowNames.h"
+#include "app/MemberInputDialogNames.h"
+#include "app/PassportDialogNames.h"
 #include "catalogue/CatalogueWindow.h"
+#include "catalogue/CatalogueWindowNames.h"
 #include "catalogue/RyByThicknessDialog.h"
+#include "catalogue/RyByThicknessDialogNames.h"
 #include "common/StringGrid.h"
 #include "report/ResultsWindow.h"
+#include "report/ResultsWindowNames.h"
 #include "selection/GussetDialog.h"
+#include "selection/GussetDialogNames.h"
 #include "selection/SectionTypeChooser.h"
+#include "selection/SectionTypeChooserNames.h"
+#include "selection/SelectionSteps.h"
 
 #include <QAction>
 #include <QLabel>
@@ -22,31 +32,33 @@ class SelectionWorkflowTest : public ShellTest {
 protected:
     // Passport and member input for the first member (compression unless
     // `tension`), then the additional data (γc, steel) closed with OK.
-    void enterMember(const char* force, bool tension = false, const char* steel = "RadioButton11",
+    void enterMember(const char* force, bool tension = false,
+                     const char* steel = AdditionalDataDialogNames::kSteelButtons[1],
                      bool gammaC095 = false) {
-        modal.onDialog(QStringLiteral("TDataNew"), acceptDialog);
-        modal.onDialog(QStringLiteral("TDialog1"), [=](QDialog& d) {
-            type(d, "Nazvan", QStringLiteral("В1"));
-            type(d, "Strange", QString::fromUtf8(force));
-            type(d, "Lenght", QStringLiteral(" 3000.0 "));
-            type(d, "Mx", QStringLiteral("1.0  "));
-            type(d, "My", QStringLiteral("1.0  "));
-            check(d, tension ? "RadioButton1" : "RadioButton2");
-            return press(d, "BitBtn1");
+        modal.onDialog(PassportDialogNames::kWindow, acceptDialog);
+        modal.onDialog(MemberInputDialogNames::kWindow, [=](QDialog& d) {
+            type(d, MemberInputDialogNames::kName, QStringLiteral("В1"));
+            type(d, MemberInputDialogNames::kForce, QString::fromUtf8(force));
+            type(d, MemberInputDialogNames::kLength, QStringLiteral(" 3000.0 "));
+            type(d, MemberInputDialogNames::kMuX, QStringLiteral("1.0  "));
+            type(d, MemberInputDialogNames::kMuY, QStringLiteral("1.0  "));
+            check(d, tension ? MemberInputDialogNames::kTension
+                             : MemberInputDialogNames::kCompression);
+            return press(d, MemberInputDialogNames::kOkButton);
         });
-        mainForm().StraingButtonClick();
-        modal.onDialog(QStringLiteral("TForm1"), [=](QDialog& d) {
+        mainForm().onMemberInput();
+        modal.onDialog(AdditionalDataDialogNames::kWindow, [=](QDialog& d) {
             check(d, steel);
             if (gammaC095)
-                check(d, "RadioButton7");
-            return press(d, "BitBtn1");
+                check(d, AdditionalDataDialogNames::kGammaC095);
+            return press(d, AdditionalDataDialogNames::kOkButton);
         });
-        mainForm().RyButtonClick();
+        mainForm().onSteel();
     }
 
-    QDialog& catalogue() { return child<QDialog>(mainForm(), "TForm2"); }
+    QDialog& catalogue() { return child<QDialog>(mainForm(), CatalogueWindowNames::kWindow); }
     StringGrid& catalogueGrid(const char* name) { return child<StringGrid>(catalogue(), name); }
-    QDialog& chooser() { return child<QDialog>(mainForm(), "TFormSortV"); }
+    QDialog& chooser() { return child<QDialog>(mainForm(), SectionTypeChooserNames::kWindow); }
 
     // The first row of the grid shown whose automatic verdicts are both
     // favourable (clicking rows as the user would), or 0.
@@ -73,56 +85,65 @@ protected:
 // row answered "Yes", a passing row, the results.
 TEST_F(SelectionWorkflowTest, StepByStepPairOfEqualAngles) {
     create();
-    chooseMode(command("HandButton"));
+    chooseMode(command(MainWindowNames::kStepByStepButton));
     enterMember("  250.00");
-    ASSERT_TRUE(command("SechenButton")->isEnabled());
+    ASSERT_TRUE(command(MainWindowNames::kSectionTypeButton)->isEnabled());
     modal.clear();
 
-    modal.onDialog(QStringLiteral("TFormSortV"), [](QDialog& d) {
-        EXPECT_FALSE(child<QToolButton>(d, "BitBtn5").isEnabled()); // only the four angle buttons
-        EXPECT_TRUE(child<QToolButton>(d, "BitBtn4").isEnabled());
-        return press(d, "BitBtn1");
+    modal.onDialog(SectionTypeChooserNames::kWindow, [](QDialog& d) {
+        EXPECT_FALSE(child<QToolButton>(d, SectionTypeChooserNames::kTeesButton)
+                         .isEnabled()); // only the four angle buttons
+        EXPECT_TRUE(
+            child<QToolButton>(d, SectionTypeChooserNames::kUnequalLongLegsButton).isEnabled());
+        return press(d, SectionTypeChooserNames::kEqualAnglesTButton);
     });
     // F = 250 kN: only the 8 mm row is right.
-    modal.onDialog(QStringLiteral("TFasonka"), [](QDialog& d) {
-        EXPECT_EQ(child<QLabel>(d, "StaticText1").text(),
+    modal.onDialog(GussetDialogNames::kWindow, [](QDialog& d) {
+        EXPECT_EQ(child<QLabel>(d, GussetDialogNames::kForceCaption).text(),
                   QStringLiteral(" Максимальное усилие в стержне 250.00 кН"));
-        child<StringGrid>(d, "FasGrid").setRow(3); // 10 mm
+        child<StringGrid>(d, GussetDialogNames::kBandsGrid).setRow(3); // 10 mm
         return acceptDialog(d);
     });
-    modal.onDialog(QStringLiteral("TFasonka"), [](QDialog& d) {
-        child<StringGrid>(d, "FasGrid").setRow(2); // 8 mm
+    modal.onDialog(GussetDialogNames::kWindow, [](QDialog& d) {
+        child<StringGrid>(d, GussetDialogNames::kBandsGrid).setRow(2); // 8 mm
         return acceptDialog(d);
     });
     // The smallest pair fails the stability check; "Yes" selects again.
-    modal.onDialog(QStringLiteral("TForm2"), [](QDialog& d) {
-        EXPECT_TRUE(child<QTabWidget>(d, "PageControl1").isTabVisible(0));
-        EXPECT_EQ(child<StringGrid>(d, "StringGrid1").cell(9, 0), QStringLiteral("iy2 (tf=8), см"));
-        EXPECT_TRUE(
-            child<QLabel>(d, "StaticText1").text().startsWith(QStringLiteral("Aтр. уголка = ")));
-        EXPECT_TRUE(child<QLabel>(d, "StatusPanel0").text().isEmpty());
-        child<StringGrid>(d, "StringGrid1").setRow(1);
-        return press(d, "BitOk");
+    modal.onDialog(CatalogueWindowNames::kWindow, [](QDialog& d) {
+        EXPECT_TRUE(child<QTabWidget>(d, CatalogueWindowNames::kTabs).isTabVisible(0));
+        EXPECT_EQ(child<StringGrid>(d, CatalogueWindowNames::kEqualAnglesShortGrid).cell(9, 0),
+                  QStringLiteral("iy2 (tf=8), см"));
+        EXPECT_TRUE(child<QLabel>(d, CatalogueWindowNames::kRequiredArea[0])
+                        .text()
+                        .startsWith(QStringLiteral("Aтр. уголка = ")));
+        EXPECT_TRUE(child<QLabel>(d, CatalogueWindowNames::kStressVerdict).text().isEmpty());
+        child<StringGrid>(d, CatalogueWindowNames::kEqualAnglesShortGrid).setRow(1);
+        return press(d, CatalogueWindowNames::kTakeButton);
     });
-    modal.onDialog(QStringLiteral("TRyNewForm"), acceptDialog);
+    modal.onDialog(RyByThicknessDialogNames::kWindow, acceptDialog);
     modal.answer(true);
     int passing = 0;
-    modal.onDialog(QStringLiteral("TForm2"), [&](QDialog& d) {
-        passing = angleRow(child<StringGrid>(d, "StringGrid1"), "125", "10");
-        child<StringGrid>(d, "StringGrid1").setRow(passing);
-        return press(d, "BitOk");
+    modal.onDialog(CatalogueWindowNames::kWindow, [&](QDialog& d) {
+        passing = angleRow(child<StringGrid>(d, CatalogueWindowNames::kEqualAnglesShortGrid), "125",
+                           "10");
+        child<StringGrid>(d, CatalogueWindowNames::kEqualAnglesShortGrid).setRow(passing);
+        return press(d, CatalogueWindowNames::kTakeButton);
     });
-    modal.onDialog(QStringLiteral("TRyNewForm"), acceptDialog);
-    modal.onDialog(QStringLiteral("TTextDialog"), [](QDialog& d) {
-        EXPECT_EQ(child<QLabel>(d, "Label25").text(), QStringLiteral("Проверка устойчивости:"));
-        EXPECT_FALSE(child<QLabel>(d, "Label26").text().isEmpty());
-        EXPECT_TRUE(child<QLabel>(d, "Label27").text().isEmpty());
-        return press(d, "BitBtn4"); // "Отмена"
+    modal.onDialog(RyByThicknessDialogNames::kWindow, acceptDialog);
+    modal.onDialog(ResultsWindowNames::kWindow, [](QDialog& d) {
+        EXPECT_EQ(child<QLabel>(d, ResultsWindowNames::kCheckKind).text(),
+                  QStringLiteral("Проверка устойчивости:"));
+        EXPECT_FALSE(child<QLabel>(d, ResultsWindowNames::kUnderStress).text().isEmpty());
+        EXPECT_TRUE(child<QLabel>(d, ResultsWindowNames::kOverStress).text().isEmpty());
+        return press(d, ResultsWindowNames::kCancelButton); // "Отмена"
     });
-    mainForm().SechenButtonClick();
+    mainForm().selection().onSectionType();
 
-    EXPECT_EQ(modal.dialogs(), QStringList({"TFormSortV", "TFasonka", "TFasonka", "TForm2",
-                                            "TRyNewForm", "TForm2", "TRyNewForm", "TTextDialog"}));
+    EXPECT_EQ(modal.dialogs(),
+              QStringList({SectionTypeChooserNames::kWindow, GussetDialogNames::kWindow,
+                           GussetDialogNames::kWindow, CatalogueWindowNames::kWindow,
+                           RyByThicknessDialogNames::kWindow, CatalogueWindowNames::kWindow,
+                           RyByThicknessDialogNames::kWindow, ResultsWindowNames::kWindow}));
     EXPECT_EQ(modal.texts(ScriptedModal::Kind::Inform),
               QStringList{"Толщина фасонки выбрана неправильно!"});
     const QStringList asked = modal.texts(ScriptedModal::Kind::Ask);
@@ -133,18 +154,20 @@ TEST_F(SelectionWorkflowTest, StepByStepPairOfEqualAngles) {
     EXPECT_EQ(ds().SechName.str(), QStringLiteral("125 x 10"));
     EXPECT_TRUE(ds().SortOk);
     EXPECT_EQ(resultsWindow().closeAction(), ResultsWindow::CloseAction::Nothing);
-    EXPECT_TRUE(command("RunButton")->isEnabled());
-    EXPECT_TRUE(command("Ugol1Button")->isEnabled());
-    EXPECT_TRUE(command("FasonkaButton")->isEnabled());
-    EXPECT_FALSE(command("TavrButton")->isEnabled());
+    EXPECT_TRUE(command(MainWindowNames::kResultsButton)->isEnabled());
+    EXPECT_TRUE(command(MainWindowNames::kEqualAnglesButton)->isEnabled());
+    EXPECT_TRUE(command(MainWindowNames::kGussetButton)->isEnabled());
+    EXPECT_FALSE(command(MainWindowNames::kTeesButton)->isEnabled());
 
     // "Результаты расчета..." opens the same results again.
-    modal.onDialog(QStringLiteral("TTextDialog"), [](QDialog& d) {
-        EXPECT_TRUE(child<QLabel>(d, "Label18").text().endsWith(QStringLiteral("125 x 10")));
-        return press(d, "BitBtn4");
+    modal.onDialog(ResultsWindowNames::kWindow, [](QDialog& d) {
+        EXPECT_TRUE(child<QLabel>(d, ResultsWindowNames::kSection)
+                        .text()
+                        .endsWith(QStringLiteral("125 x 10")));
+        return press(d, ResultsWindowNames::kCancelButton);
     });
-    command("RunButton")->trigger();
-    EXPECT_EQ(modal.dialogs().last(), QStringLiteral("TTextDialog"));
+    command(MainWindowNames::kResultsButton)->trigger();
+    EXPECT_EQ(modal.dialogs().last(), ResultsWindowNames::kWindow);
 }
 
 struct AutoCase {
@@ -168,31 +191,34 @@ class AutomaticTypesTest : public SelectionWorkflowTest,
 TEST_P(AutomaticTypesTest, SelectsAPassingSection) {
     const AutoCase& c = GetParam();
     create();
-    chooseMode(command("AutoButton"));
+    chooseMode(command(MainWindowNames::kAutomaticButton));
     enterMember("  180.00", c.tension);
     modal.clear();
-    modal.onDialog(QStringLiteral("TFormSortV"), [&c](QDialog& d) {
+    modal.onDialog(SectionTypeChooserNames::kWindow, [&c](QDialog& d) {
         auto* b = d.findChild<QToolButton*>(QString::fromLatin1(c.chooserButton));
         EXPECT_TRUE(b->isEnabled());
         b->click();
         return d.result();
     });
     int taken = 0;
-    modal.onDialog(QStringLiteral("TForm2"), [&](QDialog& d) {
-        EXPECT_EQ(child<QTabWidget>(d, "PageControl1").currentIndex(), c.tab);
+    modal.onDialog(CatalogueWindowNames::kWindow, [&](QDialog& d) {
+        EXPECT_EQ(child<QTabWidget>(d, CatalogueWindowNames::kTabs).currentIndex(), c.tab);
         for (int i = 0; i < 6; ++i)
-            EXPECT_EQ(child<QTabWidget>(d, "PageControl1").isTabVisible(i), i == c.tab);
+            EXPECT_EQ(child<QTabWidget>(d, CatalogueWindowNames::kTabs).isTabVisible(i),
+                      i == c.tab);
         taken = firstPassingRow(d);
         EXPECT_GT(taken, 0);
-        return press(d, "BitOk");
+        return press(d, CatalogueWindowNames::kTakeButton);
     });
-    modal.onDialog(QStringLiteral("TTextDialog"), [](QDialog& d) { return press(d, "BitBtn4"); });
-    mainForm().SechenButtonClick();
+    modal.onDialog(ResultsWindowNames::kWindow,
+                   [](QDialog& d) { return press(d, ResultsWindowNames::kCancelButton); });
+    mainForm().selection().onSectionType();
     EXPECT_EQ(ds().SechType, c.sechType);
     EXPECT_EQ(ds().CurveType, c.curveType);
     EXPECT_EQ(modal.texts(ScriptedModal::Kind::Ask), QStringList());
-    EXPECT_EQ(modal.dialogs().last(), QStringLiteral("TTextDialog"));
-    EXPECT_FALSE(command("FasonkaButton")->isEnabled()); // automatic: no gusset button
+    EXPECT_EQ(modal.dialogs().last(), ResultsWindowNames::kWindow);
+    EXPECT_FALSE(
+        command(MainWindowNames::kGussetButton)->isEnabled()); // automatic: no gusset button
     EXPECT_LE(ds().Sigma, ds().Ry * ds().GammaC);
     if (c.sechType == SechEqualAnglesT || c.sechType == SechUnequalAnglesShortLegs ||
         c.sechType == SechUnequalAnglesLongLegs) {
@@ -200,20 +226,22 @@ TEST_P(AutomaticTypesTest, SelectsAPassingSection) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Types, AutomaticTypesTest,
-                         ::testing::Values(AutoCase{"EqualT", "BitBtn1", 1, 3, 0, false},
-                                           AutoCase{"EqualCross", "BitBtn2", 2, 2, 0, false},
-                                           AutoCase{"UnequalShort", "BitBtn3", 3, 3, 1, false},
-                                           AutoCase{"UnequalLong", "BitBtn4", 4, 3, 1, true},
-                                           AutoCase{"TeesAll", "BitBtn5", 5, 3, 2, false},
-                                           AutoCase{"TeesBeam", "BitBtn11", 5, 3, 2, true},
-                                           AutoCase{"TeesColumn", "BitBtn12", 5, 3, 2, false},
-                                           AutoCase{"TeesWide", "BitBtn13", 5, 3, 2, false},
-                                           AutoCase{"Square", "BitBtn6", 6, 1, 4, false},
-                                           AutoCase{"RectUpright", "BitBtn7", 7, 1, 5, false},
-                                           AutoCase{"RectTurned", "BitBtn8", 8, 1, 5, true},
-                                           AutoCase{"Pipes", "BitBtn9", 9, 1, 3, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Types, AutomaticTypesTest,
+    ::testing::Values(
+        AutoCase{"EqualT", SectionTypeChooserNames::kEqualAnglesTButton, 1, 3, 0, false},
+        AutoCase{"EqualCross", SectionTypeChooserNames::kEqualAnglesCrossButton, 2, 2, 0, false},
+        AutoCase{"UnequalShort", SectionTypeChooserNames::kUnequalShortLegsButton, 3, 3, 1, false},
+        AutoCase{"UnequalLong", SectionTypeChooserNames::kUnequalLongLegsButton, 4, 3, 1, true},
+        AutoCase{"TeesAll", SectionTypeChooserNames::kTeesButton, 5, 3, 2, false},
+        AutoCase{"TeesBeam", SectionTypeChooserNames::kBeamTeesButton, 5, 3, 2, true},
+        AutoCase{"TeesColumn", SectionTypeChooserNames::kColumnTeesButton, 5, 3, 2, false},
+        AutoCase{"TeesWide", SectionTypeChooserNames::kWideTeesButton, 5, 3, 2, false},
+        AutoCase{"Square", SectionTypeChooserNames::kSquareHollowButton, 6, 1, 4, false},
+        AutoCase{"RectUpright", SectionTypeChooserNames::kRectUprightButton, 7, 1, 5, false},
+        AutoCase{"RectTurned", SectionTypeChooserNames::kRectTurnedButton, 8, 1, 5, true},
+        AutoCase{"Pipes", SectionTypeChooserNames::kPipesButton, 9, 1, 3, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct VariantCase {
     const char* name;
@@ -233,35 +261,37 @@ class PipeVariantTest : public SelectionWorkflowTest,
 TEST_P(PipeVariantTest, TheDropDownChoosesTheCatalogue) {
     const VariantCase& c = GetParam();
     create();
-    chooseMode(command("AutoButton"));
+    chooseMode(command(MainWindowNames::kAutomaticButton));
     enterMember("  180.00");
-    modal.onDialog(QStringLiteral("TForm2"), [&](QDialog& d) {
-        EXPECT_EQ(child<QTabWidget>(d, "PageControl1").tabText(3), QString::fromUtf8(c.caption));
+    modal.onDialog(CatalogueWindowNames::kWindow, [&](QDialog& d) {
+        EXPECT_EQ(child<QTabWidget>(d, CatalogueWindowNames::kTabs).tabText(3),
+                  QString::fromUtf8(c.caption));
         EXPECT_EQ(shownGrid(d).rowCount() - 1, c.rows);
         firstPassingRow(d);
-        return press(d, "BitOk");
+        return press(d, CatalogueWindowNames::kTakeButton);
     });
-    modal.onDialog(QStringLiteral("TTextDialog"), [](QDialog& d) { return press(d, "BitBtn4"); });
+    modal.onDialog(ResultsWindowNames::kWindow,
+                   [](QDialog& d) { return press(d, ResultsWindowNames::kCancelButton); });
     command(c.item)->trigger();
     EXPECT_EQ(ds().SortVariant, c.variant);
     EXPECT_EQ(ds().SechType, SechPipe);
-    EXPECT_EQ(command("RoundButton")->toolTip(), QString::fromUtf8(c.caption));
+    EXPECT_EQ(command(MainWindowNames::kPipesButton)->toolTip(), QString::fromUtf8(c.caption));
     // The variant stays until the section type step resets it: the step run
     // again from the tool bar (its chooser cancelled) goes back to variant 0.
-    modal.onDialog(QStringLiteral("TFormSortV"), rejectDialog);
-    mainForm().SechenButtonClick();
-    EXPECT_EQ(modal.dialogs().last(), QStringLiteral("TFormSortV"));
+    modal.onDialog(SectionTypeChooserNames::kWindow, rejectDialog);
+    mainForm().selection().onSectionType();
+    EXPECT_EQ(modal.dialogs().last(), SectionTypeChooserNames::kWindow);
     EXPECT_EQ(ds().SortVariant, SortDefault);
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, PipeVariantTest,
                          ::testing::Values(
                              VariantCase{
-                                 "WeldedShort", "NTrubaSvar0", 2, 72,
+                                 "WeldedShort", MainWindowNames::kWeldedPipesShortItem, 2, 72,
                                  "Электросварные прямошовные трубы (сокращенный) ГОСТ 10704 - 91*"},
-                             VariantCase{"WeldedFull", "NTrubaSvar1", 4, 611,
-                                         "Электросварные прямошовные трубы ГОСТ 10704 - 91*"},
-                             VariantCase{"Seamless", "NTrubaDef", 3, 1276,
+                             VariantCase{"WeldedFull", MainWindowNames::kWeldedPipesFullItem, 4,
+                                         611, "Электросварные прямошовные трубы ГОСТ 10704 - 91*"},
+                             VariantCase{"Seamless", MainWindowNames::kSeamlessPipesItem, 3, 1276,
                                          "Бесшовные горячекатанные трубы ГОСТ 8732 - 78"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -269,23 +299,25 @@ INSTANTIATE_TEST_SUITE_P(Variants, PipeVariantTest,
 // without results and disables RunButton.
 TEST_F(SelectionWorkflowTest, ThicknessOutsideTheSteelEndsTheAutomaticSelection) {
     create();
-    chooseMode(command("AutoButton"));
-    enterMember("  180.00", false, "RadioButton16"); // C345K: 4 … 10 mm
+    chooseMode(command(MainWindowNames::kAutomaticButton));
+    enterMember("  180.00", false, AdditionalDataDialogNames::kSteelButtons[6]); // C345K: 4 … 10 mm
     modal.clear();
-    modal.onDialog(QStringLiteral("TFormSortV"), [](QDialog& d) { return press(d, "BitBtn9"); });
-    modal.onDialog(QStringLiteral("TForm2"), [](QDialog& d) {
-        StringGrid& pipes = child<StringGrid>(d, "StringGrid4");
+    modal.onDialog(SectionTypeChooserNames::kWindow,
+                   [](QDialog& d) { return press(d, SectionTypeChooserNames::kPipesButton); });
+    modal.onDialog(CatalogueWindowNames::kWindow, [](QDialog& d) {
+        StringGrid& pipes = child<StringGrid>(d, CatalogueWindowNames::kPipesShortGrid);
         for (int r = 1; r < pipes.rowCount(); ++r)
             if (pipes.cell(1, r).toDouble() > 10) {
                 pipes.setRow(r);
                 break;
             }
-        return press(d, "BitOk");
+        return press(d, CatalogueWindowNames::kTakeButton);
     });
-    mainForm().SechenButtonClick();
+    mainForm().selection().onSectionType();
     EXPECT_TRUE(mainForm().selection().thicknessOutsideGrade());
-    EXPECT_FALSE(command("RunButton")->isEnabled());
-    EXPECT_EQ(modal.dialogs(), QStringList({"TFormSortV", "TForm2"}));
+    EXPECT_FALSE(command(MainWindowNames::kResultsButton)->isEnabled());
+    EXPECT_EQ(modal.dialogs(),
+              QStringList({SectionTypeChooserNames::kWindow, CatalogueWindowNames::kWindow}));
     EXPECT_EQ(modal.texts(ScriptedModal::Kind::Inform),
               QStringList{"Толщина проката выходит за рамки толщины для стали C345K. Измените "
                           "сталь, тип сечения или толщину проката."});
@@ -296,35 +328,40 @@ TEST_F(SelectionWorkflowTest, ThicknessOutsideTheSteelEndsTheAutomaticSelection)
 // window closes.
 TEST_F(SelectionWorkflowTest, CatalogueButtonsShowTheirTabWithTheRequiredArea) {
     create();
-    chooseMode(command("AutoButton"));
+    chooseMode(command(MainWindowNames::kAutomaticButton));
     enterMember("  180.00");
     const struct {
-        void (MainWindow::*handler)();
+        void (SelectionSteps::*handler)();
         int page;
         const char* label;
         const char* prefix;
         bool perAngle;
     } cases[] = {
-        {&MainWindow::Ugol1ButtonClick, 0, "StaticText1", "Атр. уголка = ", true},
-        {&MainWindow::Ugol2ButtonClick, 1, "StaticText4", "Атр. уголка = ", true},
-        {&MainWindow::TavrButtonClick, 2, "StaticText2", "Атр = ", false},
-        {&MainWindow::RoundButtonClick, 3, "StaticText3", "Атр = ", false},
-        {&MainWindow::Prof1ButtonClick, 4, "StaticText5", "Атр = ", false},
-        {&MainWindow::Prof2ButtonClick, 5, "StaticText6", "Атр = ", false},
+        {&SelectionSteps::onEqualAnglesChosen, 0, CatalogueWindowNames::kRequiredArea[0],
+         "Атр. уголка = ", true},
+        {&SelectionSteps::onUnequalAnglesChosen, 1, CatalogueWindowNames::kRequiredArea[1],
+         "Атр. уголка = ", true},
+        {&SelectionSteps::onTeesChosen, 2, CatalogueWindowNames::kRequiredArea[2], "Атр = ", false},
+        {&SelectionSteps::onPipesChosen, 3, CatalogueWindowNames::kRequiredArea[3],
+         "Атр = ", false},
+        {&SelectionSteps::onSquareHollowChosen, 4, CatalogueWindowNames::kRequiredArea[4],
+         "Атр = ", false},
+        {&SelectionSteps::onRectHollowChosen, 5, CatalogueWindowNames::kRequiredArea[5],
+         "Атр = ", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.page);
         modal.clear();
         QString shownText;
-        modal.onDialog(QStringLiteral("TForm2"), [&](QDialog& d) {
-            const QTabWidget& tabs = child<QTabWidget>(d, "PageControl1");
+        modal.onDialog(CatalogueWindowNames::kWindow, [&](QDialog& d) {
+            const QTabWidget& tabs = child<QTabWidget>(d, CatalogueWindowNames::kTabs);
             for (int i = 0; i < tabs.count(); ++i)
                 EXPECT_EQ(tabs.isTabVisible(i), i == c.page);
             shownText = child<QLabel>(d, c.label).text();
             return rejectDialog(d);
         });
-        (mainForm().*c.handler)();
-        EXPECT_EQ(modal.dialogs(), QStringList{"TForm2"});
+        (mainForm().selection().*c.handler)();
+        EXPECT_EQ(modal.dialogs(), QStringList{CatalogueWindowNames::kWindow});
         // Atr = N·γn/(φ·Ry·γc)·10 from the state the step left; one angle of a pair.
         const double atr = c.perAngle ? ds().Atr / 2 : ds().Atr;
         ASSERT_TRUE(shownText.startsWith(QString::fromUtf8(c.prefix))) << shownText.toStdString();
@@ -340,24 +377,25 @@ TEST_F(SelectionWorkflowTest, CatalogueButtonsShowTheirTabWithTheRequiredArea) {
 // thicknesses stops there, without the results window.
 TEST_F(SelectionWorkflowTest, CatalogueButtonStopsAtAThicknessOutsideTheSteel) {
     create();
-    chooseMode(command("AutoButton"));
-    enterMember("  180.00", false, "RadioButton16"); // C345K: 4 … 10 mm
-    modal.onDialog(QStringLiteral("TFormSortV"), [](QDialog& d) { return press(d, "BitBtn9"); });
-    modal.onDialog(QStringLiteral("TForm2"), rejectDialog);
-    mainForm().SechenButtonClick(); // enables the pipe button
+    chooseMode(command(MainWindowNames::kAutomaticButton));
+    enterMember("  180.00", false, AdditionalDataDialogNames::kSteelButtons[6]); // C345K: 4 … 10 mm
+    modal.onDialog(SectionTypeChooserNames::kWindow,
+                   [](QDialog& d) { return press(d, SectionTypeChooserNames::kPipesButton); });
+    modal.onDialog(CatalogueWindowNames::kWindow, rejectDialog);
+    mainForm().selection().onSectionType(); // enables the pipe button
     modal.clear();
-    modal.onDialog(QStringLiteral("TForm2"), [](QDialog& d) {
-        StringGrid& pipes = child<StringGrid>(d, "StringGrid4");
+    modal.onDialog(CatalogueWindowNames::kWindow, [](QDialog& d) {
+        StringGrid& pipes = child<StringGrid>(d, CatalogueWindowNames::kPipesShortGrid);
         for (int r = 1; r < pipes.rowCount(); ++r)
             if (pipes.cell(1, r).toDouble() > 10) {
                 pipes.setRow(r);
                 break;
             }
-        return press(d, "BitOk");
+        return press(d, CatalogueWindowNames::kTakeButton);
     });
-    mainForm().RoundButtonClick();
+    mainForm().selection().onPipesChosen();
     EXPECT_TRUE(mainForm().selection().thicknessOutsideGrade());
-    EXPECT_EQ(modal.dialogs(), QStringList{"TForm2"}); // no results window
+    EXPECT_EQ(modal.dialogs(), QStringList{CatalogueWindowNames::kWindow}); // no results window
     EXPECT_EQ(modal.texts(ScriptedModal::Kind::Inform),
               QStringList{"Толщина проката выходит за рамки толщины для стали C345K. Измените "
                           "сталь, тип сечения или толщину проката."});
@@ -366,13 +404,13 @@ TEST_F(SelectionWorkflowTest, CatalogueButtonStopsAtAThicknessOutsideTheSteel) {
 // The tee pop-up of the chooser acts as its button and closes with OK.
 TEST_F(SelectionWorkflowTest, TeePopupActsAsItsButton) {
     create();
-    chooseMode(command("AutoButton"));
+    chooseMode(command(MainWindowNames::kAutomaticButton));
     enterMember("  180.00");
-    child<QAction>(chooser(), "N26020832").trigger();
+    child<QAction>(chooser(), SectionTypeChooserNames::kColumnTeesItem).trigger();
     EXPECT_EQ(chooser().result(), QDialog::Accepted);
-    EXPECT_EQ(catalogueGrid("StringGrid3").rowCount(), 16);
-    EXPECT_EQ(catalogueGrid("StringGrid3").cell(0, 1), QStringLiteral("10KT1"));
-    EXPECT_EQ(child<QTabWidget>(catalogue(), "PageControl1").tabText(2),
+    EXPECT_EQ(catalogueGrid(CatalogueWindowNames::kTeesGrid).rowCount(), 16);
+    EXPECT_EQ(catalogueGrid(CatalogueWindowNames::kTeesGrid).cell(0, 1), QStringLiteral("10KT1"));
+    EXPECT_EQ(child<QTabWidget>(catalogue(), CatalogueWindowNames::kTabs).tabText(2),
               QStringLiteral("Тавры колонные по ГОСТ 26020 - 83"));
 }
 
@@ -380,17 +418,18 @@ TEST_F(SelectionWorkflowTest, TeePopupActsAsItsButton) {
 // radii by the gusset of the force; the T pair afterwards gets its own columns back.
 TEST_F(SelectionWorkflowTest, CrossRadiiReplaceColumnSevenAndComeBack) {
     create();
-    chooseMode(command("AutoButton"));
+    chooseMode(command(MainWindowNames::kAutomaticButton));
     enterMember("  150.00");
-    StringGrid& equalAngles = catalogueGrid("StringGrid1");
+    StringGrid& equalAngles = catalogueGrid(CatalogueWindowNames::kEqualAnglesShortGrid);
     const QString iy0 = equalAngles.cell(7, 1);
-    press(chooser(), "BitBtn2");
+    press(chooser(), SectionTypeChooserNames::kEqualAnglesCrossButton);
     EXPECT_EQ(equalAngles.colCount(), 9);
     EXPECT_EQ(ds().Tfas, 6);
     EXPECT_NE(equalAngles.cell(7, 1), iy0);
-    EXPECT_TRUE(
-        child<QLabel>(catalogue(), "Label1").text().startsWith(QStringLiteral("ix0, тр = ")));
-    press(chooser(), "BitBtn1");
+    EXPECT_TRUE(child<QLabel>(catalogue(), CatalogueWindowNames::kRequiredRadiusX[0])
+                    .text()
+                    .startsWith(QStringLiteral("ix0, тр = ")));
+    press(chooser(), SectionTypeChooserNames::kEqualAnglesTButton);
     EXPECT_EQ(equalAngles.colCount(), 10);
     EXPECT_EQ(equalAngles.cell(7, 1), iy0);
 }

@@ -1,6 +1,7 @@
-#include "tools/HelpEngine.h"
 #include "Child.h"
 #include "tools/HelpContents.h"
+#include "tools/HelpEngine.h"
+#include "tools/HelpWindowNames.h"
 #include "TopLevelWindow.h"
 
 #include <QDialog>
@@ -16,7 +17,7 @@ namespace {
 
 // The help viewer, once a topic has been shown.
 HelpWindow* helpWindow() {
-    return topLevelWindow<HelpWindow>("HelpWindow");
+    return topLevelWindow<HelpWindow>(HelpWindowNames::kWindow);
 }
 
 // A control of the help window by its object name.
@@ -30,7 +31,7 @@ HelpWindow* shownTopic(int contextNumber) {
 }
 
 QString shownText(HelpWindow* w) {
-    return part<QTextBrowser>(w, "browser").toPlainText();
+    return part<QTextBrowser>(w, HelpWindowNames::kBrowser).toPlainText();
 }
 
 TEST(HelpWindowTest, ShowsTheTopicOfAContextNumberInOneReusedWindow) {
@@ -59,7 +60,7 @@ TEST(HelpWindowTest, ReportsAnUnknownNumberInTheWindow) {
 
 TEST(HelpWindowTest, FollowsLinksAndGoesBackAndForward) {
     HelpWindow* w = shownTopic(3);
-    QTextBrowser* b = &part<QTextBrowser>(w, "browser");
+    QTextBrowser* b = &part<QTextBrowser>(w, HelpWindowNames::kBrowser);
     b->setSource(QUrl("Step4.html")); // as a click on a link in the topic
     EXPECT_EQ(w->currentTopicId(), "Step4");
     ASSERT_TRUE(b->isBackwardAvailable());
@@ -77,8 +78,9 @@ TEST(HelpWindowTest, ContentsTreeMirrorsTheContentsFileAndFollowsThePage) {
     HelpEngine::showContents(nullptr);
     HelpWindow* w = helpWindow();
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(part<QTabWidget>(w, "tabs").currentWidget(), &part<QTreeWidget>(w, "contentsTree"));
-    QTreeWidget* tree = &part<QTreeWidget>(w, "contentsTree");
+    EXPECT_EQ(part<QTabWidget>(w, HelpWindowNames::kTabs).currentWidget(),
+              &part<QTreeWidget>(w, HelpWindowNames::kContentsTree));
+    QTreeWidget* tree = &part<QTreeWidget>(w, HelpWindowNames::kContentsTree);
     EXPECT_EQ(tree->topLevelItemCount(), 5);
     int items = 0;
     for (QTreeWidgetItemIterator it(tree); *it; ++it)
@@ -107,27 +109,29 @@ TEST(HelpWindowTest, ContentsTreeMirrorsTheContentsFileAndFollowsThePage) {
 TEST(HelpWindowTest, IndexSearchOpensTheFoundTopic) {
     HelpEngine::showContents(nullptr);
     HelpWindow* w = helpWindow();
-    part<QLineEdit>(w, "indexSearch").setText(QStringLiteral("классы ответственности"));
-    ASSERT_GE(part<QTreeWidget>(w, "indexList").topLevelItemCount(), 1);
-    emit part<QLineEdit>(w, "indexSearch").returnPressed();
+    part<QLineEdit>(w, HelpWindowNames::kIndexSearch)
+        .setText(QStringLiteral("классы ответственности"));
+    ASSERT_GE(part<QTreeWidget>(w, HelpWindowNames::kIndexList).topLevelItemCount(), 1);
+    emit part<QLineEdit>(w, HelpWindowNames::kIndexSearch).returnPressed();
     EXPECT_EQ(w->currentTopicId(), "Topic12");
 
     // A keyword of several topics lists them under it.
-    part<QLineEdit>(w, "indexSearch").setText(QStringLiteral("рекомендуемые толщины фасонок"));
-    ASSERT_GE(part<QTreeWidget>(w, "indexList").topLevelItemCount(), 1);
+    part<QLineEdit>(w, HelpWindowNames::kIndexSearch)
+        .setText(QStringLiteral("рекомендуемые толщины фасонок"));
+    ASSERT_GE(part<QTreeWidget>(w, HelpWindowNames::kIndexList).topLevelItemCount(), 1);
     QTreeWidgetItem* keyword =
-        part<QTreeWidget>(w, "indexList").topLevelItem(0); // begins with the query
+        part<QTreeWidget>(w, HelpWindowNames::kIndexList).topLevelItem(0); // begins with the query
     EXPECT_EQ(keyword->text(0).toStdString(), "рекомендуемые толщины фасонок");
     ASSERT_EQ(keyword->childCount(), 2);
-    emit part<QTreeWidget>(w, "indexList").itemActivated(keyword->child(1), 0);
+    emit part<QTreeWidget>(w, HelpWindowNames::kIndexList).itemActivated(keyword->child(1), 0);
     EXPECT_EQ(w->currentTopicId(), "Topic13");
 
     // No keyword fits: the topics whose text has the word are offered instead.
-    part<QLineEdit>(w, "indexSearch").setText(QStringLiteral("206000"));
-    ASSERT_EQ(part<QTreeWidget>(w, "indexList").topLevelItemCount(), 1);
-    QTreeWidgetItem* header = part<QTreeWidget>(w, "indexList").topLevelItem(0);
+    part<QLineEdit>(w, HelpWindowNames::kIndexSearch).setText(QStringLiteral("206000"));
+    ASSERT_EQ(part<QTreeWidget>(w, HelpWindowNames::kIndexList).topLevelItemCount(), 1);
+    QTreeWidgetItem* header = part<QTreeWidget>(w, HelpWindowNames::kIndexList).topLevelItem(0);
     ASSERT_GE(header->childCount(), 1);
-    emit part<QTreeWidget>(w, "indexList").itemActivated(header->child(0), 0);
+    emit part<QTreeWidget>(w, HelpWindowNames::kIndexList).itemActivated(header->child(0), 0);
     EXPECT_FALSE(w->currentTopicId().isEmpty());
     EXPECT_TRUE(shownText(w).contains("206000"));
 }

@@ -4,7 +4,9 @@
 #include "tools/AboutWindow.h"
 #include "tools/DeskCalculator.h"
 #include "tools/PhiCalculatorWindow.h"
+#include "tools/PhiCalculatorWindowNames.h"
 #include "tools/SystemInfoWindow.h"
+#include "tools/SystemInfoWindowNames.h"
 
 #include <cstdio>
 #include <QApplication>
@@ -38,16 +40,16 @@ int main(int argc, char** argv) {
 
     PhiCalculatorWindow fi;
     ok &= save(fi, folder, QStringLiteral("fi_default"));
-    fi.findChild<QComboBox*>(QStringLiteral("ComboBox2"))->setCurrentIndex(1);
+    fi.findChild<QComboBox*>(PhiCalculatorWindowNames::kDesignCode)->setCurrentIndex(1);
     ok &= save(fi, folder, QStringLiteral("fi_sp"));
-    fi.findChild<QComboBox*>(QStringLiteral("ComboBox1"))->setCurrentIndex(2);
+    fi.findChild<QComboBox*>(PhiCalculatorWindowNames::kMode)->setCurrentIndex(2);
     ok &= save(fi, folder, QStringLiteral("fi_lattice"));
 
     AboutWindow about;
     ok &= save(about, folder, QStringLiteral("about"));
     SystemInfoWindow info;
     ok &= save(info, folder, QStringLiteral("sysinfo_system"));
-    info.findChild<QTabWidget*>(QStringLiteral("PageControl1"))->setCurrentIndex(1);
+    info.findChild<QTabWidget*>(SystemInfoWindowNames::kTabs)->setCurrentIndex(1);
     ok &= save(info, folder, QStringLiteral("sysinfo_disk"));
 
     DeskCalculator calc;

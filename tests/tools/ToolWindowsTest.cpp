@@ -4,12 +4,17 @@
 #include "FakeStepContext.h"
 #include "ScriptedModal.h"
 #include "tools/AboutWindow.h"
+#include "tools/AboutWindowNames.h"
 #include "tools/DeskCalculator.h"
+#include "tools/DeskCalculatorNames.h"
 #include "tools/HelpContents.h"
 #include "tools/HelpEngine.h"
+#include "tools/HelpWindowNames.h"
 #include "tools/PhiCalculatorWindow.h"
+#include "tools/PhiCalculatorWindowNames.h"
 #include "tools/SystemInfo.h"
 #include "tools/SystemInfoWindow.h"
+#include "tools/SystemInfoWindowNames.h"
 #include "tools/ToolCommands.h"
 #include "TopLevelWindow.h"
 
@@ -31,7 +36,7 @@ namespace {
 
 // The help viewer, once a topic has been shown.
 HelpWindow* helpWindow() {
-    return topLevelWindow<HelpWindow>("HelpWindow");
+    return topLevelWindow<HelpWindow>(HelpWindowNames::kWindow);
 }
 
 std::string s(const QString& text) {
@@ -50,41 +55,41 @@ protected:
     ScriptedModal modal;
     PhiCalculatorWindow form;
 
-    QString result() const { return child<QLabel>(form, "RxFi").text(); }
+    QString result() const { return child<QLabel>(form, PhiCalculatorWindowNames::kResult).text(); }
     QComboBox& combo(const char* name) { return child<QComboBox>(form, name); }
     QLineEdit& field(const char* name) { return child<QLineEdit>(form, name); }
     // The inputs of the φ mode, without the recomputation a change of code runs.
     void setFi(int code, const char* lambda, const char* ry) {
-        const QSignalBlocker quiet(combo("ComboBox2"));
-        combo("ComboBox2").setCurrentIndex(code);
-        field("MaskL").setText(QString::fromLatin1(lambda));
-        field("MaskRy").setText(QString::fromLatin1(ry));
+        const QSignalBlocker quiet(combo(PhiCalculatorWindowNames::kDesignCode));
+        combo(PhiCalculatorWindowNames::kDesignCode).setCurrentIndex(code);
+        field(PhiCalculatorWindowNames::kSlenderness).setText(QString::fromLatin1(lambda));
+        field(PhiCalculatorWindowNames::kRy).setText(QString::fromLatin1(ry));
     }
 };
 
 TEST_F(FormFiTest, DefaultsGiveTheSnipValue) {
     EXPECT_EQ(s(result()), "0.8049"); // λ = 60, Ry = 240 MPa
-    EXPECT_EQ(combo("ComboBox1").currentIndex(), 0);
-    EXPECT_EQ(combo("ComboBox2").currentIndex(), 0);
-    EXPECT_FALSE(combo("ComboBox3").isEnabled());
-    EXPECT_FALSE(field("LanX").isEnabled());
-    EXPECT_FALSE(field("Mmef").isEnabled());
-    EXPECT_TRUE(field("MaskL").isEnabled());
-    EXPECT_TRUE(field("MaskRy").isEnabled());
+    EXPECT_EQ(combo(PhiCalculatorWindowNames::kMode).currentIndex(), 0);
+    EXPECT_EQ(combo(PhiCalculatorWindowNames::kDesignCode).currentIndex(), 0);
+    EXPECT_FALSE(combo(PhiCalculatorWindowNames::kCurve).isEnabled());
+    EXPECT_FALSE(field(PhiCalculatorWindowNames::kConditionalSlenderness).isEnabled());
+    EXPECT_FALSE(field(PhiCalculatorWindowNames::kEccentricity).isEnabled());
+    EXPECT_TRUE(field(PhiCalculatorWindowNames::kSlenderness).isEnabled());
+    EXPECT_TRUE(field(PhiCalculatorWindowNames::kRy).isEnabled());
     EXPECT_TRUE(modal.shown().empty());
 }
 
 TEST_F(FormFiTest, SpCodeEnablesTheCurveListAndRecomputes) {
-    combo("ComboBox2").setCurrentIndex(1);
-    EXPECT_TRUE(combo("ComboBox3").isEnabled());
+    combo(PhiCalculatorWindowNames::kDesignCode).setCurrentIndex(1);
+    EXPECT_TRUE(combo(PhiCalculatorWindowNames::kCurve).isEnabled());
     EXPECT_EQ(s(result()), "0.8715"); // curve type 1
     const char* byCurve[] = {"0.8715", "0.8188", "0.7359"};
     for (int curve = 2; curve >= 0; --curve) {
-        combo("ComboBox3").setCurrentIndex(curve);
+        combo(PhiCalculatorWindowNames::kCurve).setCurrentIndex(curve);
         EXPECT_EQ(s(result()), byCurve[curve]) << curve;
     }
-    combo("ComboBox2").setCurrentIndex(0);
-    EXPECT_FALSE(combo("ComboBox3").isEnabled());
+    combo(PhiCalculatorWindowNames::kDesignCode).setCurrentIndex(0);
+    EXPECT_FALSE(combo(PhiCalculatorWindowNames::kCurve).isEnabled());
     EXPECT_EQ(s(result()), "0.8049");
 }
 
@@ -94,10 +99,10 @@ TEST_F(FormFiTest, SpCodeEnablesTheCurveListAndRecomputes) {
 // λ̄ 0.5, c: δ = 9.87 · (1 − 0.04 + 0.14 · 0.5) + 0.25 = 10.4161,
 // φ = 0.5 · (10.4161 − √(10.4161² − 39.48 · 0.25)) / 0.25 = 0.97016.
 TEST_F(FormFiTest, Sp16CodeTakesPhiOneBelowPointSixForCurvesAAndB) {
-    ASSERT_EQ(combo("ComboBox2").count(), 3);
-    EXPECT_EQ(s(combo("ComboBox2").itemText(2)), "СП 16.13330.2017");
-    combo("ComboBox2").setCurrentIndex(2);
-    EXPECT_TRUE(combo("ComboBox3").isEnabled());
+    ASSERT_EQ(combo(PhiCalculatorWindowNames::kDesignCode).count(), 3);
+    EXPECT_EQ(s(combo(PhiCalculatorWindowNames::kDesignCode).itemText(2)), "СП 16.13330.2017");
+    combo(PhiCalculatorWindowNames::kDesignCode).setCurrentIndex(2);
+    EXPECT_TRUE(combo(PhiCalculatorWindowNames::kCurve).isEnabled());
 
     const struct {
         int code;
@@ -121,34 +126,34 @@ TEST_F(FormFiTest, Sp16CodeTakesPhiOneBelowPointSixForCurvesAAndB) {
     for (const auto& c : cases) {
         setFi(c.code, c.lambda, "515");
         {
-            const QSignalBlocker quiet(combo("ComboBox3"));
-            combo("ComboBox3").setCurrentIndex(c.curve);
+            const QSignalBlocker quiet(combo(PhiCalculatorWindowNames::kCurve));
+            combo(PhiCalculatorWindowNames::kCurve).setCurrentIndex(c.curve);
         }
-        form.BitBtn1Click();
+        form.recompute();
         EXPECT_EQ(s(result()), c.result) << c.why;
     }
     // Well above 0.6 the two SP codes agree (the values of the SP 53-102-2004 test above).
     const char* byCurve[] = {"0.8715", "0.8188", "0.7359"};
     for (int curve = 0; curve < 3; ++curve) {
         setFi(2, "60 .", "240");
-        combo("ComboBox3").setCurrentIndex(curve);
-        form.BitBtn1Click();
+        combo(PhiCalculatorWindowNames::kCurve).setCurrentIndex(curve);
+        form.recompute();
         EXPECT_EQ(s(result()), byCurve[curve]) << curve;
     }
     // Back to SNiP: the curve list is off again.
-    combo("ComboBox2").setCurrentIndex(0);
-    EXPECT_FALSE(combo("ComboBox3").isEnabled());
+    combo(PhiCalculatorWindowNames::kDesignCode).setCurrentIndex(0);
+    EXPECT_FALSE(combo(PhiCalculatorWindowNames::kCurve).isEnabled());
     EXPECT_EQ(s(result()), "0.8049");
     // A φe mode resets SP 16 to SNiP as it does SP 53-102-2004.
-    combo("ComboBox2").setCurrentIndex(2);
-    combo("ComboBox1").setCurrentIndex(1);
-    EXPECT_EQ(combo("ComboBox2").currentIndex(), 0);
-    EXPECT_FALSE(combo("ComboBox2").isEnabled());
+    combo(PhiCalculatorWindowNames::kDesignCode).setCurrentIndex(2);
+    combo(PhiCalculatorWindowNames::kMode).setCurrentIndex(1);
+    EXPECT_EQ(combo(PhiCalculatorWindowNames::kDesignCode).currentIndex(), 0);
+    EXPECT_FALSE(combo(PhiCalculatorWindowNames::kDesignCode).isEnabled());
     EXPECT_TRUE(modal.shown().empty());
 }
 
 TEST_F(FormFiTest, FieModesResetAndLockTheCode) {
-    combo("ComboBox2").setCurrentIndex(1); // SP, then a φe mode
+    combo(PhiCalculatorWindowNames::kDesignCode).setCurrentIndex(1); // SP, then a φe mode
     const struct {
         int mode;
         const char* m;
@@ -161,55 +166,59 @@ TEST_F(FormFiTest, FieModesResetAndLockTheCode) {
         {2, "  0.05", " 0.3", "0.9080"}, // clamped to the first row and column
     };
     for (const auto& c : cases) {
-        field("Mmef").setText(QString::fromLatin1(c.m));
-        field("LanX").setText(QString::fromLatin1(c.lambdaBar));
-        combo("ComboBox1").setCurrentIndex(c.mode);
-        form.BitBtn1Click();
+        field(PhiCalculatorWindowNames::kEccentricity).setText(QString::fromLatin1(c.m));
+        field(PhiCalculatorWindowNames::kConditionalSlenderness)
+            .setText(QString::fromLatin1(c.lambdaBar));
+        combo(PhiCalculatorWindowNames::kMode).setCurrentIndex(c.mode);
+        form.recompute();
         EXPECT_EQ(s(result()), c.result) << c.mode << " m=" << c.m << " λ̄=" << c.lambdaBar;
-        EXPECT_EQ(combo("ComboBox2").currentIndex(), 0);
-        for (QWidget* off : std::initializer_list<QWidget*>{
-                 &combo("ComboBox2"), &combo("ComboBox3"), &field("MaskL"), &field("MaskRy")})
+        EXPECT_EQ(combo(PhiCalculatorWindowNames::kDesignCode).currentIndex(), 0);
+        for (QWidget* off :
+             std::initializer_list<QWidget*>{&combo(PhiCalculatorWindowNames::kDesignCode),
+                                             &combo(PhiCalculatorWindowNames::kCurve),
+                                             &field(PhiCalculatorWindowNames::kSlenderness),
+                                             &field(PhiCalculatorWindowNames::kRy)})
             EXPECT_FALSE(off->isEnabled()) << s(off->objectName());
-        EXPECT_TRUE(field("Mmef").isEnabled());
-        EXPECT_TRUE(field("LanX").isEnabled());
-        combo("ComboBox1").setCurrentIndex(0);
+        EXPECT_TRUE(field(PhiCalculatorWindowNames::kEccentricity).isEnabled());
+        EXPECT_TRUE(field(PhiCalculatorWindowNames::kConditionalSlenderness).isEnabled());
+        combo(PhiCalculatorWindowNames::kMode).setCurrentIndex(0);
     }
     // Back to φ: the code stays SNiP and can be chosen again.
-    EXPECT_EQ(combo("ComboBox2").currentIndex(), 0);
-    EXPECT_TRUE(combo("ComboBox2").isEnabled());
+    EXPECT_EQ(combo(PhiCalculatorWindowNames::kDesignCode).currentIndex(), 0);
+    EXPECT_TRUE(combo(PhiCalculatorWindowNames::kDesignCode).isEnabled());
     EXPECT_EQ(s(result()), "0.8049");
     EXPECT_TRUE(modal.shown().empty());
 }
 
 TEST_F(FormFiTest, LeavingAFieldRecomputes) {
-    field("MaskL").setText(QStringLiteral("90 ."));
-    field("MaskRy").setText(QStringLiteral("230"));
+    field(PhiCalculatorWindowNames::kSlenderness).setText(QStringLiteral("90 ."));
+    field(PhiCalculatorWindowNames::kRy).setText(QStringLiteral("230"));
     // Focus taken by a message box or another window is not leaving the field.
-    leave(&field("MaskRy"), Qt::ActiveWindowFocusReason);
+    leave(&field(PhiCalculatorWindowNames::kRy), Qt::ActiveWindowFocusReason);
     EXPECT_EQ(s(result()), "0.8049");
-    leave(&field("MaskRy"), Qt::MouseFocusReason);
+    leave(&field(PhiCalculatorWindowNames::kRy), Qt::MouseFocusReason);
     EXPECT_EQ(s(result()), "0.6243");
-    field("MaskL").setText(QStringLiteral("150."));
-    leave(&field("MaskL"));
+    field(PhiCalculatorWindowNames::kSlenderness).setText(QStringLiteral("150."));
+    leave(&field(PhiCalculatorWindowNames::kSlenderness));
     EXPECT_EQ(s(result()), "0.2874");
 
-    combo("ComboBox1").setCurrentIndex(1);
-    field("Mmef").setText(QStringLiteral("  1."));
-    field("LanX").setText(QStringLiteral(" 3."));
-    leave(&field("LanX"));
+    combo(PhiCalculatorWindowNames::kMode).setCurrentIndex(1);
+    field(PhiCalculatorWindowNames::kEccentricity).setText(QStringLiteral("  1."));
+    field(PhiCalculatorWindowNames::kConditionalSlenderness).setText(QStringLiteral(" 3."));
+    leave(&field(PhiCalculatorWindowNames::kConditionalSlenderness));
     EXPECT_EQ(s(result()), "0.4250");
 }
 
 TEST_F(FormFiTest, TextThatDoesNotConvertKeepsThePreviousResult) {
-    field("MaskRy").setText(QString());
-    form.BitBtn1Click();
+    field(PhiCalculatorWindowNames::kRy).setText(QString());
+    form.recompute();
     EXPECT_EQ(s(result()), "0.8049");
     ASSERT_EQ(modal.texts(ScriptedModal::Kind::Error).size(), 1);
     EXPECT_TRUE(modal.texts(ScriptedModal::Kind::Error)[0].contains(QStringLiteral("«   »")));
 
     // A field the selected mode does not use never blocks its calculation.
     modal.clear();
-    combo("ComboBox1").setCurrentIndex(1);
+    combo(PhiCalculatorWindowNames::kMode).setCurrentIndex(1);
     EXPECT_TRUE(modal.shown().empty());
     EXPECT_EQ(s(result()), "0.1180"); // m = 10, λ̄ = 2.5
 }
@@ -232,18 +241,18 @@ TEST_F(FormFiTest, UndefinedPhiIsRejectedAndThePreviousResultKept) {
     };
     for (const auto& c : rejected) {
         setFi(0, "60 .", "240");
-        form.BitBtn1Click();
+        form.recompute();
         ASSERT_EQ(s(result()), "0.8049");
         modal.clear();
         setFi(c.code, c.lambda, c.ry);
-        form.BitBtn1Click();
+        form.recompute();
         EXPECT_EQ(s(result()), "0.8049") << c.why;
         EXPECT_EQ(modal.texts(ScriptedModal::Kind::Inform).size(), 1u) << c.why;
     }
     // Far slenderness that the formula still covers is shown.
     modal.clear();
     setFi(0, "574.4", "999"); // λ̄ = 40.0: 332 / (40² · 11)
-    form.BitBtn1Click();
+    form.recompute();
     EXPECT_EQ(s(result()), "0.0189");
     EXPECT_TRUE(modal.shown().empty());
 }
@@ -251,7 +260,7 @@ TEST_F(FormFiTest, UndefinedPhiIsRejectedAndThePreviousResultKept) {
 // Table 75 is complete: the region that was once missing gives values like the rest, with no
 // message. Expected values worked by hand from the printed cells (rows λ̄1, λ̄2, columns m1, m2).
 TEST_F(FormFiTest, LatticeTableGivesAValueEverywhere) {
-    combo("ComboBox1").setCurrentIndex(2);
+    combo(PhiCalculatorWindowNames::kMode).setCurrentIndex(2);
     const struct {
         const char* m;
         const char* lambdaBar;
@@ -265,9 +274,10 @@ TEST_F(FormFiTest, LatticeTableGivesAValueEverywhere) {
         {"999.999", "99.999", "0.0250"}, // beyond the table: its last cell
     };
     for (const auto& c : cases) {
-        field("Mmef").setText(QString::fromLatin1(c.m));
-        field("LanX").setText(QString::fromLatin1(c.lambdaBar));
-        form.BitBtn1Click();
+        field(PhiCalculatorWindowNames::kEccentricity).setText(QString::fromLatin1(c.m));
+        field(PhiCalculatorWindowNames::kConditionalSlenderness)
+            .setText(QString::fromLatin1(c.lambdaBar));
+        form.recompute();
         EXPECT_EQ(s(result()), c.result) << "m=" << c.m << " λ̄=" << c.lambdaBar;
     }
     EXPECT_TRUE(modal.shown().empty());
@@ -281,7 +291,7 @@ TEST(FormFiCreation, RunsTheStartUpCheckBeforeTheFirstResult) {
             return false;
         });
         EXPECT_TRUE(refused.creationRefused());
-        EXPECT_TRUE(child<QLabel>(refused, "RxFi").text().isEmpty());
+        EXPECT_TRUE(child<QLabel>(refused, PhiCalculatorWindowNames::kResult).text().isEmpty());
     }
     {
         PhiCalculatorWindow passed(nullptr, [&calls] {
@@ -289,7 +299,7 @@ TEST(FormFiCreation, RunsTheStartUpCheckBeforeTheFirstResult) {
             return true;
         });
         EXPECT_FALSE(passed.creationRefused());
-        EXPECT_EQ(s(child<QLabel>(passed, "RxFi").text()), "0.8049");
+        EXPECT_EQ(s(child<QLabel>(passed, PhiCalculatorWindowNames::kResult).text()), "0.8049");
     }
     EXPECT_EQ(calls, 2);
 }
@@ -353,14 +363,16 @@ protected:
 
 TEST_F(SystemInfoWindowTest, ShowsTheGatheredFacts) {
     SystemInfoWindow info;
-    EXPECT_EQ(child<QTabWidget>(info, "PageControl1").currentWidget(),
-              &child<QWidget>(info, "TabSheet1"));
-    EXPECT_EQ(s(SystemInfoWindow::cell(&child<QTableWidget>(info, "StringSysGrid"), 0, 0)),
+    EXPECT_EQ(child<QTabWidget>(info, SystemInfoWindowNames::kTabs).currentWidget(),
+              &child<QWidget>(info, SystemInfoWindowNames::kSystemTab));
+    EXPECT_EQ(s(SystemInfoWindow::cell(
+                  &child<QTableWidget>(info, SystemInfoWindowNames::kSystemGrid), 0, 0)),
               "Ресурс");
-    EXPECT_EQ(s(SystemInfoWindow::cell(&child<QTableWidget>(info, "StringSysGrid"), 1, 0)),
+    EXPECT_EQ(s(SystemInfoWindow::cell(
+                  &child<QTableWidget>(info, SystemInfoWindowNames::kSystemGrid), 1, 0)),
               "Значение");
     EXPECT_EQ(
-        column1(&child<QTableWidget>(info, "StringSysGrid")),
+        column1(&child<QTableWidget>(info, SystemInfoWindowNames::kSystemGrid)),
         QStringList({QStringLiteral("45%"), grouped("4,194,304 Kb"), QStringLiteral("6.1.0.0"),
                      QStringLiteral("Linux (Debian GNU/Linux 12 (bookworm))"),
                      QStringLiteral("/usr"), QStringLiteral("/usr/lib/x86_64-linux-gnu"),
@@ -368,15 +380,16 @@ TEST_F(SystemInfoWindowTest, ShowsTheGatheredFacts) {
                      QStringLiteral("engineer")}));
     EXPECT_EQ(recordedSystemFacts().computerName, QStringLiteral("workstation"));
 
-    EXPECT_EQ(child<QComboBox>(info, "DriveComboBox1").count(), 2);
-    EXPECT_EQ(s(child<QComboBox>(info, "DriveComboBox1").itemText(0)), "/ [root]");
-    EXPECT_EQ(column1(&child<QTableWidget>(info, "StringGrid1")),
+    EXPECT_EQ(child<QComboBox>(info, SystemInfoWindowNames::kDrives).count(), 2);
+    EXPECT_EQ(s(child<QComboBox>(info, SystemInfoWindowNames::kDrives).itemText(0)), "/ [root]");
+    EXPECT_EQ(column1(&child<QTableWidget>(info, SystemInfoWindowNames::kDriveGrid)),
               QStringList({grouped("1,234,567,890 bytes"), grouped("987,654 bytes"),
                            QStringLiteral("root"), QStringLiteral("ABCD-EF"),
                            QStringLiteral("Жестский диск")}));
 
-    child<QComboBox>(info, "DriveComboBox1").setCurrentIndex(1); // a drive without a medium
-    EXPECT_EQ(column1(&child<QTableWidget>(info, "StringGrid1")),
+    child<QComboBox>(info, SystemInfoWindowNames::kDrives)
+        .setCurrentIndex(1); // a drive without a medium
+    EXPECT_EQ(column1(&child<QTableWidget>(info, SystemInfoWindowNames::kDriveGrid)),
               QStringList({QStringLiteral("0 bytes"), QStringLiteral("0 bytes"), QString(),
                            QStringLiteral("0-"), QStringLiteral("Дисковод")}));
 }
@@ -392,13 +405,13 @@ TEST_F(SystemInfoWindowTest, AboutOpensSystemInformationOnlyWhenLeftWithCancel) 
     } cases[] = {
         {"OK",
          [](QDialog& d) {
-             child<QPushButton>(d, "BitBtn1").click();
+             child<QPushButton>(d, AboutWindowNames::kOkButton).click();
              return d.result();
          },
          false},
         {"Системная информация",
          [](QDialog& d) {
-             child<QPushButton>(d, "BitBtn2").click();
+             child<QPushButton>(d, AboutWindowNames::kSystemInfoButton).click();
              return d.result();
          },
          true},
@@ -412,14 +425,14 @@ TEST_F(SystemInfoWindowTest, AboutOpensSystemInformationOnlyWhenLeftWithCancel) 
     };
     for (const auto& c : cases) {
         ScriptedModal modal;
-        modal.onDialog(QStringLiteral("TAboutForm"), c.leave);
+        modal.onDialog(AboutWindowNames::kWindow, c.leave);
         if (c.systemInfoShown)
-            modal.onDialog(QStringLiteral("TInForm"), acceptDialog);
+            modal.onDialog(SystemInfoWindowNames::kWindow, acceptDialog);
         FakeStepContext context;
-        ToolCommands(context, phi, about, info).ToolButton3Click();
-        const QStringList expected =
-            c.systemInfoShown ? QStringList{QStringLiteral("TAboutForm"), QStringLiteral("TInForm")}
-                              : QStringList{QStringLiteral("TAboutForm")};
+        ToolCommands(context, phi, about, info).onAbout();
+        const QStringList expected = c.systemInfoShown ? QStringList{AboutWindowNames::kWindow,
+                                                                     SystemInfoWindowNames::kWindow}
+                                                       : QStringList{AboutWindowNames::kWindow};
         EXPECT_EQ(modal.dialogs(), expected) << c.how;
     }
 }
@@ -427,9 +440,10 @@ TEST_F(SystemInfoWindowTest, AboutOpensSystemInformationOnlyWhenLeftWithCancel) 
 TEST(AboutWindow, NamesTheVersionAndTheDesignCode) {
     AboutWindow about;
     EXPECT_EQ(s(about.windowTitle()), "О программе...");
-    EXPECT_EQ(s(child<QLabel>(about, "Label2").text()), "Kelvor - v.7.1.0.0");
-    const QStringList lines =
-        child<QPlainTextEdit>(about, "Memo1").toPlainText().split(QLatin1Char('\n'));
+    EXPECT_EQ(s(child<QLabel>(about, AboutWindowNames::kVersion).text()), "Kelvor - v.7.1.0.0");
+    const QStringList lines = child<QPlainTextEdit>(about, AboutWindowNames::kCredits)
+                                  .toPlainText()
+                                  .split(QLatin1Char('\n'));
     const int at = int(lines.indexOf(QStringLiteral("Расчет производится в соответствии со ")));
     ASSERT_GE(at, 0);
     EXPECT_EQ(s(lines.value(at + 1)), "СНиП II-23-81* \"Стальные конструкции\"");
@@ -493,12 +507,12 @@ TEST(DeskCalculatorWindow, ButtonsAndKeyboard) {
 
 TEST(DeskCalculatorWindow, OpensModallyWithNothingPassed) {
     ScriptedModal modal;
-    modal.onDialog(QStringLiteral("DeskCalculator"), [](QDialog& d) {
+    modal.onDialog(DeskCalculatorNames::kWindow, [](QDialog& d) {
         EXPECT_EQ(s(static_cast<DeskCalculator&>(d).displayText()), "0");
         return acceptDialog(d);
     });
     showDeskCalculator(nullptr);
-    EXPECT_EQ(modal.dialogs(), QStringList{QStringLiteral("DeskCalculator")});
+    EXPECT_EQ(modal.dialogs(), QStringList{DeskCalculatorNames::kWindow});
 }
 
 } // namespace

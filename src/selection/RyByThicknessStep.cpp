@@ -1,0 +1,170 @@
+#include "RyByThicknessStep.h"
+
+#include "calc/Phi.h"
+#include "calc/SteelSp16.h"
+#include "catalogue/RyByThicknessDialog.h"
+#include "catalogue/SteelThickness.h"
+#include "common/Modal.h"
+#include "common/StepContext.h"
+#include "core/DesignState.h"
+
+RyByThicknessStep::RyByThicknessStep(StepContext& context, DesignState& state,
+                                     RyByThicknessDialog& dialog)
+    : context_(context), state_(state), dialog_(dialog) {}
+
+namespace {
+
+// Compares the thickness with the grade's bounds and says so when outside;
+// true when it is outside.
+bool thicknessOutsideGrade(QWidget* parent, const QString& steel, double thickness, double min,
+                           double max) {
+    if (thickness < min) {
+        Modal::inform(parent, thicknessBelowMinText(thickness, min, steel));
+        return true;
+    }
+    if (thickness > max) {
+        Modal::inform(parent, thicknessAboveMaxText(thickness, max, steel));
+        return true;
+    }
+    return false;
+}
+
+// The wrong-range message of kind 1, 2 or 3.
+void informWrongRange(QWidget* parent, int kind, double bound, double thickness) {
+    Modal::inform(parent, wrongRangeText(kind, bound, thickness));
+}
+
+// Index of a grade among the tabs of the dialog, or -1.
+int gradeTab(const QString& steel) {
+    const auto& rules = steelThicknessRules();
+    for (int g = 0; g < kSteelGradesWithTab; ++g)
+        if (rules[std::size_t(g)].steel == steel)
+            return g;
+    return -1;
+}
+
+// One pass over the ranges of the confirmed grade: a range that holds Tst sets
+// Ry; a checked range that does not hold it is rejected with its message.
+// Returns false when the user must choose again.
+bool acceptConfirmedRange(DesignState& ds, QWidget* parent, const RyByThicknessDialog& dialog, int grade,
+                          const SteelThicknessRule& rule) {
+    const int count = int(rule.ranges.size());
+    for (int i = 0; i < count; ++i) {
+        const ThicknessRange& r = rule.ranges[std::size_t(i)];
+        const bool holds = rule.inRange(i, ds.Tst);
+        // A grade of one range (C345K) has nothing to confirm.
+        const bool checked = count > 1 && dialog.rangeChecked(grade, i);
+        if (checked && !holds) {
+            if (i == 0)
+                informWrongRange(parent, 1, r.to, ds.Tst);
+            else if (i == count - 1)
+                informWrongRange(parent, 2, r.from, ds.Tst);
+            else
+                informWrongRange(parent, 3, r.from, ds.Tst);
+            return false;
+        }
+        if (holds)
+            ds.Ry = r.Ry;
+    }
+    return true;
+}
+
+} // namespace
+
+void RyByThicknessStep::confirmSp16Row() {
+    DesignState& ds = state_;
+    QWidget* parent = context_.parentWindow();
+    const QString steel = ds.SteelName;
+    if (steel.isEmpty()) {
+        // A typed-in Ry: nothing to confirm, as under the other codes.
+        dialog_.prepare(thicknessLineText(ds.Tst), steel);
+        Modal::exec(dialog_);
+        return;
+    }
+    const std::optional<Sp16Table> table = sp16TableOfSection(ds.SechType);
+    const std::vector<Sp16SteelRow> rows =
+        table ? sp16GradeRows(steel, *table) : std::vector<Sp16SteelRow>();
+    if (rows.empty()) {
+        // No row of the grade in the family's table (C235 for an angle): no
+        // thickness of this section fits the grade.
+        Modal::inform(parent, thicknessOutOfGradeText(steel));
+        context_.sectionTypes(); // another section, or another steel
+        return;
+    }
+    QStringList captions;
+    for (const Sp16SteelRow& row : rows)
+        captions << sp16RangeCaption(row);
+    dialog_.prepareRows(thicknessLineText(ds.Tst), sp16GradeTabCaption(steel, *table), captions);
+    const int count = int(rows.size());
+    for (;;) {
+        if (Modal::exec(dialog_) != QDialog::Accepted)
+            return;
+        QString outside;
+        if (rows.front().below(ds.Tst))
+            outside = thicknessBelowMinText(ds.Tst, rows.front().tFrom, steel);
+        else if (rows.back().above(ds.Tst))
+            outside = thicknessAboveMaxText(ds.Tst, rows.back().tTo, steel);
+        const int holding = sp16RowOf(rows, ds.Tst);
+        if (outside.isEmpty() && holding < 0)
+            outside = thicknessOutOfGradeText(steel); // between two rows (C255, В.3: 3.9 … 4)
+        if (!outside.isEmpty()) {
+            Modal::inform(parent, outside);
+            context_.sectionTypes();
+            return;
+        }
+        // A grade of one row (C345K) has nothing to confirm.
+        const int checked = count > 1 ? dialog_.checkedRow() : holding;
+        if (checked == holding) {
+            ds.Ry = rows[std::size_t(holding)].Ry;
+            return;
+        }
+        if (checked == 0)
+            informWrongRange(parent, 1, rows.front().tTo, ds.Tst);
+        else if (checked == count - 1)
+            informWrongRange(parent, 2, rows.back().tFrom, ds.Tst);
+        else
+            informWrongRange(parent, 3, rows[std::size_t(std::max(checked, 0))].tFrom, ds.Tst);
+    }
+}
+
+void RyByThicknessStep::confirmRange() {
+    const DesignState& ds = state_;
+    if (ds.NormIndex == calc::CodeSp16) {
+        confirmSp16Row();
+        return;
+    }
+    QWidget* parent = context_.parentWindow();
+    dialog_.prepare(thicknessLineText(ds.Tst), ds.SteelName);
+    const int grade = gradeTab(ds.SteelName);
+    bool outOfRange = false;
+    for (;;) {
+        outOfRange = false;
+        if (Modal::exec(dialog_) != QDialog::Accepted)
+            break;
+        if (grade < 0)
+            break; // no tab: nothing to confirm, Ry stays
+        const SteelThicknessRule& rule = steelThicknessRules()[std::size_t(grade)];
+        outOfRange =
+            thicknessOutsideGrade(parent, ds.SteelName, ds.Tst, rule.minThickness(),
+                                  rule.maxThickness());
+        if (outOfRange)
+            break;
+        if (acceptConfirmedRange(state_, parent, dialog_, grade, rule))
+            break;
+    }
+    if (outOfRange)
+        context_.sectionTypes(); // another section, or another steel
+}
+
+void RyByThicknessStep::run() {
+    DesignState& ds = state_;
+    // The modes as the step begins (a thickness outside the grade leads back
+    // to the section type step before the automatic rule is looked at).
+    const bool stepByStep = context_.stepByStepMode();
+    const bool automatic = context_.automaticMode();
+    if (stepByStep)
+        confirmRange();
+    outsideGrade_ = automatic && !applyAutomaticThicknessRule(ds);
+    if (outsideGrade_)
+        Modal::inform(context_.parentWindow(), thicknessOutOfGradeText(ds.SteelName));
+}
