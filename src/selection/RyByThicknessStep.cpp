@@ -16,7 +16,7 @@ namespace {
 
 // Compares the thickness with the grade's bounds and says so when outside;
 // true when it is outside.
-bool thicknessOutsideGrade(QWidget* parent, const QString& steel, double thickness, double min,
+bool outsideGradeBounds(QWidget* parent, const QString& steel, double thickness, double min,
                            double max) {
     if (thickness < min) {
         Modal::inform(parent, thicknessBelowMinText(thickness, min, steel));
@@ -145,7 +145,7 @@ void RyByThicknessStep::confirmRange() {
             break; // no tab: nothing to confirm, Ry stays
         const SteelThicknessRule& rule = steelThicknessRules()[std::size_t(grade)];
         outOfRange =
-            thicknessOutsideGrade(parent, ds.SteelName, ds.Tst, rule.minThickness(),
+            outsideGradeBounds(parent, ds.SteelName, ds.Tst, rule.minThickness(),
                                   rule.maxThickness());
         if (outOfRange)
             break;
