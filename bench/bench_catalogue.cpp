@@ -25,11 +25,11 @@ void BM_ClickEvaluation(benchmark::State& state) {
     CatalogueWindow window(ds);
     window.isAutoMode = [] { return true; };
     window.isTension = [] { return false; };
-    ds.SechType = SechPipe;
-    ds.SortVariant = SortPipesSeamless;
-    ds.Nforce = 400;
-    ds.Lgeom = ds.Lx = ds.Ly = 3000;
-    ds.LandaType = 1;
+    ds.sectionType = SechPipe;
+    ds.catalogueVariant = SortPipesSeamless;
+    ds.forceKn = 400;
+    ds.lengthMm = ds.effectiveLengthX = ds.effectiveLengthY = 3000;
+    ds.limitRule = 1;
     window.showOnlyTab(3);
     StringGrid* grid = window.findChild<StringGrid*>(CatalogueWindowNames::kPipesSeamlessGrid);
     int row = 1;

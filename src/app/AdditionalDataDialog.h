@@ -43,7 +43,7 @@ struct AdditionalData {
     QString steelName;          // Таблица 3; empty with a typed-in Ry ("Ry = ...")
     double ry = 0;              // the grade's Ry of its first thickness range, or the typed one
     QString assumedSlenderness; // GibkostEdit as shown, blanks included
-    int compressionRule = 0; // LandaType of the checked limit of Таблица 4 (LandaTypedIn: typed)
+    int compressionRule = 0; // limitRule of the checked limit of Таблица 4 (LandaTypedIn: typed)
     double compressionLimit = 0; // the typed-in limit of Таблица 4
     double tensionLimit = 0;     // the limit of Таблица 5, checked or typed in
 };
@@ -61,7 +61,7 @@ public:
     // with no button checked and kept until a button is chosen.
     void showValues(const AdditionalData& v);
 
-    // The tables of the project's design code (NormIndex) for the mode: under
+    // The tables of the project's design code (designCode) for the mode: under
     // SP 16.13330.2017 the step-by-step mode offers its grades up to C390.
     // Switching between code 2 and the others carries the checked grade over
     // when the new code knows it and checks the first grade offered when it

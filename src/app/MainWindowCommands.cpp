@@ -315,11 +315,11 @@ void MainWindow::buildStatusBar() {
 // the passport's code in every case.
 void MainWindow::showDesignCode() {
     const DesignState& ds = member_.state;
-    const bool sp16 = ds.NormIndex == calc::CodeSp16;
+    const bool sp16 = ds.designCode == calc::CodeSp16;
     StatusPanels[2]->setText(sp16 ? QStringLiteral("СП 16.13330.2017")
                                   : QStringLiteral("СНиП II-23-81*, СП 53-102-2004"));
     const QString code = sp16                           ? QStringLiteral("СП 16.13330.2017")
-                         : ds.NormIndex == calc::CodeSp ? QStringLiteral("СП 53-102-2004")
+                         : ds.designCode == calc::CodeSp ? QStringLiteral("СП 53-102-2004")
                                                         : QStringLiteral("СНиП II-23-81*");
     StatusPanels[2]->setToolTip(QStringLiteral("Нормы проектирования: ") + code);
 }

@@ -24,39 +24,39 @@ void MainWindow::onPassport() {
 
 void MainWindow::askPassport() {
     DesignState& ds = member_.state;
-    passport_->showStored(ds.FileName, ds.NormIndex);
+    passport_->showStored(ds.reportFileName, ds.designCode);
     if (Modal::exec(*passport_) != QDialog::Accepted)
         return;
     const Passport p = passport_->passport();
-    const int previousCode = ds.NormIndex;
-    ds.NormIndex = std::uint8_t(p.normIndex);
-    ds.Normy = p.norms;
+    const int previousCode = ds.designCode;
+    ds.designCode = std::uint8_t(p.normIndex);
+    ds.codeName = p.norms;
     // SNiP II-23-81* and SP 53-102-2004 share their steels; SP 16 has its own.
-    if ((previousCode == calc::CodeSp16) != (ds.NormIndex == calc::CodeSp16))
+    if ((previousCode == calc::CodeSp16) != (ds.designCode == calc::CodeSp16))
         followDesignCode();
     const PassportFileNames names = passportFileNames(p.fileName);
-    ds.FileName = names.fileName;
-    ds.Shifr = p.shifr;
-    ds.Ispolnitel = p.author;
-    ds.Organizacia = p.organisation;
-    ds.TabFileName = names.tabFileName;
+    ds.reportFileName = names.fileName;
+    ds.projectCode = p.shifr;
+    ds.author = p.author;
+    ds.organisation = p.organisation;
+    ds.tableFileName = names.tabFileName;
     showDesignCode();
 }
 
 void MainWindow::followDesignCode() {
     DesignState& ds = member_.state;
     const bool stepByStep = isStepByStep();
-    additionalData_->setDesignCode(ds.NormIndex, stepByStep);
+    additionalData_->setDesignCode(ds.designCode, stepByStep);
     // The stored steel follows too: a grade the code knows takes the code's
     // Ry of its first range; a grade it does not know gives way to the first
     // grade offered, and the engineer is told, never left with an Ry no table
     // of the code gives.
-    const QString grade = ds.SteelName;
-    const CodeSteel steel = steelUnderCode(ds.NormIndex, stepByStep, grade, ds.Ry);
-    ds.SteelName = steel.name;
-    ds.Ry = steel.ry;
+    const QString grade = ds.steelName;
+    const CodeSteel steel = steelUnderCode(ds.designCode, stepByStep, grade, ds.ry);
+    ds.steelName = steel.name;
+    ds.ry = steel.ry;
     if (steel.replaced)
-        Modal::inform(this, steelReplacedText(grade, ds.Normy, steel));
+        Modal::inform(this, steelReplacedText(grade, ds.codeName, steel));
 }
 
 void MainWindow::onMemberInput() {
@@ -79,16 +79,16 @@ void MainWindow::onMemberInput() {
     // before it keep their new values and the later steps stay disabled.
     try {
         // Force and length: every blank goes, so "  1 2.5 " reads as 12.5.
-        ds.Lgeom = textToReal(DelProbel(member.length).trimmed());
-        ds.Nforce = textToReal(DelProbel(member.force).trimmed());
+        ds.lengthMm = textToReal(DelProbel(member.length).trimmed());
+        ds.forceKn = textToReal(DelProbel(member.force).trimmed());
         // The factors are only trimmed: a blank between digits fails.
-        ds.MuX = textToReal(member.muX.trimmed());
-        ds.MuY = textToReal(member.muY.trimmed());
+        ds.muX = textToReal(member.muX.trimmed());
+        ds.muY = textToReal(member.muY.trimmed());
     } catch (const ConversionError& e) {
         Modal::error(this, e.message());
         return;
     }
-    ds.Nazvanie = member.name;
+    ds.memberName = member.name;
 
     setCommandEnabled(GammaNButton, true);
     setCommandEnabled(GammaCButton, true);
@@ -106,9 +106,9 @@ void MainWindow::onMemberInput() {
         setCommandEnabled(Landa2Button, false);
         setCommandEnabled(N13, false);
     }
-    const calc::Lengths lengths = Length_Ef(ds.Lgeom, ds.MuX, ds.MuY);
-    ds.Lx = lengths.x;
-    ds.Ly = lengths.y;
+    const calc::Lengths lengths = Length_Ef(ds.lengthMm, ds.muX, ds.muY);
+    ds.effectiveLengthX = lengths.x;
+    ds.effectiveLengthY = lengths.y;
 
     if (memberInput_->nextStepChosen())
         onGammaN();
@@ -117,7 +117,7 @@ void MainWindow::onMemberInput() {
 void MainWindow::openAdditionalData(int tab, LimitTabs limits) {
     const DesignState& ds = member_.state;
     AdditionalDataDialog* f = additionalData_;
-    f->setDesignCode(ds.NormIndex, isStepByStep());
+    f->setDesignCode(ds.designCode, isStepByStep());
     for (int t = 0; t < 3; ++t)
         f->setTabShown(t, true);
     switch (limits) {
@@ -175,10 +175,10 @@ void MainWindow::storeAdditionalData() {
     DesignState& ds = member_.state;
     // Every group is read, whichever tab was open.
     const AdditionalData v = additionalData_->values();
-    ds.GammaN = v.gammaN;
-    ds.GammaC = v.gammaC;
-    ds.SteelName = v.steelName;
-    ds.Ry = v.ry;
+    ds.gammaN = v.gammaN;
+    ds.gammaC = v.gammaC;
+    ds.steelName = v.steelName;
+    ds.ry = v.ry;
 
     if (!memberInput_->tensionChosen()) {
         setCommandEnabled(SechenButton, true);
@@ -188,15 +188,15 @@ void MainWindow::storeAdditionalData() {
             Modal::error(this, wholeNumberErrorText(typed));
             return;
         }
-        ds.Gibkost = gibkost;
-        ds.LandaType = std::uint8_t(v.compressionRule);
+        ds.assumedSlenderness = gibkost;
+        ds.limitRule = std::uint8_t(v.compressionRule);
         if (v.compressionRule == LandaTypedIn)
-            ds.LandaU = v.compressionLimit; // used as it is, never recomputed from α
+            ds.lambdaLimit = v.compressionLimit; // used as it is, never recomputed from α
         setCommandEnabled(N18, true);
     } else {
-        ds.LandaType = LandaTension;
+        ds.limitRule = LandaTension;
         setCommandEnabled(SechenButton, true);
-        ds.LandaU = v.tensionLimit;
+        ds.lambdaLimit = v.tensionLimit;
         setCommandEnabled(N18, true);
     }
 

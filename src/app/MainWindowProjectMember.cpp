@@ -69,10 +69,10 @@ void MainWindow::openMember(const batch::Passport& passport, const batch::Member
     // exist; it never starts them anew over the members written there.
     member_.newProject = false;
     member_.appendReport =
-        QFileInfo::exists(ds.FileName.str()) && QFileInfo::exists(ds.TabFileName);
+        QFileInfo::exists(ds.reportFileName.str()) && QFileInfo::exists(ds.tableFileName);
     // The windows under the project's code (its grade is one the code knows:
     // the project's reader has checked it).
-    additionalData_->setDesignCode(ds.NormIndex, false);
+    additionalData_->setDesignCode(ds.designCode, false);
     showDesignCode();
     // The additional data as the member's: a later OK there keeps them.
     AdditionalData data;
@@ -113,12 +113,12 @@ void MainWindow::openMember(const batch::Passport& passport, const batch::Member
     setCommandEnabled(N12, !member.tension);
     setCommandEnabled(Landa2Button, member.tension);
     setCommandEnabled(N13, member.tension);
-    setCommandEnabled(RunButton, ds.SortOk);
+    setCommandEnabled(RunButton, ds.sectionTaken);
 
     takeBack_ = std::move(takeBack);
     handedBack_ = project::TakenSection{member.sechType, member.sortVariant,
                                         member.sechType == SechTee ? member.tees : TeeSeries::All,
-                                        ds.SechName.str().trimmed()};
+                                        ds.sectionName.str().trimmed()};
     raise();
     activateWindow();
     showResults();
@@ -131,13 +131,13 @@ void MainWindow::endProjectMember() {
 
 void MainWindow::handBackTakenSection() {
     const DesignState& ds = member_.state;
-    if (!takeBack_ || !ds.SortOk)
+    if (!takeBack_ || !ds.sectionTaken)
         return;
     // The tee series is the catalogue's tee list (only tees carry one).
     const TeeSeries tees =
-        ds.SechType == SechTee ? teeSeriesOf(catalogue_->shownList(kTeeTab)) : TeeSeries::All;
-    const project::TakenSection taken{ds.SechType, ds.SortVariant, tees,
-                                      ds.SechName.str().trimmed()};
+        ds.sectionType == SechTee ? teeSeriesOf(catalogue_->shownList(kTeeTab)) : TeeSeries::All;
+    const project::TakenSection taken{ds.sectionType, ds.catalogueVariant, tees,
+                                      ds.sectionName.str().trimmed()};
     if (handedBack_ && sameSection(*handedBack_, taken))
         return;
     handedBack_ = taken;

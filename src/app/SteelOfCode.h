@@ -1,5 +1,5 @@
 #pragma once
-// The steel of the additional data under each design code (NormIndex): the grades offered,
+// The steel of the additional data under each design code (designCode): the grades offered,
 // the Ry stored when one is chosen, the grade carried over when the project's code changes,
 // and the reference grid of the grades under SP 16.13330.2017 (tables В.5 and В.3).
 

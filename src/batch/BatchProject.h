@@ -16,9 +16,9 @@
 namespace batch {
 
 // The design codes of the passport's list.
-extern const char* const kNormsSnip; // "СНиП II-23-81*", NormIndex 0
-extern const char* const kNormsSp;   // "СП 53-102-2004", NormIndex 1
-extern const char* const kNormsSp16; // "СП 16.13330.2017", NormIndex 2
+extern const char* const kNormsSnip; // "СНиП II-23-81*", designCode 0
+extern const char* const kNormsSp;   // "СП 53-102-2004", designCode 1
+extern const char* const kNormsSp16; // "СП 16.13330.2017", designCode 2
 
 struct Passport {
     int normIndex = 0;
@@ -77,7 +77,7 @@ bool readInputFile(const QString& name, QByteArray& bytes, QString& error,
 // characters with "…". No text of the input can start a line of its own.
 QString quoted(const QString& text);
 
-// The grades a project may name under a design code (NormIndex): those of
+// The grades a project may name under a design code (designCode): those of
 // SNiP II-23-81* table 51* under codes 0 and 1, those SP 16.13330.2017 offers
 // under code 2, in the additional-data dialog's order.
 QStringList gradesOfCode(int normIndex);

@@ -21,7 +21,7 @@ namespace batch {
 namespace {
 
 // Buckling curve of each section type after SP 53-102-2004, as the section
-// type chooser and the loaders set it (index: SechType).
+// type chooser and the loaders set it (index: sectionType).
 constexpr std::uint8_t kCurveOfType[10] = {0, 3, 2, 3, 3, 3, 1, 1, 1, 1};
 
 bool isAnglePair(int sechType) {
@@ -87,60 +87,60 @@ int RunResult::written() const {
 }
 
 void applyPassport(DesignState& s, const Passport& passport) {
-    s.NormIndex = std::uint8_t(passport.normIndex);
-    s.Normy = passport.norms;
+    s.designCode = std::uint8_t(passport.normIndex);
+    s.codeName = passport.norms;
     const PassportFileNames names = passportFileNames(passport.file);
-    s.FileName = names.fileName;
-    s.TabFileName = names.tabFileName;
-    s.Shifr = passport.shifr;
-    s.Ispolnitel = passport.author;
-    s.Organizacia = passport.organisation;
+    s.reportFileName = names.fileName;
+    s.tableFileName = names.tabFileName;
+    s.projectCode = passport.shifr;
+    s.author = passport.author;
+    s.organisation = passport.organisation;
 }
 
 void applyMember(DesignState& s, const Member& m) {
     // Member input.
-    s.Nazvanie = m.name;
-    s.Nforce = m.force;
-    s.Lgeom = m.length;
-    s.MuX = m.muX;
-    s.MuY = m.muY;
-    const calc::Lengths lengths = calc::effectiveLengths(s.Lgeom, s.MuX, s.MuY);
-    s.Lx = lengths.x;
-    s.Ly = lengths.y;
+    s.memberName = m.name;
+    s.forceKn = m.force;
+    s.lengthMm = m.length;
+    s.muX = m.muX;
+    s.muY = m.muY;
+    const calc::Lengths lengths = calc::effectiveLengths(s.lengthMm, s.muX, s.muY);
+    s.effectiveLengthX = lengths.x;
+    s.effectiveLengthY = lengths.y;
     // Additional data.
-    s.GammaN = m.gammaN;
-    s.GammaC = m.gammaC;
-    s.SteelName = m.steelName;
-    s.Ry = m.ry;
+    s.gammaN = m.gammaN;
+    s.gammaC = m.gammaC;
+    s.steelName = m.steelName;
+    s.ry = m.ry;
     if (m.tension) {
-        s.LandaType = LandaTension;
-        s.LandaU = m.landaU;
+        s.limitRule = LandaTension;
+        s.lambdaLimit = m.landaU;
     } else {
-        s.Gibkost = m.assumedSlenderness;
-        s.LandaType = std::uint8_t(m.landaType);
+        s.assumedSlenderness = m.assumedSlenderness;
+        s.limitRule = std::uint8_t(m.landaType);
         if (m.landaType == LandaTypedIn)
-            s.LandaU = m.landaU;
+            s.lambdaLimit = m.landaU;
     }
     // Section type, catalogue variant and the gusset of angle pairs (the
     // lattice force sizes it when given); crossed angles take the gusset of
     // their own force for the cross radii.
-    s.SechType = std::uint16_t(m.sechType);
-    s.CurveType = kCurveOfType[m.sechType];
-    s.SortVariant = std::uint8_t(m.sortVariant);
+    s.sectionType = std::uint16_t(m.sechType);
+    s.curveType = kCurveOfType[m.sechType];
+    s.catalogueVariant = std::uint8_t(m.sortVariant);
     if (m.sechType == SechEqualAnglesCross)
-        s.Tfas = calc::gussetThickness(s.Nforce);
+        s.gussetThickness = calc::gussetThickness(s.forceKn);
     else if (isAnglePair(m.sechType))
-        s.Tfas = calc::gussetThickness(m.latticeForce.value_or(s.Nforce));
+        s.gussetThickness = calc::gussetThickness(m.latticeForce.value_or(s.forceKn));
     // The required area (and in compression φ at the assumed slenderness).
     if (m.tension) {
-        s.Atr = calc::requiredAreaTension(s.Nforce, s.Ry, s.GammaN, s.GammaC);
+        s.requiredArea = calc::requiredAreaTension(s.forceKn, s.ry, s.gammaN, s.gammaC);
     } else {
         const calc::RequiredArea r =
-            calc::requiredAreaCompression(s.NormIndex, s.CurveType, s.Nforce, s.Ry, s.GammaN,
-                                          s.GammaC, s.Gibkost, double(s.ModulE), s.Fi);
-        s.LandaUsl = r.phi.lambdaBar;
-        s.Fi = r.fi;
-        s.Atr = r.area;
+            calc::requiredAreaCompression(s.designCode, s.curveType, s.forceKn, s.ry, s.gammaN,
+                                          s.gammaC, s.assumedSlenderness, double(s.elasticModulus), s.phi);
+        s.lambdaBar = r.phi.lambdaBar;
+        s.phi = r.fi;
+        s.requiredArea = r.area;
     }
 }
 
@@ -255,8 +255,8 @@ RunResult runProject(const Project& project, const RunHooks& hooks, int jobs) {
     RunResult result;
     DesignState passport;
     applyPassport(passport, project.passport);
-    result.reportFile = passport.FileName.str();
-    result.tableFile = passport.TabFileName;
+    result.reportFile = passport.reportFileName.str();
+    result.tableFile = passport.tableFileName;
     const int total = int(project.members.size());
     result.members.reserve(project.members.size());
 

@@ -83,7 +83,7 @@ struct RunHooks {
     std::function<void(int, int)> progress;
 };
 
-// Sets the passport of a design state record (FileName and TabFileName by the
+// Sets the passport of a design state record (FileName and tableFileName by the
 // passport rules, the texts, the design code).
 void applyPassport(DesignState& s, const Passport& passport);
 

@@ -10,15 +10,15 @@ namespace {
 
 // The member's check values after its row was taken.
 void recordSection(MemberOutcome& out, const DesignState& s) {
-    out.section = s.SechName.str().trimmed();
-    out.mass = s.Mass; // every profile of the section
-    out.ry = s.Ry;
+    out.section = s.sectionName.str().trimmed();
+    out.mass = s.mass; // every profile of the section
+    out.ry = s.ry;
     if (!out.tension)
-        out.fi = s.Fi;
-    out.sigma = s.Sigma;
-    out.ryGammaC = s.Ry * s.GammaC;
-    out.lambdaMax = s.LandaMax;
-    out.lambdaU = s.LandaU;
+        out.fi = s.phi;
+    out.sigma = s.sigma;
+    out.ryGammaC = s.ry * s.gammaC;
+    out.lambdaMax = s.lambdaMax;
+    out.lambdaU = s.lambdaLimit;
 }
 
 QString failedChecks(const RowCheck& check, const DesignState& s, bool tension,
@@ -27,10 +27,10 @@ QString failedChecks(const RowCheck& check, const DesignState& s, bool tension,
     if (!check.strengthOk)
         failed << QStringLiteral("%1: sigma = %2 MPa > Ry*gammaC = %3 MPa")
                       .arg(tension ? QStringLiteral("strength") : QStringLiteral("stability"),
-                           num::fixed(s.Sigma, 0, 2), num::fixed(s.Ry * s.GammaC, 0, 2));
+                           num::fixed(s.sigma, 0, 2), num::fixed(s.ry * s.gammaC, 0, 2));
     if (!check.slendernessOk)
         failed << QStringLiteral("slenderness: lambda_max = %1 > lambda_u = %2")
-                      .arg(num::fixed(s.LandaMax, 0, 2), num::fixed(s.LandaU, 0, 2));
+                      .arg(num::fixed(s.lambdaMax, 0, 2), num::fixed(s.lambdaLimit, 0, 2));
     if (!check.localOk && local.stability) {
         const calc::LocalElementCheck& g = local.stability->governingCheck();
         failed << QStringLiteral("local stability: %1 %2 > %3")
@@ -68,8 +68,8 @@ DesignedMember designMember(const DesignState& passport, const Member& m) {
         out.problem = check.error;
     } else if (!check.thicknessInRange) {
         // The automatic selection stops here: no results, nothing saved.
-        out.section = s.SechName.str().trimmed();
-        out.problem = thicknessOutOfRangeReason(search, s.Tst) + QStringLiteral("; not written");
+        out.section = s.sectionName.str().trimmed();
+        out.problem = thicknessOutOfRangeReason(search, s.rolledThickness) + QStringLiteral("; not written");
     } else {
         recordSection(out, s);
         designed.local = taken.local;

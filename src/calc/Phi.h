@@ -12,10 +12,10 @@
 
 namespace calc {
 
-// The project's design code (NormIndex): φ is taken by it.
+// The project's design code (designCode): φ is taken by it.
 enum DesignCode : int { CodeSnip = 0, CodeSp = 1, CodeSp16 = 2 };
 
-// The modulus of elasticity of rolled steel, MPa (a design state's ModulE).
+// The modulus of elasticity of rolled steel, MPa (a design state's elasticModulus).
 inline constexpr double kSteelE = 206000;
 
 // ---- Buckling coefficient φ -------------------------------------------------

@@ -57,45 +57,45 @@ double Fas_Tolsh(double N) {
 calc::SectionCheckInput sectionCheckInput(const DesignState& s, bool tension) {
     calc::SectionCheckInput in;
     in.tension = tension;
-    in.code = s.NormIndex;
-    in.curveType = s.CurveType;
-    in.E = double(s.ModulE);
-    in.N = s.Nforce;
-    in.gammaN = s.GammaN;
-    in.gammaC = s.GammaC;
-    in.Ry = s.Ry;
-    in.lx = s.Lx;
-    in.ly = s.Ly;
-    in.sechType = s.SechType;
-    in.area = s.Area;
+    in.code = s.designCode;
+    in.curveType = s.curveType;
+    in.E = double(s.elasticModulus);
+    in.N = s.forceKn;
+    in.gammaN = s.gammaN;
+    in.gammaC = s.gammaC;
+    in.Ry = s.ry;
+    in.lx = s.effectiveLengthX;
+    in.ly = s.effectiveLengthY;
+    in.sechType = s.sectionType;
+    in.area = s.area;
     in.ix = s.ix;
     in.iy = s.iy;
-    in.limitRule = s.LandaType;
-    in.landaU = s.LandaU;
-    in.fi = s.Fi;
+    in.limitRule = s.limitRule;
+    in.landaU = s.lambdaLimit;
+    in.fi = s.phi;
     return in;
 }
 
 void storeStressCheck(DesignState& s, const calc::StressCheck& check, bool tension) {
     if (!tension) {
-        s.LandaX = check.slenderness.x;
-        s.LandaY = check.slenderness.y;
-        s.LandaMax = check.slenderness.max;
-        s.LandaUsl = check.lambdaBar;
-        s.Fi = check.fi;
-        s.Alfa = check.alpha;
-        s.LandaU = check.landaU;
+        s.lambdaX = check.slenderness.x;
+        s.lambdaY = check.slenderness.y;
+        s.lambdaMax = check.slenderness.max;
+        s.lambdaBar = check.lambdaBar;
+        s.phi = check.fi;
+        s.alpha = check.alpha;
+        s.lambdaLimit = check.landaU;
     }
-    s.Sigma = check.sigma;
+    s.sigma = check.sigma;
 }
 
 void storeSlendernessCheck(DesignState& s, const calc::SlendernessCheck& check, bool tension) {
-    s.LandaX = check.slenderness.x;
-    s.LandaY = check.slenderness.y;
-    s.LandaMax = check.slenderness.max;
+    s.lambdaX = check.slenderness.x;
+    s.lambdaY = check.slenderness.y;
+    s.lambdaMax = check.slenderness.max;
     if (!tension) {
-        s.Alfa = check.alpha;
-        s.LandaU = check.landaU;
+        s.alpha = check.alpha;
+        s.lambdaLimit = check.landaU;
     }
 }
 

@@ -66,12 +66,12 @@ double Fas_Tolsh(double N);
 calc::SectionCheckInput sectionCheckInput(const DesignState& s, bool tension);
 
 // Stores a check after a row is taken into `s`: in tension Sigma; in
-// compression LandaX, LandaY, LandaMax, LandaUsl, Fi, Sigma, Alfa, LandaU.
+// compression lambdaX, lambdaY, lambdaMax, lambdaBar, Fi, Sigma, alpha, lambdaLimit.
 // Delta is left to the caller.
 void storeStressCheck(DesignState& s, const calc::StressCheck& check, bool tension);
 
-// Stores the final slenderness check: LandaX, LandaY, LandaMax, and in
-// compression Alfa and LandaU.
+// Stores the final slenderness check: lambdaX, lambdaY, lambdaMax, and in
+// compression alpha and lambdaLimit.
 void storeSlendernessCheck(DesignState& s, const calc::SlendernessCheck& check, bool tension);
 
 // ---- Coefficient φe for eccentric compression -------------------------------

@@ -22,7 +22,7 @@ struct SectionCheckInput {
     double lx = 0, ly = 0; // effective lengths, mm
     int sechType = 0;      // crossed angles take the larger length for both λ
     double area = 0, ix = 0, iy = 0;
-    int limitRule = 0; // LandaType: 1–4 by table 19*, else λu as held
+    int limitRule = 0; // limitRule: 1–4 by table 19*, else λu as held
     double landaU = 0; // λu held: tension, a typed-in limit
     double fi = 0;     // φ held: kept when the slenderness gives none
 };

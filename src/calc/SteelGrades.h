@@ -47,8 +47,8 @@ struct RyByThickness {
 // and is out of range; a steel without a rule (a typed-in Ry) keeps `Ry`.
 RyByThickness ryByThickness(const QString& steel, double t, double Ry);
 
-// The same under the project's design code (NormIndex) for the section type
-// (SechType). Codes 0 and 1 read table 51* as above. Code 2 (SP 16.13330.2017)
+// The same under the project's design code (designCode) for the section type
+// (sectionType). Codes 0 and 1 read table 51* as above. Code 2 (SP 16.13330.2017)
 // reads the grade's rows in the table of the section family (angles and tees
 // В.5; hollow sections and pipes В.3): a grade without a row there (C235 for
 // an angle, C345 for a pipe), a thickness in none of its rows, and a grade

@@ -301,7 +301,7 @@ GridList CatalogueWindow::shownList(int pageIndex) const {
     const DesignState& ds = state_;
     switch (pageIndex) {
     case 0:
-        return ds.SortVariant == SortEqualAngles8509 && ds.SechType != SechEqualAnglesCross
+        return ds.catalogueVariant == SortEqualAngles8509 && ds.sectionType != SechEqualAnglesCross
                    ? GridList::EqualFull
                    : GridList::EqualShort;
     case 1:
@@ -309,7 +309,7 @@ GridList CatalogueWindow::shownList(int pageIndex) const {
     case 2:
         return teeList_;
     case 3:
-        switch (ds.SortVariant) {
+        switch (ds.catalogueVariant) {
         case SortPipesSeamless:
             return GridList::PipesSeamless;
         case SortPipesWeldedFull:
@@ -389,25 +389,25 @@ void CatalogueWindow::writeRadiusColumns() {
     };
     constexpr int kIy0OrCross = 7, kEqualPair = 9, kUnequalPair = 11;
 
-    const bool cross = ds.SechType == SechEqualAnglesCross;
+    const bool cross = ds.sectionType == SechEqualAnglesCross;
     equalShortGrid_->setColCount(cross ? 9 : 10);
     copyColumn(equalShortGrid_, GridList::EqualShort, kIy0OrCross);
-    const bool equalPair = ds.SechType == SechEqualAnglesT;
-    equalShortGrid_->setCell(kEqualPair, 0, equalPair ? iy2Header(ds.Tfas) : QString());
+    const bool equalPair = ds.sectionType == SechEqualAnglesT;
+    equalShortGrid_->setCell(kEqualPair, 0, equalPair ? iy2Header(ds.gussetThickness) : QString());
     if (!cross)
         copyColumn(equalShortGrid_, GridList::EqualShort, kEqualPair);
     setEqualAngleWidths();
 
     // The full list is always read as a pair.
-    equalFullGrid_->setCell(kEqualPair, 0, iy2Header(ds.Tfas));
+    equalFullGrid_->setCell(kEqualPair, 0, iy2Header(ds.gussetThickness));
     copyColumn(equalFullGrid_, GridList::EqualFull, kEqualPair);
 
     const bool unequalPair =
-        ds.SechType == SechUnequalAnglesShortLegs || ds.SechType == SechUnequalAnglesLongLegs;
+        ds.sectionType == SechUnequalAnglesShortLegs || ds.sectionType == SechUnequalAnglesLongLegs;
     unequalGrid_->setCell(kUnequalPair, 0,
                           !unequalPair                                ? QString()
-                          : ds.SechType == SechUnequalAnglesShortLegs ? ix2Header(ds.Tfas)
-                                                                      : iy2Header(ds.Tfas));
+                          : ds.sectionType == SechUnequalAnglesShortLegs ? ix2Header(ds.gussetThickness)
+                                                                      : iy2Header(ds.gussetThickness));
     copyColumn(unequalGrid_, GridList::Unequal, kUnequalPair);
 }
 
@@ -451,7 +451,7 @@ void CatalogueWindow::showVerdicts() {
         tip = lines.join(QLatin1Char('\n'));
     } else if (tension) {
         text = QStringLiteral("Сечение нетто проверяется отдельно");
-        tip = netSectionNote(state_.NormIndex);
+        tip = netSectionNote(state_.designCode);
     }
     localVerdict_->setText(text);
     localVerdict_->setToolTip(tip);
@@ -467,14 +467,14 @@ void CatalogueWindow::onTake() {
     // said why).
     if (!evaluateActiveTab())
         return;
-    state_.SortOk = true;
+    state_.sectionTaken = true;
     const GridList list = shownList(tabs_->currentIndex());
     taking_ = TakenRow{list, grid(list)->row() - 1};
     accept();
 }
 
 void CatalogueWindow::onCancel() {
-    reject(); // done() clears SortOk
+    reject(); // done() clears sectionTaken
 }
 
 void CatalogueWindow::loadTees(GridList list) {
@@ -582,6 +582,6 @@ void CatalogueWindow::done(int result) {
     taking_.reset();
     // Any closing but "Принять" (Отмена, Esc, the title bar) takes no row.
     if (result != QDialog::Accepted)
-        state_.SortOk = false;
+        state_.sectionTaken = false;
     QDialog::done(result);
 }

@@ -55,7 +55,7 @@ public:
     QString tabCaption(int pageIndex) const;
 
     // The one rule for what each tab shows, read from the design state at
-    // every use: the equal-angle and pipe lists by SortVariant (crossed
+    // every use: the equal-angle and pipe lists by catalogueVariant (crossed
     // angles always take the abridged list, the only one with cross radii),
     // the tee list by the last loader. The visible grid, its radius columns,
     // the evaluation of a click, the grey marks and "Подобрать" all follow it,
@@ -66,7 +66,7 @@ public:
     // visible, the pipe tab's caption, and the columns the selection writes —
     // the cross radius in column 7 of the abridged equal angles for crossed
     // angles (the grid narrowed to 9 columns), iy0 there otherwise, and the
-    // pair radius for the gusset Tfas in the last column of the angle grids.
+    // pair radius for the gusset gussetThickness in the last column of the angle grids.
     // Run at every showing; the section type and gusset steps run it too.
     void syncWithDesignState();
 

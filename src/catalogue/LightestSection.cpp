@@ -497,22 +497,22 @@ QString noAdequateRowReason(GridList list, const SectionSearch& member) {
 SectionSearch sectionSearch(const DesignState& s, bool tension) {
     SectionSearch m;
     m.tension = tension;
-    m.sechType = s.SechType;
-    m.force = s.Nforce;
-    m.length = s.Lgeom;
-    m.lx = s.Lx;
-    m.ly = s.Ly;
-    m.gammaN = s.GammaN;
-    m.gammaC = s.GammaC;
-    m.steel = s.SteelName.str();
-    m.ry = s.Ry;
-    m.code = s.NormIndex;
-    m.curveType = s.CurveType;
-    m.E = double(s.ModulE);
-    m.limitRule = s.LandaType;
-    m.landaU = s.LandaU;
-    m.fi = s.Fi;
-    m.gusset = s.Tfas;
+    m.sechType = s.sectionType;
+    m.force = s.forceKn;
+    m.length = s.lengthMm;
+    m.lx = s.effectiveLengthX;
+    m.ly = s.effectiveLengthY;
+    m.gammaN = s.gammaN;
+    m.gammaC = s.gammaC;
+    m.steel = s.steelName.str();
+    m.ry = s.ry;
+    m.code = s.designCode;
+    m.curveType = s.curveType;
+    m.E = double(s.elasticModulus);
+    m.limitRule = s.limitRule;
+    m.landaU = s.lambdaLimit;
+    m.fi = s.phi;
+    m.gusset = s.gussetThickness;
     m.heldIx = s.ix;
     m.heldIy = s.iy;
     return m;
@@ -542,19 +542,19 @@ void storeTakenRow(DesignState& ds, const TakenRow& taken, bool tension) {
     if (!taken.check.evaluated)
         return;
     const SectionRecord& s = taken.section;
-    ds.MassM = s.massM;
-    ds.Mass = calc::sectionMass(ds.SechType, s.massM, ds.Lgeom);
-    ds.Tst = s.tst;
+    ds.massPerMetre = s.massM;
+    ds.mass = calc::sectionMass(ds.sectionType, s.massM, ds.lengthMm);
+    ds.rolledThickness = s.tst;
     ds.ix = s.ix;
     ds.iy = s.iy;
-    ds.Area = s.area;
-    ds.SechName = s.name;
-    ds.SortOk = true;
-    ds.Ry = taken.ry;
+    ds.area = s.area;
+    ds.sectionName = s.name;
+    ds.sectionTaken = true;
+    ds.ry = taken.ry;
     if (!taken.check.thicknessInRange)
         return;
     storeStressCheck(ds, taken.values.stress, tension);
-    ds.Delta = taken.values.stress.delta;
+    ds.deviation = taken.values.stress.delta;
     storeSlendernessCheck(ds, taken.values.final, tension);
 }
 

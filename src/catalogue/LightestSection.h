@@ -60,10 +60,10 @@ struct SectionSearch {
     int code = calc::CodeSnip; // design code: φ and Ry by thickness
     int curveType = 0;
     double E = 206000;
-    int limitRule = 0; // LandaType
+    int limitRule = 0; // limitRule
     double landaU = 0; // λu held: tension, a typed-in compression limit
     double fi = 0;     // φ held: kept when a row's slenderness gives none
-    double gusset = 0; // Tfas, the gusset of angle pairs, mm
+    double gusset = 0; // gussetThickness, the gusset of angle pairs, mm
     // Radii kept by a row whose family gives none for the section type (a
     // grid of another family than the section type's).
     double heldIx = 0, heldIy = 0;
@@ -151,11 +151,11 @@ struct DesignState;
 SectionSearch sectionSearch(const DesignState& s, bool tension);
 
 // Stores a taken row into a design state as the windows leave it in the
-// automatic mode: the section (MassM, Mass by Lgeom, Tst, ix, iy, Area,
-// SechName, SortOk), Ry by the rolled thickness, and when the thickness is in
+// automatic mode: the section (massPerMetre, Mass by lengthMm, Tst, ix, iy, Area,
+// sectionName, sectionTaken), Ry by the rolled thickness, and when the thickness is in
 // range (taken.check.thicknessInRange) the check after selection and the final
-// slenderness check (Sigma, Delta, LandaX, LandaY, LandaMax and, in
-// compression, LandaUsl, Fi, Alfa, LandaU). A row that could not be read
+// slenderness check (Sigma, Delta, lambdaX, lambdaY, lambdaMax and, in
+// compression, lambdaBar, Fi, alpha, lambdaLimit). A row that could not be read
 // stores nothing.
 void storeTakenRow(DesignState& s, const TakenRow& taken, bool tension);
 

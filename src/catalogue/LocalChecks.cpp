@@ -113,25 +113,25 @@ calc::LocalChecks localChecks(GridList list, int row, const LocalCheckMember& m)
 
 LocalCheckMember localCheckMember(const DesignState& s, bool tension) {
     LocalCheckMember m;
-    m.code = s.NormIndex;
+    m.code = s.designCode;
     m.tension = tension;
-    m.sechType = s.SechType;
-    m.N = s.Nforce;
-    m.gammaN = s.GammaN;
-    m.gammaC = s.GammaC;
-    m.length = s.Lgeom;
-    m.Ry = s.Ry;
-    m.E = double(s.ModulE);
-    m.lambdaBar = calc::conditionalSlenderness(s.Ry, s.LandaMax, m.E);
-    m.area = s.Area;
+    m.sechType = s.sectionType;
+    m.N = s.forceKn;
+    m.gammaN = s.gammaN;
+    m.gammaC = s.gammaC;
+    m.length = s.lengthMm;
+    m.Ry = s.ry;
+    m.E = double(s.elasticModulus);
+    m.lambdaBar = calc::conditionalSlenderness(s.ry, s.lambdaMax, m.E);
+    m.area = s.area;
     return m;
 }
 
 std::optional<calc::LocalChecks> localChecksOf(const DesignState& s, bool tension) {
-    if (s.SechName.isEmpty())
+    if (s.sectionName.isEmpty())
         return std::nullopt;
-    const GridList list = memberGrid(s.SechType, s.SortVariant);
-    const int row = findDesignation(list, s.SechName.str());
+    const GridList list = memberGrid(s.sectionType, s.catalogueVariant);
+    const int row = findDesignation(list, s.sectionName.str());
     if (row < 0)
         return std::nullopt;
     return localChecks(list, row, localCheckMember(s, tension));

@@ -50,7 +50,7 @@ calc::LocalChecks localChecks(GridList list, int row, const LocalCheckMember& m)
 // force and length.
 LocalCheckMember localCheckMember(const DesignState& s, bool tension);
 
-// The checks of the section a design state holds: its row found by SechName
+// The checks of the section a design state holds: its row found by sectionName
 // in the grid of its section type and catalogue variant. None when no row of
 // that grid carries the name (no section taken yet).
 std::optional<calc::LocalChecks> localChecksOf(const DesignState& s, bool tension);

@@ -198,19 +198,19 @@ Verdicts sectionVerdicts(double Ry, double gammaC, double sigma, double landaMax
 EvaluationResult evaluateRow(DesignState& ds, CatalogueFamily family, const RowCells& cells,
                              bool fullEqualAngleList) {
     const RowSection r =
-        sectionOfRow(family, cells, {ds.SechType, fullEqualAngleList, ds.ix, ds.iy});
+        sectionOfRow(family, cells, {ds.sectionType, fullEqualAngleList, ds.ix, ds.iy});
     if (!r.ok)
         return {false, r.error};
     const SectionRecord& s = r.section;
-    ds.MassM = s.massM;
-    ds.Mass = Mass_Calc(ds.MassM, ds.Lgeom);
-    ds.Mass *= calc::profilesInSection(ds.SechType); // both angles of a pair or a cross
-    ds.Tst = s.tst;
+    ds.massPerMetre = s.massM;
+    ds.mass = Mass_Calc(ds.massPerMetre, ds.lengthMm);
+    ds.mass *= calc::profilesInSection(ds.sectionType); // both angles of a pair or a cross
+    ds.rolledThickness = s.tst;
     ds.ix = s.ix;
     ds.iy = s.iy;
-    ds.Area = s.area;
-    ds.SechName = s.name;
-    ds.SortOk = true;
+    ds.area = s.area;
+    ds.sectionName = s.name;
+    ds.sectionTaken = true;
     return {};
 }
 
@@ -218,12 +218,12 @@ Verdicts checkCurrentSection(DesignState& ds, bool tension) {
     const calc::StressCheck check = calc::stressCheck(sectionCheckInput(ds, tension));
     storeStressCheck(ds, check, tension);
     if (tension) {
-        ds.LandaX = check.slenderness.x;
-        ds.LandaY = check.slenderness.y;
-        ds.LandaMax = check.slenderness.max;
+        ds.lambdaX = check.slenderness.x;
+        ds.lambdaY = check.slenderness.y;
+        ds.lambdaMax = check.slenderness.max;
     }
-    const Verdicts v = sectionVerdicts(ds.Ry, ds.GammaC, ds.Sigma, ds.LandaMax, ds.LandaU);
-    ds.Delta = calc::deviation(ds.LandaMax, ds.LandaU, ds.GammaC);
+    const Verdicts v = sectionVerdicts(ds.ry, ds.gammaC, ds.sigma, ds.lambdaMax, ds.lambdaLimit);
+    ds.deviation = calc::deviation(ds.lambdaMax, ds.lambdaLimit, ds.gammaC);
     return v;
 }
 

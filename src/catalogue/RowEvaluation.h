@@ -29,7 +29,7 @@ using RowCells = std::function<QString(int column)>;
 
 // A section as a catalogue row gives it.
 struct SectionRecord {
-    QString name;     // SechName: "63 x 5", "  1020 x 9", "20ШT1", "40x40x2.5"
+    QString name;     // sectionName: "63 x 5", "  1020 x 9", "20ШT1", "40x40x2.5"
     double area = 0;  // whole section (both angles of a pair), cm²
     double ix = 0;    // cm
     double iy = 0;    // cm
@@ -56,7 +56,7 @@ struct RowSection {
 // section's designation without a thickness) gives !ok and the error text.
 RowSection sectionOfRow(CatalogueFamily family, const RowCells& cells, const RowReading& reading);
 
-// The designation of a row as SechName carries it, from the cells that name
+// The designation of a row as sectionName carries it, from the cells that name
 // it (no number of the row is read).
 QString rowDesignation(CatalogueFamily family, const RowCells& cells);
 
@@ -84,8 +84,8 @@ struct EvaluationResult {
     QString error; // for the error box when !ok; the design state is untouched then
 };
 
-// sectionOfRow into the design state `s` (MassM, Mass, Tst, ix, iy, Area,
-// SechName, SortOk), the row read for SechType with the held ix, iy.
+// sectionOfRow into the design state `s` (massPerMetre, Mass, Tst, ix, iy, Area,
+// sectionName, sectionTaken), the row read for sectionType with the held ix, iy.
 // `fullEqualAngleList`: the row comes from the full list of equal angles (its
 // ix, iy are read whatever the section type).
 EvaluationResult evaluateRow(DesignState& s, CatalogueFamily family, const RowCells& cells,
@@ -95,6 +95,6 @@ EvaluationResult evaluateRow(DesignState& s, CatalogueFamily family, const RowCe
 // refined by the thickness: σ (tension: strength; compression: stability with
 // φ by the project's code), λmax, λu, the two verdict texts. Leaves Delta
 // holding the slenderness percentage. calc::stressCheck on the design state `s`:
-// stores Sigma, LandaX, LandaY, LandaMax and, in compression, LandaUsl, Fi,
-// Alfa, LandaU.
+// stores Sigma, lambdaX, lambdaY, lambdaMax and, in compression, lambdaBar, Fi,
+// alpha, lambdaLimit.
 Verdicts checkCurrentSection(DesignState& s, bool tension);

@@ -86,7 +86,7 @@ QString thicknessOutOfGradeText(const QString& steel) {
 
 bool applyAutomaticThicknessRule(DesignState& ds) {
     const calc::RyByThickness r =
-        calc::ryByThickness(ds.NormIndex, ds.SechType, ds.SteelName, ds.Tst, ds.Ry);
-    ds.Ry = r.Ry;
+        calc::ryByThickness(ds.designCode, ds.sectionType, ds.steelName, ds.rolledThickness, ds.ry);
+    ds.ry = r.Ry;
     return r.inRange;
 }

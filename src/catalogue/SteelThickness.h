@@ -35,7 +35,7 @@ QString thicknessAboveMaxText(double tst, double max, const QString& steel);
 // "Толщина проката выходит за рамки толщины для стали C275. Измените сталь, ..."
 QString thicknessOutOfGradeText(const QString& steel);
 
-// calc::ryByThickness on the design state `s` (by NormIndex and SechType): Ry
+// calc::ryByThickness on the design state `s` (by designCode and sectionType): Ry
 // becomes the Ry of the range of SteelName that holds Tst; a thickness outside
 // the grade leaves Ry. A steel without a rule (a typed-in Ry) changes nothing.
 // Returns whether the thickness lies within the grade.

@@ -43,65 +43,65 @@ enum LandaTypeCode : std::uint8_t {
     Landa120 = 2,         // compression, 120
     Landa210Minus60a = 3, // compression, 210 − 60α
     Landa220 = 4,         // compression, 220
-    LandaTension = 5,     // tension: LandaU holds the chosen value
+    LandaTension = 5,     // tension: lambdaLimit holds the chosen value
     LandaTypedIn = 66     // compression limit typed in by the user
 };
 
 struct DesignState {
     // Member input
-    BoundedString<50> Nazvanie; // member name
-    double Nforce = 0;          // design axial force N, kN (magnitude)
-    double Lgeom = 0;           // geometric length, mm
-    double MuX = 0;             // effective-length factors
-    double MuY = 0;
-    double Lx = 0; // MuX × Lgeom, mm
-    double Ly = 0; // MuY × Lgeom, mm
+    BoundedString<50> memberName;
+    double forceKn = 0;  // design axial force N, kN (magnitude)
+    double lengthMm = 0; // geometric length, mm
+    double muX = 0;      // effective-length factors
+    double muY = 0;
+    double effectiveLengthX = 0; // μx × length, mm
+    double effectiveLengthY = 0; // μy × length, mm
 
     // Design coefficients and steel
-    std::int32_t ModulE = 206000;                         // E, MPa
-    double Ry = 230.0;                                    // design resistance, MPa
-    BoundedString<10> SteelName = QStringLiteral("C235"); // empty when Ry was typed in
-    double GammaN = 1.0;                                  // importance factor γn
-    double GammaC = 1.0;                                  // working-conditions factor γc
-    double Gibkost = 90.0; // assumed slenderness for the first estimate
-    double LandaU = 0;     // limit slenderness λu
-    std::uint8_t LandaType = LandaNone;
+    std::int32_t elasticModulus = 206000;                 // E, MPa
+    double ry = 230.0;                                    // design resistance Ry, MPa
+    BoundedString<10> steelName = QStringLiteral("C235"); // empty when Ry was typed in
+    double gammaN = 1.0;                                  // importance factor γn
+    double gammaC = 1.0;                                  // working-conditions factor γc
+    double assumedSlenderness = 90.0; // for the first estimate of the required area
+    double lambdaLimit = 0;           // limit slenderness λu
+    std::uint8_t limitRule = LandaNone;
 
     // Passport and files
-    BoundedString<15> FileName = QStringLiteral("Noname");
-    QString TabFileName;
-    BoundedString<50> Shifr;
-    BoundedString<50> Ispolnitel;
-    BoundedString<50> Organizacia;
-    BoundedString<20> Normy;
-    std::uint8_t NormIndex = 0; // 0 SNiP II-23-81*, 1 SP 53-102-2004, 2 SP 16.13330.2017
+    BoundedString<15> reportFileName = QStringLiteral("Noname");
+    QString tableFileName;
+    BoundedString<50> projectCode;
+    BoundedString<50> author;
+    BoundedString<50> organisation;
+    BoundedString<20> codeName;  // the design code as the passport names it
+    std::uint8_t designCode = 0; // 0 SNiP II-23-81*, 1 SP 53-102-2004, 2 SP 16.13330.2017
 
     // Section type and catalogue choice
-    std::uint16_t SechType = 0;
-    std::uint8_t CurveType = 0; // 1 curve a, 2 b, 3 c (SP 53-102-2004, SP 16.13330.2017)
-    std::uint8_t SortVariant = SortDefault;
-    double Atr = 0;  // required area, cm²
-    double ixTr = 0; // required radii of gyration, cm
-    double iyTr = 0;
+    std::uint16_t sectionType = 0;
+    std::uint8_t curveType = 0; // 1 curve a, 2 b, 3 c (SP 53-102-2004, SP 16.13330.2017)
+    std::uint8_t catalogueVariant = SortDefault;
+    double requiredArea = 0; // cm²
+    double requiredIx = 0;   // required radii of gyration, cm
+    double requiredIy = 0;
 
     // Chosen section
-    BoundedString<60> SechName;
-    double Area = 0;  // whole section (both angles of a pair), cm²
-    double ix = 0;    // cm
-    double iy = 0;    // cm
-    double Tst = 0;   // rolled thickness governing Ry, mm
-    double MassM = 0; // kg/m
-    double Mass = 0;  // member mass, kg
-    bool SortOk = false;
-    double Tfas = 0; // gusset plate thickness, mm
+    BoundedString<60> sectionName;
+    double area = 0;            // whole section (both angles of a pair), cm²
+    double ix = 0;              // cm
+    double iy = 0;              // cm
+    double rolledThickness = 0; // the thickness governing Ry, mm
+    double massPerMetre = 0;    // kg/m
+    double mass = 0;            // member mass, kg
+    bool sectionTaken = false;
+    double gussetThickness = 0; // mm
 
     // Check results
-    double LandaX = 0;
-    double LandaY = 0;
-    double LandaMax = 0;
-    double LandaUsl = 0; // working store of the φ routines
-    double Fi = 0;
-    double Alfa = 0;  // α held within [0.5, 1.0]
-    double Sigma = 0; // MPa
-    double Delta = 0; // deviation, %
+    double lambdaX = 0;
+    double lambdaY = 0;
+    double lambdaMax = 0;
+    double lambdaBar = 0; // conditional slenderness λ̄, working store of the φ routines
+    double phi = 0;
+    double alpha = 0;     // α held within [0.5, 1.0]
+    double sigma = 0;     // MPa
+    double deviation = 0; // of σ from Ry·γc, %
 };

@@ -3,8 +3,8 @@
 // slenderness of the chosen section, and in compression the limit slenderness
 // by the rule chosen in the additional data (in tension λu keeps the value
 // chosen there). φ, σ and Δ stay those of the last evaluation.
-// calc::slendernessCheck on the design state `s`; stores LandaX, LandaY,
-// LandaMax and, in compression, Alfa and LandaU.
+// calc::slendernessCheck on the design state `s`; stores lambdaX, lambdaY,
+// lambdaMax and, in compression, alpha and lambdaLimit.
 
 struct DesignState;
 

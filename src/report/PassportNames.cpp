@@ -5,7 +5,7 @@
 PassportFileNames passportFileNames(const QString& typedName) {
     // The report name is a bounded text of the design state: every assignment
     // keeps the first 15 characters.
-    using FileNameText = decltype(DesignState::FileName);
+    using FileNameText = decltype(DesignState::reportFileName);
     FileNameText name = typedName;
     if (name.isEmpty())
         name = QStringLiteral("Noname.txt");

@@ -20,12 +20,12 @@ QStringList memberLinesFrom(const QStringList& lines, int first) {
 namespace report {
 
 WriteResult writeReportNew(const DesignState& s, const QStringList& lines) {
-    return writeTextFile(s.FileName.str(), titleBlock(s) + memberLinesFrom(lines, 0),
+    return writeTextFile(s.reportFileName.str(), titleBlock(s) + memberLinesFrom(lines, 0),
                          WriteMode::Create);
 }
 
 WriteResult writeReportAdd(const DesignState& s, const QStringList& lines) {
-    const QString name = s.FileName.str();
+    const QString name = s.reportFileName.str();
     // Only a missing file starts over with a title block; emptying an existing
     // report because it could not be opened would lose the project's members.
     if (!QFileInfo::exists(name))
@@ -34,16 +34,16 @@ WriteResult writeReportAdd(const DesignState& s, const QStringList& lines) {
 }
 
 WriteResult writeTableNew(const DesignState& s) {
-    return writeTextFile(s.TabFileName, tableHead(s), WriteMode::Create);
+    return writeTextFile(s.tableFileName, tableHead(s), WriteMode::Create);
 }
 
 WriteResult writeTableAdd(const DesignState& s, bool compression) {
-    if (!QFileInfo::exists(s.TabFileName)) {
+    if (!QFileInfo::exists(s.tableFileName)) {
         const WriteResult head = writeTableNew(s);
         if (!head.ok())
             return head;
     }
-    return writeTextFile(s.TabFileName, tableRow(s, compression), WriteMode::Append);
+    return writeTextFile(s.tableFileName, tableRow(s, compression), WriteMode::Append);
 }
 
 WriteResult saveMember(const DesignState& s, const QStringList& lines, bool compression,

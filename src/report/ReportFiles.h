@@ -1,7 +1,7 @@
 #pragma once
 // The project's two output files, written when the results window saves a
 // member: the calculation report (`FileName`) and the summary table
-// (`TabFileName`), both bare names relative to the current directory, both
+// (`tableFileName`), both bare names relative to the current directory, both
 // Windows-1251 with CR LF. Every writer opens, writes and closes its file in
 // one call; on failure it stops at once, keeps what was written and returns
 // the I/O error text for the error box (WriteResult::error).
@@ -19,7 +19,7 @@ struct DesignState;
 
 namespace report {
 
-// Creates the report file s.FileName anew (an existing file is emptied): the
+// Creates the report file s.reportFileName anew (an existing file is emptied): the
 // title block and the member lines from 0 to the last but one (0 to 34 under
 // the two older codes; the last line is never written).
 WriteResult writeReportNew(const DesignState& s, const QStringList& lines);
@@ -29,7 +29,7 @@ WriteResult writeReportNew(const DesignState& s, const QStringList& lines);
 // reported and left as it is.
 WriteResult writeReportAdd(const DesignState& s, const QStringList& lines);
 
-// Creates the table file s.TabFileName anew: the title block and the ruled head.
+// Creates the table file s.tableFileName anew: the title block and the ruled head.
 WriteResult writeTableNew(const DesignState& s);
 
 // Appends the member's three table lines; a missing table file is first
@@ -46,7 +46,7 @@ WriteResult saveMember(const DesignState& s, const QStringList& lines, bool comp
 
 // The member's report lines (report::memberLines) for the design state `s`,
 // with the local checks of its section. Built each time the results window is
-// filled, after the final slenderness check, so that LandaX, LandaY and LandaU
+// filled, after the final slenderness check, so that lambdaX, lambdaY and lambdaLimit
 // are current. `compression` is the member input dialog's choice. Line 4 is
 // the "Стержень сжат" / "Стержень растянут" text.
 QStringList Rez_to_Report(const DesignState& s, bool compression);

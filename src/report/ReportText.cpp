@@ -39,12 +39,12 @@ const QString kTableRowRule = QStringLiteral(
 // The force as the files write it: compression negative. A zero force stays
 // "0.00", never "-0.00".
 double signedForce(const DesignState& s, bool compression) {
-    return (compression ? -s.Nforce : s.Nforce) + 0.0;
+    return (compression ? -s.forceKn : s.forceKn) + 0.0;
 }
 
 // Equality is the favourable case in every check of the report.
 bool overStressed(const DesignState& s) {
-    return s.Sigma > s.Ry * s.GammaC;
+    return s.sigma > s.ry * s.gammaC;
 }
 
 QString slendernessLine(const QString& name, double landa, double landaU) {
@@ -61,10 +61,10 @@ QStringList titleBlock(const DesignState& s) {
         kCreditLine,
         kRule57,
         QString(),
-        QStringLiteral("Нормы проектирования стальных консрукций : ") + s.Normy.str(),
-        QStringLiteral("Исполнитель расчета: ") + s.Ispolnitel.str(),
-        QStringLiteral("Шифр : ") + s.Shifr.str(),
-        QStringLiteral("Организация : ") + s.Organizacia.str(),
+        QStringLiteral("Нормы проектирования стальных консрукций : ") + s.codeName.str(),
+        QStringLiteral("Исполнитель расчета: ") + s.author.str(),
+        QStringLiteral("Шифр : ") + s.projectCode.str(),
+        QStringLiteral("Организация : ") + s.organisation.str(),
     };
 }
 
@@ -84,7 +84,7 @@ QString sectionDescription(int sechType, int sortVariant) {
     case SechRectHollowB:
         return QStringLiteral("из профиля гнутого замкнутого сварного пр. ГОСТ 30245-2003");
     case SechPipe:
-        // The final D is Latin: the outer diameter that SechName begins with.
+        // The final D is Latin: the outer diameter that sectionName begins with.
         return sortVariant == SortPipesSeamless
                    ? QStringLiteral("из бесшовных горячекатанных труб ГОСТ 8732-78 D")
                    : QStringLiteral("из электросварных прямошовных труб ГОСТ 10704-91 D");
@@ -95,55 +95,55 @@ QString sectionDescription(int sechType, int sortVariant) {
 
 QStringList memberLines(const DesignState& s, bool compression,
                         const std::optional<calc::LocalChecks>& local) {
-    const double ryGammaC = s.Ry * s.GammaC;
+    const double ryGammaC = s.ry * s.gammaC;
     const bool over = overStressed(s);
 
     QStringList l(kMemberLineCount);
-    l[2] = QStringLiteral("    Название стержня: ") + s.Nazvanie.str();
+    l[2] = QStringLiteral("    Название стержня: ") + s.memberName.str();
     l[4] = QStringLiteral("Стержень ") +
            (compression ? QStringLiteral("сжат") : QStringLiteral("растянут"));
     l[5] = QStringLiteral("Расчетное усилие в стержне  N = ") +
            fixed(signedForce(s, compression), 5, 2) + QStringLiteral(" кН");
-    l[6] = QStringLiteral("Геометрическая длина  L = ") + intText(s.Lgeom) + QStringLiteral(" мм");
-    l[7] = QStringLiteral("Коэффициенты приведения: mx = ") + fixed(s.MuX, 1, 2) +
-           QStringLiteral(";  my = ") + fixed(s.MuY, 1, 2);
+    l[6] = QStringLiteral("Геометрическая длина  L = ") + intText(s.lengthMm) + QStringLiteral(" мм");
+    l[7] = QStringLiteral("Коэффициенты приведения: mx = ") + fixed(s.muX, 1, 2) +
+           QStringLiteral(";  my = ") + fixed(s.muY, 1, 2);
     l[9] = QStringLiteral("___ Расчетные длины:");
     l[10] =
-        QStringLiteral("    - в плоскости фермы  Lx = ") + intText(s.Lx) + QStringLiteral(" мм");
+        QStringLiteral("    - в плоскости фермы  Lx = ") + intText(s.effectiveLengthX) + QStringLiteral(" мм");
     l[11] =
-        QStringLiteral("    - из плоскости фермы Ly = ") + intText(s.Ly) + QStringLiteral(" мм");
-    l[13] = QStringLiteral("Сталь ") + s.SteelName.str() + QStringLiteral(", Ry = ") +
-            fixed(s.Ry, 3, 0) + QStringLiteral(" МПа");
-    l[14] = QStringLiteral("Коэффициент надежности по назначению ") + fixed(s.GammaN, 1, 2);
+        QStringLiteral("    - из плоскости фермы Ly = ") + intText(s.effectiveLengthY) + QStringLiteral(" мм");
+    l[13] = QStringLiteral("Сталь ") + s.steelName.str() + QStringLiteral(", Ry = ") +
+            fixed(s.ry, 3, 0) + QStringLiteral(" МПа");
+    l[14] = QStringLiteral("Коэффициент надежности по назначению ") + fixed(s.gammaN, 1, 2);
     // The value is γc, the working-conditions factor (SNiP II-23-81* table 6*),
     // and the line names it so; the program has no load factor.
-    l[15] = QStringLiteral("Коэффициент условий работы ") + fixed(s.GammaC, 1, 2);
+    l[15] = QStringLiteral("Коэффициент условий работы ") + fixed(s.gammaC, 1, 2);
     l[17] = QStringLiteral("___ Геометрические характеристики сечения:");
-    l[18] = QStringLiteral("Сечение стержня ") + sectionDescription(s.SechType, s.SortVariant) +
-            QStringLiteral(" ") + s.SechName.str();
-    l[19] = QStringLiteral("Площадь A = ") + fixed(s.Area, 5, 3) + QStringLiteral(" см^2");
+    l[18] = QStringLiteral("Сечение стержня ") + sectionDescription(s.sectionType, s.catalogueVariant) +
+            QStringLiteral(" ") + s.sectionName.str();
+    l[19] = QStringLiteral("Площадь A = ") + fixed(s.area, 5, 3) + QStringLiteral(" см^2");
     // "iy2" for every section type, also for crossed angles whose window shows
     // ix0 / iy0: the report has always printed it this way.
     l[20] = QStringLiteral("ix = ") + fixed(s.ix, 4, 3) + QStringLiteral(" см; ") +
             QStringLiteral("      iy2 = ") + fixed(s.iy, 4, 3) + QStringLiteral(" см");
-    l[21] = QStringLiteral("Масса стержня ") + fixed(s.Mass, 4, 3) + QStringLiteral(" кг");
+    l[21] = QStringLiteral("Масса стержня ") + fixed(s.mass, 4, 3) + QStringLiteral(" кг");
     l[23] = compression ? QStringLiteral("___ ПРОВЕРКА УСТОЙЧИВОСТИ:")
                         : QStringLiteral("___ ПРОВЕРКА ПРОЧНОСТИ:");
     if (compression)
-        l[25] = QStringLiteral("fi min  = ") + fixed(s.Fi, 1, 4);
+        l[25] = QStringLiteral("fi min  = ") + fixed(s.phi, 1, 4);
     l[26] =
-        QStringLiteral("Sigma = ") + fixed(s.Sigma, 4, 2) +
+        QStringLiteral("Sigma = ") + fixed(s.sigma, 4, 2) +
         (over ? QStringLiteral(" МПа > Ry * GammaC = ") : QStringLiteral(" МПа < Ry * GammaC = ")) +
         fixed(ryGammaC, 3, 0) + QStringLiteral(" МПа");
     // Delta is stored as a magnitude; the words say which side it is on.
-    l[27] = over ? QStringLiteral("ПЕРЕНАПРЯЖЕНИЕ ") + fixed(s.Delta, 3, 2) +
+    l[27] = over ? QStringLiteral("ПЕРЕНАПРЯЖЕНИЕ ") + fixed(s.deviation, 3, 2) +
                        QStringLiteral("% - НЕДОПУСТИМО!")
-                 : QStringLiteral("Недонапряжение составляет ") + fixed(s.Delta, 3, 2) +
+                 : QStringLiteral("Недонапряжение составляет ") + fixed(s.deviation, 3, 2) +
                        QStringLiteral("%");
     l[29] = QStringLiteral("___ ПРОВЕРКА ПО ГИБКОСТИ:");
-    l[31] = slendernessLine(QStringLiteral("LamdaX = "), s.LandaX, s.LandaU);
-    l[32] = slendernessLine(QStringLiteral("LamdaY = "), s.LandaY, s.LandaU);
-    if (s.NormIndex == calc::CodeSp16) {
+    l[31] = slendernessLine(QStringLiteral("LamdaX = "), s.lambdaX, s.lambdaLimit);
+    l[32] = slendernessLine(QStringLiteral("LamdaY = "), s.lambdaY, s.lambdaLimit);
+    if (s.designCode == calc::CodeSp16) {
         const QStringList block = localCheckLines(s, compression, local);
         for (qsizetype i = 0; i < block.size(); ++i)
             l.insert(33 + i, block[i]);
@@ -208,7 +208,7 @@ QStringList localCheckLines(const DesignState& s, bool compression,
                                     QStringLiteral(" НЕ ОБЕСПЕЧЕНА - НЕДОПУСТИМО!")));
         }
     } else {
-        lines << netSectionNote(s.NormIndex);
+        lines << netSectionNote(s.designCode);
     }
     if (local && local->fillers) {
         const calc::FillerPlates& f = *local->fillers;
@@ -229,9 +229,9 @@ QStringList tableHead(const DesignState& s) {
 }
 
 QString tableSectionText(const DesignState& s) {
-    const QString name = s.SechName.str();
+    const QString name = s.sectionName.str();
     QString text;
-    switch (s.SechType) {
+    switch (s.sectionType) {
     case SechEqualAnglesT:
     case SechEqualAnglesCross:
         text = QStringLiteral("Два уголка ") + name + QStringLiteral(" ГОСТ 8509-93");
@@ -253,7 +253,7 @@ QString tableSectionText(const DesignState& s) {
     case SechPipe:
         // "Тр. D": Cyrillic "Тр", a point, a blank, a Latin D.
         text = QStringLiteral("Тр. D") + name +
-               (s.SortVariant == SortPipesSeamless ? QStringLiteral(" ГОСТ 8732-78")
+               (s.catalogueVariant == SortPipesSeamless ? QStringLiteral(" ГОСТ 8732-78")
                                                    : QStringLiteral(" ГОСТ 10704-91"));
         break;
     default:
@@ -267,18 +267,18 @@ QStringList tableRow(const DesignState& s, bool compression) {
     // the line to the right, nothing is cut.
     const QStringList columns = {
         intText(signedForce(s, compression), 5),
-        fixed(s.Area, 7, 2),
-        intText(s.Lx / 10.0, 5), // mm -> cm
-        intText(s.Ly / 10.0, 5),
+        fixed(s.area, 7, 2),
+        intText(s.effectiveLengthX / 10.0, 5), // mm -> cm
+        intText(s.effectiveLengthY / 10.0, 5),
         fixed(s.ix, 5, 2),
         fixed(s.iy, 5, 2),
-        fixed(s.LandaX, 6, 1),
-        fixed(s.LandaY, 6, 1),
-        fixed(s.LandaU, 6, 1),
-        compression ? fixed(s.Fi, 5, 3) : QStringLiteral("  -  "),
-        fixed(s.GammaC, 6, 2),
-        fixed(s.Sigma, 7, 2),
-        fixed(s.Ry * s.GammaC, 7, 2),
+        fixed(s.lambdaX, 6, 1),
+        fixed(s.lambdaY, 6, 1),
+        fixed(s.lambdaLimit, 6, 1),
+        compression ? fixed(s.phi, 5, 3) : QStringLiteral("  -  "),
+        fixed(s.gammaC, 6, 2),
+        fixed(s.sigma, 7, 2),
+        fixed(s.ry * s.gammaC, 7, 2),
         QString(6, QLatin1Char(' ')), // unification, filled in by hand
     };
     QString numbers = QStringLiteral("|");
@@ -286,8 +286,8 @@ QStringList tableRow(const DesignState& s, bool compression) {
         numbers += column + QLatin1Char('|');
 
     return {
-        QStringLiteral("|   Стержень ") + s.Nazvanie.str() + QStringLiteral("   ") +
-            tableSectionText(s) + QStringLiteral(" / ") + s.SteelName.str(),
+        QStringLiteral("|   Стержень ") + s.memberName.str() + QStringLiteral("   ") +
+            tableSectionText(s) + QStringLiteral(" / ") + s.steelName.str(),
         numbers,
         kTableRowRule,
     };

@@ -33,7 +33,7 @@ inline constexpr int kMemberLineCount = 36;
 QStringList titleBlock(const DesignState& s);
 
 // The section as described in the report: "из ..." up to the standard (pipes
-// end in a Latin D, which the caller follows with a blank and SechName).
+// end in a Latin D, which the caller follows with a blank and sectionName).
 // Empty for an unknown section type.
 QString sectionDescription(int sechType, int sortVariant);
 
@@ -52,7 +52,7 @@ QStringList localCheckLines(const DesignState& s, bool compression,
 // the eight 96-character lines of the ruled head.
 QStringList tableHead(const DesignState& s);
 
-// The section text of a table row (prefix, SechName, standard), at most 70
+// The section text of a table row (prefix, sectionName, standard), at most 70
 // characters.
 QString tableSectionText(const DesignState& s);
 

@@ -37,13 +37,13 @@ QString sectionDescriptionInWindow(int sechType, int sortVariant) {
 // family, that table. A typed Ry, or one kept for a thickness out of the
 // grade's range, names the code only. The older codes add nothing.
 QString steelSource(const DesignState& s) {
-    if (s.NormIndex != calc::CodeSp16)
+    if (s.designCode != calc::CodeSp16)
         return {};
     const QString code = QStringLiteral("СП 16.13330.2017");
-    const std::optional<Sp16Table> table = sp16TableOfSection(s.SechType);
-    if (!s.SteelName.isEmpty() && table) {
-        const std::optional<double> ry = sp16Ry(s.SteelName.str(), *table, s.Tst);
-        if (ry && *ry == s.Ry)
+    const std::optional<Sp16Table> table = sp16TableOfSection(s.sectionType);
+    if (!s.steelName.isEmpty() && table) {
+        const std::optional<double> ry = sp16Ry(s.steelName.str(), *table, s.rolledThickness);
+        if (ry && *ry == s.ry)
             return QStringLiteral(" (табл. ") + sp16TableName(*table) + QStringLiteral(" ") + code +
                    QStringLiteral(")");
     }
@@ -56,7 +56,7 @@ void localCheckTexts(ResultTexts& t, const DesignState& s, bool compression) {
     const std::optional<calc::LocalChecks> local = localChecksOf(s, !compression);
     if (!compression) {
         t.localTitle = QStringLiteral(" Прочность сечения нетто ");
-        t.localCheck = netSectionNote(s.NormIndex);
+        t.localCheck = netSectionNote(s.designCode);
     } else {
         t.localTitle = QStringLiteral(" Местная устойчивость ");
         if (!local || !local->stability) {
@@ -85,27 +85,27 @@ void localCheckTexts(ResultTexts& t, const DesignState& s, bool compression) {
 ResultTexts resultTexts(const DesignState& s, bool compression) {
     ResultTexts t;
     t.compression = compression;
-    t.sechType = s.SechType;
-    t.label1 = QStringLiteral("Название стержня: ") + s.Nazvanie.str();
+    t.sechType = s.sectionType;
+    t.label1 = QStringLiteral("Название стержня: ") + s.memberName.str();
     t.label2 = QStringLiteral("Стержень ") +
                (compression ? QStringLiteral("сжат") : QStringLiteral("растянут"));
-    t.label3 = QStringLiteral("Усилие в стержне  N = ") + num::fixed(s.Nforce, 5, 2) +
+    t.label3 = QStringLiteral("Усилие в стержне  N = ") + num::fixed(s.forceKn, 5, 2) +
                QStringLiteral(" кН");
-    t.label4 = QStringLiteral("Геометрическая длина  L = ") + num::intText(s.Lgeom) +
+    t.label4 = QStringLiteral("Геометрическая длина  L = ") + num::intText(s.lengthMm) +
                QStringLiteral(" мм");
-    t.label5 = QStringLiteral("x = ") + num::fixed(s.MuX, 1, 2);
-    t.label6 = QStringLiteral("y = ") + num::fixed(s.MuY, 1, 2);
-    t.label9 = QStringLiteral("Lx = ") + num::intText(s.Lx) + QStringLiteral(" мм");
-    t.label10 = QStringLiteral("Ly = ") + num::intText(s.Ly) + QStringLiteral(" мм");
-    t.label11 = QStringLiteral("Сталь ") + s.SteelName.str() + QStringLiteral(", Ry = ") +
-                num::fixed(s.Ry, 3, 0) + QStringLiteral(" МПа") + steelSource(s);
-    t.label16 = QStringLiteral("n = ") + num::fixed(s.GammaN, 1, 2);
-    t.label17 = QStringLiteral("c = ") + num::fixed(s.GammaC, 1, 2);
+    t.label5 = QStringLiteral("x = ") + num::fixed(s.muX, 1, 2);
+    t.label6 = QStringLiteral("y = ") + num::fixed(s.muY, 1, 2);
+    t.label9 = QStringLiteral("Lx = ") + num::intText(s.effectiveLengthX) + QStringLiteral(" мм");
+    t.label10 = QStringLiteral("Ly = ") + num::intText(s.effectiveLengthY) + QStringLiteral(" мм");
+    t.label11 = QStringLiteral("Сталь ") + s.steelName.str() + QStringLiteral(", Ry = ") +
+                num::fixed(s.ry, 3, 0) + QStringLiteral(" МПа") + steelSource(s);
+    t.label16 = QStringLiteral("n = ") + num::fixed(s.gammaN, 1, 2);
+    t.label17 = QStringLiteral("c = ") + num::fixed(s.gammaC, 1, 2);
     t.label18 = QStringLiteral("Сечение стержня ") +
-                sectionDescriptionInWindow(s.SechType, s.SortVariant) + QStringLiteral(" ") +
-                s.SechName.str();
-    t.label19 = QStringLiteral("A = ") + num::fixed(s.Area, 5, 3);
-    const bool cross = s.SechType == SechEqualAnglesCross;
+                sectionDescriptionInWindow(s.sectionType, s.catalogueVariant) + QStringLiteral(" ") +
+                s.sectionName.str();
+    t.label19 = QStringLiteral("A = ") + num::fixed(s.area, 5, 3);
+    const bool cross = s.sectionType == SechEqualAnglesCross;
     t.label20 =
         (cross ? QStringLiteral("ix0 = ") : QStringLiteral("ix = ")) + num::fixed(s.ix, 4, 3) +
         QStringLiteral(" см") +
@@ -114,22 +114,22 @@ ResultTexts resultTexts(const DesignState& s, bool compression) {
     t.label25 = compression ? QStringLiteral("Проверка устойчивости:")
                             : QStringLiteral("Проверка прочности:");
     if (compression)
-        t.label33 = QStringLiteral("min = ") + num::fixed(s.Fi, 1, 4);
-    const double limit = s.Ry * s.GammaC;
-    const bool over = s.Sigma > limit; // equality is the favourable case
-    t.label24 = QStringLiteral("= ") + num::fixed(s.Sigma, 4, 2) +
+        t.label33 = QStringLiteral("min = ") + num::fixed(s.phi, 1, 4);
+    const double limit = s.ry * s.gammaC;
+    const bool over = s.sigma > limit; // equality is the favourable case
+    t.label24 = QStringLiteral("= ") + num::fixed(s.sigma, 4, 2) +
                 (over ? QStringLiteral(" МПа > Ry") : QStringLiteral(" МПа < Ry"));
     t.label35 = QStringLiteral("c = ") + num::fixed(limit, 3, 0) + QStringLiteral(" МПа");
     if (over)
-        t.label27 = QStringLiteral(" Перенапряжение ") + num::fixed(s.Delta, 3, 2) +
+        t.label27 = QStringLiteral(" Перенапряжение ") + num::fixed(s.deviation, 3, 2) +
                     QStringLiteral("% недопустимо!");
     else
-        t.label26 = QStringLiteral(" Недонапряжение составляет ") + num::fixed(s.Delta, 3, 2) +
+        t.label26 = QStringLiteral(" Недонапряжение составляет ") + num::fixed(s.deviation, 3, 2) +
                     QStringLiteral("%");
-    t.overSlenderness = s.LandaMax > s.LandaU;
-    t.label28 = QStringLiteral("max = ") + num::fixed(s.LandaMax, 3, 2) +
+    t.overSlenderness = s.lambdaMax > s.lambdaLimit;
+    t.label28 = QStringLiteral("max = ") + num::fixed(s.lambdaMax, 3, 2) +
                 (t.overSlenderness ? QStringLiteral("    >") : QStringLiteral("    <"));
-    t.label31 = QStringLiteral("u = ") + num::fixed(s.LandaU, 3, 2);
+    t.label31 = QStringLiteral("u = ") + num::fixed(s.lambdaLimit, 3, 2);
     localCheckTexts(t, s, compression);
     return t;
 }

@@ -16,7 +16,7 @@ void ResultsSteps::onResults() {
 }
 
 void ResultsSteps::resultsStep() {
-    if (!member_.state.SortOk) {
+    if (!member_.state.sectionTaken) {
         context_.setCommandEnabled(StepCommand::Results, false);
         return;
     }
@@ -50,7 +50,7 @@ void ResultsSteps::finalCheck() {
 void ResultsSteps::fillResultsWindow() {
     const bool compression = !context_.memberInTension();
     std::optional<ResultTexts> texts;
-    if (member_.state.SortOk) {
+    if (member_.state.sectionTaken) {
         finalCheck();
         texts = resultTexts(member_.state, compression);
     }

@@ -378,9 +378,9 @@ void ResultsWindow::onSave() {
 }
 
 void ResultsWindow::onView() {
-    TextViewer::open(this, member_.state.FileName.str());
+    TextViewer::open(this, member_.state.reportFileName.str());
 }
 
 void ResultsWindow::onTable() {
-    TextViewer::open(this, member_.state.TabFileName);
+    TextViewer::open(this, member_.state.tableFileName);
 }

@@ -51,20 +51,20 @@ bool acceptConfirmedRange(DesignState& ds, QWidget* parent, const RyByThicknessD
     const int count = int(rule.ranges.size());
     for (int i = 0; i < count; ++i) {
         const ThicknessRange& r = rule.ranges[std::size_t(i)];
-        const bool holds = rule.inRange(i, ds.Tst);
+        const bool holds = rule.inRange(i, ds.rolledThickness);
         // A grade of one range (C345K) has nothing to confirm.
         const bool checked = count > 1 && dialog.rangeChecked(grade, i);
         if (checked && !holds) {
             if (i == 0)
-                informWrongRange(parent, 1, r.to, ds.Tst);
+                informWrongRange(parent, 1, r.to, ds.rolledThickness);
             else if (i == count - 1)
-                informWrongRange(parent, 2, r.from, ds.Tst);
+                informWrongRange(parent, 2, r.from, ds.rolledThickness);
             else
-                informWrongRange(parent, 3, r.from, ds.Tst);
+                informWrongRange(parent, 3, r.from, ds.rolledThickness);
             return false;
         }
         if (holds)
-            ds.Ry = r.Ry;
+            ds.ry = r.Ry;
     }
     return true;
 }
@@ -74,14 +74,14 @@ bool acceptConfirmedRange(DesignState& ds, QWidget* parent, const RyByThicknessD
 void RyByThicknessStep::confirmSp16Row() {
     DesignState& ds = state_;
     QWidget* parent = context_.parentWindow();
-    const QString steel = ds.SteelName;
+    const QString steel = ds.steelName;
     if (steel.isEmpty()) {
         // A typed-in Ry: nothing to confirm, as under the other codes.
-        dialog_.prepare(thicknessLineText(ds.Tst), steel);
+        dialog_.prepare(thicknessLineText(ds.rolledThickness), steel);
         Modal::exec(dialog_);
         return;
     }
-    const std::optional<Sp16Table> table = sp16TableOfSection(ds.SechType);
+    const std::optional<Sp16Table> table = sp16TableOfSection(ds.sectionType);
     const std::vector<Sp16SteelRow> rows =
         table ? sp16GradeRows(steel, *table) : std::vector<Sp16SteelRow>();
     if (rows.empty()) {
@@ -94,17 +94,17 @@ void RyByThicknessStep::confirmSp16Row() {
     QStringList captions;
     for (const Sp16SteelRow& row : rows)
         captions << sp16RangeCaption(row);
-    dialog_.prepareRows(thicknessLineText(ds.Tst), sp16GradeTabCaption(steel, *table), captions);
+    dialog_.prepareRows(thicknessLineText(ds.rolledThickness), sp16GradeTabCaption(steel, *table), captions);
     const int count = int(rows.size());
     for (;;) {
         if (Modal::exec(dialog_) != QDialog::Accepted)
             return;
         QString outside;
-        if (rows.front().below(ds.Tst))
-            outside = thicknessBelowMinText(ds.Tst, rows.front().tFrom, steel);
-        else if (rows.back().above(ds.Tst))
-            outside = thicknessAboveMaxText(ds.Tst, rows.back().tTo, steel);
-        const int holding = sp16RowOf(rows, ds.Tst);
+        if (rows.front().below(ds.rolledThickness))
+            outside = thicknessBelowMinText(ds.rolledThickness, rows.front().tFrom, steel);
+        else if (rows.back().above(ds.rolledThickness))
+            outside = thicknessAboveMaxText(ds.rolledThickness, rows.back().tTo, steel);
+        const int holding = sp16RowOf(rows, ds.rolledThickness);
         if (outside.isEmpty() && holding < 0)
             outside = thicknessOutOfGradeText(steel); // between two rows (C255, В.3: 3.9 … 4)
         if (!outside.isEmpty()) {
@@ -115,27 +115,27 @@ void RyByThicknessStep::confirmSp16Row() {
         // A grade of one row (C345K) has nothing to confirm.
         const int checked = count > 1 ? dialog_.checkedRow() : holding;
         if (checked == holding) {
-            ds.Ry = rows[std::size_t(holding)].Ry;
+            ds.ry = rows[std::size_t(holding)].Ry;
             return;
         }
         if (checked == 0)
-            informWrongRange(parent, 1, rows.front().tTo, ds.Tst);
+            informWrongRange(parent, 1, rows.front().tTo, ds.rolledThickness);
         else if (checked == count - 1)
-            informWrongRange(parent, 2, rows.back().tFrom, ds.Tst);
+            informWrongRange(parent, 2, rows.back().tFrom, ds.rolledThickness);
         else
-            informWrongRange(parent, 3, rows[std::size_t(std::max(checked, 0))].tFrom, ds.Tst);
+            informWrongRange(parent, 3, rows[std::size_t(std::max(checked, 0))].tFrom, ds.rolledThickness);
     }
 }
 
 void RyByThicknessStep::confirmRange() {
     const DesignState& ds = state_;
-    if (ds.NormIndex == calc::CodeSp16) {
+    if (ds.designCode == calc::CodeSp16) {
         confirmSp16Row();
         return;
     }
     QWidget* parent = context_.parentWindow();
-    dialog_.prepare(thicknessLineText(ds.Tst), ds.SteelName);
-    const int grade = gradeTab(ds.SteelName);
+    dialog_.prepare(thicknessLineText(ds.rolledThickness), ds.steelName);
+    const int grade = gradeTab(ds.steelName);
     bool outOfRange = false;
     for (;;) {
         outOfRange = false;
@@ -145,7 +145,7 @@ void RyByThicknessStep::confirmRange() {
             break; // no tab: nothing to confirm, Ry stays
         const SteelThicknessRule& rule = steelThicknessRules()[std::size_t(grade)];
         outOfRange =
-            outsideGradeBounds(parent, ds.SteelName, ds.Tst, rule.minThickness(),
+            outsideGradeBounds(parent, ds.steelName, ds.rolledThickness, rule.minThickness(),
                                   rule.maxThickness());
         if (outOfRange)
             break;
@@ -166,5 +166,5 @@ void RyByThicknessStep::run() {
         confirmRange();
     outsideGrade_ = automatic && !applyAutomaticThicknessRule(ds);
     if (outsideGrade_)
-        Modal::inform(context_.parentWindow(), thicknessOutOfGradeText(ds.SteelName));
+        Modal::inform(context_.parentWindow(), thicknessOutOfGradeText(ds.steelName));
 }

@@ -6,24 +6,24 @@
 #include "core/DesignState.h"
 
 QStringList crossRadiusColumn(DesignState& ds, double force) {
-    ds.Tfas = Fas_Tolsh(force);
-    return crossRadiusTexts(ds.Tfas);
+    ds.gussetThickness = Fas_Tolsh(force);
+    return crossRadiusTexts(ds.gussetThickness);
 }
 
-std::optional<double> gussetForce(bool latticeGiven, const QString& latticeText, double Nforce) {
+std::optional<double> gussetForce(bool latticeGiven, const QString& latticeText, double forceKn) {
     if (!latticeGiven)
-        return Nforce;
+        return forceKn;
     double value = 0;
     if (!tryTextToReal(DelProbel(latticeText), value))
         return std::nullopt;
     return value;
 }
 
-QString gussetCaption(bool latticeGiven, const QString& latticeText, double Nforce) {
+QString gussetCaption(bool latticeGiven, const QString& latticeText, double forceKn) {
     if (latticeGiven)
         return QStringLiteral(" Максимальное усилие в стержнях решетки ") + DelProbel(latticeText) +
                QStringLiteral(" кН");
-    return QStringLiteral(" Максимальное усилие в стержне ") + num::fixed(Nforce, 5, 2) +
+    return QStringLiteral(" Максимальное усилие в стержне ") + num::fixed(forceKn, 5, 2) +
            QStringLiteral(" кН");
 }
 
@@ -43,16 +43,16 @@ const std::array<GussetTableRow, calc::kGussetTableRows> kGussetTable = gussetTa
 
 double computeRequiredArea(DesignState& ds, bool tension) {
     if (tension) {
-        ds.Atr = Atr_Rast(ds.Nforce, ds.Ry, ds.GammaN, ds.GammaC);
+        ds.requiredArea = Atr_Rast(ds.forceKn, ds.ry, ds.gammaN, ds.gammaC);
     } else {
         const calc::RequiredArea r =
-            Atr_Sgat(ds.NormIndex, ds.CurveType, ds.Nforce, ds.Ry, ds.GammaN, ds.GammaC, ds.Gibkost,
-                     double(ds.ModulE), ds.Fi);
-        ds.LandaUsl = r.phi.lambdaBar;
-        ds.Fi = r.fi;
-        ds.Atr = r.area;
+            Atr_Sgat(ds.designCode, ds.curveType, ds.forceKn, ds.ry, ds.gammaN, ds.gammaC, ds.assumedSlenderness,
+                     double(ds.elasticModulus), ds.phi);
+        ds.lambdaBar = r.phi.lambdaBar;
+        ds.phi = r.fi;
+        ds.requiredArea = r.area;
     }
-    return ds.Atr;
+    return ds.requiredArea;
 }
 
 QString requiredAreaText(const QString& prefix, double area) {
@@ -74,6 +74,6 @@ QString takenSectionQuestion(const calc::StressCheck& check, double ryGammaC, bo
 QString checkTakenSection(DesignState& ds, bool tension) {
     const calc::StressCheck check = calc::stressCheck(sectionCheckInput(ds, tension));
     storeStressCheck(ds, check, tension);
-    ds.Delta = check.delta;
-    return takenSectionQuestion(check, ds.Ry * ds.GammaC, tension);
+    ds.deviation = check.delta;
+    return takenSectionQuestion(check, ds.ry * ds.gammaC, tension);
 }

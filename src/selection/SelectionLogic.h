@@ -25,7 +25,7 @@ struct DesignState;
 using calc::crossRadius;
 
 // The cross radii of the abridged equal-angle grid for the gusset of `force`
-// (crossRadiusTexts); stores that gusset's thickness in s.Tfas.
+// (crossRadiusTexts); stores that gusset's thickness in s.gussetThickness.
 QStringList crossRadiusColumn(DesignState& s, double force);
 
 // ---- Gusset plate ----------------------------------------------------------
@@ -33,10 +33,10 @@ QStringList crossRadiusColumn(DesignState& s, double force);
 // The force that sizes the gusset: the lattice force when it is given (its
 // text as typed; blanks removed), else the member's force. nullopt when the
 // lattice text does not convert.
-std::optional<double> gussetForce(bool latticeGiven, const QString& latticeText, double Nforce);
+std::optional<double> gussetForce(bool latticeGiven, const QString& latticeText, double forceKn);
 
 // " Максимальное усилие в стержнях решетки 300 кН" / " Максимальное усилие в стержне 250.00 кН".
-QString gussetCaption(bool latticeGiven, const QString& latticeText, double Nforce);
+QString gussetCaption(bool latticeGiven, const QString& latticeText, double forceKn);
 
 // The rows of the table of recommended gusset thicknesses (header first), as
 // UTF-8: the texts of calc::gussetTableText.
@@ -49,7 +49,7 @@ extern const std::array<GussetTableRow, calc::kGussetTableRows> kGussetTable;
 // ---- Required area --------------------------------------------------------
 
 // Atr by tension (Atr_Rast) or compression (Atr_Sgat, which also sets Fi and
-// LandaUsl), from the design state `s`; stores Atr.
+// lambdaBar), from the design state `s`; stores Atr.
 double computeRequiredArea(DesignState& s, bool tension);
 
 // "Aтр. уголка = 3.45 см^2" and the like: the number (Atr or Atr/2) in
@@ -64,6 +64,6 @@ QString requiredAreaText(const QString& prefix, double area);
 QString takenSectionQuestion(const calc::StressCheck& check, double ryGammaC, bool tension);
 
 // calc::stressCheck on the design state `s`: stores Sigma, Delta and, in
-// compression, LandaX, LandaY, LandaMax, Fi, Alfa, LandaU; returns the
+// compression, lambdaX, lambdaY, lambdaMax, Fi, alpha, lambdaLimit; returns the
 // question.
 QString checkTakenSection(DesignState& s, bool tension);

@@ -38,7 +38,7 @@ SelectionSteps::SelectionSteps(StepContext& context, DesignState& state,
 // ---- The section type and the selection loop ----------------------------------
 
 void SelectionSteps::onSectionType() {
-    state_.SortVariant = SortDefault;
+    state_.catalogueVariant = SortDefault;
     catalogue_.syncWithDesignState(); // abridged lists
     context_.setCommandHint(StepCommand::Pipes, catalogue_.tabCaption(kPipesTab));
     sectionTypeStep();
@@ -50,7 +50,7 @@ void SelectionSteps::sectionTypeStep() {
 }
 
 void SelectionSteps::writeRequiredAreaTexts() {
-    const double atr = state_.Atr;
+    const double atr = state_.requiredArea;
     // Latin "A" here, as the selection loop has always written it.
     const QString angle = requiredAreaText(QStringLiteral("Aтр. уголка = "), atr / 2);
     const QString whole = requiredAreaText(QStringLiteral("Aтр = "), atr);
@@ -63,8 +63,8 @@ void SelectionSteps::writeRequiredAreaTexts() {
 void SelectionSteps::selectionLoop() {
     DesignState& ds = state_;
     context_.allowSavingResults();
-    if (ds.SechType == SechEqualAnglesT || ds.SechType == SechUnequalAnglesShortLegs ||
-        ds.SechType == SechUnequalAnglesLongLegs)
+    if (ds.sectionType == SechEqualAnglesT || ds.sectionType == SechUnequalAnglesShortLegs ||
+        ds.sectionType == SechUnequalAnglesLongLegs)
         if (!gussetStep())
             return;
     if (context_.automaticMode())
@@ -73,7 +73,7 @@ void SelectionSteps::selectionLoop() {
         computeRequiredArea(ds, context_.memberInTension());
         writeRequiredAreaTexts();
         Modal::exec(catalogue_);
-        if (!ds.SortOk)
+        if (!ds.sectionTaken)
             return;
         if (askSelectAgain() != AfterCheck::SelectAgain)
             break;
@@ -88,7 +88,7 @@ void SelectionSteps::selectionLoop() {
 
 SelectionSteps::AfterCheck SelectionSteps::askSelectAgain() {
     DesignState& ds = state_;
-    if (!ds.SortOk)
+    if (!ds.sectionTaken)
         return AfterCheck::KeepSection;
     refineRyByThickness();
     if (context_.automaticMode() && ryStep_.thicknessOutsideGrade()) {
@@ -115,34 +115,34 @@ void SelectionSteps::refineRyByThickness() {
 bool SelectionSteps::gussetStep() {
     DesignState& ds = state_;
     const LatticeForce lattice = context_.latticeForce();
-    const std::optional<double> force = gussetForce(lattice.given, lattice.text, ds.Nforce);
+    const std::optional<double> force = gussetForce(lattice.given, lattice.text, ds.forceKn);
     if (!force) {
         // The input mask guarantees a number; a text that still does not
         // convert ends the command like any other typed number. No gusset is
         // chosen then, so the pair-radius columns empty and no radius of an
         // earlier gusset can be taken through a catalogue button either.
         Modal::error(nullptr, ConversionError(DelProbel(lattice.text)).message());
-        ds.Tfas = 0;
+        ds.gussetThickness = 0;
         catalogue_.syncWithDesignState();
         return false;
     }
     const double F = *force;
 
     if (context_.stepByStepMode()) {
-        gusset_.prepare(gussetCaption(lattice.given, lattice.text, ds.Nforce));
+        gusset_.prepare(gussetCaption(lattice.given, lattice.text, ds.forceKn));
         const double required = Fas_Tolsh(F);
         for (;;) {
             Modal::exec(gusset_);
-            ds.Tfas = gusset_.selectedThickness();
-            if (ds.Tfas == required)
+            ds.gussetThickness = gusset_.selectedThickness();
+            if (ds.gussetThickness == required)
                 break;
             Modal::inform(&gusset_, QStringLiteral("Толщина фасонки выбрана неправильно!"));
         }
     } else if (context_.automaticMode()) {
-        ds.Tfas = Fas_Tolsh(F);
+        ds.gussetThickness = Fas_Tolsh(F);
     }
 
-    // The pair-radius columns of the angle grids follow Tfas.
+    // The pair-radius columns of the angle grids follow gussetThickness.
     catalogue_.syncWithDesignState();
     return true;
 }
@@ -160,10 +160,10 @@ void SelectionSteps::selectOnTab(int pageIndex, const QString& prefix, bool angl
         catalogue_.showOnlyTab(pageIndex);
         computeRequiredArea(ds, context_.memberInTension());
         catalogue_.setRequiredArea(pageIndex,
-                                   requiredAreaText(prefix, angleArea ? ds.Atr / 2 : ds.Atr));
+                                   requiredAreaText(prefix, angleArea ? ds.requiredArea / 2 : ds.requiredArea));
         Modal::exec(catalogue_);
         catalogue_.setRequiredArea(pageIndex, QString());
-        if (!ds.SortOk)
+        if (!ds.sectionTaken)
             return;
         if (askSelectAgain() != AfterCheck::SelectAgain)
             break;
@@ -203,15 +203,15 @@ void SelectionSteps::onPipesChosen() {
 // ---- Catalogue variants of the drop-down --------------------------------------------
 
 void SelectionSteps::onFullEqualAnglesVariant() {
-    state_.SortVariant = SortEqualAngles8509; // the full list
+    state_.catalogueVariant = SortEqualAngles8509; // the full list
     loadEqualAnglesT();
     selectionLoop();
 }
 
 void SelectionSteps::pipeVariant(int variant) {
     DesignState& ds = state_;
-    ds.SortVariant = std::uint8_t(variant);
-    ds.CurveType = 1;
+    ds.catalogueVariant = std::uint8_t(variant);
+    ds.curveType = 1;
     loadPipes(); // shows the pipe tab with the variant's grid and caption
     context_.setCommandHint(StepCommand::Pipes, catalogue_.tabCaption(kPipesTab));
     selectionLoop();
@@ -267,20 +267,20 @@ void SelectionSteps::enableFamilyButton(Family family, bool gussetEnabled) {
 
 void SelectionSteps::writeRequiredRadii(int pageIndex, const char* xPrefix, const char* yPrefix) {
     DesignState& ds = state_;
-    const double lambda = context_.memberInTension() ? ds.LandaU : ds.Gibkost;
+    const double lambda = context_.memberInTension() ? ds.lambdaLimit : ds.assumedSlenderness;
     // With the lengths the check takes (crossed angles: the larger for both).
-    const calc::Lengths lengths = calc::slendernessLengths(ds.SechType, ds.Lx, ds.Ly);
+    const calc::Lengths lengths = calc::slendernessLengths(ds.sectionType, ds.effectiveLengthX, ds.effectiveLengthY);
     const calc::Radii required = Radius_Tr(lengths.x, lengths.y, lambda);
-    ds.ixTr = required.x;
-    ds.iyTr = required.y;
-    catalogue_.showRequiredRadii(pageIndex, requiredRadiusText(QString::fromUtf8(xPrefix), ds.ixTr),
-                                 requiredRadiusText(QString::fromUtf8(yPrefix), ds.iyTr));
+    ds.requiredIx = required.x;
+    ds.requiredIy = required.y;
+    catalogue_.showRequiredRadii(pageIndex, requiredRadiusText(QString::fromUtf8(xPrefix), ds.requiredIx),
+                                 requiredRadiusText(QString::fromUtf8(yPrefix), ds.requiredIy));
 }
 
 void SelectionSteps::loadTees(GridList list) {
     DesignState& ds = state_;
-    ds.SechType = SechTee;
-    ds.CurveType = 3;
+    ds.sectionType = SechTee;
+    ds.curveType = 3;
     catalogue_.loadTees(list);
     enableFamilyButton(Family::Tees, false);
     catalogue_.showOnlyTab(kTeesTab);
@@ -301,8 +301,8 @@ void SelectionSteps::loadWideTees() {
 
 void SelectionSteps::loadPipes() {
     DesignState& ds = state_;
-    ds.SechType = SechPipe;
-    ds.CurveType = 1;
+    ds.sectionType = SechPipe;
+    ds.curveType = 1;
     enableFamilyButton(Family::Pipes, false);
     catalogue_.showOnlyTab(kPipesTab);
     writeRequiredRadii(kPipesTab);
@@ -310,8 +310,8 @@ void SelectionSteps::loadPipes() {
 
 void SelectionSteps::loadSquareHollow() {
     DesignState& ds = state_;
-    ds.SechType = SechSquareHollow;
-    ds.CurveType = 1;
+    ds.sectionType = SechSquareHollow;
+    ds.curveType = 1;
     enableFamilyButton(Family::SquareHollow, false);
     catalogue_.showOnlyTab(kSquareTab);
     writeRequiredRadii(kSquareTab);
@@ -319,8 +319,8 @@ void SelectionSteps::loadSquareHollow() {
 
 void SelectionSteps::loadEqualAnglesT() {
     DesignState& ds = state_;
-    ds.SechType = SechEqualAnglesT;
-    ds.CurveType = 3;
+    ds.sectionType = SechEqualAnglesT;
+    ds.curveType = 3;
     enableFamilyButton(Family::EqualAngles, true);
     catalogue_.showOnlyTab(kEqualAnglesTab);
     catalogue_.showArrangement(SechEqualAnglesT);
@@ -329,11 +329,11 @@ void SelectionSteps::loadEqualAnglesT() {
 
 void SelectionSteps::equalAnglesCrossed() {
     DesignState& ds = state_;
-    ds.SechType = SechEqualAnglesCross;
-    ds.CurveType = 2;
+    ds.sectionType = SechEqualAnglesCross;
+    ds.curveType = 2;
     // The gusset of the member's force sets the cross radii (column 7 of the
     // abridged list, the grid narrowed to 9 columns, when the tab is shown).
-    ds.Tfas = Fas_Tolsh(ds.Nforce);
+    ds.gussetThickness = Fas_Tolsh(ds.forceKn);
     enableFamilyButton(Family::EqualAngles, false);
     catalogue_.showArrangement(SechEqualAnglesCross);
     catalogue_.showOnlyTab(kEqualAnglesTab);
@@ -342,8 +342,8 @@ void SelectionSteps::equalAnglesCrossed() {
 
 void SelectionSteps::unequalAngles(int sechType) {
     DesignState& ds = state_;
-    ds.SechType = std::uint16_t(sechType);
-    ds.CurveType = 3;
+    ds.sectionType = std::uint16_t(sechType);
+    ds.curveType = 3;
     enableFamilyButton(Family::UnequalAngles, true);
     catalogue_.showArrangement(sechType);
     catalogue_.showOnlyTab(kUnequalAnglesTab);
@@ -352,8 +352,8 @@ void SelectionSteps::unequalAngles(int sechType) {
 
 void SelectionSteps::rectangular(int sechType) {
     DesignState& ds = state_;
-    ds.SechType = std::uint16_t(sechType);
-    ds.CurveType = 1;
+    ds.sectionType = std::uint16_t(sechType);
+    ds.curveType = 1;
     enableFamilyButton(Family::RectHollow, false);
     catalogue_.showArrangement(sechType);
     catalogue_.showOnlyTab(kRectTab);
@@ -361,10 +361,10 @@ void SelectionSteps::rectangular(int sechType) {
 }
 
 void SelectionSteps::roundPipesAbridged() {
-    state_.CurveType = 1;
+    state_.curveType = 1;
     // The abridged list: the pipe tab then shows, evaluates and the report
     // describes it, whatever variant the main window's menu chose before.
-    state_.SortVariant = SortDefault;
+    state_.catalogueVariant = SortDefault;
     loadPipes();
     context_.setCommandHint(StepCommand::Pipes, catalogue_.tabCaption(kPipesTab));
 }

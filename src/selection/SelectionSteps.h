@@ -83,7 +83,7 @@ private:
     // Enables the family's catalogue button and disables the other five; the
     // gusset button as given.
     void enableFamilyButton(Family family, bool gussetEnabled);
-    // The required radii for the member (λ = Gibkost in compression, LandaU in
+    // The required radii for the member (λ = assumedSlenderness in compression, lambdaLimit in
     // tension) written above the grid of a tab with their prefixes.
     void writeRequiredRadii(int pageIndex,
                             const char* xPrefix = "ix, тр = ", const char* yPrefix = "iy, тр = ");
@@ -96,7 +96,7 @@ private:
     void writeRequiredAreaTexts();
     // The selection loop on one catalogue tab opened by its tool button.
     void selectOnTab(int pageIndex, const QString& prefix, bool angleArea);
-    // A pipe variant of the drop-down: its grid, caption and SortVariant.
+    // A pipe variant of the drop-down: its grid, caption and catalogueVariant.
     void pipeVariant(int variant);
 
     StepContext& context_;

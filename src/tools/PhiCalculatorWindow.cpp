@@ -27,7 +27,7 @@ namespace names = PhiCalculatorWindowNames;
 namespace {
 
 enum Mode { ModeFi = 0, ModeFieSolid = 1, ModeFieLattice = 2 };
-// The items of the code list, in the order of the design codes (NormIndex).
+// The items of the code list, in the order of the design codes (designCode).
 enum Code { CodeSNiP = 0, CodeSP = 1, CodeSP16 = 2 };
 
 // The φ formula of SNiP II-23-81* for λ̄ > 4.5, 332/(λ̄²(51 − λ̄)), has its pole

@@ -1,4 +1,4 @@
-// The additional-data dialog under SP 16.13330.2017 (NormIndex 2): the steels of tables В.5 and
+// The additional-data dialog under SP 16.13330.2017 (designCode 2): the steels of tables В.5 and
 // В.3, γn by ГОСТ 27751-2014, the memos of the code, and the way back to the dialog of the
 // other codes; the stored steel when the passport changes the code.
 
@@ -32,8 +32,8 @@ protected:
     }
     void setCode(int code) {
         static const char* const names[] = {"СНиП II-23-81*", "СП 53-102-2004", "СП 16.13330.2017"};
-        ds().NormIndex = std::uint8_t(code);
-        ds().Normy = QString::fromUtf8(names[code]);
+        ds().designCode = std::uint8_t(code);
+        ds().codeName = QString::fromUtf8(names[code]);
     }
     // Opens the dialog on "Таблица 3"; `set` acts on it and presses a button.
     void open(std::function<int(AdditionalDataDialog&)> set) {
@@ -158,8 +158,8 @@ TEST_F(AdditionalDataSp16Test, StepByStepOffersTheGradesUpToC390) {
         EXPECT_TRUE(steelButton(f, "C235").isChecked());
         return press(f, AdditionalDataDialogNames::kOkButton);
     });
-    EXPECT_EQ(ds().SteelName.str(), QStringLiteral("C235"));
-    EXPECT_EQ(ds().Ry, 230);
+    EXPECT_EQ(ds().steelName.str(), QStringLiteral("C235"));
+    EXPECT_EQ(ds().ry, 230);
 }
 
 // The Ry stored is that of the grade's first row: in В.5 where it has rows there, else in В.3.
@@ -178,8 +178,8 @@ TEST_F(AdditionalDataSp16Test, ChoosingAGradeStoresItsFirstRowsRy) {
             EXPECT_EQ(gridRow(f, f.gridRow() - 1), rowsOf(f, QString::fromUtf8(grade)).first());
             return press(f, AdditionalDataDialogNames::kOkButton);
         });
-        EXPECT_EQ(ds().SteelName.str(), QString::fromUtf8(grade));
-        EXPECT_EQ(ds().Ry, ry);
+        EXPECT_EQ(ds().steelName.str(), QString::fromUtf8(grade));
+        EXPECT_EQ(ds().ry, ry);
     }
     // A click on a later row of a grade chooses the grade, not the row: C345K's В.3 row
     // (Ry 350) still stores the first row's 340.
@@ -196,8 +196,8 @@ TEST_F(AdditionalDataSp16Test, ChoosingAGradeStoresItsFirstRowsRy) {
         steelButton(f, "C345K").setChecked(true);
         return press(f, AdditionalDataDialogNames::kOkButton);
     });
-    EXPECT_EQ(ds().SteelName.str(), QStringLiteral("C345K"));
-    EXPECT_EQ(ds().Ry, 340);
+    EXPECT_EQ(ds().steelName.str(), QStringLiteral("C345K"));
+    EXPECT_EQ(ds().ry, 340);
 }
 
 TEST_F(AdditionalDataSp16Test, GammaNByTheClassOfTheStructure) {
@@ -225,7 +225,7 @@ TEST_F(AdditionalDataSp16Test, GammaNByTheClassOfTheStructure) {
         EXPECT_FALSE(child<QDoubleSpinBox>(f, AdditionalDataDialogNames::kGammaNTyped).isEnabled());
         return press(f, AdditionalDataDialogNames::kOkButton);
     });
-    EXPECT_EQ(ds().GammaN, 1.0);
+    EXPECT_EQ(ds().gammaN, 1.0);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);
         open([&c](AdditionalDataDialog& f) {
@@ -234,7 +234,7 @@ TEST_F(AdditionalDataSp16Test, GammaNByTheClassOfTheStructure) {
                 child<QDoubleSpinBox>(f, AdditionalDataDialogNames::kGammaNTyped).setValue(c.typed);
             return press(f, AdditionalDataDialogNames::kOkButton);
         });
-        EXPECT_DOUBLE_EQ(ds().GammaN, c.gammaN);
+        EXPECT_DOUBLE_EQ(ds().gammaN, c.gammaN);
     }
 }
 
@@ -310,9 +310,9 @@ TEST_F(AdditionalDataSp16Test, SwitchingBackRestoresTheDialogOfTheOtherCodes) {
                             .contains(QStringLiteral("γn - коэффициент надежности по назначению")));
             return press(f, AdditionalDataDialogNames::kOkButton);
         });
-        EXPECT_EQ(ds().SteelName.str(), QStringLiteral("C245"));
-        EXPECT_EQ(ds().Ry, 240);
-        EXPECT_EQ(ds().GammaN, 1.0);
+        EXPECT_EQ(ds().steelName.str(), QStringLiteral("C245"));
+        EXPECT_EQ(ds().ry, 240);
+        EXPECT_EQ(ds().gammaN, 1.0);
     }
 }
 
@@ -352,9 +352,9 @@ TEST_F(AdditionalDataSp16Test, TheCheckedGradeAcrossACodeChange) {
         setCode(c.to);
         open(
             [](AdditionalDataDialog& f) { return press(f, AdditionalDataDialogNames::kOkButton); });
-        EXPECT_EQ(ds().SteelName.str(), QString::fromUtf8(c.grade));
-        EXPECT_EQ(ds().Ry, c.ry);
-        EXPECT_DOUBLE_EQ(ds().GammaN, 1.15);
+        EXPECT_EQ(ds().steelName.str(), QString::fromUtf8(c.grade));
+        EXPECT_EQ(ds().ry, c.ry);
+        EXPECT_DOUBLE_EQ(ds().gammaN, 1.15);
         EXPECT_TRUE(modal.texts(ScriptedModal::Kind::Inform).isEmpty());
     }
 }
@@ -378,16 +378,16 @@ TEST_F(AdditionalDataSp16Test, PassportChangingTheCodeBringsTheStoredSteelAlong)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.grade);
         start(false);
-        ds().SteelName = QString::fromUtf8(c.grade);
-        ds().Ry = c.ry;
+        ds().steelName = QString::fromUtf8(c.grade);
+        ds().ry = c.ry;
         modal.onDialog(PassportDialogNames::kWindow, [](QDialog& d) {
             child<QComboBox>(d, PassportDialogNames::kDesignCode).setCurrentIndex(0);
             return press(d, PassportDialogNames::kOkButton);
         });
         command(MainWindowNames::kPassportButton)->trigger();
-        EXPECT_EQ(ds().NormIndex, 0);
-        EXPECT_EQ(ds().SteelName.str(), QString::fromUtf8(c.storedGrade));
-        EXPECT_EQ(ds().Ry, c.storedRy);
+        EXPECT_EQ(ds().designCode, 0);
+        EXPECT_EQ(ds().steelName.str(), QString::fromUtf8(c.storedGrade));
+        EXPECT_EQ(ds().ry, c.storedRy);
         EXPECT_EQ(modal.texts(ScriptedModal::Kind::Inform),
                   c.message ? QStringList{QString::fromUtf8(c.message)} : QStringList{});
     }

@@ -101,24 +101,24 @@ int main(int argc, char* argv[]) {
     // The selection windows for a compressed member of 250 kN, 2850 mm.
     automatic->trigger();
     DesignState& ds = window.member().state;
-    ds.Nazvanie = QStringLiteral("В1 (верхний пояс)");
-    ds.Nforce = 250;
-    ds.Lgeom = ds.Lx = ds.Ly = 2850;
-    ds.MuX = ds.MuY = 1;
-    ds.LandaType = 1;
+    ds.memberName = QStringLiteral("В1 (верхний пояс)");
+    ds.forceKn = 250;
+    ds.lengthMm = ds.effectiveLengthX = ds.effectiveLengthY = 2850;
+    ds.muX = ds.muY = 1;
+    ds.limitRule = 1;
     child<QRadioButton>(memberInput, MemberInputDialogNames::kCompression)
         ->setChecked(true); // compression
     save(chooser, folder, QStringLiteral("section-types.png"));
     chooser->hide();
-    gusset->prepare(gussetCaption(false, QString(), ds.Nforce));
+    gusset->prepare(gussetCaption(false, QString(), ds.forceKn));
     child<StringGrid>(gusset, GussetDialogNames::kBandsGrid)->setRow(2);
     save(gusset, folder, QStringLiteral("gusset.png"));
     gusset->hide();
     window.selection().loadEqualAnglesT();
-    ds.Tfas = 8;
+    ds.gussetThickness = 8;
     catalogue->syncWithDesignState(); // the pair radii for the 8 mm gusset
     computeRequiredArea(ds, false);
-    catalogue->setRequiredArea(0, requiredAreaText(QStringLiteral("Aтр. уголка = "), ds.Atr / 2));
+    catalogue->setRequiredArea(0, requiredAreaText(QStringLiteral("Aтр. уголка = "), ds.requiredArea / 2));
     StringGrid* equalAngles =
         child<StringGrid>(catalogue, CatalogueWindowNames::kEqualAnglesShortGrid);
     equalAngles->setRow(30);
@@ -136,20 +136,20 @@ int main(int argc, char* argv[]) {
 
     // The results of a tee whose stem buckles locally first, under SP 16.13330.2017:
     // 27.5БT1 for 900 kN over 3 m, C245.
-    ds.NormIndex = 2;
-    ds.Nazvanie = QStringLiteral("Т1 (стойка)");
-    ds.Nforce = 900;
-    ds.Lgeom = ds.Lx = ds.Ly = 3000;
-    ds.SechType = SechTee;
-    ds.CurveType = 3;
-    ds.SteelName = QStringLiteral("C245");
-    ds.Ry = 240;
-    ds.SechName = QStringLiteral("27.5БT1");
-    ds.Area = 56.685;
+    ds.designCode = 2;
+    ds.memberName = QStringLiteral("Т1 (стойка)");
+    ds.forceKn = 900;
+    ds.lengthMm = ds.effectiveLengthX = ds.effectiveLengthY = 3000;
+    ds.sectionType = SechTee;
+    ds.curveType = 3;
+    ds.steelName = QStringLiteral("C245");
+    ds.ry = 240;
+    ds.sectionName = QStringLiteral("27.5БT1");
+    ds.area = 56.685;
     ds.ix = 8.29;
     ds.iy = 4.61;
-    ds.Tst = 13.5;
-    ds.Mass = 133.5;
+    ds.rolledThickness = 13.5;
+    ds.mass = 133.5;
     checkTakenSection(ds, false);
     window.results().fillResultsWindow();
     save(results, folder, QStringLiteral("results-local.png"));

@@ -78,8 +78,8 @@ TEST_F(ProjectMemberTest, TheResultsWindowShowsTheRowsMemberAsTheProjectDesigned
     EXPECT_EQ(modal.dialogs(), QStringList{ResultsWindowNames::kWindow});
     EXPECT_TRUE(shown.contains(taken)) << shown.toStdString();
     EXPECT_TRUE(mainForm().isAutomatic());
-    EXPECT_EQ(ds().Nazvanie.str(), cell(project, kUpperChord2, ColName));
-    EXPECT_DOUBLE_EQ(ds().Nforce, 380);
+    EXPECT_EQ(ds().memberName.str(), cell(project, kUpperChord2, ColName));
+    EXPECT_DOUBLE_EQ(ds().forceKn, 380);
     EXPECT_FALSE(input().tensionChosen());
     // Nothing was taken: the row and the undo history stay as they were.
     EXPECT_EQ(cell(project, kUpperChord2, ColDesignation), QStringLiteral("подобрать"));
@@ -97,22 +97,22 @@ TEST_F(ProjectMemberTest, TheAdditionalDataShowTheMembersOwn) {
                        [](QDialog& d) { return press(d, ResultsWindowNames::kCancelButton); });
         doubleClick(project, row);
         // Every value changed, so that what OK stores comes from the dialog.
-        ds().GammaN = ds().GammaC = ds().Ry = ds().LandaU = 0;
-        ds().SteelName = QString();
-        ds().LandaType = 0;
+        ds().gammaN = ds().gammaC = ds().ry = ds().lambdaLimit = 0;
+        ds().steelName = QString();
+        ds().limitRule = 0;
         modal.onDialog(AdditionalDataDialogNames::kWindow,
                        [](QDialog& d) { return press(d, AdditionalDataDialogNames::kOkButton); });
         mainForm().onGammaN();
         SCOPED_TRACE(member.name.toStdString());
-        EXPECT_DOUBLE_EQ(ds().GammaN, member.gammaN);
-        EXPECT_DOUBLE_EQ(ds().GammaC, member.gammaC);
-        EXPECT_EQ(ds().SteelName.str(), member.steelName);
-        EXPECT_DOUBLE_EQ(ds().Ry, member.ry);
-        EXPECT_EQ(ds().LandaType, member.landaType);
+        EXPECT_DOUBLE_EQ(ds().gammaN, member.gammaN);
+        EXPECT_DOUBLE_EQ(ds().gammaC, member.gammaC);
+        EXPECT_EQ(ds().steelName.str(), member.steelName);
+        EXPECT_DOUBLE_EQ(ds().ry, member.ry);
+        EXPECT_EQ(ds().limitRule, member.landaType);
         if (member.tension)
-            EXPECT_DOUBLE_EQ(ds().LandaU, member.landaU);
+            EXPECT_DOUBLE_EQ(ds().lambdaLimit, member.landaU);
         else
-            EXPECT_EQ(ds().Gibkost, member.assumedSlenderness);
+            EXPECT_EQ(ds().assumedSlenderness, member.assumedSlenderness);
     }
 }
 
@@ -151,7 +151,7 @@ TEST_F(ProjectMemberTest, ASaveAddsToTheProjectsFilesWhereTheyExist) {
     modal.always(ResultsWindowNames::kWindow,
                  [](QDialog& d) { return press(d, ResultsWindowNames::kCancelButton); });
     doubleClick(project, kUpperChord2);
-    EXPECT_EQ(ds().FileName.str(), QStringLiteral("Ferma18.txt"));
+    EXPECT_EQ(ds().reportFileName.str(), QStringLiteral("Ferma18.txt"));
     EXPECT_FALSE(workflow().appendReport);
 
     for (const char* name : {"Ferma18.txt", "Ferma18_Tab.txt"}) {
@@ -182,11 +182,11 @@ TEST_F(ProjectMemberTest, AMemberOfAnSp16ProjectOpensUnderSp16) {
     modal.onDialog(ResultsWindowNames::kWindow,
                    [](QDialog& d) { return press(d, ResultsWindowNames::kCancelButton); });
     doubleClick(project, kUpperChord2);
-    EXPECT_EQ(ds().NormIndex, 2);
-    EXPECT_EQ(ds().Normy.str(), QStringLiteral("СП 16.13330.2017"));
+    EXPECT_EQ(ds().designCode, 2);
+    EXPECT_EQ(ds().codeName.str(), QStringLiteral("СП 16.13330.2017"));
     EXPECT_EQ(child<QLabel>(mainForm(), MainWindowNames::kStatusPanels[2]).text(),
               QStringLiteral("СП 16.13330.2017"));
-    EXPECT_EQ(QString::number(ds().Ry), cell(project, kUpperChord2, ColRy));
+    EXPECT_EQ(QString::number(ds().ry), cell(project, kUpperChord2, ColRy));
 }
 
 TEST_F(ProjectMemberTest, ASectionTakenThroughRecalculationGoesBackIntoTheRow) {
@@ -230,7 +230,7 @@ TEST_F(ProjectMemberTest, GoingOnToTheNextMemberEndsTheRoadBackToTheRow) {
     modal.onDialog(ResultsWindowNames::kWindow,
                    [](QDialog& d) { return press(d, ResultsWindowNames::kCancelButton); });
     mainForm().selection().onSectionType();
-    EXPECT_EQ(ds().SechName.str().trimmed(), QStringLiteral("110 x 8"));
+    EXPECT_EQ(ds().sectionName.str().trimmed(), QStringLiteral("110 x 8"));
     EXPECT_EQ(cell(project, kUpperChord2, ColDesignation), QStringLiteral("подобрать"));
     EXPECT_EQ(project.model().undoStack()->count(), 0);
 }

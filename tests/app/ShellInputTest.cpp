@@ -36,13 +36,13 @@ TEST_F(ShellTest, PassportStoresHeaderDataAndDesignCode) {
         return press(d, PassportDialogNames::kOkButton);
     });
     command(MainWindowNames::kPassportItem)->trigger();
-    EXPECT_EQ(ds().FileName.str(), QStringLiteral("Ферма.txt"));
-    EXPECT_EQ(ds().TabFileName, QStringLiteral("Ферма_Tab.txt"));
-    EXPECT_EQ(ds().NormIndex, 1);
-    EXPECT_EQ(ds().Normy.str(), QStringLiteral("СП 53-102-2004"));
-    EXPECT_EQ(ds().Shifr.str(), QStringLiteral("12-04-КМ"));
-    EXPECT_EQ(ds().Ispolnitel.str(), QStringLiteral("Иванов И.И."));
-    EXPECT_EQ(ds().Organizacia.str(), QStringLiteral("УО \"ЗлНСК\""));
+    EXPECT_EQ(ds().reportFileName.str(), QStringLiteral("Ферма.txt"));
+    EXPECT_EQ(ds().tableFileName, QStringLiteral("Ферма_Tab.txt"));
+    EXPECT_EQ(ds().designCode, 1);
+    EXPECT_EQ(ds().codeName.str(), QStringLiteral("СП 53-102-2004"));
+    EXPECT_EQ(ds().projectCode.str(), QStringLiteral("12-04-КМ"));
+    EXPECT_EQ(ds().author.str(), QStringLiteral("Иванов И.И."));
+    EXPECT_EQ(ds().organisation.str(), QStringLiteral("УО \"ЗлНСК\""));
 
     // shown again: the stored name with its ending and the stored code
     modal.onDialog(PassportDialogNames::kWindow, [](QDialog& d) {
@@ -52,11 +52,11 @@ TEST_F(ShellTest, PassportStoresHeaderDataAndDesignCode) {
         return press(d, PassportDialogNames::kOkButton);
     });
     command(MainWindowNames::kPassportButton)->trigger();
-    EXPECT_EQ(ds().FileName.str(), QStringLiteral("Ферма.txt"));
+    EXPECT_EQ(ds().reportFileName.str(), QStringLiteral("Ферма.txt"));
 }
 
 // The third design code of the passport, SP 16.13330.2017 (16 characters, within
-// the 20 of Normy), and the status bar panel that names the code in use: it
+// the 20 of codeName), and the status bar panel that names the code in use: it
 // follows every OK of the passport; under the two older codes it keeps the
 // text it has always had.
 TEST_F(ShellTest, PassportOffersSp16AndTheStatusBarNamesTheCode) {
@@ -89,8 +89,8 @@ TEST_F(ShellTest, PassportOffersSp16AndTheStatusBarNamesTheCode) {
             return press(d, PassportDialogNames::kOkButton);
         });
         command(MainWindowNames::kPassportButton)->trigger();
-        EXPECT_EQ(ds().NormIndex, c.index);
-        EXPECT_EQ(ds().Normy.str().toStdString(), c.normy);
+        EXPECT_EQ(ds().designCode, c.index);
+        EXPECT_EQ(ds().codeName.str().toStdString(), c.normy);
         EXPECT_EQ(panel.text().toStdString(), c.panel);
         EXPECT_EQ(panel.toolTip().toStdString(), std::string("Нормы проектирования: ") + c.normy);
         shownIndex = c.index;
@@ -117,8 +117,8 @@ TEST_F(ShellTest, EscAndTheCloseBoxLeaveThePassportOpen) {
         return result;
     });
     command(MainWindowNames::kPassportItem)->trigger();
-    EXPECT_EQ(ds().FileName.str(), QStringLiteral("Noname")) << "nothing stored";
-    EXPECT_EQ(ds().TabFileName, QString());
+    EXPECT_EQ(ds().reportFileName.str(), QStringLiteral("Noname")) << "nothing stored";
+    EXPECT_EQ(ds().tableFileName, QString());
     QDialog& p = child<QDialog>(mainForm(), PassportDialogNames::kWindow);
     EXPECT_FALSE(p.windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_EQ(p.findChildren<QPushButton*>().size(), 2); // OK and the folder picker
@@ -167,7 +167,7 @@ TEST_P(PassportNameLengthTest, TheStoredNameIsShownButNoMoreThanTenCharactersAre
         return press(d, PassportDialogNames::kOkButton);
     });
     command(MainWindowNames::kPassportButton)->trigger();
-    ASSERT_EQ(ds().FileName.str(), QStringLiteral("xxxxxxxxxx.txt"));
+    ASSERT_EQ(ds().reportFileName.str(), QStringLiteral("xxxxxxxxxx.txt"));
 
     modal.onDialog(PassportDialogNames::kWindow, [&c](QDialog& d) {
         QLineEdit& name = child<QLineEdit>(d, PassportDialogNames::kFileName);
@@ -178,8 +178,8 @@ TEST_P(PassportNameLengthTest, TheStoredNameIsShownButNoMoreThanTenCharactersAre
         return press(d, PassportDialogNames::kOkButton);
     });
     command(MainWindowNames::kPassportButton)->trigger();
-    EXPECT_EQ(ds().FileName.str(), QString::fromUtf8(c.fileName));
-    EXPECT_EQ(ds().TabFileName, QString::fromUtf8(c.tabFileName));
+    EXPECT_EQ(ds().reportFileName.str(), QString::fromUtf8(c.fileName));
+    EXPECT_EQ(ds().tableFileName, QString::fromUtf8(c.tabFileName));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -236,10 +236,10 @@ TEST_P(MemberInputTest, ReadsTheFieldsInOrderAndStopsAtTheFirstThatFails) {
     const InputCase& c = GetParam();
     create();
     chooseMode(command(MainWindowNames::kStepByStepButton));
-    ds().Nforce = -1;
-    ds().Lgeom = -1;
-    ds().MuX = -1;
-    ds().MuY = -1;
+    ds().forceKn = -1;
+    ds().lengthMm = -1;
+    ds().muX = -1;
+    ds().muY = -1;
     modal.onDialog(PassportDialogNames::kWindow, acceptDialog);
     modal.onDialog(MemberInputDialogNames::kWindow, [&c](QDialog& d) {
         child<QLineEdit>(d, MemberInputDialogNames::kForce).setText(QString::fromUtf8(c.force));
@@ -252,12 +252,12 @@ TEST_P(MemberInputTest, ReadsTheFieldsInOrderAndStopsAtTheFirstThatFails) {
     mainForm().onMemberInput();
 
     EXPECT_FALSE(workflow().newProject); // false before the fields are read
-    EXPECT_EQ(ds().Nforce, c.nforce);
-    EXPECT_EQ(ds().Lgeom, c.lgeom);
-    EXPECT_EQ(ds().MuX, c.mux);
+    EXPECT_EQ(ds().forceKn, c.nforce);
+    EXPECT_EQ(ds().lengthMm, c.lgeom);
+    EXPECT_EQ(ds().muX, c.mux);
     EXPECT_EQ(modal.texts(ScriptedModal::Kind::Error).size(), c.stored ? 0 : 1);
     EXPECT_EQ(command(MainWindowNames::kGammaNButton)->isEnabled(), c.stored);
-    EXPECT_EQ(ds().Nazvanie.str(), c.stored ? QStringLiteral("В-1") : QString());
+    EXPECT_EQ(ds().memberName.str(), c.stored ? QStringLiteral("В-1") : QString());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -286,8 +286,8 @@ TEST_F(ShellTest, InputStepStoresLengthsAndEnablesTheStepsForTheKindOfForce) {
         return press(d, MemberInputDialogNames::kOkButton);
     });
     m.onMemberInput();
-    EXPECT_EQ(ds().Lx, 1500.0);
-    EXPECT_EQ(ds().Ly, 6000.0);
+    EXPECT_EQ(ds().effectiveLengthX, 1500.0);
+    EXPECT_EQ(ds().effectiveLengthY, 6000.0);
     EXPECT_EQ(modal.dialogs(),
               (QStringList{PassportDialogNames::kWindow, MemberInputDialogNames::kWindow}));
     for (QAction* a :
@@ -333,7 +333,7 @@ TEST_F(ShellTest, CancelAfterThePassportAsksForThePassportAgain) {
     EXPECT_EQ(modal.dialogs(),
               (QStringList{PassportDialogNames::kWindow, MemberInputDialogNames::kWindow,
                            PassportDialogNames::kWindow, MemberInputDialogNames::kWindow}));
-    EXPECT_EQ(ds().Nforce, 0.0);
+    EXPECT_EQ(ds().forceKn, 0.0);
 }
 
 TEST_F(ShellTest, LatticeForceFieldFollowsItsCheckBox) {
@@ -481,12 +481,12 @@ TEST_F(AdditionalDataTest, EveryTabIsStoredWhicheverIsOpen) {
         child<QRadioButton>(f, AdditionalDataDialogNames::kCompression210).setChecked(true);
         return press(f, AdditionalDataDialogNames::kOkButton);
     });
-    EXPECT_EQ(ds().GammaN, 0.95);
-    EXPECT_EQ(ds().GammaC, 0.8);
-    EXPECT_EQ(ds().SteelName.str(), QStringLiteral("C345K"));
-    EXPECT_EQ(ds().Ry, 335.0);
-    EXPECT_EQ(ds().Gibkost, 75.0);
-    EXPECT_EQ(ds().LandaType, Landa210Minus60a);
+    EXPECT_EQ(ds().gammaN, 0.95);
+    EXPECT_EQ(ds().gammaC, 0.8);
+    EXPECT_EQ(ds().steelName.str(), QStringLiteral("C345K"));
+    EXPECT_EQ(ds().ry, 335.0);
+    EXPECT_EQ(ds().assumedSlenderness, 75.0);
+    EXPECT_EQ(ds().limitRule, Landa210Minus60a);
     EXPECT_TRUE(mainForm().enabledByWorkflow(command(MainWindowNames::kSectionTypeButton)));
     EXPECT_TRUE(mainForm().enabledByWorkflow(command(MainWindowNames::kSectionTypeItem)));
 }
@@ -504,11 +504,11 @@ TEST_F(AdditionalDataTest, TypedInValuesOfRyGammaNAndCompressionLimit) {
         child<QSpinBox>(f, AdditionalDataDialogNames::kCompressionTyped).setValue(166);
         return press(f, AdditionalDataDialogNames::kOkButton);
     });
-    EXPECT_DOUBLE_EQ(ds().GammaN, 1.1);
-    EXPECT_TRUE(ds().SteelName.isEmpty());
-    EXPECT_EQ(ds().Ry, 310.0);
-    EXPECT_EQ(ds().LandaType, LandaTypedIn);
-    EXPECT_EQ(ds().LandaU, 166.0);
+    EXPECT_DOUBLE_EQ(ds().gammaN, 1.1);
+    EXPECT_TRUE(ds().steelName.isEmpty());
+    EXPECT_EQ(ds().ry, 310.0);
+    EXPECT_EQ(ds().limitRule, LandaTypedIn);
+    EXPECT_EQ(ds().lambdaLimit, 166.0);
 }
 
 TEST_F(AdditionalDataTest, TensionStoresItsLimitAndLeavesTheAssumedSlendernessAlone) {
@@ -518,9 +518,9 @@ TEST_F(AdditionalDataTest, TensionStoresItsLimitAndLeavesTheAssumedSlendernessAl
         child<QRadioButton>(f, AdditionalDataDialogNames::kTension350).setChecked(true);
         return press(f, AdditionalDataDialogNames::kOkButton);
     });
-    EXPECT_EQ(ds().LandaType, LandaTension);
-    EXPECT_EQ(ds().LandaU, 350.0);
-    EXPECT_EQ(ds().Gibkost, 90.0);
+    EXPECT_EQ(ds().limitRule, LandaTension);
+    EXPECT_EQ(ds().lambdaLimit, 350.0);
+    EXPECT_EQ(ds().assumedSlenderness, 90.0);
 }
 
 TEST_F(AdditionalDataTest, AssumedSlendernessWithoutDigitsStopsAfterEnablingTheSectionStep) {
@@ -532,12 +532,12 @@ TEST_F(AdditionalDataTest, AssumedSlendernessWithoutDigitsStopsAfterEnablingTheS
         return press(f, AdditionalDataDialogNames::kNextButton);
     });
     EXPECT_EQ(modal.texts(ScriptedModal::Kind::Error).size(), 1);
-    EXPECT_EQ(ds().GammaN, 0.9);
-    EXPECT_EQ(ds().SteelName.str(), QStringLiteral("C255"));
-    EXPECT_EQ(ds().Ry, 250.0);
+    EXPECT_EQ(ds().gammaN, 0.9);
+    EXPECT_EQ(ds().steelName.str(), QStringLiteral("C255"));
+    EXPECT_EQ(ds().ry, 250.0);
     EXPECT_TRUE(mainForm().enabledByWorkflow(command(MainWindowNames::kSectionTypeButton)));
-    EXPECT_EQ(ds().LandaType, LandaNone);
-    EXPECT_EQ(ds().Gibkost, 90.0);
+    EXPECT_EQ(ds().limitRule, LandaNone);
+    EXPECT_EQ(ds().assumedSlenderness, 90.0);
     EXPECT_FALSE(mainForm().enabledByWorkflow(command(MainWindowNames::kSectionTypeItem)));
 }
 
@@ -546,7 +546,7 @@ TEST_F(AdditionalDataTest, CancelStoresNothingAndKeepsTheChoices) {
         child<QRadioButton>(f, AdditionalDataDialogNames::kGammaC09).setChecked(true);
         return press(f, AdditionalDataDialogNames::kCancelButton);
     });
-    EXPECT_EQ(ds().GammaC, 1.0);
+    EXPECT_EQ(ds().gammaC, 1.0);
     EXPECT_TRUE(
         child<QRadioButton>(additional(), AdditionalDataDialogNames::kGammaC09).isChecked());
     EXPECT_FALSE(mainForm().enabledByWorkflow(command(MainWindowNames::kSectionTypeButton)));

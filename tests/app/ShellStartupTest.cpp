@@ -104,7 +104,7 @@ TEST_F(ShellTest, DecimalCommaAtAnInputStepEndsTheProgramBeforeAnyInput) {
     EXPECT_TRUE(programEnding());
     EXPECT_EQ(modal.dialogs(), QStringList{QStringLiteral("TFPoint")});
     EXPECT_TRUE(workflow().newProject);
-    EXPECT_EQ(ds().Nforce, 0.0);
+    EXPECT_EQ(ds().forceKn, 0.0);
 }
 
 TEST_F(ShellTest, StartStateHasNoModeAndTheStepBarHidden) {

@@ -211,7 +211,7 @@ TEST_F(BatchVsWindows, Sp16SameReportAndTableAsKelvorBatch) {
             return press(d, AdditionalDataDialogNames::kOkButton);
         },
         [this, &chordRy](QDialog& d) {
-            chordRy = ds().Ry;                               // the chord's, as its data were stored
+            chordRy = ds().ry;                               // the chord's, as its data were stored
             check(d, AdditionalDataDialogNames::kGammaNKs3); // γn 1.1
             check(d, AdditionalDataDialogNames::kGammaC1);   // γc 1
             check(d, AdditionalDataDialogNames::sp16SteelButton(3)); // C255
@@ -220,10 +220,10 @@ TEST_F(BatchVsWindows, Sp16SameReportAndTableAsKelvorBatch) {
             check(d, AdditionalDataDialogNames::kTension400); // 400
             return press(d, AdditionalDataDialogNames::kOkButton);
         });
-    EXPECT_EQ(ds().NormIndex, 2);
+    EXPECT_EQ(ds().designCode, 2);
     EXPECT_EQ(chordRy, 240); // В.5, C245 from 4 to 20 mm
     EXPECT_TRUE(modal.texts(ScriptedModal::Kind::Inform).isEmpty());
-    EXPECT_EQ(ds().Ry, 250); // В.3, C255 from 2 to 3.9 mm
+    EXPECT_EQ(ds().ry, 250); // В.3, C255 from 2 to 3.9 mm
     const QByteArray windowsReport = fileBytes(QStringLiteral("Ferma16.txt"));
     const QByteArray windowsTable = fileBytes(QStringLiteral("Ferma16_Tab.txt"));
     // Under SP 16 the report adds the local checks: for the chord (two angles

@@ -102,14 +102,14 @@ TEST_F(LightestSection, HandCheckedRowsPassAndFailWhenTaken) {
         takeRow(ds, grid, findDesignation(grid, QStringLiteral("100 x 6.5")), false);
     EXPECT_TRUE(lighter.thicknessInRange);
     EXPECT_FALSE(lighter.strengthOk);
-    EXPECT_NEAR(ds.Sigma, 251.0, 1.0);
+    EXPECT_NEAR(ds.sigma, 251.0, 1.0);
 
     batch::applyMember(ds, chord);
     const RowCheck taken =
         takeRow(ds, grid, findDesignation(grid, QStringLiteral("100 x 7")), false);
     EXPECT_TRUE(taken.passes());
-    EXPECT_NEAR(ds.Sigma, 234.45, 0.01);
-    EXPECT_EQ(ds.SechName.str(), QStringLiteral("100 x 7"));
+    EXPECT_NEAR(ds.sigma, 234.45, 0.01);
+    EXPECT_EQ(ds.sectionName.str(), QStringLiteral("100 x 7"));
 }
 
 TEST_F(LightestSection, NoRowPassesGivesTheReason) {
@@ -157,8 +157,8 @@ TEST_F(LightestSection, ThicknessOutsideTheSteelRangeNeverPasses) {
     ASSERT_GE(row, 0);
     const RowCheck check = takeRow(ds, tie.grid(), row, true);
     EXPECT_TRUE(check.passes());
-    EXPECT_LE(ds.Tst, 10);
-    EXPECT_EQ(ds.Ry, 335);
+    EXPECT_LE(ds.rolledThickness, 10);
+    EXPECT_EQ(ds.ry, 335);
 
     // A row thicker than 10 mm is not taken, whatever its stress.
     batch::applyMember(ds, tie);
@@ -170,19 +170,19 @@ TEST_F(LightestSection, ThicknessOutsideTheSteelRangeNeverPasses) {
 TEST_F(LightestSection, SearchLeavesTheDesignStateAsItWas) {
     const Member m = member(250, 2850, false, SechEqualAnglesT);
     batch::applyMember(ds, m);
-    ds.SechName = QStringLiteral("45 x 4");
-    ds.Area = 6.96;
-    ds.Ry = 240;
-    ds.Sigma = 1;
+    ds.sectionName = QStringLiteral("45 x 4");
+    ds.area = 6.96;
+    ds.ry = 240;
+    ds.sigma = 1;
     const DesignState before = ds;
     ASSERT_GE(lightestAdequateRow(ds, m.grid(), false), 0);
     adequateRows(ds, m.grid(), false);
-    EXPECT_EQ(ds.SechName.str(), before.SechName.str());
-    EXPECT_EQ(ds.Area, before.Area);
-    EXPECT_EQ(ds.Sigma, before.Sigma);
-    EXPECT_EQ(ds.Fi, before.Fi);
-    EXPECT_EQ(ds.LandaU, before.LandaU);
-    EXPECT_EQ(ds.Tfas, before.Tfas);
+    EXPECT_EQ(ds.sectionName.str(), before.sectionName.str());
+    EXPECT_EQ(ds.area, before.area);
+    EXPECT_EQ(ds.sigma, before.sigma);
+    EXPECT_EQ(ds.phi, before.phi);
+    EXPECT_EQ(ds.lambdaLimit, before.lambdaLimit);
+    EXPECT_EQ(ds.gussetThickness, before.gussetThickness);
 }
 
 TEST_F(LightestSection, CrossedAnglesReadTheCrossRadiusOfTheMembersForce) {
@@ -194,7 +194,7 @@ TEST_F(LightestSection, CrossedAnglesReadTheCrossRadiusOfTheMembersForce) {
     DesignState scratch; // the column of the 151 kN gusset, on a state of its own
     const double expected = crossRadiusColumn(scratch, 151)[row].toDouble();
     EXPECT_DOUBLE_EQ(ds.iy, expected);
-    EXPECT_EQ(ds.Tfas, 8);
+    EXPECT_EQ(ds.gussetThickness, 8);
 }
 
 // The search takes the first row, in the order of mass per metre and then of
@@ -207,7 +207,7 @@ TEST_F(LightestSection, AgreesWithACheckOfEveryRow) {
         bool tension;
         const char* steel;
         double ry;
-        int code = 0; // NormIndex
+        int code = 0; // designCode
     };
     // Under SP 16.13330.2017 (code 2) the steel's Ry is its first row's (C345K:
     // 340 in В.5) while hollow sections take В.3 (C345K 2–10 mm: 350): in
@@ -237,7 +237,7 @@ TEST_F(LightestSection, AgreesWithACheckOfEveryRow) {
         m.sortVariant = c.variant;
         m.tees = c.tees;
         ds = DesignState{};
-        ds.NormIndex = std::uint8_t(c.code);
+        ds.designCode = std::uint8_t(c.code);
         if (c.steel[0] == '\0')
             m.steelName.clear();
         batch::applyMember(ds, m);
@@ -246,7 +246,7 @@ TEST_F(LightestSection, AgreesWithACheckOfEveryRow) {
         std::vector<double> mass;
         for (std::size_t r = 0; r < passes.size(); ++r) {
             takeRow(ds, grid, int(r), c.tension);
-            mass.push_back(ds.MassM);
+            mass.push_back(ds.massPerMetre);
             batch::applyMember(ds, m);
         }
         std::vector<int> order(passes.size());
@@ -278,5 +278,5 @@ TEST_F(LightestSection, AnExplicitRowOfTheFullEqualAngleListIsFound) {
     EXPECT_EQ(designationOf(m.grid(), m.row), QStringLiteral("100 x 7"));
     batch::applyMember(ds, m);
     EXPECT_TRUE(takeRow(ds, m.grid(), m.row, false).passes());
-    EXPECT_NEAR(ds.Sigma, 234.45, 0.01); // as the abridged list's 100 x 7
+    EXPECT_NEAR(ds.sigma, 234.45, 0.01); // as the abridged list's 100 x 7
 }

@@ -171,24 +171,24 @@ TEST(Formulas, RequiredAreaInCompressionReturnsFi) {
 // as the selection's check leaves it: λ, φ, σ, α and λu by the rule.
 TEST(Formulas, StabilityCheckFillsTheCheckFields) {
     DesignState ds;
-    ds.Lx = ds.Ly = 2400;
+    ds.effectiveLengthX = ds.effectiveLengthY = 2400;
     ds.ix = 3.0;
     ds.iy = 4.0; // λx = 80, λy = 60
-    ds.Ry = 240;
-    ds.Nforce = 250;
-    ds.GammaN = 1;
-    ds.GammaC = 1;
-    ds.Area = 20;
-    ds.LandaType = 1;
+    ds.ry = 240;
+    ds.forceKn = 250;
+    ds.gammaN = 1;
+    ds.gammaC = 1;
+    ds.area = 20;
+    ds.limitRule = 1;
     const calc::StressCheck check = calc::stressCheck(sectionCheckInput(ds, false));
     storeStressCheck(ds, check, false);
-    EXPECT_DOUBLE_EQ(ds.LandaMax, 80);
+    EXPECT_DOUBLE_EQ(ds.lambdaMax, 80);
     const double fi = Fi_SNiP(240, 80, 206000).value_or(-1);
-    EXPECT_DOUBLE_EQ(ds.Fi, fi);
-    EXPECT_DOUBLE_EQ(ds.Sigma, 2500 / (20 * fi));
+    EXPECT_DOUBLE_EQ(ds.phi, fi);
+    EXPECT_DOUBLE_EQ(ds.sigma, 2500 / (20 * fi));
     const double alpha = 2500 / (240 * fi * 20);
-    EXPECT_NEAR(ds.Alfa, alpha, 1e-12);
-    EXPECT_NEAR(ds.LandaU, 180 - 60 * alpha, 1e-9);
+    EXPECT_NEAR(ds.alpha, alpha, 1e-12);
+    EXPECT_NEAR(ds.lambdaLimit, 180 - 60 * alpha, 1e-9);
 }
 
 } // namespace

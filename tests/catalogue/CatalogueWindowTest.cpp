@@ -79,14 +79,14 @@ TEST_F(CatalogueWindowTest, GridsHoldTheCatalogues) {
 }
 
 TEST_F(CatalogueWindowTest, AcceptWithoutAClickTakesTheCurrentRow) {
-    ds.SechType = SechTee; // pipes tab: no pair radius needed
-    ds.SortVariant = SortPipesSeamless;
+    ds.sectionType = SechTee; // pipes tab: no pair radius needed
+    ds.catalogueVariant = SortPipesSeamless;
     form.showOnlyTab(3);
     grid(CatalogueWindowNames::kPipesSeamlessGrid).setRow(1);
     press(CatalogueWindowNames::kTakeButton);
     EXPECT_EQ(form.result(), QDialog::Accepted);
-    EXPECT_TRUE(ds.SortOk);
-    EXPECT_EQ(ds.SechName.str(), QStringLiteral("  ") +
+    EXPECT_TRUE(ds.sectionTaken);
+    EXPECT_EQ(ds.sectionName.str(), QStringLiteral("  ") +
                                      grid(CatalogueWindowNames::kPipesSeamlessGrid).cell(0, 1) +
                                      QStringLiteral(" x ") +
                                      grid(CatalogueWindowNames::kPipesSeamlessGrid).cell(1, 1));
@@ -100,20 +100,20 @@ TEST_F(CatalogueWindowTest, AcceptWithoutAClickTakesTheCurrentRow) {
 }
 
 TEST_F(CatalogueWindowTest, CancelAfterClicksKeepsTheValuesButNotTheChoice) {
-    ds.SechType = SechSquareHollow;
+    ds.sectionType = SechSquareHollow;
     form.showOnlyTab(4);
     click(grid(CatalogueWindowNames::kSquareHollowGrid), 3);
-    const double area = ds.Area;
-    EXPECT_TRUE(ds.SortOk);
+    const double area = ds.area;
+    EXPECT_TRUE(ds.sectionTaken);
     press(CatalogueWindowNames::kCancelButton);
     EXPECT_EQ(form.result(), QDialog::Rejected);
-    EXPECT_FALSE(ds.SortOk);
-    EXPECT_EQ(ds.Area, area);
-    EXPECT_EQ(ds.SechName.str(), grid(CatalogueWindowNames::kSquareHollowGrid).cell(0, 3));
+    EXPECT_FALSE(ds.sectionTaken);
+    EXPECT_EQ(ds.area, area);
+    EXPECT_EQ(ds.sectionName.str(), grid(CatalogueWindowNames::kSquareHollowGrid).cell(0, 3));
 }
 
 TEST_F(CatalogueWindowTest, RowTakenIsHandedBackUntilALaterCancel) {
-    ds.SechType = SechSquareHollow;
+    ds.sectionType = SechSquareHollow;
     form.showOnlyTab(4);
     click(grid(CatalogueWindowNames::kSquareHollowGrid), 3);
     press(CatalogueWindowNames::kTakeButton);
@@ -127,17 +127,17 @@ TEST_F(CatalogueWindowTest, RowTakenIsHandedBackUntilALaterCancel) {
 
 TEST_F(CatalogueWindowTest, AutomaticClickShowsVerdictsAndClosingEmptiesThem) {
     autoMode = true;
-    ds.SechType = SechPipe;
-    ds.Nforce = 100;
-    ds.Lx = ds.Ly = 3000;
-    ds.LandaU = 400;
-    ds.Lgeom = 3000;
+    ds.sectionType = SechPipe;
+    ds.forceKn = 100;
+    ds.effectiveLengthX = ds.effectiveLengthY = 3000;
+    ds.lambdaLimit = 400;
+    ds.lengthMm = 3000;
     form.showOnlyTab(3);
     click(grid(CatalogueWindowNames::kPipesShortGrid), 5);
     EXPECT_EQ(ryRefinements, 1);
     EXPECT_FALSE(verdict(0).isEmpty());
     EXPECT_TRUE(verdict(1).startsWith(QStringLiteral("Недонапряжение по гибкости")));
-    EXPECT_NEAR(ds.Delta, std::abs(ds.LandaMax - 400) / ds.LandaMax * 100, 1e-9);
+    EXPECT_NEAR(ds.deviation, std::abs(ds.lambdaMax - 400) / ds.lambdaMax * 100, 1e-9);
     // In tension: the net section is the engineer's to check.
     EXPECT_EQ(verdict(2), QStringLiteral("Сечение нетто проверяется отдельно"));
     EXPECT_TRUE(child<QLabel>(form, CatalogueWindowNames::kLocalVerdict)
@@ -153,35 +153,35 @@ TEST_F(CatalogueWindowTest, AutomaticClickShowsVerdictsAndClosingEmptiesThem) {
 }
 
 TEST_F(CatalogueWindowTest, StepByStepClickWritesTheSectionOnly) {
-    ds.SechType = SechTee;
-    ds.Ry = 240;
+    ds.sectionType = SechTee;
+    ds.ry = 240;
     form.showOnlyTab(4);
     click(grid(CatalogueWindowNames::kSquareHollowGrid), 2);
-    EXPECT_TRUE(ds.SortOk);
+    EXPECT_TRUE(ds.sectionTaken);
     EXPECT_TRUE(verdict(0).isEmpty());
     EXPECT_EQ(ryRefinements, 0);
-    EXPECT_EQ(ds.Ry, 240);
+    EXPECT_EQ(ds.ry, 240);
 }
 
 TEST_F(CatalogueWindowTest, PairRadiusMissingKeepsTheWindowOpen) {
-    ds.SechType = SechEqualAnglesT;
+    ds.sectionType = SechEqualAnglesT;
     form.showOnlyTab(0);
     press(CatalogueWindowNames::kTakeButton);
     ASSERT_EQ(modal.texts(ScriptedModal::Kind::Error).size(), 1);
     EXPECT_TRUE(modal.texts(ScriptedModal::Kind::Error)[0].contains(QStringLiteral("фасонки")));
-    EXPECT_FALSE(ds.SortOk);
+    EXPECT_FALSE(ds.sectionTaken);
     EXPECT_NE(form.result(), QDialog::Accepted);
     EXPECT_FALSE(form.takenRow());
     // Once the gusset step has written the column, the row is taken.
     grid(CatalogueWindowNames::kEqualAnglesShortGrid).setCell(9, 1, QStringLiteral("2.246"));
     press(CatalogueWindowNames::kTakeButton);
-    EXPECT_TRUE(ds.SortOk);
+    EXPECT_TRUE(ds.sectionTaken);
     ASSERT_TRUE(form.takenRow());
     EXPECT_EQ(form.takenRow()->list, GridList::EqualShort);
     EXPECT_EQ(form.takenRow()->row, 0);
     EXPECT_EQ(ds.iy, 2.246);
-    EXPECT_EQ(ds.SechName.str(), QStringLiteral("45 x 4"));
-    EXPECT_DOUBLE_EQ(ds.Area, 6.96);
+    EXPECT_EQ(ds.sectionName.str(), QStringLiteral("45 x 4"));
+    EXPECT_DOUBLE_EQ(ds.area, 6.96);
 }
 
 TEST_F(CatalogueWindowTest, OneTabAndTheCurrentRowPersist) {
@@ -206,13 +206,13 @@ namespace {
 // failing rows are grey; the button is there in the automatic mode only.
 TEST_F(CatalogueWindowTest, FitMovesToTheLightestAdequateRow) {
     autoMode = true;
-    ds.SechType = SechSquareHollow;
-    ds.CurveType = 1;
-    ds.Nforce = 300;
-    ds.Lgeom = ds.Lx = ds.Ly = 3000;
-    ds.LandaType = Landa180Minus60a;
-    ds.SteelName = QStringLiteral("C245");
-    ds.Ry = 240;
+    ds.sectionType = SechSquareHollow;
+    ds.curveType = 1;
+    ds.forceKn = 300;
+    ds.lengthMm = ds.effectiveLengthX = ds.effectiveLengthY = 3000;
+    ds.limitRule = Landa180Minus60a;
+    ds.steelName = QStringLiteral("C245");
+    ds.ry = 240;
     form.isTension = [] { return false; };
     form.showOnlyTab(4);
     form.show();
@@ -250,14 +250,14 @@ TEST_F(CatalogueWindowTest, FitMovesToTheLightestAdequateRow) {
 // the row is grey, and "Подобрать" takes a tee whose stem holds.
 TEST_F(CatalogueWindowTest, LocalStabilityInTheStatusBarAndTheGreyRows) {
     autoMode = true;
-    ds.NormIndex = 2;
-    ds.SechType = SechTee;
-    ds.CurveType = 3;
-    ds.Nforce = 900;
-    ds.Lgeom = ds.Lx = ds.Ly = 3000;
-    ds.LandaType = Landa180Minus60a;
-    ds.SteelName = QStringLiteral("C245");
-    ds.Ry = 240;
+    ds.designCode = 2;
+    ds.sectionType = SechTee;
+    ds.curveType = 3;
+    ds.forceKn = 900;
+    ds.lengthMm = ds.effectiveLengthX = ds.effectiveLengthY = 3000;
+    ds.limitRule = Landa180Minus60a;
+    ds.steelName = QStringLiteral("C245");
+    ds.ry = 240;
     form.isTension = [] { return false; };
     form.loadTees(GridList::TeesAll);
     form.showOnlyTab(2);
@@ -292,14 +292,14 @@ TEST_F(CatalogueWindowTest, LocalStabilityInTheStatusBarAndTheGreyRows) {
 // "Подобрать" with no adequate row says why, in the window's own Russian words.
 TEST_F(CatalogueWindowTest, FitWithNoAdequateRowSaysWhyInRussian) {
     autoMode = true;
-    ds.SechType = SechSquareHollow;
-    ds.CurveType = 1;
-    ds.Nforce = 1.0e6; // no square section carries 1,000,000 kN
-    ds.Lgeom = ds.Lx = ds.Ly = 3000;
-    ds.LandaType = LandaTension;
-    ds.LandaU = 400;
-    ds.SteelName = QStringLiteral("C245");
-    ds.Ry = 240;
+    ds.sectionType = SechSquareHollow;
+    ds.curveType = 1;
+    ds.forceKn = 1.0e6; // no square section carries 1,000,000 kN
+    ds.lengthMm = ds.effectiveLengthX = ds.effectiveLengthY = 3000;
+    ds.limitRule = LandaTension;
+    ds.lambdaLimit = 400;
+    ds.steelName = QStringLiteral("C245");
+    ds.ry = 240;
     form.showOnlyTab(4);
     form.show();
     const int before = grid(CatalogueWindowNames::kSquareHollowGrid).row();

@@ -257,42 +257,42 @@ protected:
 };
 
 TEST_F(RowEvaluationTest, EqualAnglePairFromTheAbridgedList) {
-    ds.SechType = SechEqualAnglesT;
-    ds.Lgeom = 6000;
+    ds.sectionType = SechEqualAnglesT;
+    ds.lengthMm = 6000;
     ASSERT_TRUE(evaluateRow(ds, CatalogueFamily::EqualAngles, cellsOf(kEqual)).ok);
-    EXPECT_DOUBLE_EQ(ds.Area, 6.96);
-    EXPECT_EQ(ds.SechName.str(), QStringLiteral("45 x 4"));
-    EXPECT_EQ(ds.Tst, 4);
+    EXPECT_DOUBLE_EQ(ds.area, 6.96);
+    EXPECT_EQ(ds.sectionName.str(), QStringLiteral("45 x 4"));
+    EXPECT_EQ(ds.rolledThickness, 4);
     EXPECT_EQ(ds.ix, 1.38);
     EXPECT_EQ(ds.iy, 2.246); // as shown, three decimals
-    EXPECT_EQ(ds.MassM, 2.73);
-    EXPECT_NEAR(ds.Mass, 32.76, 1e-12); // both angles: 2 × 2.73 kg/m × 6 m
-    EXPECT_TRUE(ds.SortOk);
+    EXPECT_EQ(ds.massPerMetre, 2.73);
+    EXPECT_NEAR(ds.mass, 32.76, 1e-12); // both angles: 2 × 2.73 kg/m × 6 m
+    EXPECT_TRUE(ds.sectionTaken);
 
-    ds.SechType = SechEqualAnglesCross; // the chooser wrote the cross radius into column 7
+    ds.sectionType = SechEqualAnglesCross; // the chooser wrote the cross radius into column 7
     ASSERT_TRUE(evaluateRow(ds, CatalogueFamily::EqualAngles, cellsOf(kEqual)).ok);
     EXPECT_EQ(ds.ix, 1.74);
     EXPECT_EQ(ds.iy, 0.89);
 
-    ds.SechType = SechPipe; // not a pair: the radii stay
+    ds.sectionType = SechPipe; // not a pair: the radii stay
     ASSERT_TRUE(evaluateRow(ds, CatalogueFamily::EqualAngles, cellsOf(kEqual)).ok);
     EXPECT_EQ(ds.ix, 1.74);
     EXPECT_EQ(ds.iy, 0.89);
 }
 
 TEST_F(RowEvaluationTest, MissingPairRadiusLeavesTheStateAndSaysWhy) {
-    ds.SechType = SechEqualAnglesT;
-    ds.Area = 11.1;
-    ds.SechName = QStringLiteral("before");
+    ds.sectionType = SechEqualAnglesT;
+    ds.area = 11.1;
+    ds.sectionName = QStringLiteral("before");
     for (const QString& pair : {QString(), QStringLiteral("abc")}) {
         const QStringList row = {"45",   "4",    "5",    "3.48", "1.26",
                                  "1.38", "1.74", "0.89", "2.73", pair};
         const EvaluationResult r = evaluateRow(ds, CatalogueFamily::EqualAngles, cellsOf(row));
         EXPECT_FALSE(r.ok);
         EXPECT_TRUE(r.error.contains(QStringLiteral("фасонки")));
-        EXPECT_EQ(ds.Area, 11.1);
-        EXPECT_EQ(ds.SechName.str(), QStringLiteral("before"));
-        EXPECT_FALSE(ds.SortOk);
+        EXPECT_EQ(ds.area, 11.1);
+        EXPECT_EQ(ds.sectionName.str(), QStringLiteral("before"));
+        EXPECT_FALSE(ds.sectionTaken);
     }
 }
 
@@ -332,36 +332,36 @@ TEST(SectionVerdicts, SideAndDeviation) {
 class VerdictTest : public RowEvaluationTest {
 protected:
     void SetUp() override {
-        ds.Ry = 230;
-        ds.GammaC = 1;
-        ds.GammaN = 1;
-        ds.Lx = ds.Ly = 3000;
+        ds.ry = 230;
+        ds.gammaC = 1;
+        ds.gammaN = 1;
+        ds.effectiveLengthX = ds.effectiveLengthY = 3000;
         ds.ix = ds.iy = 2.5; // λ = 120
-        ds.LandaU = 150;
-        ds.LandaType = LandaTension;
+        ds.lambdaLimit = 150;
+        ds.limitRule = LandaTension;
     }
 };
 
 TEST_F(VerdictTest, TensionLeavesTheSlendernessPercentageInDelta) {
-    ds.Area = 10;
-    ds.Nforce = 253; // σ = 253 → 10 % over
-    ds.LandaU = 100; // λ 120 over 100
+    ds.area = 10;
+    ds.forceKn = 253; // σ = 253 → 10 % over
+    ds.lambdaLimit = 100; // λ 120 over 100
     const Verdicts v = checkCurrentSection(ds, true);
     EXPECT_EQ(v.stress, QStringLiteral("Перенапряжение 10.00%"));
     EXPECT_EQ(v.slenderness, QStringLiteral("Перенапряжение по гибкости 16.67%"));
-    EXPECT_NEAR(ds.Delta, (120.0 - 100) / 120 * 100, 1e-9);
-    EXPECT_DOUBLE_EQ(ds.Sigma, 253);
-    EXPECT_DOUBLE_EQ(ds.LandaMax, 120);
+    EXPECT_NEAR(ds.deviation, (120.0 - 100) / 120 * 100, 1e-9);
+    EXPECT_DOUBLE_EQ(ds.sigma, 253);
+    EXPECT_DOUBLE_EQ(ds.lambdaMax, 120);
 }
 
 TEST_F(VerdictTest, CompressionUsesStabilityAndTheLimitRule) {
-    ds.Area = 20;
-    ds.Nforce = 180;
-    ds.LandaType = Landa120;
+    ds.area = 20;
+    ds.forceKn = 180;
+    ds.limitRule = Landa120;
     const Verdicts v = checkCurrentSection(ds, false);
-    EXPECT_NEAR(ds.Fi, 0.4330, 0.00005); // SNiP, λ 120, Ry 230
-    EXPECT_NEAR(ds.Sigma, 1800 / (20 * ds.Fi), 1e-9);
-    EXPECT_EQ(ds.LandaU, 120);
+    EXPECT_NEAR(ds.phi, 0.4330, 0.00005); // SNiP, λ 120, Ry 230
+    EXPECT_NEAR(ds.sigma, 1800 / (20 * ds.phi), 1e-9);
+    EXPECT_EQ(ds.lambdaLimit, 120);
     EXPECT_TRUE(v.stress.startsWith(QStringLiteral("Недонаряжение ")));
     EXPECT_EQ(v.slenderness, QStringLiteral("Недонапряжение по гибкости  0.00%"));
 }

@@ -173,7 +173,7 @@ TEST_F(ReportFilesTest, TitleBlockNamesTheDesignCodeOfThePassport) {
     };
     const QByteArray snipTitle = fileBytes({titleLines()[4]});
     for (const auto& c : cases) {
-        state.Normy = q(c.norms);
+        state.codeName = q(c.norms);
         saveChordAsNewProject();
         setDiagonal(state);
         append = true;
@@ -278,8 +278,8 @@ TEST_F(ReportFilesTest, RepeatedAppendAfterATableFailureDoesNotAppendTheMemberTw
 TEST_F(ReportFilesTest, FilesThatCannotBeCreatedAnywhereAreReportedAndNothingIsWritten) {
     ASSERT_TRUE(
         writeTextFile(QStringLiteral("file.txt"), {q("чужой файл")}, WriteMode::Create).ok());
-    state.FileName = QStringLiteral("file.txt/x.txt");
-    state.TabFileName = QStringLiteral("file.txt/x_Tab.txt");
+    state.reportFileName = QStringLiteral("file.txt/x.txt");
+    state.tableFileName = QStringLiteral("file.txt/x_Tab.txt");
     setChord(state);
     const WriteResult r = save(true);
     EXPECT_FALSE(r.ok());

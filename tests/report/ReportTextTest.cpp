@@ -64,90 +64,90 @@ TEST_P(ReportLineCases, Line) {
 }
 
 void pipe(DesignState& s, int variant) {
-    s.SechType = SechPipe;
-    s.SortVariant = std::uint8_t(variant);
-    s.SechName = QStringLiteral("114x4");
+    s.sectionType = SechPipe;
+    s.catalogueVariant = std::uint8_t(variant);
+    s.sectionName = QStringLiteral("114x4");
 }
 
 const LineCase kLineCases[] = {
-    {"force 5 kN in compression", [](DesignState& s) { s.Nforce = 5; }, true, 5,
+    {"force 5 kN in compression", [](DesignState& s) { s.forceKn = 5; }, true, 5,
      "Расчетное усилие в стержне  N = -5.00 кН"},
-    {"force 5 kN in tension, width 5", [](DesignState& s) { s.Nforce = 5; }, false, 5,
+    {"force 5 kN in tension, width 5", [](DesignState& s) { s.forceKn = 5; }, false, 5,
      "Расчетное усилие в стержне  N =  5.00 кН"},
-    {"zero force in compression has no minus", [](DesignState& s) { s.Nforce = 0; }, true, 5,
+    {"zero force in compression has no minus", [](DesignState& s) { s.forceKn = 0; }, true, 5,
      "Расчетное усилие в стержне  N =  0.00 кН"},
-    {"length 2999.5 to even", [](DesignState& s) { s.Lgeom = 2999.5; }, true, 6,
+    {"length 2999.5 to even", [](DesignState& s) { s.lengthMm = 2999.5; }, true, 6,
      "Геометрическая длина  L = 3000 мм"},
-    {"length 2998.5 to even", [](DesignState& s) { s.Lgeom = 2998.5; }, true, 6,
+    {"length 2998.5 to even", [](DesignState& s) { s.lengthMm = 2998.5; }, true, 6,
      "Геометрическая длина  L = 2998 мм"},
-    {"effective length 2998.5 to even", [](DesignState& s) { s.Ly = 2998.5; }, true, 11,
+    {"effective length 2998.5 to even", [](DesignState& s) { s.effectiveLengthY = 2998.5; }, true, 11,
      "    - из плоскости фермы Ly = 2998 мм"},
     {"steel line", [](DesignState&) {}, true, 13, "Сталь C245, Ry = 240 МПа"},
-    {"Ry typed in: empty steel", [](DesignState& s) { s.SteelName = QString(); }, true, 13,
+    {"Ry typed in: empty steel", [](DesignState& s) { s.steelName = QString(); }, true, 13,
      "Сталь , Ry = 240 МПа"},
-    {"importance factor", [](DesignState& s) { s.GammaN = 0.95; }, true, 14,
+    {"importance factor", [](DesignState& s) { s.gammaN = 0.95; }, true, 14,
      "Коэффициент надежности по назначению 0.95"},
-    {"working-conditions factor", [](DesignState& s) { s.GammaC = 0.9; }, true, 15,
+    {"working-conditions factor", [](DesignState& s) { s.gammaC = 0.9; }, true, 15,
      "Коэффициент условий работы 0.90"},
     {"area, radii and mass", [](DesignState&) {}, true, 19, "Площадь A = 23.100 см^2"},
     {"radii labels", [](DesignState&) {}, true, 20, "ix = 3.080 см;       iy2 = 4.400 см"},
     {"crossed angles keep the report labels",
-     [](DesignState& s) { s.SechType = SechEqualAnglesCross; }, true, 20,
+     [](DesignState& s) { s.sectionType = SechEqualAnglesCross; }, true, 20,
      "ix = 3.080 см;       iy2 = 4.400 см"},
     {"mass", [](DesignState&) {}, true, 21, "Масса стержня 62.700 кг"},
     {"stress equal to Ry·γc is under-stress",
      [](DesignState& s) {
-         s.Sigma = s.Ry * s.GammaC;
-         s.Delta = 0;
+         s.sigma = s.ry * s.gammaC;
+         s.deviation = 0;
      },
      true, 26, "Sigma = 228.00 МПа < Ry * GammaC = 228 МПа"},
     {"0.00 % under-stress",
      [](DesignState& s) {
-         s.Sigma = s.Ry * s.GammaC;
-         s.Delta = 0;
+         s.sigma = s.ry * s.gammaC;
+         s.deviation = 0;
      },
      true, 27, "Недонапряжение составляет 0.00%"},
     {"over-stress comparison",
      [](DesignState& s) {
-         s.Sigma = 239.4;
-         s.Delta = 5.0;
+         s.sigma = 239.4;
+         s.deviation = 5.0;
      },
      true, 26, "Sigma = 239.40 МПа > Ry * GammaC = 228 МПа"},
     {"over-stress verdict",
      [](DesignState& s) {
-         s.Sigma = 239.4;
-         s.Delta = 5.0;
+         s.sigma = 239.4;
+         s.deviation = 5.0;
      },
      true, 27, "ПЕРЕНАПРЯЖЕНИЕ 5.00% - НЕДОПУСТИМО!"},
-    {"λx equal to λu takes <", [](DesignState& s) { s.LandaX = 150; }, true, 31,
+    {"λx equal to λu takes <", [](DesignState& s) { s.lambdaX = 150; }, true, 31,
      "LamdaX = 150.00 < Lu = 150.00"},
-    {"λy above λu takes >", [](DesignState& s) { s.LandaY = 150.01; }, true, 32,
+    {"λy above λu takes >", [](DesignState& s) { s.lambdaY = 150.01; }, true, 32,
      "LamdaY = 150.01 > Lu = 150.00"},
     {"angles 8509", [](DesignState&) {}, true, 18,
      "Сечение стержня из двух равнополочных уголков ГОСТ 8509-93 80x7"},
     {"unequal angles",
      [](DesignState& s) {
-         s.SechType = SechUnequalAnglesLongLegs;
-         s.SechName = QStringLiteral("100x63x7");
+         s.sectionType = SechUnequalAnglesLongLegs;
+         s.sectionName = QStringLiteral("100x63x7");
      },
      true, 18, "Сечение стержня из двух неравнополочных уголков ГОСТ 8510-86 100x63x7"},
     {"tee",
      [](DesignState& s) {
-         s.SechType = SechTee;
-         s.SechName = q("10БТ1");
+         s.sectionType = SechTee;
+         s.sectionName = q("10БТ1");
      },
      true, 18, "Сечение стержня из тавра ГОСТ 26020-83 10БТ1"},
     {"square hollow",
      [](DesignState& s) {
-         s.SechType = SechSquareHollow;
-         s.SechName = QStringLiteral("80x80x4");
+         s.sectionType = SechSquareHollow;
+         s.sectionName = QStringLiteral("80x80x4");
      },
      true, 18,
      "Сечение стержня из профиля гнутого замкнутого сварного кв. ГОСТ 30245-2003 80x80x4"},
     {"rectangular hollow",
      [](DesignState& s) {
-         s.SechType = SechRectHollowB;
-         s.SechName = QStringLiteral("120x80x4");
+         s.sectionType = SechRectHollowB;
+         s.sectionName = QStringLiteral("120x80x4");
      },
      true, 18,
      "Сечение стержня из профиля гнутого замкнутого сварного пр. ГОСТ 30245-2003 120x80x4"},
@@ -226,15 +226,15 @@ TEST_P(TableColumnCases, Column) {
 }
 
 const ColumnCase kColumnCases[] = {
-    {"force 250.5 in tension to even", [](DesignState& s) { s.Nforce = 250.5; }, false, 1, "  250"},
-    {"force 250.5 in compression to even", [](DesignState& s) { s.Nforce = 250.5; }, true, 1,
+    {"force 250.5 in tension to even", [](DesignState& s) { s.forceKn = 250.5; }, false, 1, "  250"},
+    {"force 250.5 in compression to even", [](DesignState& s) { s.forceKn = 250.5; }, true, 1,
      " -250"},
-    {"force 251.5 to even", [](DesignState& s) { s.Nforce = 251.5; }, false, 1, "  252"},
-    {"lx 2855 mm -> 285.5 cm -> 286", [](DesignState& s) { s.Lx = 2855; }, true, 3, "  286"},
-    {"lx 2845 mm -> 284.5 cm -> 284", [](DesignState& s) { s.Lx = 2845; }, true, 3, "  284"},
-    {"ly 2855 mm", [](DesignState& s) { s.Ly = 2855; }, true, 4, "  286"},
+    {"force 251.5 to even", [](DesignState& s) { s.forceKn = 251.5; }, false, 1, "  252"},
+    {"lx 2855 mm -> 285.5 cm -> 286", [](DesignState& s) { s.effectiveLengthX = 2855; }, true, 3, "  286"},
+    {"lx 2845 mm -> 284.5 cm -> 284", [](DesignState& s) { s.effectiveLengthX = 2845; }, true, 3, "  284"},
+    {"ly 2855 mm", [](DesignState& s) { s.effectiveLengthY = 2855; }, true, 4, "  286"},
     {"tension has no φ", [](DesignState&) {}, false, 10, "  -  "},
-    {"λu kept from the tension choice", [](DesignState& s) { s.LandaU = 300; }, false, 9, " 300.0"},
+    {"λu kept from the tension choice", [](DesignState& s) { s.lambdaLimit = 300; }, false, 9, " 300.0"},
     {"unification left blank", [](DesignState&) {}, true, 14, "      "},
 };
 
@@ -242,7 +242,7 @@ INSTANTIATE_TEST_SUITE_P(Edges, TableColumnCases, ::testing::ValuesIn(kColumnCas
 
 TEST(TableLines, AWideForceShiftsTheRestOfItsLine) {
     DesignState s = chord();
-    s.Nforce = 12500;
+    s.forceKn = 12500;
     const QString line = report::tableRow(s, true)[1];
     EXPECT_TRUE(line.startsWith(q("|-12500|  23.10|"))) << line.toStdString();
     EXPECT_EQ(line.size(), 97);
@@ -273,21 +273,21 @@ TEST(TableLines, SectionTextOfEveryType) {
     };
     for (const SectionCase& c : cases) {
         DesignState s = chord();
-        s.SechType = std::uint16_t(c.sechType);
-        s.SortVariant = std::uint8_t(c.sortVariant);
-        s.SechName = q(c.name);
+        s.sectionType = std::uint16_t(c.sechType);
+        s.catalogueVariant = std::uint8_t(c.sortVariant);
+        s.sectionName = q(c.name);
         EXPECT_EQ(report::tableSectionText(s), q(c.expected)) << c.sechType << "/" << c.sortVariant;
     }
     // "Тр. D": Cyrillic Т and р, Latin D.
     DesignState s = chord();
-    s.SechType = SechPipe;
+    s.sectionType = SechPipe;
     EXPECT_EQ(report::tableSectionText(s).left(5), QString::fromUtf16(u"\u0422\u0440. D"));
 }
 
 TEST(TableLines, SectionTextIsCutTo70Characters) {
     DesignState s = chord();
-    s.SechType = SechSquareHollow;
-    s.SechName = QString(60, QLatin1Char('9'));
+    s.sectionType = SechSquareHollow;
+    s.sectionName = QString(60, QLatin1Char('9'));
     const QString text = report::tableSectionText(s);
     EXPECT_EQ(text, q("Профиль Гн. кв.") + QString(55, QLatin1Char('9')));
     EXPECT_EQ(text.size(), 70);
@@ -295,7 +295,7 @@ TEST(TableLines, SectionTextIsCutTo70Characters) {
 
 TEST(TableLines, EmptySteelEndsTheFirstLineInASlash) {
     DesignState s = chord();
-    s.SteelName = QString();
+    s.steelName = QString();
     EXPECT_TRUE(report::tableRow(s, true)[0].endsWith(q("ГОСТ 8509-93 / ")));
 }
 
@@ -320,7 +320,7 @@ calc::LocalChecks teeStemFails() {
 
 TEST(ReportLocalChecks, Sp16BlockAfterTheSlenderness) {
     DesignState s = chord();
-    s.NormIndex = calc::CodeSp16;
+    s.designCode = calc::CodeSp16;
     const QStringList l = report::memberLines(s, true, localblock::teeStemFails());
     // Lines 0 to 32 as ever, then the block, then the two empty lines and the last.
     EXPECT_EQ(l.mid(0, 33), report::memberLines(chord(), true).mid(0, 33));
@@ -342,7 +342,7 @@ TEST(ReportLocalChecks, Sp16BlockAfterTheSlenderness) {
 
 TEST(ReportLocalChecks, Sp16FillerPlatesAndTheTensionNote) {
     DesignState s = chord();
-    s.NormIndex = calc::CodeSp16;
+    s.designCode = calc::CodeSp16;
     calc::LocalChecks pair;
     pair.fillers = calc::fillerPlates(calc::CodeSp16, true, 3.07, 3000);
     EXPECT_EQ(report::localCheckLines(s, false, pair),
@@ -361,7 +361,7 @@ TEST(ReportLocalChecks, Sp16FillerPlatesAndTheTensionNote) {
 TEST(ReportLocalChecks, OlderCodesKeepTheirForm) {
     for (const int code : {int(calc::CodeSnip), int(calc::CodeSp)}) {
         DesignState s = chord();
-        s.NormIndex = std::uint8_t(code);
+        s.designCode = std::uint8_t(code);
         EXPECT_EQ(report::memberLines(s, true, localblock::teeStemFails()),
                   report::memberLines(s, true));
         EXPECT_EQ(report::memberLines(s, true).size(), 36);
@@ -380,15 +380,15 @@ TEST(ReportLines, MassOfAPairIsBothAngles) {
     m.limitRule = Landa180Minus60a;
     m.gusset = 10;
     DesignState s = chord();
-    s.SechType = SechEqualAnglesT;
-    s.Lgeom = 3000;
+    s.sectionType = SechEqualAnglesT;
+    s.lengthMm = 3000;
     storeTakenRow(s,
                   takeRow(GridList::EqualShort,
                           findDesignation(GridList::EqualShort, QStringLiteral("100 x 8")), m),
                   false);
     EXPECT_EQ(report::memberLines(s, true)[21], q("Масса стержня 73.500 кг"));
-    s.SechType = SechTee; // one profile: the catalogue's mass per metre
-    s.Mass = calc::sectionMass(SechTee, 44.5, 3000);
+    s.sectionType = SechTee; // one profile: the catalogue's mass per metre
+    s.mass = calc::sectionMass(SechTee, 44.5, 3000);
     EXPECT_EQ(report::memberLines(s, true)[21], q("Масса стержня 133.500 кг"));
 }
 
@@ -397,13 +397,13 @@ TEST(ReportLines, MassOfAPairIsBothAngles) {
 // plates of a pair; the note on the net section in tension.
 TEST(ResultTextsLocalChecks, GoverningElementVerdictAndFillerPlates) {
     DesignState s;
-    s.NormIndex = calc::CodeSp16;
-    s.SechType = SechTee;
-    s.SechName = QStringLiteral("27.5БT1");
-    s.Ry = 240;
-    s.LandaMax = 2.22 / std::sqrt(240.0 / 206000); // λ̄ = 2.22
-    s.Nforce = 900;
-    s.Area = 56.685;
+    s.designCode = calc::CodeSp16;
+    s.sectionType = SechTee;
+    s.sectionName = QStringLiteral("27.5БT1");
+    s.ry = 240;
+    s.lambdaMax = 2.22 / std::sqrt(240.0 / 206000); // λ̄ = 2.22
+    s.forceKn = 900;
+    s.area = 56.685;
     ResultTexts t = resultTexts(s, true);
     EXPECT_EQ(t.localTitle, QStringLiteral(" Местная устойчивость "));
     EXPECT_EQ(t.localCheck, QStringLiteral("Стенка тавра: λ̄w = 0.84 > 0.69 (п. 7.3.2, табл. 9, "
@@ -414,12 +414,12 @@ TEST(ResultTextsLocalChecks, GoverningElementVerdictAndFillerPlates) {
     EXPECT_TRUE(t.fillerPlates.isEmpty());
 
     // 2 ∟100×8 in a T under SNiP, 3 m: legs 80/8 → 0.341 ≤ 0.456; plates every 1228 mm, 2.
-    s.NormIndex = calc::CodeSnip;
-    s.SechType = SechEqualAnglesT;
-    s.SortVariant = SortDefault;
-    s.SechName = QStringLiteral("100 x 8");
-    s.LandaMax = 0.5 / std::sqrt(240.0 / 206000);
-    s.Lgeom = 3000;
+    s.designCode = calc::CodeSnip;
+    s.sectionType = SechEqualAnglesT;
+    s.catalogueVariant = SortDefault;
+    s.sectionName = QStringLiteral("100 x 8");
+    s.lambdaMax = 0.5 / std::sqrt(240.0 / 206000);
+    s.lengthMm = 3000;
     t = resultTexts(s, true);
     EXPECT_EQ(t.localCheck, QStringLiteral("Полка уголка: λ̄f = 0.34 ≤ 0.46 (п. 8.3.7, табл. 9, "
                                            "ф. (33) СП 53-102-2004)"));

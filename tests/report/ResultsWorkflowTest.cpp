@@ -101,7 +101,7 @@ TEST_F(ResultsWorkflowTest, TwoMembersOfAProjectThenANewProject) {
     EXPECT_EQ(lineCount(QStringLiteral("Ferma_Tab.txt")), 22);
     EXPECT_FALSE(workflow().newProject);
     EXPECT_TRUE(workflow().appendReport);
-    EXPECT_EQ(ds().Nazvanie.str(), QStringLiteral("В2"));
+    EXPECT_EQ(ds().memberName.str(), QStringLiteral("В2"));
 
     // Second member (tension, limit as offered): appended to both files.
     modal.onDialog(AdditionalDataDialogNames::kWindow,
@@ -134,7 +134,7 @@ TEST_F(ResultsWorkflowTest, TwoMembersOfAProjectThenANewProject) {
     EXPECT_EQ(lineCount(QStringLiteral("Ferma_Tab.txt")), 22 + 3);
     EXPECT_TRUE(workflow().newProject);
     EXPECT_FALSE(workflow().appendReport);
-    EXPECT_EQ(ds().FileName.str(), QStringLiteral("Ferma2.txt"));
+    EXPECT_EQ(ds().reportFileName.str(), QStringLiteral("Ferma2.txt"));
     // A new project's passport disables "Просмотр" and "Таблица" until its first save.
     QDialog& results = child<QDialog>(mainForm(), ResultsWindowNames::kWindow);
     EXPECT_FALSE(enabled(results, ResultsWindowNames::kViewButton));
@@ -220,24 +220,24 @@ TEST_F(ResultsWorkflowTest, SaveFailureKeepsTheSaveButtonAndTheWork) {
     const QStringList errors = modal.texts(ScriptedModal::Kind::Error);
     ASSERT_EQ(errors.size(), 1);
     EXPECT_TRUE(errors[0].contains(QStringLiteral("no/x.txt")));
-    EXPECT_TRUE(ds().SortOk); // the member's results are still there
+    EXPECT_TRUE(ds().sectionTaken); // the member's results are still there
 }
 
 TEST(ResultTexts, ComparisonsAndFormats) {
     DesignState s;
-    s.Ry = 230;
-    s.GammaC = 1;
-    s.Sigma = 230; // equality: under-stress
-    s.Delta = 0;
-    s.LandaMax = 150;
-    s.LandaU = 150; // equality: within the limit
-    s.SechType = SechEqualAnglesCross;
+    s.ry = 230;
+    s.gammaC = 1;
+    s.sigma = 230; // equality: under-stress
+    s.deviation = 0;
+    s.lambdaMax = 150;
+    s.lambdaLimit = 150; // equality: within the limit
+    s.sectionType = SechEqualAnglesCross;
     s.ix = 3.1;
     s.iy = 4.25;
-    s.SteelName = QString();
-    s.Nforce = 5;
-    s.Lgeom = 2998.5;
-    s.Fi = 0.80491;
+    s.steelName = QString();
+    s.forceKn = 5;
+    s.lengthMm = 2998.5;
+    s.phi = 0.80491;
     ResultTexts t = resultTexts(s, true);
     EXPECT_EQ(t.label24, QStringLiteral("= 230.00 МПа < Ry"));
     EXPECT_EQ(t.label26, QStringLiteral(" Недонапряжение составляет 0.00%"));
@@ -249,11 +249,11 @@ TEST(ResultTexts, ComparisonsAndFormats) {
     EXPECT_EQ(t.label3, QStringLiteral("Усилие в стержне  N =  5.00 кН"));
     EXPECT_EQ(t.label4, QStringLiteral("Геометрическая длина  L = 2998 мм"));
     EXPECT_EQ(t.label33, QStringLiteral("min = 0.8049"));
-    s.Sigma = 253;
-    s.Delta = 10;
-    s.LandaMax = 151;
-    s.SechType = SechPipe;
-    s.SortVariant = SortPipesWeldedFull;
+    s.sigma = 253;
+    s.deviation = 10;
+    s.lambdaMax = 151;
+    s.sectionType = SechPipe;
+    s.catalogueVariant = SortPipesWeldedFull;
     t = resultTexts(s, false);
     EXPECT_EQ(t.label24, QStringLiteral("= 253.00 МПа > Ry"));
     EXPECT_EQ(t.label27, QStringLiteral(" Перенапряжение 10.00% недопустимо!"));
@@ -297,11 +297,11 @@ TEST(ResultTexts, SteelLineUnderSp16NamesTheCodeAndTheTable) {
     };
     for (const auto& c : cases) {
         DesignState s;
-        s.NormIndex = std::uint8_t(c.code);
-        s.SteelName = QString::fromUtf8(c.steel);
-        s.SechType = std::uint16_t(c.sechType);
-        s.Tst = c.t;
-        s.Ry = c.ry;
+        s.designCode = std::uint8_t(c.code);
+        s.steelName = QString::fromUtf8(c.steel);
+        s.sectionType = std::uint16_t(c.sechType);
+        s.rolledThickness = c.t;
+        s.ry = c.ry;
         EXPECT_EQ(resultTexts(s, true).label11.toStdString(), c.line) << c.code << " " << c.steel;
     }
 }

@@ -163,10 +163,10 @@ struct Probe {
     double area = 0, ix = 0, iy = 0;
     QString fitGrid;    // the grid whose row "Подобрать" moved to
     QString fitName;    // that row's designation
-    QString fitTakenAs; // SechName after "Подобрать"
+    QString fitTakenAs; // sectionName after "Подобрать"
 };
 
-// Designation of a row as the window writes it into SechName.
+// Designation of a row as the window writes it into sectionName.
 QString rowName(const StringGrid& g, int row, Arrangement a) {
     const QString text = g.cell(0, row) + QStringLiteral(" x ") + g.cell(1, row);
     return a == Arrangement::Pipe ? QStringLiteral("  ") + text : text;
@@ -240,8 +240,8 @@ protected:
         for (int c = 0; c < g.colCount(); ++c)
             seen.cells << g.cell(c, row);
         clickRow(g, row);
-        seen.sechName = ds().SechName.str();
-        seen.area = ds().Area;
+        seen.sechName = ds().sectionName.str();
+        seen.area = ds().area;
         seen.ix = ds().ix;
         seen.iy = ds().iy;
         // "Подобрать" moves the current row of the grid that is shown.
@@ -249,7 +249,7 @@ protected:
         StringGrid& after = shownGrid(f);
         seen.fitGrid = after.objectName();
         seen.fitName = rowName(after, after.row(), arrangement);
-        seen.fitTakenAs = ds().SechName.str();
+        seen.fitTakenAs = ds().sectionName.str();
     }
 
     void run(const Route& route) {

@@ -67,14 +67,14 @@ TEST_F(GussetTest, StepByStepAcceptsOnlyTheBandOfTheForce) {
         int wrong, right;
     } cases[] = {{150, 8, 6}, {150.01, 6, 8}, {151, 10, 8}, {2000, 18, 20}};
     command(MainWindowNames::kStepByStepButton)->setChecked(true);
-    ds().SechType = SechEqualAnglesT;
+    ds().sectionType = SechEqualAnglesT;
     for (const auto& c : cases) {
         modal.clear();
-        ds().Nforce = c.force;
+        ds().forceKn = c.force;
         modal.onDialog(GussetDialogNames::kWindow, pick(c.wrong));
         modal.onDialog(GussetDialogNames::kWindow, pick(c.right));
         mainForm().selection().gussetStep();
-        EXPECT_EQ(ds().Tfas, c.right) << c.force;
+        EXPECT_EQ(ds().gussetThickness, c.right) << c.force;
         EXPECT_EQ(modal.texts(ScriptedModal::Kind::Inform),
                   QStringList{"Толщина фасонки выбрана неправильно!"});
         EXPECT_EQ(modal.dialogs().size(), 2);
@@ -89,8 +89,8 @@ TEST_F(GussetTest, StepByStepAcceptsOnlyTheBandOfTheForce) {
 
 TEST_F(GussetTest, LatticeForceSetsTheBandAndTheCaption) {
     command(MainWindowNames::kStepByStepButton)->setChecked(true);
-    ds().SechType = SechUnequalAnglesShortLegs;
-    ds().Nforce = 100;
+    ds().sectionType = SechUnequalAnglesShortLegs;
+    ds().forceKn = 100;
     child<QCheckBox>(input(), MemberInputDialogNames::kLatticeForceGiven).setChecked(true);
     type(input(), MemberInputDialogNames::kLatticeForce, QStringLiteral(" 1200.00"));
     modal.onDialog(GussetDialogNames::kWindow, [](QDialog& d) {
@@ -99,7 +99,7 @@ TEST_F(GussetTest, LatticeForceSetsTheBandAndTheCaption) {
         return pick(16)(d);
     });
     mainForm().selection().gussetStep();
-    EXPECT_EQ(ds().Tfas, 16);
+    EXPECT_EQ(ds().gussetThickness, 16);
     EXPECT_EQ(catalogueGrid(CatalogueWindowNames::kUnequalAnglesGrid).cell(11, 0),
               QStringLiteral("ix2 (tf=16), см"));
 }
@@ -112,8 +112,8 @@ TEST_F(GussetTest, LatticeForceThatDoesNotConvertEndsTheSelection) {
                           command(MainWindowNames::kAutomaticButton)}) {
         SCOPED_TRACE(mode->objectName().toStdString());
         mode->setChecked(true);
-        ds().Nforce = 250;
-        ds().Tfas = 10; // an earlier member's gusset
+        ds().forceKn = 250;
+        ds().gussetThickness = 10; // an earlier member's gusset
         child<QCheckBox>(input(), MemberInputDialogNames::kLatticeForceGiven).setChecked(true);
         type(input(), MemberInputDialogNames::kLatticeForce, QString());
         modal.clear();
@@ -125,7 +125,7 @@ TEST_F(GussetTest, LatticeForceThatDoesNotConvertEndsTheSelection) {
         mainForm().selection().onSectionType();
         EXPECT_EQ(modal.dialogs(), QStringList{SectionTypeChooserNames::kWindow});
         ASSERT_EQ(modal.texts(ScriptedModal::Kind::Error).size(), 1);
-        EXPECT_EQ(ds().Tfas, 0);
+        EXPECT_EQ(ds().gussetThickness, 0);
         EXPECT_TRUE(catalogueGrid(CatalogueWindowNames::kUnequalAnglesGrid).cell(11, 0).isEmpty());
         EXPECT_TRUE(catalogueGrid(CatalogueWindowNames::kUnequalAnglesGrid).cell(11, 1).isEmpty());
 
@@ -140,21 +140,21 @@ TEST_F(GussetTest, LatticeForceThatDoesNotConvertEndsTheSelection) {
         EXPECT_EQ(modal.texts(ScriptedModal::Kind::Error),
                   QStringList{"Радиус инерции пары уголков не вычислен: сначала выберите толщину "
                               "фасонки (кнопка «Выбор толщины фасонки»)."});
-        EXPECT_FALSE(ds().SortOk);
+        EXPECT_FALSE(ds().sectionTaken);
     }
 }
 
 TEST_F(GussetTest, AutomaticModeTakesTheGussetWithoutAWindow) {
     command(MainWindowNames::kAutomaticButton)->setChecked(true);
-    ds().Nforce = 700;
-    ds().SechType = SechUnequalAnglesLongLegs;
+    ds().forceKn = 700;
+    ds().sectionType = SechUnequalAnglesLongLegs;
     mainForm().selection().gussetStep();
-    EXPECT_EQ(ds().Tfas, 14);
+    EXPECT_EQ(ds().gussetThickness, 14);
     EXPECT_TRUE(modal.dialogs().isEmpty());
     EXPECT_EQ(catalogueGrid(CatalogueWindowNames::kUnequalAnglesGrid).cell(11, 0),
               QStringLiteral("iy2 (tf=14), см"));
-    ds().Nforce = 250;
-    ds().SechType = SechUnequalAnglesShortLegs;
+    ds().forceKn = 250;
+    ds().sectionType = SechUnequalAnglesShortLegs;
     mainForm().selection().gussetStep();
     EXPECT_EQ(catalogueGrid(CatalogueWindowNames::kUnequalAnglesGrid).cell(11, 0),
               QStringLiteral("ix2 (tf=8), см"));
@@ -162,9 +162,9 @@ TEST_F(GussetTest, AutomaticModeTakesTheGussetWithoutAWindow) {
 
 TEST_F(GussetTest, LoadersPrepareTheCatalogueWindow) {
     QDialog& f = catalogue();
-    ds().Lx = 3000;
-    ds().Ly = 6000;
-    ds().Gibkost = 90;
+    ds().effectiveLengthX = 3000;
+    ds().effectiveLengthY = 6000;
+    ds().assumedSlenderness = 90;
     check(input(), MemberInputDialogNames::kCompression); // compression
     mainForm().selection().loadBeamTees();
     EXPECT_EQ(catalogueGrid(CatalogueWindowNames::kTeesGrid).rowCount(), 24);
@@ -187,13 +187,13 @@ TEST_F(GussetTest, LoadersPrepareTheCatalogueWindow) {
               15); // 14: three wide-flange tees have no data
     // Tension: the radii follow the limit slenderness.
     check(input(), MemberInputDialogNames::kTension);
-    ds().LandaU = 400;
-    ds().Lx = 6000;
+    ds().lambdaLimit = 400;
+    ds().effectiveLengthX = 6000;
     mainForm().selection().loadPipes();
     EXPECT_EQ(child<QLabel>(f, CatalogueWindowNames::kRequiredRadiusX[3]).text(),
               QStringLiteral("ix, тр = 1.500 см"));
-    EXPECT_EQ(ds().SechType, SechPipe);
-    EXPECT_EQ(ds().CurveType, 1);
+    EXPECT_EQ(ds().sectionType, SechPipe);
+    EXPECT_EQ(ds().curveType, 1);
     mainForm().selection().loadEqualAnglesT();
     EXPECT_TRUE(command(MainWindowNames::kGussetButton)->isEnabled());
     EXPECT_TRUE(command(MainWindowNames::kEqualAnglesButton)->isEnabled());
@@ -203,7 +203,7 @@ TEST_F(GussetTest, LoadersPrepareTheCatalogueWindow) {
         EXPECT_EQ(child<QTabWidget>(f, CatalogueWindowNames::kTabs).isTabVisible(i), i == 0);
     mainForm().selection().loadSquareHollow();
     EXPECT_FALSE(command(MainWindowNames::kGussetButton)->isEnabled());
-    EXPECT_EQ(ds().SechType, SechSquareHollow);
+    EXPECT_EQ(ds().sectionType, SechSquareHollow);
 }
 
 // Every tool command of the main window opens its window.

@@ -28,9 +28,9 @@ protected:
     }
 
     void setSteel(const char* steel, double ry, double tst) {
-        ds.SteelName = QString::fromUtf8(steel);
-        ds.Ry = ry;
-        ds.Tst = tst;
+        ds.steelName = QString::fromUtf8(steel);
+        ds.ry = ry;
+        ds.rolledThickness = tst;
     }
 
     // The dialog's answer: check radio button `number` (0: leave as is), press "Продолжить".
@@ -80,7 +80,7 @@ TEST_F(RyByThicknessTest, StepByStepConfirmedRange) {
         setSteel(c.steel, 999, c.tst);
         modal.onDialog(RyByThicknessDialogNames::kWindow, choose(c.radio));
         refineRyByThickness(true);
-        EXPECT_EQ(ds.Ry, c.ry);
+        EXPECT_EQ(ds.ry, c.ry);
         EXPECT_FALSE(steps.thicknessOutsideGrade());
         EXPECT_TRUE(modal.texts(ScriptedModal::Kind::Inform).isEmpty());
         EXPECT_EQ(child<QLabel>(dialog, RyByThicknessDialogNames::kThicknessLine).text(),
@@ -116,7 +116,7 @@ TEST_F(RyByThicknessTest, StepByStepWrongRangeShowsTheDialogAgain) {
         EXPECT_EQ(modal.dialogs(), QStringList({RyByThicknessDialogNames::kWindow,
                                                 RyByThicknessDialogNames::kWindow}));
         EXPECT_EQ(modal.texts(ScriptedModal::Kind::Inform), QStringList{c.message});
-        EXPECT_EQ(ds.Ry, c.ry);
+        EXPECT_EQ(ds.ry, c.ry);
     }
 }
 
@@ -129,7 +129,7 @@ TEST_F(RyByThicknessTest, StepByStepThicknessOutsideTheGradeReturnsToTheSectionC
                           "минимальной толщины ( 4 мм) для проката из стали C255. Измените "
                           "толщину проката или класс стали."});
     EXPECT_EQ(context.sectionTypeSteps, 1);
-    EXPECT_EQ(ds.Ry, 250);
+    EXPECT_EQ(ds.ry, 250);
     EXPECT_FALSE(steps.thicknessOutsideGrade());
 }
 
@@ -138,7 +138,7 @@ TEST_F(RyByThicknessTest, StepByStepWithoutATabChangesNothing) {
         setSteel(steel, 215, 12);
         modal.onDialog(RyByThicknessDialogNames::kWindow, choose(0));
         refineRyByThickness(true);
-        EXPECT_EQ(ds.Ry, 215);
+        EXPECT_EQ(ds.ry, 215);
         for (int i = 0; i < grades().count(); ++i)
             EXPECT_FALSE(grades().isTabVisible(i));
     }
@@ -173,7 +173,7 @@ TEST_F(RyByThicknessTest, AutomaticModeSetsRyOrFindsTheThicknessOutside) {
         modal.clear();
         setSteel(c.steel, 111, c.tst);
         refineRyByThickness(false);
-        EXPECT_EQ(ds.Ry, c.ry);
+        EXPECT_EQ(ds.ry, c.ry);
         EXPECT_EQ(steps.thicknessOutsideGrade(), c.out);
         EXPECT_TRUE(modal.dialogs().isEmpty());
         const QStringList expected =
@@ -204,11 +204,11 @@ class RyByThicknessSp16Test : public RyByThicknessTest {
 protected:
     void SetUp() override {
         RyByThicknessTest::SetUp();
-        ds.NormIndex = 2;
+        ds.designCode = 2;
     }
     void setMember(const char* steel, int sechType, double tst) {
         setSteel(steel, 111, tst);
-        ds.SechType = std::uint16_t(sechType);
+        ds.sectionType = std::uint16_t(sechType);
     }
     // The row radio buttons of the grade's tab, in order.
     QStringList rowCaptions() {
@@ -277,13 +277,13 @@ TEST_F(RyByThicknessSp16Test, RyByGradeFamilyAndThickness) {
         modal.onDialog(RyByThicknessDialogNames::kWindow,
                        chooseCaption(QString::fromUtf8(c.caption)));
         refineRyByThickness(true);
-        EXPECT_EQ(ds.Ry, c.ry);
+        EXPECT_EQ(ds.ry, c.ry);
         EXPECT_TRUE(modal.texts(ScriptedModal::Kind::Inform).isEmpty());
         EXPECT_EQ(context.sectionTypeSteps, 0);
 
         setMember(c.steel, c.sechType, c.tst);
         refineRyByThickness(false);
-        EXPECT_EQ(ds.Ry, c.ry);
+        EXPECT_EQ(ds.ry, c.ry);
         EXPECT_FALSE(steps.thicknessOutsideGrade());
     }
 }
@@ -341,12 +341,12 @@ TEST_F(RyByThicknessSp16Test, OutOfRange) {
                   c.dialogShown ? QStringList{RyByThicknessDialogNames::kWindow} : QStringList{});
         EXPECT_EQ(modal.texts(ScriptedModal::Kind::Inform), QStringList{c.message});
         EXPECT_EQ(context.sectionTypeSteps, 1);
-        EXPECT_EQ(ds.Ry, 111);
+        EXPECT_EQ(ds.ry, 111);
 
         modal.clear();
         setMember(c.steel, c.sechType, c.tst);
         refineRyByThickness(false);
-        EXPECT_EQ(ds.Ry, 111);
+        EXPECT_EQ(ds.ry, 111);
         EXPECT_TRUE(steps.thicknessOutsideGrade());
         EXPECT_EQ(modal.texts(ScriptedModal::Kind::Inform), QStringList{outOfGrade(c.steel)});
     }
@@ -399,14 +399,14 @@ TEST_F(RyByThicknessSp16Test, TabBuiltFromTheFamilysTable) {
             return choose(0)(d);
         });
         refineRyByThickness(true);
-        EXPECT_EQ(ds.Ry, c.captions.front().section(u'=', 1).section(u' ', 1, 1).toDouble());
+        EXPECT_EQ(ds.ry, c.captions.front().section(u'=', 1).section(u' ', 1, 1).toDouble());
     }
 
-    ds.NormIndex = 0;
+    ds.designCode = 0;
     setSteel("C255", 111, 15);
     modal.onDialog(RyByThicknessDialogNames::kWindow, choose(6));
     refineRyByThickness(true);
-    EXPECT_EQ(ds.Ry, 240);
+    EXPECT_EQ(ds.ry, 240);
     EXPECT_EQ(grades().count(), 8);
     EXPECT_EQ(dialog.findChild<QRadioButton*>("Sp16RadioButton1"), nullptr);
 }
@@ -443,7 +443,7 @@ TEST_F(RyByThicknessSp16Test, WrongRowShowsTheDialogAgain) {
         EXPECT_EQ(modal.dialogs(), QStringList({RyByThicknessDialogNames::kWindow,
                                                 RyByThicknessDialogNames::kWindow}));
         EXPECT_EQ(modal.texts(ScriptedModal::Kind::Inform), QStringList{c.message});
-        EXPECT_EQ(ds.Ry, c.ry);
+        EXPECT_EQ(ds.ry, c.ry);
     }
     EXPECT_EQ(context.sectionTypeSteps, 0);
 }
@@ -451,10 +451,10 @@ TEST_F(RyByThicknessSp16Test, WrongRowShowsTheDialogAgain) {
 // A typed-in Ry under SP 16: the dialog with no tab, Ry as typed.
 TEST_F(RyByThicknessSp16Test, TypedRyChangesNothing) {
     setMember("", SechEqualAnglesT, 12);
-    ds.Ry = 215;
+    ds.ry = 215;
     modal.onDialog(RyByThicknessDialogNames::kWindow, choose(0));
     refineRyByThickness(true);
-    EXPECT_EQ(ds.Ry, 215);
+    EXPECT_EQ(ds.ry, 215);
     for (int i = 0; i < grades().count(); ++i)
         EXPECT_FALSE(grades().isTabVisible(i));
     EXPECT_TRUE(modal.texts(ScriptedModal::Kind::Inform).isEmpty());

@@ -91,7 +91,7 @@ TEST_F(SelectionLogicTest, CrossRadiiFollowTheGussetOfTheForce) {
     for (const auto& [force, gusset] : {std::pair{150.0, 6.0}, {151.0, 8.0}}) {
         const QStringList column = crossRadiusColumn(ds, force);
         ASSERT_EQ(column.size(), 70);
-        EXPECT_EQ(ds.Tfas, gusset);
+        EXPECT_EQ(ds.gussetThickness, gusset);
         const double d = 0.707107 * (2 * z0 + 0.1 * gusset);
         EXPECT_EQ(column[0], QString::number(std::sqrt((A * d * d + Iy0) / A), 'f', 3));
     }
@@ -150,13 +150,13 @@ TEST_F(SelectionLogicTest, PairRadiusColumnsByType) {
 }
 
 TEST_F(SelectionLogicTest, RequiredAreaAndItsText) {
-    ds.Nforce = 250;
-    ds.Ry = 240;
-    ds.GammaC = 0.95;
+    ds.forceKn = 250;
+    ds.ry = 240;
+    ds.gammaC = 0.95;
     EXPECT_NEAR(computeRequiredArea(ds, true), 2500 / 228.0, 1e-12);
-    ds.Gibkost = 60;
+    ds.assumedSlenderness = 60;
     EXPECT_NEAR(computeRequiredArea(ds, false), 2500 / (0.8049 * 228), 0.01);
-    EXPECT_NEAR(ds.Fi, 0.8049, 0.00005);
+    EXPECT_NEAR(ds.phi, 0.8049, 0.00005);
     EXPECT_EQ(requiredAreaText(QStringLiteral("Aтр = "), 10.964912280701754),
               QStringLiteral("Aтр = 10.9649 см^2"));
     EXPECT_EQ(requiredAreaText(QStringLiteral("Aтр. уголка = "), 3.5),
@@ -165,30 +165,30 @@ TEST_F(SelectionLogicTest, RequiredAreaAndItsText) {
 
 TEST_F(SelectionLogicTest, QuestionsAfterTheRowIsTaken) {
     // γc 0.95, Ry 230, σ 225 → 2.97 % over.
-    ds.GammaC = 0.95;
-    ds.Ry = 230;
-    ds.GammaN = 1;
-    ds.Nforce = 225;
-    ds.Area = 10;
+    ds.gammaC = 0.95;
+    ds.ry = 230;
+    ds.gammaN = 1;
+    ds.forceKn = 225;
+    ds.area = 10;
     EXPECT_EQ(checkTakenSection(ds, true),
               QStringLiteral("Условие прочности не выполняется! ПЕРЕНАПРЯЖЕНИЕ 2.97%. "
                              "Продолжить подбор?"));
     // Compression failing stability and slenderness: only the stability question.
-    ds.Lx = ds.Ly = 6000;
+    ds.effectiveLengthX = ds.effectiveLengthY = 6000;
     ds.ix = ds.iy = 2; // λ 300
-    ds.LandaType = Landa120;
-    ds.Nforce = 100;
+    ds.limitRule = Landa120;
+    ds.forceKn = 100;
     EXPECT_TRUE(checkTakenSection(ds, false).startsWith(
         QStringLiteral("Условие устойчивости не выполняется! ПЕРЕНАПРЯЖЕНИЕ ")));
     // Stability holds, slenderness fails.
-    ds.Nforce = 5;
+    ds.forceKn = 5;
     EXPECT_EQ(checkTakenSection(ds, false),
               QStringLiteral("Сечение не проходит по гибкости. Увеличте минимальный радиус "
                              "инерции. Продолжить подбор?"));
     // Tension: slenderness is not asked about here.
     EXPECT_TRUE(checkTakenSection(ds, true).isEmpty());
     // Equality passes.
-    ds.Nforce = 218.5;
+    ds.forceKn = 218.5;
     EXPECT_TRUE(checkTakenSection(ds, true).isEmpty());
 }
 

@@ -150,9 +150,9 @@ TEST_F(SelectionWorkflowTest, StepByStepPairOfEqualAngles) {
     ASSERT_EQ(asked.size(), 1) << asked.join(" | ").toStdString();
     EXPECT_TRUE(asked[0].startsWith(
         QStringLiteral("Условие устойчивости не выполняется! ПЕРЕНАПРЯЖЕНИЕ ")));
-    EXPECT_EQ(ds().Tfas, 8);
-    EXPECT_EQ(ds().SechName.str(), QStringLiteral("125 x 10"));
-    EXPECT_TRUE(ds().SortOk);
+    EXPECT_EQ(ds().gussetThickness, 8);
+    EXPECT_EQ(ds().sectionName.str(), QStringLiteral("125 x 10"));
+    EXPECT_TRUE(ds().sectionTaken);
     EXPECT_EQ(resultsWindow().closeAction(), ResultsWindow::CloseAction::Nothing);
     EXPECT_TRUE(command(MainWindowNames::kResultsButton)->isEnabled());
     EXPECT_TRUE(command(MainWindowNames::kEqualAnglesButton)->isEnabled());
@@ -213,16 +213,16 @@ TEST_P(AutomaticTypesTest, SelectsAPassingSection) {
     modal.onDialog(ResultsWindowNames::kWindow,
                    [](QDialog& d) { return press(d, ResultsWindowNames::kCancelButton); });
     mainForm().selection().onSectionType();
-    EXPECT_EQ(ds().SechType, c.sechType);
-    EXPECT_EQ(ds().CurveType, c.curveType);
+    EXPECT_EQ(ds().sectionType, c.sechType);
+    EXPECT_EQ(ds().curveType, c.curveType);
     EXPECT_EQ(modal.texts(ScriptedModal::Kind::Ask), QStringList());
     EXPECT_EQ(modal.dialogs().last(), ResultsWindowNames::kWindow);
     EXPECT_FALSE(
         command(MainWindowNames::kGussetButton)->isEnabled()); // automatic: no gusset button
-    EXPECT_LE(ds().Sigma, ds().Ry * ds().GammaC);
+    EXPECT_LE(ds().sigma, ds().ry * ds().gammaC);
     if (c.sechType == SechEqualAnglesT || c.sechType == SechUnequalAnglesShortLegs ||
         c.sechType == SechUnequalAnglesLongLegs) {
-        EXPECT_EQ(ds().Tfas, 8); // 180 kN, no window
+        EXPECT_EQ(ds().gussetThickness, 8); // 180 kN, no window
     }
 }
 
@@ -273,15 +273,15 @@ TEST_P(PipeVariantTest, TheDropDownChoosesTheCatalogue) {
     modal.onDialog(ResultsWindowNames::kWindow,
                    [](QDialog& d) { return press(d, ResultsWindowNames::kCancelButton); });
     command(c.item)->trigger();
-    EXPECT_EQ(ds().SortVariant, c.variant);
-    EXPECT_EQ(ds().SechType, SechPipe);
+    EXPECT_EQ(ds().catalogueVariant, c.variant);
+    EXPECT_EQ(ds().sectionType, SechPipe);
     EXPECT_EQ(command(MainWindowNames::kPipesButton)->toolTip(), QString::fromUtf8(c.caption));
     // The variant stays until the section type step resets it: the step run
     // again from the tool bar (its chooser cancelled) goes back to variant 0.
     modal.onDialog(SectionTypeChooserNames::kWindow, rejectDialog);
     mainForm().selection().onSectionType();
     EXPECT_EQ(modal.dialogs().last(), SectionTypeChooserNames::kWindow);
-    EXPECT_EQ(ds().SortVariant, SortDefault);
+    EXPECT_EQ(ds().catalogueVariant, SortDefault);
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, PipeVariantTest,
@@ -363,7 +363,7 @@ TEST_F(SelectionWorkflowTest, CatalogueButtonsShowTheirTabWithTheRequiredArea) {
         (mainForm().selection().*c.handler)();
         EXPECT_EQ(modal.dialogs(), QStringList{CatalogueWindowNames::kWindow});
         // Atr = N·γn/(φ·Ry·γc)·10 from the state the step left; one angle of a pair.
-        const double atr = c.perAngle ? ds().Atr / 2 : ds().Atr;
+        const double atr = c.perAngle ? ds().requiredArea / 2 : ds().requiredArea;
         ASSERT_TRUE(shownText.startsWith(QString::fromUtf8(c.prefix))) << shownText.toStdString();
         EXPECT_EQ(shownText.at(0), QChar(0x0410)); // Cyrillic А, not Latin A
         EXPECT_NEAR(
@@ -424,7 +424,7 @@ TEST_F(SelectionWorkflowTest, CrossRadiiReplaceColumnSevenAndComeBack) {
     const QString iy0 = equalAngles.cell(7, 1);
     press(chooser(), SectionTypeChooserNames::kEqualAnglesCrossButton);
     EXPECT_EQ(equalAngles.colCount(), 9);
-    EXPECT_EQ(ds().Tfas, 6);
+    EXPECT_EQ(ds().gussetThickness, 6);
     EXPECT_NE(equalAngles.cell(7, 1), iy0);
     EXPECT_TRUE(child<QLabel>(catalogue(), CatalogueWindowNames::kRequiredRadiusX[0])
                     .text()
