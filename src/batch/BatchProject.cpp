@@ -27,9 +27,16 @@ const char* const kNormsSp16 = "СП 16.13330.2017";
 
 namespace {
 
-QString tooManyMembers() {
-    return QStringLiteral("members: more than %1 members; a project holds at most %1")
-        .arg(kMaxMembers);
+InputMessage membersMessage(InputCode code, QStringList args = {}) {
+    InputMessage m;
+    m.code = code;
+    m.subject = Subject::Members;
+    m.args = std::move(args);
+    return m;
+}
+
+InputMessage tooManyMembers() {
+    return membersMessage(InputCode::TooManyMembers, {QString::number(kMaxMembers)});
 }
 
 } // namespace
@@ -71,49 +78,28 @@ const QStringList kPassportFields = {QStringLiteral("norms"), QStringLiteral("fi
 const QStringList kSectionFields = {QStringLiteral("type"), QStringLiteral("variant"),
                                     QStringLiteral("tees"), QStringLiteral("designation")};
 
-// Characters shown by their escape in a message: controls (C0, DEL, C1),
-// format characters (bidirectional overrides ...), line and paragraph
-// separators, unpaired surrogates.
-bool escapedInMessages(char32_t c) {
-    switch (QChar::category(c)) {
-    case QChar::Other_Control:
-    case QChar::Other_Format:
-    case QChar::Separator_Line:
-    case QChar::Separator_Paragraph:
-    case QChar::Other_Surrogate:
-        return true;
-    default:
-        return false;
-    }
+// A message about member `number`, named when its name is a text.
+InputMessage memberMessage(int number, const QJsonValue& name) {
+    InputMessage m;
+    m.subject = Subject::Member;
+    m.member = number;
+    if (name.isString())
+        m.memberName = name.toString();
+    return m;
 }
 
-// A field name as a message shows it: a name of the project file's own
-// kind ("section.type", "mu-y") as it is, anything else quoted.
-QString fieldText(const QString& field) {
-    const bool plain = !field.isEmpty() && field.size() <= 60 &&
-                       std::all_of(field.begin(), field.end(), [](QChar c) {
-                           return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
-                                  (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
-                                  (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ||
-                                  QStringLiteral("_.-[]").contains(c);
-                       });
-    return plain ? field : quoted(field);
-}
-
-// "member 2 ("В1")", or "member 2" when the member has no name as a text.
-QString memberLabel(int number, const QJsonValue& name) {
-    return name.isString()
-               ? QStringLiteral("member %1 (%2)").arg(number).arg(quoted(name.toString()))
-               : QStringLiteral("member %1").arg(number);
-}
-
-// Collects the problems of one object under one label ("member 2 ("В1")").
+// Collects the problems of one object (a member, the passport).
 class Checker {
 public:
-    Checker(QString label, QStringList& errors) : label_(std::move(label)), errors_(errors) {}
+    Checker(InputMessage subject, InputMessages& errors)
+        : subject_(std::move(subject)), errors_(errors) {}
 
-    void fail(const QString& field, const QString& what) {
-        errors_ << label_ + QStringLiteral(": ") + field + QStringLiteral(": ") + what;
+    void fail(const QString& field, InputCode code, QStringList args = {}) {
+        InputMessage m = subject_;
+        m.field = field;
+        m.code = code;
+        m.args = std::move(args);
+        errors_.push_back(std::move(m));
         ok_ = false;
     }
     bool ok() const { return ok_; }
@@ -121,7 +107,7 @@ public:
     void unknownFields(const QJsonObject& o, const QStringList& known, const QString& prefix = {}) {
         for (const QString& key : o.keys())
             if (!known.contains(key))
-                fail(fieldText(prefix + key), QStringLiteral("unknown field"));
+                fail(prefix + key, InputCode::UnknownField);
     }
 
     std::optional<double> number(const QJsonObject& o, const QString& key, const QString& field,
@@ -129,11 +115,11 @@ public:
         const QJsonValue v = o.value(key);
         if (v.isUndefined() || (!required && v.isNull())) {
             if (required)
-                fail(field, QStringLiteral("missing"));
+                fail(field, InputCode::Missing);
             return std::nullopt;
         }
         if (!v.isDouble()) {
-            fail(field, QStringLiteral("must be a number"));
+            fail(field, InputCode::NotANumber);
             return std::nullopt;
         }
         return v.toDouble();
@@ -147,10 +133,8 @@ public:
         if (!v)
             return std::nullopt;
         if (!((aboveMin ? *v > min : *v >= min) && *v <= max)) {
-            fail(key, aboveMin ? QStringLiteral("must be more than %1 and at most %2")
-                                     .arg(num::general(min), num::general(max))
-                               : QStringLiteral("must lie within %1 ... %2")
-                                     .arg(num::general(min), num::general(max)));
+            fail(key, aboveMin ? InputCode::NotAboveAndAtMost : InputCode::NotWithin,
+                 {num::general(min), num::general(max)});
             return std::nullopt;
         }
         return v;
@@ -162,7 +146,7 @@ public:
         if (!v)
             return std::nullopt;
         if (*v != std::floor(*v) || *v < min || *v > max) {
-            fail(field, QStringLiteral("must be a whole number %1 ... %2").arg(min).arg(max));
+            fail(field, InputCode::NotWhole, {QString::number(min), QString::number(max)});
             return std::nullopt;
         }
         return int(*v);
@@ -175,33 +159,33 @@ public:
         const QJsonValue v = o.value(key);
         if (v.isUndefined()) {
             if (required)
-                fail(field, QStringLiteral("missing"));
+                fail(field, InputCode::Missing);
             return std::nullopt;
         }
         if (!v.isString()) {
-            fail(field, QStringLiteral("must be a text"));
+            fail(field, InputCode::NotAText);
             return std::nullopt;
         }
         const QString s = v.toString();
         if (s.size() > maxLength) {
-            fail(field, QStringLiteral("longer than %1 characters").arg(maxLength));
+            fail(field, InputCode::TooLong, {QString::number(maxLength)});
             return std::nullopt;
         }
         for (const QChar c : s)
             if (c.unicode() < 0x20 || c.unicode() == 0x7f) {
-                fail(field, QStringLiteral("must not hold line breaks or control characters"));
+                fail(field, InputCode::ControlCharacters);
                 return std::nullopt;
             }
         if (!fitsWindows1251(s)) {
-            fail(field, QStringLiteral("cannot be written in Windows-1251"));
+            fail(field, InputCode::NotWindows1251);
             return std::nullopt;
         }
         return s;
     }
 
 private:
-    QString label_;
-    QStringList& errors_;
+    InputMessage subject_;
+    InputMessages& errors_;
     bool ok_ = true;
 };
 
@@ -246,7 +230,7 @@ QString normsName(int normIndex) {
 void readSteel(const QJsonObject& o, Checker& check, Member& m, int normIndex) {
     const QJsonValue v = o.value(QStringLiteral("steel"));
     if (v.isUndefined()) {
-        check.fail(QStringLiteral("steel"), QStringLiteral("missing"));
+        check.fail(QStringLiteral("steel"), InputCode::Missing);
         return;
     }
     if (v.isObject()) {
@@ -260,9 +244,8 @@ void readSteel(const QJsonObject& o, Checker& check, Member& m, int normIndex) {
         return;
     }
     if (!v.isString()) {
-        check.fail(QStringLiteral("steel"), QStringLiteral("must be a grade or {\"ry\": %1 ... %2}")
-                                                .arg(kTypedRyMin)
-                                                .arg(kTypedRyMax));
+        check.fail(QStringLiteral("steel"), InputCode::SteelNotGradeOrRy,
+                   {QString::number(kTypedRyMin), QString::number(kTypedRyMax)});
         return;
     }
     const QString grade = latinGrade(v.toString().trimmed());
@@ -275,25 +258,20 @@ void readSteel(const QJsonObject& o, Checker& check, Member& m, int normIndex) {
     // A grade of the other codes' list is named as such.
     const int otherCode = normIndex == calc::CodeSp16 ? calc::CodeSnip : calc::CodeSp16;
     if (gradeRy(otherCode, grade)) {
-        check.fail(QStringLiteral("steel"),
-                   QStringLiteral("steel %1 is not a grade of %2 (grades: %3; or {\"ry\": %4 ... "
-                                  "%5})")
-                       .arg(quoted(v.toString()), normsName(normIndex), grades)
-                       .arg(kTypedRyMin)
-                       .arg(kTypedRyMax));
+        check.fail(QStringLiteral("steel"), InputCode::SteelOfOtherCode,
+                   {v.toString(), normsName(normIndex), grades, QString::number(kTypedRyMin),
+                    QString::number(kTypedRyMax)});
         return;
     }
-    check.fail(QStringLiteral("steel"), QStringLiteral("unknown steel %1 (grades: %2; or "
-                                                       "{\"ry\": %3 ... %4})")
-                                            .arg(quoted(v.toString()), grades)
-                                            .arg(kTypedRyMin)
-                                            .arg(kTypedRyMax));
+    check.fail(QStringLiteral("steel"), InputCode::UnknownSteel,
+               {v.toString(), grades, QString::number(kTypedRyMin),
+                QString::number(kTypedRyMax)});
 }
 
 void readLimit(const QJsonObject& o, Checker& check, Member& m) {
     const QJsonValue v = o.value(QStringLiteral("limit"));
     if (v.isUndefined()) {
-        check.fail(QStringLiteral("limit"), QStringLiteral("missing"));
+        check.fail(QStringLiteral("limit"), InputCode::Missing);
         return;
     }
     const QJsonObject l = v.toObject();
@@ -301,18 +279,16 @@ void readLimit(const QJsonObject& o, Checker& check, Member& m) {
     const bool hasValue = l.contains(QStringLiteral("value"));
     if (!v.isObject() || hasRule == hasValue) {
         check.fail(QStringLiteral("limit"),
-                   m.tension ? QStringLiteral("must be {\"value\": 120 ... 400}")
-                             : QStringLiteral("must be {\"rule\": 1 ... 4} or {\"value\": 120 ... "
-                                              "400}"));
+                   m.tension ? InputCode::LimitValueOnly : InputCode::LimitRuleOrValue,
+                   {QString::number(kTypedLimitMin), QString::number(kTypedLimitMax)});
         return;
     }
     check.unknownFields(l, {QStringLiteral("rule"), QStringLiteral("value")},
                         QStringLiteral("limit."));
     if (hasRule) {
         if (m.tension) {
-            check.fail(QStringLiteral("limit.rule"),
-                       QStringLiteral("a rule applies to compression only; a member in tension "
-                                      "takes {\"value\": 120 ... 400}"));
+            check.fail(QStringLiteral("limit.rule"), InputCode::LimitRuleInTension,
+                       {QString::number(kTypedLimitMin), QString::number(kTypedLimitMax)});
             return;
         }
         if (const auto rule =
@@ -330,9 +306,8 @@ void readLimit(const QJsonObject& o, Checker& check, Member& m) {
 void readSection(const QJsonObject& o, Checker& check, Member& m) {
     const QJsonValue v = o.value(QStringLiteral("section"));
     if (v.isUndefined() || !v.isObject()) {
-        check.fail(QStringLiteral("section"), v.isUndefined()
-                                                  ? QStringLiteral("missing")
-                                                  : QStringLiteral("must be an object"));
+        check.fail(QStringLiteral("section"),
+                   v.isUndefined() ? InputCode::Missing : InputCode::NotAnObject);
         return;
     }
     const QJsonObject s = v.toObject();
@@ -348,9 +323,10 @@ void readSection(const QJsonObject& o, Checker& check, Member& m) {
                              (m.sechType == 9 && *variant >= 2);
         if (!allowed) {
             check.fail(QStringLiteral("section.variant"),
-                       m.sechType == 1   ? QStringLiteral("type 1 takes 0 or 1")
-                       : m.sechType == 9 ? QStringLiteral("type 9 takes 0, 2, 3 or 4")
-                                         : QStringLiteral("type %1 takes only 0").arg(m.sechType));
+                       m.sechType == 1   ? InputCode::VariantOfAngles
+                       : m.sechType == 9 ? InputCode::VariantOfPipes
+                                         : InputCode::VariantOnlyZero,
+                       {QString::number(m.sechType)});
             return;
         }
         m.sortVariant = *variant;
@@ -361,13 +337,12 @@ void readSection(const QJsonObject& o, Checker& check, Member& m) {
         static const QStringList names = {QStringLiteral("all"), QStringLiteral("beam"),
                                           QStringLiteral("column"), QStringLiteral("wide")};
         if (m.sechType != 5) {
-            check.fail(QStringLiteral("section.tees"), QStringLiteral("only for type 5"));
+            check.fail(QStringLiteral("section.tees"), InputCode::TeesOfOtherType);
             return;
         }
         const int i = int(names.indexOf(*tees));
         if (i < 0) {
-            check.fail(QStringLiteral("section.tees"),
-                       QStringLiteral("must be \"all\", \"beam\", \"column\" or \"wide\""));
+            check.fail(QStringLiteral("section.tees"), InputCode::TeesNotASeries);
             return;
         }
         m.tees = TeeSeries(i);
@@ -383,21 +358,18 @@ void readSection(const QJsonObject& o, Checker& check, Member& m) {
     if (!m.lightest) {
         m.row = findDesignation(m.grid(), *designation);
         if (m.row < 0)
-            check.fail(QStringLiteral("section.designation"),
-                       QStringLiteral("no row %1 in the catalogue of section type %2 "
-                                      "(variant %3)")
-                           .arg(quoted(*designation))
-                           .arg(m.sechType)
-                           .arg(m.sortVariant));
+            check.fail(QStringLiteral("section.designation"), InputCode::NoSuchRow,
+                       {*designation, QString::number(m.sechType),
+                        QString::number(m.sortVariant)});
     }
 }
 
 std::optional<Member> readMember(int number, const QJsonValue& value, int normIndex,
-                                 QStringList& errors) {
+                                 InputMessages& errors) {
     const QJsonObject o = value.toObject();
-    Checker check(memberLabel(number, o.value(QStringLiteral("name"))), errors);
+    Checker check(memberMessage(number, o.value(QStringLiteral("name"))), errors);
     if (!value.isObject()) {
-        check.fail(QStringLiteral("member"), QStringLiteral("must be an object"));
+        check.fail(QStringLiteral("member"), InputCode::NotAnObject);
         return std::nullopt;
     }
     Member m;
@@ -418,12 +390,11 @@ std::optional<Member> readMember(int number, const QJsonValue& value, int normIn
 
     const QJsonValue kind = o.value(QStringLiteral("kind"));
     if (kind.isUndefined())
-        check.fail(QStringLiteral("kind"), QStringLiteral("missing"));
+        check.fail(QStringLiteral("kind"), InputCode::Missing);
     else if (kind == QStringLiteral("tension"))
         m.tension = true;
     else if (kind != QStringLiteral("compression"))
-        check.fail(QStringLiteral("kind"),
-                   QStringLiteral("must be \"compression\" or \"tension\""));
+        check.fail(QStringLiteral("kind"), InputCode::NotAKind);
 
     if (const auto g = check.bounded(o, QStringLiteral("gamma_n"), kGammaNMin, false, kGammaNMax))
         m.gammaN = *g;
@@ -444,12 +415,13 @@ std::optional<Member> readMember(int number, const QJsonValue& value, int normIn
     return m;
 }
 
-void readPassport(const QJsonObject& root, Project& project, QStringList& errors) {
-    Checker check(QStringLiteral("passport"), errors);
+void readPassport(const QJsonObject& root, Project& project, InputMessages& errors) {
+    InputMessage passport;
+    passport.subject = Subject::Passport;
+    Checker check(passport, errors);
     const QJsonValue v = root.value(QStringLiteral("passport"));
     if (!v.isObject()) {
-        errors << (v.isUndefined() ? QStringLiteral("passport: missing")
-                                   : QStringLiteral("passport: must be an object"));
+        check.fail({}, v.isUndefined() ? InputCode::Missing : InputCode::NotAnObject);
         return;
     }
     const QJsonObject p = v.toObject();
@@ -463,10 +435,9 @@ void readPassport(const QJsonObject& root, Project& project, QStringList& errors
         else if (*norms == QString::fromUtf8(kNormsSp16))
             out.normIndex = 2;
         else
-            check.fail(QStringLiteral("norms"),
-                       QStringLiteral("must be \"%1\", \"%2\" or \"%3\"")
-                           .arg(QString::fromUtf8(kNormsSnip), QString::fromUtf8(kNormsSp),
-                                QString::fromUtf8(kNormsSp16)));
+            check.fail(QStringLiteral("norms"), InputCode::NotANorms,
+                       {QString::fromUtf8(kNormsSnip), QString::fromUtf8(kNormsSp),
+                        QString::fromUtf8(kNormsSp16)});
         out.norms = *norms;
     }
     if (const auto file =
@@ -474,7 +445,7 @@ void readPassport(const QJsonObject& root, Project& project, QStringList& errors
         // The files are written beside each other in one folder.
         if (file->contains(QLatin1Char('/')) || file->contains(QLatin1Char('\\')) ||
             *file == QStringLiteral(".") || *file == QStringLiteral(".."))
-            check.fail(QStringLiteral("file"), QStringLiteral("must be a file name, not a path"));
+            check.fail(QStringLiteral("file"), InputCode::FileIsAPath);
         out.file = *file;
     }
     const auto passportText = [&](const char* key, QString& target) {
@@ -630,16 +601,16 @@ std::vector<DuplicateKey> duplicateKeys(const QByteArray& json) {
 
 // "member 3 ("В1"): section.type: given more than once (line 12)", the
 // member or the passport named as in the other messages.
-QString duplicateMessage(const DuplicateKey& d, const QJsonObject& root) {
-    QString label;
+InputMessage duplicateMessage(const DuplicateKey& d, const QJsonObject& root) {
+    InputMessage m;
     std::size_t first = 0;
     if (d.path.size() >= 2 && d.path[0].key == QStringLiteral("members") && d.path[1].index >= 0) {
         const QJsonObject member =
             root.value(QStringLiteral("members")).toArray().at(d.path[1].index).toObject();
-        label = memberLabel(d.path[1].index + 1, member.value(QStringLiteral("name")));
+        m = memberMessage(d.path[1].index + 1, member.value(QStringLiteral("name")));
         first = 2;
     } else if (!d.path.empty() && d.path[0].key == QStringLiteral("passport")) {
-        label = QStringLiteral("passport");
+        m.subject = Subject::Passport;
         first = 1;
     }
     QString field;
@@ -647,65 +618,38 @@ QString duplicateMessage(const DuplicateKey& d, const QJsonObject& root) {
         field += d.path[s].index >= 0 ? QStringLiteral("[%1].").arg(d.path[s].index)
                                       : d.path[s].key + QLatin1Char('.');
     field += d.key;
-    return (label.isEmpty() ? QString() : label + QStringLiteral(": ")) + fieldText(field) +
-           QStringLiteral(": given more than once (line %1)").arg(d.line);
+    // The root's own lists given twice read as their objects' messages do.
+    if (d.path.empty() && (d.key == QStringLiteral("passport") || d.key == QStringLiteral("members")))
+        m.subject = d.key == QStringLiteral("passport") ? Subject::Passport : Subject::Members;
+    else
+        m.field = field;
+    m.code = InputCode::GivenTwice;
+    m.args = {QString::number(d.line)};
+    return m;
 }
 
 } // namespace
 
-QString quoted(const QString& text) {
-    constexpr int kShown = 60; // characters of the text, escapes counted as written
-    QString out = QStringLiteral("\"");
-    int shown = 0;
-    for (qsizetype i = 0; i < text.size();) {
-        char32_t c = text[i].unicode();
-        qsizetype units = 1;
-        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            c = QChar::surrogateToUcs4(text[i], text[i + 1]);
-            units = 2;
-        }
-        QString piece; // an escape, or the character itself
-        if (c == U'"' || c == U'\\') {
-            piece = QLatin1Char('\\') + QChar(c);
-        } else if (c == U'\n') {
-            piece = QStringLiteral("\\n");
-        } else if (c == U'\r') {
-            piece = QStringLiteral("\\r");
-        } else if (c == U'\t') {
-            piece = QStringLiteral("\\t");
-        } else if (escapedInMessages(c)) {
-            piece = c <= 0xff     ? QStringLiteral("\\x%1").arg(uint(c), 2, 16, QLatin1Char('0'))
-                    : c <= 0xffff ? QStringLiteral("\\u%1").arg(uint(c), 4, 16, QLatin1Char('0'))
-                                  : QStringLiteral("\\U%1").arg(uint(c), 8, 16, QLatin1Char('0'));
-        } else {
-            piece = text.mid(i, units);
-        }
-        const int width = piece.size() > units ? int(piece.size()) : 1;
-        if (shown + width > kShown) {
-            out += QStringLiteral("…");
-            break;
-        }
-        out += piece;
-        shown += width;
-        i += units;
-    }
-    return out + QLatin1Char('"');
-}
-
-bool readInputFile(const QString& name, QByteArray& bytes, QString& error, qint64 maxBytes) {
+bool readInputFile(const QString& name, QByteArray& bytes, InputMessage& error,
+                   qint64 maxBytes) {
     const InputRead read = readWholeInput(name, bytes, maxBytes, InputSources::AlsoStreams);
+    error = InputMessage();
+    error.subject = Subject::File;
+    error.file = name;
     switch (read.failure) {
     case InputRead::Failure::None:
         return true;
     case InputRead::Failure::TooLarge:
-        error = name + QStringLiteral(": larger than %1; not read").arg(inputLimitText(maxBytes));
+        error.code = InputCode::InputTooLarge;
+        error.args = {inputLimitText(maxBytes)};
         return false;
     case InputRead::Failure::NotRegular: // not asked for here
     case InputRead::Failure::CannotOpen:
     case InputRead::Failure::CannotRead:
         break;
     }
-    error = name + QStringLiteral(": cannot be read: ") + read.systemText;
+    error.code = InputCode::InputUnreadable;
+    error.args = {read.systemText};
     return false;
 }
 
@@ -810,8 +754,12 @@ std::optional<QJsonValue> memberValue(const QByteArray& json, qsizetype start, q
 // The root object's fields but the members: unknown ones and the passport.
 void readRoot(const QJsonObject& root, Loaded& loaded) {
     for (const QString& key : root.keys())
-        if (key != QStringLiteral("passport") && key != QStringLiteral("members"))
-            loaded.errors << fieldText(key) + QStringLiteral(": unknown field");
+        if (key != QStringLiteral("passport") && key != QStringLiteral("members")) {
+            InputMessage m;
+            m.code = InputCode::UnknownField;
+            m.field = key;
+            loaded.errors.push_back(std::move(m));
+        }
     readPassport(root, loaded.project, loaded.errors);
 }
 
@@ -821,38 +769,42 @@ Loaded loadWholeProjectJson(const QByteArray& json, bool membersGiven) {
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError) {
-        loaded.errors << QStringLiteral("project: not valid JSON at character %1: %2")
-                             .arg(error.offset)
-                             .arg(error.errorString());
+        InputMessage m;
+        m.code = InputCode::NotValidJson;
+        m.subject = Subject::Project;
+        m.args = {QString::number(error.offset), error.errorString()};
+        loaded.errors.push_back(std::move(m));
         return loaded;
     }
     if (!doc.isObject()) {
-        loaded.errors << QStringLiteral("project: must be an object with a passport and members");
+        InputMessage m;
+        m.code = InputCode::ProjectNotAnObject;
+        m.subject = Subject::Project;
+        loaded.errors.push_back(std::move(m));
         return loaded;
     }
     const QJsonObject root = doc.object();
     for (const DuplicateKey& d : duplicateKeys(json))
-        loaded.errors << duplicateMessage(d, root);
+        loaded.errors.push_back(duplicateMessage(d, root));
     readRoot(root, loaded);
 
     const QJsonValue members = root.value(QStringLiteral("members"));
     if (membersGiven) {
         if (!members.isUndefined())
-            loaded.errors << QStringLiteral("members: given both in the project file and as a "
-                                            "CSV file");
+            loaded.errors.push_back(membersMessage(InputCode::MembersInBothFiles));
         return loaded;
     }
     if (members.isUndefined()) {
-        loaded.errors << QStringLiteral("members: missing");
+        loaded.errors.push_back(membersMessage(InputCode::Missing));
         return loaded;
     }
     if (!members.isArray() || members.toArray().isEmpty()) {
-        loaded.errors << QStringLiteral("members: must be a non-empty list");
+        loaded.errors.push_back(membersMessage(InputCode::MembersEmpty));
         return loaded;
     }
     const QJsonArray list = members.toArray();
     if (list.size() > kMaxMembers) {
-        loaded.errors << tooManyMembers();
+        loaded.errors.push_back(tooManyMembers());
         return loaded;
     }
     for (int i = 0; i < list.size(); ++i)
@@ -898,12 +850,12 @@ Loaded loadProjectJson(const QByteArray& json, bool membersGiven, int jobs) {
     // are those of a reading from first to last.
     struct Slice {
         std::size_t begin = 0, end = 0;
-        QStringList errors;
+        InputMessages errors;
         bool plain = true; // every member parsed on its own, no key given twice
     };
     const std::size_t count = texts->members.size();
     if (count > std::size_t(kMaxMembers)) {
-        loaded.errors << tooManyMembers();
+        loaded.errors.push_back(tooManyMembers());
         return loaded;
     }
     constexpr std::size_t kLeastPerJob = 2000; // a thread pays off from here
@@ -942,7 +894,7 @@ Loaded loadProjectJson(const QByteArray& json, bool membersGiven, int jobs) {
     for (Slice& slice : slices) {
         if (!slice.plain)
             return loadWholeProjectJson(json, membersGiven);
-        loaded.errors << slice.errors;
+        std::move(slice.errors.begin(), slice.errors.end(), std::back_inserter(loaded.errors));
     }
     // The members with a fault leave their places.
     std::size_t kept = 0;
@@ -1069,7 +1021,7 @@ const QStringList kNumericCsvFields = {
 
 } // namespace
 
-void forEachCsvMember(const QByteArray& csv, QStringList& errors,
+void forEachCsvMember(const QByteArray& csv, InputMessages& errors,
                       const std::function<void(int, const QJsonObject&)>& take) {
     // UTF-8 unless the bytes are not valid UTF-8: then a spreadsheet saved
     // in the Russian code page. A byte-order mark is skipped.
@@ -1091,7 +1043,9 @@ void forEachCsvMember(const QByteArray& csv, QStringList& errors,
     const QChar separator =
         firstLine.contains(';') && !firstLine.contains(',') ? QLatin1Char(';') : QLatin1Char(',');
     if (const int line = openQuoteLine(csv); line > 0) {
-        errors << QStringLiteral("members: line %1: a quote opened here is never closed").arg(line);
+        InputMessage m = membersMessage(InputCode::QuoteNotClosed);
+        m.line = line;
+        errors.push_back(std::move(m));
         return;
     }
     CsvRecords records(csv, start);
@@ -1103,7 +1057,7 @@ void forEachCsvMember(const QByteArray& csv, QStringList& errors,
         haveHeads = !heads.isEmpty();
     }
     if (!haveHeads) {
-        errors << QStringLiteral("members: the CSV file has no header line");
+        errors.push_back(membersMessage(InputCode::CsvNoHeader));
         return;
     }
     for (QString& h : heads)
@@ -1113,11 +1067,10 @@ void forEachCsvMember(const QByteArray& csv, QStringList& errors,
     for (int c = 0; c < heads.size(); ++c) {
         const int first = heads[c].isEmpty() ? c : int(heads.indexOf(heads[c]));
         if (first < c) {
-            errors << QStringLiteral("members: %1: given more than once (columns %2 and %3 of the "
-                                     "head line)")
-                          .arg(fieldText(heads[c]))
-                          .arg(first + 1)
-                          .arg(c + 1);
+            InputMessage m = membersMessage(InputCode::ColumnGivenTwice,
+                                            {QString::number(first + 1), QString::number(c + 1)});
+            m.field = heads[c];
+            errors.push_back(std::move(m));
             twice = true;
         }
     }
@@ -1132,15 +1085,17 @@ void forEachCsvMember(const QByteArray& csv, QStringList& errors,
         if (cells.isEmpty())
             continue; // a blank line
         if (++number > kMaxMembers) {
-            errors << tooManyMembers();
+            errors.push_back(tooManyMembers());
             return;
         }
         QJsonObject member, nested[3];
-        if (cells.size() > heads.size())
-            errors << memberLabel(number, nameColumn >= 0 && nameColumn < cells.size()
-                                              ? QJsonValue(cells[nameColumn].trimmed())
-                                              : QJsonValue()) +
-                          QStringLiteral(": row: more cells than column heads");
+        if (cells.size() > heads.size()) {
+            InputMessage m = memberMessage(number, nameColumn >= 0 && nameColumn < cells.size()
+                                                       ? QJsonValue(cells[nameColumn].trimmed())
+                                                       : QJsonValue());
+            m.code = InputCode::CsvMoreCells;
+            errors.push_back(std::move(m));
+        }
         for (int c = 0; c < heads.size() && c < cells.size(); ++c) {
             const QString cell = cells[c].trimmed();
             if (cell.isEmpty())
@@ -1158,36 +1113,38 @@ void forEachCsvMember(const QByteArray& csv, QStringList& errors,
         }
         for (int g = 0; g < 3; ++g)
             if (!nested[g].isEmpty()) {
-                if (member.contains(groups[g]))
-                    errors << memberLabel(number, member.value(QStringLiteral("name"))) +
-                                  QStringLiteral(": %1: given both as a cell and as %1.* cells")
-                                      .arg(groups[g]);
-                else
+                if (member.contains(groups[g])) {
+                    InputMessage m = memberMessage(number, member.value(QStringLiteral("name")));
+                    m.code = InputCode::CsvCellAndGroup;
+                    m.field = groups[g];
+                    m.args = {groups[g]};
+                    errors.push_back(std::move(m));
+                } else
                     member.insert(groups[g], nested[g]);
             }
         take(number, member);
     }
     if (number == 0)
-        errors << QStringLiteral("members: the CSV file lists no member");
+        errors.push_back(membersMessage(InputCode::CsvNoMember));
 }
 
-std::vector<QJsonObject> csvMembers(const QByteArray& csv, QStringList& errors) {
+std::vector<QJsonObject> csvMembers(const QByteArray& csv, InputMessages& errors) {
     std::vector<QJsonObject> members;
     forEachCsvMember(csv, errors,
                      [&members](int, const QJsonObject& member) { members.push_back(member); });
     return members;
 }
 
-void loadMembersCsv(const QByteArray& csv, Project& project, QStringList& errors) {
+void loadMembersCsv(const QByteArray& csv, Project& project, InputMessages& errors) {
     // Each row is checked as it is read and only the member kept. The rows'
     // own problems come first and the members' after them, as when every row
     // was read before any member was checked.
-    QStringList memberErrors;
+    InputMessages memberErrors;
     forEachCsvMember(csv, errors, [&](int number, const QJsonObject& member) {
         if (auto m = readMember(number, member, project.passport.normIndex, memberErrors))
             project.members.push_back(std::move(*m));
     });
-    errors << memberErrors;
+    std::move(memberErrors.begin(), memberErrors.end(), std::back_inserter(errors));
 }
 
 } // namespace batch

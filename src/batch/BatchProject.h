@@ -3,6 +3,7 @@
 // from a JSON project file (the members also from a CSV file), and checked
 // against the limits of the windows' own fields before anything is designed.
 
+#include "batch/Messages.h"
 #include "catalogue/LightestSection.h"
 
 #include <functional>
@@ -67,15 +68,10 @@ constexpr int kMaxMembers = 100000;
 
 // Reads a whole input file of at most `maxBytes`. The size of a regular file
 // is checked before reading; anything else is read until its end or past the
-// limit. False with `error` ("NAME: ...") when it cannot be read or is larger.
-bool readInputFile(const QString& name, QByteArray& bytes, QString& error,
+// limit. False with `error` (about the file) when it cannot be read or is
+// larger.
+bool readInputFile(const QString& name, QByteArray& bytes, InputMessage& error,
                    qint64 maxBytes = kMaxInputBytes);
-
-// A text of the input as the messages show it: between double quotes, the
-// quote, the backslash and every control, format or line-separator character
-// written as an escape (\", \\, \n, \r, \t, \x1b, \u2028), cut after 60
-// characters with "…". No text of the input can start a line of its own.
-QString quoted(const QString& text);
 
 // The grades a project may name under a design code (NormIndex): those of
 // SNiP II-23-81* table 51* under codes 0 and 1, those SP 16.13330.2017 offers
@@ -84,7 +80,7 @@ QStringList gradesOfCode(int normIndex);
 
 struct Loaded {
     Project project;
-    QStringList errors; // empty when the project can be designed
+    InputMessages errors; // empty when the project can be designed
 };
 
 // A project file. Every numeric field must lie within the limits of its field
@@ -100,15 +96,15 @@ Loaded loadProjectJson(const QByteArray& json, bool membersGiven = false, int jo
 // out. Comma or semicolon separated; UTF-8 or Windows-1251. A column named
 // twice and a quote left open are errors. Appends the members (checked) to
 // `project`, errors to `errors`.
-void loadMembersCsv(const QByteArray& csv, Project& project, QStringList& errors);
+void loadMembersCsv(const QByteArray& csv, Project& project, InputMessages& errors);
 
 // The CSV rows as JSON member objects (numbers of numeric fields converted),
 // before they are checked.
-std::vector<QJsonObject> csvMembers(const QByteArray& csv, QStringList& errors);
+std::vector<QJsonObject> csvMembers(const QByteArray& csv, InputMessages& errors);
 
 // The same one row at a time: `take` gets each member's number (from 1) and
 // object as its row is read, so that no list of every row is ever made.
-void forEachCsvMember(const QByteArray& csv, QStringList& errors,
+void forEachCsvMember(const QByteArray& csv, InputMessages& errors,
                       const std::function<void(int, const QJsonObject&)>& take);
 
 } // namespace batch

@@ -80,22 +80,28 @@ QByteArray objectJson(const QJsonObject& object, const QString& kind) {
 
 // ---- Edits -------------------------------------------------------------------
 
-// "member N (name): field: what" for the translation of the batch's messages.
-QString batchStyle(int row, const QJsonObject& member, const QString& field, const QString& what) {
-    return QStringLiteral("member %1 (%2): %3: %4")
-        .arg(row + 1)
-        .arg(member.value(QStringLiteral("name")).toString(), field, what);
+// A typed value the row's member cannot take, in the words of the batch's
+// own checks.
+batch::InputMessage fieldMessage(int row, const QJsonObject& member, const QString& field,
+                                 batch::InputCode code, QStringList args = {}) {
+    batch::InputMessage m;
+    m.subject = batch::Subject::Member;
+    m.member = row + 1;
+    const QString name = member.value(QStringLiteral("name")).toString();
+    if (!name.isEmpty())
+        m.memberName = name;
+    m.field = field;
+    m.code = code;
+    m.args = std::move(args);
+    return m;
 }
 
-QString limitsText(const NumberLimits& l) {
-    if (l.whole)
-        return QStringLiteral("must be a whole number %1 ... %2")
-            .arg(num::general(l.min), num::general(l.max));
-    if (l.aboveMin)
-        return QStringLiteral("must be more than %1 and at most %2")
-            .arg(num::general(l.min), num::general(l.max));
-    return QStringLiteral("must lie within %1 ... %2")
-        .arg(num::general(l.min), num::general(l.max));
+batch::InputMessage limitsMessage(int row, const QJsonObject& member, const QString& field,
+                                  const NumberLimits& l) {
+    const batch::InputCode code = l.whole      ? batch::InputCode::NotWhole
+                                  : l.aboveMin ? batch::InputCode::NotAboveAndAtMost
+                                               : batch::InputCode::NotWithin;
+    return fieldMessage(row, member, field, code, {num::general(l.min), num::general(l.max)});
 }
 
 bool withinLimits(double v, const NumberLimits& l) {
@@ -237,9 +243,7 @@ void ProjectModel::newProject() {
 
 QStringList ProjectModel::load(const QByteArray& json) {
     const batch::Loaded loaded = readProjectJson(json);
-    QStringList errors;
-    for (const QString& e : loaded.errors)
-        errors << russianMessage(e);
+    const QStringList errors = russianMessages(loaded.errors);
     if (!errors.isEmpty())
         return errors;
     const QJsonObject root = QJsonDocument::fromJson(json).object();
@@ -276,11 +280,9 @@ QByteArray ProjectModel::toJson() const {
 }
 
 QStringList ProjectModel::importCsv(const QByteArray& csv) {
-    QStringList csvErrors;
+    batch::InputMessages csvErrors;
     const std::vector<QJsonObject> members = batch::csvMembers(csv, csvErrors);
-    QStringList errors;
-    for (const QString& e : csvErrors)
-        errors << russianMessage(e);
+    QStringList errors = russianMessages(csvErrors);
     if (!errors.isEmpty())
         return errors;
     QJsonArray list;
@@ -290,8 +292,7 @@ QStringList ProjectModel::importCsv(const QByteArray& csv) {
     root.insert(QStringLiteral("passport"), passportJson_);
     root.insert(QStringLiteral("members"), list);
     const batch::Loaded loaded = readProjectJson(QJsonDocument(root).toJson());
-    for (const QString& e : loaded.errors)
-        errors << russianMessage(e);
+    errors = russianMessages(loaded.errors);
     if (!errors.isEmpty())
         return errors;
     std::vector<MemberRow> rows;
@@ -319,8 +320,8 @@ bool ProjectModel::setPassportField(const QString& field, const QString& text) {
                 QJsonArray{rows_.empty() ? defaultMemberJson(1) : rows_.front().input.json});
     const batch::Loaded loaded = readProjectJson(QJsonDocument(root).toJson());
     QStringList errors;
-    for (const QString& e : loaded.errors)
-        if (e.startsWith(QStringLiteral("passport")))
+    for (const batch::InputMessage& e : loaded.errors)
+        if (e.subject == batch::Subject::Passport)
             errors << russianMessage(e);
     if (!errors.isEmpty()) {
         refuse(errors.join(QLatin1Char('\n')));
@@ -367,8 +368,7 @@ std::optional<MemberInput> ProjectModel::checkedMember(const QJsonObject& json, 
     root.insert(QStringLiteral("passport"), passportJson_);
     root.insert(QStringLiteral("members"), QJsonArray{json});
     const batch::Loaded loaded = readProjectJson(QJsonDocument(root).toJson());
-    for (const QString& e : loaded.errors)
-        errors << russianMessage(e, row + 1);
+    errors << russianMessages(loaded.errors, row + 1);
     if (!errors.isEmpty() || loaded.project.members.size() != 1)
         return std::nullopt;
     MemberInput input{json, loaded.project.members.front()};
@@ -471,7 +471,7 @@ bool ProjectModel::editMember(int row, int column, const QString& typed) {
     const QString text = typed.trimmed();
     const QString field = fieldName(column);
     const auto refuseLimits = [&](const QString& name, const NumberLimits& l) {
-        refuse(russianMessage(batchStyle(row, before, name, limitsText(l)), row + 1));
+        refuse(russianMessage(limitsMessage(row, before, name, l)));
         return false;
     };
     // A typed number, or std::nullopt after the message.
@@ -511,10 +511,7 @@ bool ProjectModel::editMember(int row, int column, const QString& typed) {
     case ColKind: {
         const bool tension = text == kindName(true);
         if (!tension && text != kindName(false)) {
-            refuse(
-                russianMessage(batchStyle(row, before, field,
-                                          QStringLiteral("must be \"compression\" or \"tension\"")),
-                               row + 1));
+            refuse(russianMessage(fieldMessage(row, before, field, batch::InputCode::NotAKind)));
             return false;
         }
         if (tension == member.tension)
@@ -561,9 +558,9 @@ bool ProjectModel::editMember(int row, int column, const QString& typed) {
     case ColSectionType: {
         const int type = int(choices(member, column).indexOf(text)) + 1;
         if (type <= 0) {
-            refuse(russianMessage(batchStyle(row, before, QStringLiteral("section.type"),
-                                             QStringLiteral("must be a whole number 1 ... 9")),
-                                  row + 1));
+            refuse(russianMessage(fieldMessage(row, before, QStringLiteral("section.type"),
+                                               batch::InputCode::NotWhole,
+                                               {QStringLiteral("1"), QStringLiteral("9")})));
             return false;
         }
         setNested(json, QStringLiteral("section"), QStringLiteral("type"), type);
