@@ -15,8 +15,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
+#include <rapidjson/reader.h>
 #include <QSet>
 #include <QStringDecoder>
+#include <string>
+#include <string_view>
 #include <thread>
 
 namespace batch {
@@ -458,6 +461,161 @@ void readPassport(const QJsonObject& root, Project& project, InputMessages& erro
     passportText("organisation", out.organisation);
 }
 
+// ---- The project file as JSON ----------------------------------------------------
+
+// RapidJSON's SAX reader: UTF-8 checked, numbers read exactly as strtod reads
+// them, nesting kept on the heap (iterative) rather than on the call stack.
+constexpr unsigned kJsonFlags = rapidjson::kParseIterativeFlag |
+                                rapidjson::kParseValidateEncodingFlag |
+                                rapidjson::kParseFullPrecisionFlag;
+
+// The deepest nesting read; deeper is an error (a file of 256 MiB of "["
+// would otherwise take gigabytes of bookkeeping).
+constexpr int kMaxJsonDepth = 1024;
+
+// Why a text is not valid JSON, as the messages say it.
+const char* syntaxReason(rapidjson::ParseErrorCode code) {
+    switch (code) {
+    case rapidjson::kParseErrorDocumentEmpty:
+        return QT_TRANSLATE_NOOP("batch", "the text is empty");
+    case rapidjson::kParseErrorDocumentRootNotSingular:
+        return QT_TRANSLATE_NOOP("batch", "more text after the project's value");
+    case rapidjson::kParseErrorValueInvalid:
+        return QT_TRANSLATE_NOOP("batch", "not a value");
+    case rapidjson::kParseErrorObjectMissName:
+        return QT_TRANSLATE_NOOP("batch", "a key is missing");
+    case rapidjson::kParseErrorObjectMissColon:
+        return QT_TRANSLATE_NOOP("batch", "a colon is missing after a key");
+    case rapidjson::kParseErrorObjectMissCommaOrCurlyBracket:
+        return QT_TRANSLATE_NOOP("batch", "a comma or '}' is missing after a field of an object");
+    case rapidjson::kParseErrorArrayMissCommaOrSquareBracket:
+        return QT_TRANSLATE_NOOP("batch", "a comma or ']' is missing after an element of a list");
+    case rapidjson::kParseErrorStringUnicodeEscapeInvalidHex:
+        return QT_TRANSLATE_NOOP("batch", "a \\u escape without four hexadecimal digits");
+    case rapidjson::kParseErrorStringUnicodeSurrogateInvalid:
+        return QT_TRANSLATE_NOOP("batch", "a \\u escape of half a surrogate pair");
+    case rapidjson::kParseErrorStringEscapeInvalid:
+        return QT_TRANSLATE_NOOP("batch", "an invalid escape in a text");
+    case rapidjson::kParseErrorStringMissQuotationMark:
+        return QT_TRANSLATE_NOOP("batch", "a text without its closing quote");
+    case rapidjson::kParseErrorStringInvalidEncoding:
+        return QT_TRANSLATE_NOOP("batch", "not valid UTF-8");
+    case rapidjson::kParseErrorNumberTooBig:
+        return QT_TRANSLATE_NOOP("batch", "a number too large");
+    case rapidjson::kParseErrorNumberMissFraction:
+        return QT_TRANSLATE_NOOP("batch", "no digits after a decimal point");
+    case rapidjson::kParseErrorNumberMissExponent:
+        return QT_TRANSLATE_NOOP("batch", "no digits in an exponent");
+    case rapidjson::kParseErrorTermination: // only the depth stops the handlers
+        return QT_TRANSLATE_NOOP("batch", "nested more than 1024 levels deep");
+    case rapidjson::kParseErrorNone:
+    case rapidjson::kParseErrorUnspecificSyntaxError:
+        break;
+    }
+    return QT_TRANSLATE_NOOP("batch", "a syntax error");
+}
+
+// "project: not valid JSON at line 3, column 18: a number too large": the
+// line from 1, the column in characters from 1.
+InputMessage syntaxMessage(const QByteArray& json, qsizetype offset, const char* reason) {
+    offset = std::clamp<qsizetype>(offset, 0, json.size());
+    const char* const data = json.constData();
+    const qsizetype lineStart = QByteArrayView(data, offset).lastIndexOf('\n') + 1;
+    const qsizetype line = QByteArrayView(data, offset).count('\n') + 1;
+    qsizetype column = 1;
+    for (qsizetype i = lineStart; i < offset; ++i)
+        if ((uchar(data[i]) & 0xC0) != 0x80) // not a continuation byte of UTF-8
+            ++column;
+    InputMessage m;
+    m.code = InputCode::NotValidJson;
+    m.subject = Subject::Project;
+    m.args = {QString::number(line), QString::number(column), QString::fromLatin1(reason)};
+    return m;
+}
+
+// JSON values made from the reader's events. A key given twice keeps its
+// last value (the messages name the key).
+class ValueBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, ValueBuilder> {
+public:
+    bool Null() { return add(QJsonValue(QJsonValue::Null)); }
+    bool Bool(bool b) { return add(b); }
+    bool Int(int i) { return add(double(i)); }
+    bool Uint(unsigned u) { return add(double(u)); }
+    bool Int64(int64_t i) { return add(double(i)); }
+    bool Uint64(uint64_t u) { return add(double(u)); }
+    bool Double(double d) { return add(d); }
+    bool String(const char* s, rapidjson::SizeType n, bool) {
+        return add(QString::fromUtf8(s, qsizetype(n)));
+    }
+    bool Key(const char* s, rapidjson::SizeType n, bool) {
+        stack_.back().key = QString::fromUtf8(s, qsizetype(n));
+        return true;
+    }
+    bool StartObject() {
+        stack_.push_back({true, {}, {}, {}});
+        return true;
+    }
+    bool EndObject(rapidjson::SizeType) {
+        QJsonObject o = std::move(stack_.back().object);
+        stack_.pop_back();
+        return add(o);
+    }
+    bool StartArray() {
+        stack_.push_back({false, {}, {}, {}});
+        return true;
+    }
+    bool EndArray(rapidjson::SizeType) {
+        QJsonArray a = std::move(stack_.back().array);
+        stack_.pop_back();
+        return add(a);
+    }
+
+    const QJsonValue& value() const { return value_; }
+
+private:
+    struct Frame {
+        bool isObject;
+        QJsonObject object;
+        QJsonArray array;
+        QString key;
+    };
+    bool add(const QJsonValue& v) {
+        if (stack_.empty())
+            value_ = v;
+        else if (stack_.back().isObject)
+            stack_.back().object.insert(stack_.back().key, v);
+        else
+            stack_.back().array.append(v);
+        return true;
+    }
+    std::vector<Frame> stack_;
+    QJsonValue value_;
+};
+
+// The value that starts at `text` (a text that has been read whole without
+// error: the reader stops after the value).
+QJsonValue jsonValue(const char* text) {
+    rapidjson::Reader reader;
+    rapidjson::StringStream stream(text);
+    ValueBuilder builder;
+    reader.Parse<kJsonFlags | rapidjson::kParseStopWhenDoneFlag>(stream, builder);
+    return builder.value();
+}
+
+// A member's value from its text. An object or a list, read already and
+// found valid, is made into a value by Qt's JSON reader, which builds it
+// faster than the reader's events can; a single value by those events.
+QJsonValue memberValue(const QByteArray& json, qsizetype start, qsizetype size) {
+    if (size <= 0)
+        return jsonValue(json.constData() + start);
+    QJsonParseError error;
+    const QJsonDocument doc =
+        QJsonDocument::fromJson(QByteArray::fromRawData(json.constData() + start, size), &error);
+    if (error.error != QJsonParseError::NoError) // not expected of a text read already
+        return jsonValue(json.constData() + start);
+    return doc.isObject() ? QJsonValue(doc.object()) : QJsonValue(doc.array());
+}
+
 // One step of the way from the root to a value: an object's key or an
 // array's index.
 struct PathStep {
@@ -468,146 +626,172 @@ struct PathStep {
 struct DuplicateKey {
     std::vector<PathStep> path; // of the object that holds the key twice
     QString key;
-    int line = 0; // of its second appearance
+    qsizetype offset = 0; // in the text, of its second appearance
 };
 
-// The text of the JSON string starting at json[i] (its opening quote); i is
-// left after the closing quote. The text has passed QJsonDocument; nothing is
-// read beyond its end whatever it holds.
-QString jsonString(const QByteArray& json, qsizetype& i) {
-    QString out;
-    qsizetype run = ++i; // start of the run of characters without escapes
-    const auto flush = [&] { out += QString::fromUtf8(json.constData() + run, i - run); };
-    while (i < json.size() && json[i] != '"') {
-        if (json[i] != '\\') {
-            ++i;
-            continue;
-        }
-        flush();
-        const char e = i + 1 < json.size() ? json[i + 1] : '\0';
-        i += 2;
-        switch (e) {
-        case 'b':
-            out += QLatin1Char('\b');
-            break;
-        case 'f':
-            out += QLatin1Char('\f');
-            break;
-        case 'n':
-            out += QLatin1Char('\n');
-            break;
-        case 'r':
-            out += QLatin1Char('\r');
-            break;
-        case 't':
-            out += QLatin1Char('\t');
-            break;
-        case 'u': { // one UTF-16 unit; a pair joins in the QString
-            const ushort unit = json.mid(i, 4).toUShort(nullptr, 16);
-            out += QChar(unit);
-            i += 4;
-            break;
-        }
-        default: // the quote, the backslash, the slash
-            out += QLatin1Char(e);
-            break;
-        }
-        run = i;
+// The one reading of a project text as a whole: its syntax, the keys given
+// twice, the root's values but the members, and where the text of each member
+// of the members list lies. The members are made into values one at a time
+// afterwards, each from its own text: no value of every member is ever held
+// at once, and they can be read on several threads.
+class ProjectScan : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, ProjectScan> {
+public:
+    explicit ProjectScan(const rapidjson::StringStream& stream) : stream_(stream) {}
+
+    bool Null() { return scalar([this] { return builder_.Null(); }); }
+    bool Bool(bool b) { return scalar([&] { return builder_.Bool(b); }); }
+    bool Int(int i) { return scalar([&] { return builder_.Int(i); }); }
+    bool Uint(unsigned u) { return scalar([&] { return builder_.Uint(u); }); }
+    bool Int64(int64_t i) { return scalar([&] { return builder_.Int64(i); }); }
+    bool Uint64(uint64_t u) { return scalar([&] { return builder_.Uint64(u); }); }
+    bool Double(double d) { return scalar([&] { return builder_.Double(d); }); }
+    bool String(const char* s, rapidjson::SizeType n, bool copy) {
+        return scalar([&] { return builder_.String(s, n, copy); });
     }
-    flush();
-    ++i;
-    return out;
-}
-
-// Moves `i` from the opening quote of a string past its closing quote.
-void skipJsonString(const QByteArray& json, qsizetype& i) {
-    for (++i; i < json.size() && json[i] != '"'; ++i)
-        if (json[i] == '\\')
-            ++i; // the escaped character is never the end of the string
-    ++i;
-}
-
-// The keys given twice in one object of a JSON text that QJsonDocument has
-// accepted (it keeps the last of them without a word). Iterative: nesting
-// depth costs no stack.
-std::vector<DuplicateKey> duplicateKeys(const QByteArray& json) {
-    struct Frame {
-        bool object = false;
-        PathStep step; // from the enclosing container to this one
+    bool Key(const char* s, rapidjson::SizeType n, bool copy) {
+        Frame& f = frames_.back();
+        const std::string_view key(s, n);
         // An object has a handful of keys: a list searched from its start is
-        // quicker than a hash set built for every object of a large project.
-        std::vector<QString> keys;
-        QString lastKey;
-        int count = 0; // values so far (arrays)
-    };
-    std::vector<DuplicateKey> found;
-    std::vector<Frame> stack;
-    bool expectKey = false;
-    int line = 1;
-    for (qsizetype i = 0; i < json.size();) {
-        const char c = json[i];
-        if (c == '{' || c == '[') {
-            Frame frame;
-            frame.object = c == '{';
-            if (!stack.empty()) {
-                if (stack.back().object)
-                    frame.step.key = stack.back().lastKey;
-                else
-                    frame.step.index = stack.back().count;
-            }
-            stack.push_back(std::move(frame));
-            expectKey = c == '{';
-            ++i;
-        } else if (c == '}' || c == ']') {
-            if (!stack.empty())
-                stack.pop_back();
-            expectKey = false;
-            ++i;
-        } else if (c == ',') {
-            if (!stack.empty()) {
-                expectKey = stack.back().object;
-                ++stack.back().count;
-            }
-            ++i;
-        } else if (c == '"') {
-            if (!expectKey || stack.empty()) {
-                skipJsonString(json, i); // a value: its text does not matter here
-                continue;
-            }
-            const QString text = jsonString(json, i);
-            {
-                Frame& frame = stack.back();
-                if (std::find(frame.keys.begin(), frame.keys.end(), text) != frame.keys.end()) {
-                    DuplicateKey d;
-                    for (std::size_t f = 1; f < stack.size(); ++f)
-                        d.path.push_back(stack[f].step);
-                    d.key = text;
-                    d.line = line;
-                    found.push_back(std::move(d));
-                } else {
-                    frame.keys.push_back(text);
-                }
-                frame.lastKey = text;
-                expectKey = false;
-            }
+        // quicker than a hash set made for every object of a large project.
+        if (std::find(f.keys.begin(), f.keys.end(), key) != f.keys.end()) {
+            DuplicateKey d;
+            for (std::size_t i = 1; i < frames_.size(); ++i)
+                d.path.push_back({QString::fromStdString(frames_[i].stepKey), frames_[i].stepIndex});
+            d.key = QString::fromUtf8(s, qsizetype(n));
+            d.offset = offset();
+            duplicates.push_back(std::move(d));
         } else {
-            if (c == '\n')
-                ++line;
-            ++i;
+            f.keys.emplace_back(key);
         }
+        f.key.assign(s, n);
+        if (frames_.size() == 1 && key == "members") {
+            // The last value of a key counts, a list or not.
+            membersList = false;
+            members.clear();
+        }
+        return inMember() || builder_.Key(s, n, copy);
     }
-    return found;
-}
+    bool StartObject() { return open(true); }
+    bool EndObject(rapidjson::SizeType n) { return close(n, true); }
+    bool StartArray() { return open(false); }
+    bool EndArray(rapidjson::SizeType n) { return close(n, false); }
+
+    QJsonValue root;          // with an empty members list when it is one
+    bool membersList = false; // "members" is a list, its members' texts are `members`
+    // Where each member's text starts, and its length when it is an object or
+    // a list (0 for a single value).
+    std::vector<std::pair<qsizetype, qsizetype>> members;
+    std::vector<DuplicateKey> duplicates;
+
+private:
+    struct Frame {
+        std::string stepKey; // from the enclosing container to this one: its key
+        int stepIndex = -1;  // or its index
+        std::vector<std::string> keys;
+        std::string key; // an object's last key
+        int count = 0;   // an array's values so far
+        bool isObject = false;
+    };
+
+    qsizetype offset() const { return qsizetype(stream_.Tell()); }
+    // Directly within the members list, and within one of its members.
+    bool inList() const { return listDepth_ > 0 && frames_.size() == listDepth_; }
+    bool inMember() const { return listDepth_ > 0 && frames_.size() > listDepth_; }
+
+    // The iterative reader calls the handler at the start of each token
+    // (its first character): a member's text starts there.
+    void memberBegins() { members.emplace_back(offset(), 0); }
+
+    template <typename Forward>
+    bool scalar(Forward forward) {
+        if (!frames_.empty() && !frames_.back().isObject)
+            ++frames_.back().count;
+        if (inList()) {
+            memberBegins();
+            return true;
+        }
+        return inMember() || forward();
+    }
+
+    bool open(bool isObject) {
+        if (frames_.size() >= std::size_t(kMaxJsonDepth))
+            return false;
+        // A frame let go before, its lists' memory kept: a large project
+        // opens an object for every member and nested field.
+        Frame f;
+        if (!spare_.empty()) {
+            f = std::move(spare_.back());
+            spare_.pop_back();
+            f.keys.clear();
+            f.count = 0;
+        }
+        f.isObject = isObject;
+        f.stepIndex = -1;
+        f.stepKey.clear();
+        if (!frames_.empty()) {
+            Frame& parent = frames_.back();
+            if (parent.isObject)
+                f.stepKey = parent.key;
+            else
+                f.stepIndex = parent.count++;
+        }
+        if (inList())
+            memberBegins();
+        const bool forward = !inList() && !inMember();
+        const bool isList = frames_.size() == 1 && frames_[0].isObject && !isObject &&
+                            frames_[0].key == "members";
+        frames_.push_back(std::move(f));
+        if (isList) {
+            listDepth_ = frames_.size();
+            membersList = true;
+            members.clear();
+        }
+        if (!forward)
+            return true;
+        return isObject ? builder_.StartObject() : builder_.StartArray();
+    }
+
+    bool close(rapidjson::SizeType n, bool isObject) {
+        spare_.push_back(std::move(frames_.back()));
+        frames_.pop_back();
+        if (listDepth_ > 0 && frames_.size() + 1 == listDepth_) {
+            listDepth_ = 0;
+            builder_.EndArray(0); // the root keeps an empty list
+        } else if (inList()) {
+            // The iterative reader calls at the "}" or "]" itself.
+            members.back().second = offset() + 1 - members.back().first;
+            return true;
+        } else if (inMember()) {
+            return true;
+        } else if (isObject) {
+            builder_.EndObject(n);
+        } else {
+            builder_.EndArray(n);
+        }
+        if (frames_.empty())
+            root = builder_.value();
+        return true;
+    }
+
+    const rapidjson::StringStream& stream_;
+    std::vector<Frame> frames_, spare_;
+    ValueBuilder builder_;
+    std::size_t listDepth_ = 0; // frames with the members list's, 0 outside it
+};
 
 // "member 3 ("В1"): section.type: given more than once (line 12)", the
 // member or the passport named as in the other messages.
-InputMessage duplicateMessage(const DuplicateKey& d, const QJsonObject& root) {
+InputMessage duplicateMessage(const DuplicateKey& d, const QByteArray& json,
+                              const ProjectScan& scan) {
     InputMessage m;
     std::size_t first = 0;
     if (d.path.size() >= 2 && d.path[0].key == QStringLiteral("members") && d.path[1].index >= 0) {
-        const QJsonObject member =
-            root.value(QStringLiteral("members")).toArray().at(d.path[1].index).toObject();
-        m = memberMessage(d.path[1].index + 1, member.value(QStringLiteral("name")));
+        // The member's own text names it (a key given twice is rare).
+        const std::size_t index = std::size_t(d.path[1].index);
+        const QJsonValue member = index < scan.members.size()
+                                      ? jsonValue(json.constData() + scan.members[index].first)
+                                      : QJsonValue();
+        m = memberMessage(d.path[1].index + 1, member.toObject().value(QStringLiteral("name")));
         first = 2;
     } else if (!d.path.empty() && d.path[0].key == QStringLiteral("passport")) {
         m.subject = Subject::Passport;
@@ -624,7 +808,7 @@ InputMessage duplicateMessage(const DuplicateKey& d, const QJsonObject& root) {
     else
         m.field = field;
     m.code = InputCode::GivenTwice;
-    m.args = {QString::number(d.line)};
+    m.args = {QString::number(QByteArrayView(json.constData(), d.offset).count('\n') + 1)};
     return m;
 }
 
@@ -655,102 +839,6 @@ bool readInputFile(const QString& name, QByteArray& bytes, InputMessage& error,
 
 namespace {
 
-// The members list of a project text cut out of it: the text with an empty
-// list in its place, and the range of each member's text. A large project is
-// then parsed a member at a time instead of as one document of every member.
-struct MemberTexts {
-    QByteArray rest;                                      // the project with "members": []
-    std::vector<std::pair<qsizetype, qsizetype>> members; // start, length
-};
-
-bool isJsonSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
-
-// Empty when the text does not have a top-level "members" list (written
-// plainly, once): the caller then parses the text whole.
-std::optional<MemberTexts> memberTexts(const QByteArray& json) {
-    const qsizetype n = json.size();
-    int depth = 0;
-    qsizetype listStart = -1, listEnd = -1, itemStart = -1;
-    MemberTexts out;
-    const auto endItem = [&](qsizetype end) {
-        while (itemStart < end && isJsonSpace(json[itemStart]))
-            ++itemStart;
-        while (end > itemStart && isJsonSpace(json[end - 1]))
-            --end;
-        out.members.emplace_back(itemStart, end - itemStart);
-    };
-    for (qsizetype i = 0; i < n; ++i) {
-        const char c = json[i];
-        if (c == '"') {
-            const qsizetype start = i;
-            for (++i; i < n && json[i] != '"'; ++i)
-                if (json[i] == '\\')
-                    ++i;
-            if (i >= n)
-                return std::nullopt;
-            if (depth != 1 || json.mid(start, i + 1 - start) != QByteArrayLiteral("\"members\""))
-                continue;
-            qsizetype j = i + 1;
-            while (j < n && isJsonSpace(json[j]))
-                ++j;
-            if (j >= n || json[j] != ':')
-                continue; // a text value, not the key
-            for (++j; j < n && isJsonSpace(json[j]);)
-                ++j;
-            if (j >= n || json[j] != '[' || listStart >= 0)
-                return std::nullopt; // not a list, or given twice
-            listStart = j;
-            itemStart = j + 1;
-            depth = 2;
-            i = j;
-        } else if (c == '{' || c == '[') {
-            ++depth;
-        } else if (c == '}' || c == ']') {
-            if (depth == 2 && listStart >= 0 && listEnd < 0 && c == ']') {
-                listEnd = i;
-                // An empty list holds no member; anything else is one more.
-                qsizetype k = itemStart;
-                while (k < i && isJsonSpace(json[k]))
-                    ++k;
-                if (k < i || !out.members.empty())
-                    endItem(i);
-            }
-            --depth;
-        } else if (c == ',' && depth == 2 && listStart >= 0 && listEnd < 0) {
-            endItem(i);
-            itemStart = i + 1;
-        }
-    }
-    if (listStart < 0 || listEnd < 0)
-        return std::nullopt;
-    out.rest = json.left(listStart + 1) + json.mid(listEnd);
-    return out;
-}
-
-// One member's text as a JSON value, at the depth it has in the project (an
-// object within a list), so that the parser's limits are the same; nothing
-// when it is not one valid value.
-std::optional<QJsonValue> memberValue(const QByteArray& json, qsizetype start, qsizetype size) {
-    QByteArray text;
-    text.reserve(size + 4);
-    text += "[[";
-    text.append(json.constData() + start, size);
-    text += "]]";
-    QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(text, &error);
-    if (error.error != QJsonParseError::NoError)
-        return std::nullopt;
-    const QJsonArray outer = doc.array();
-    const QJsonArray inner = outer.size() == 1 ? outer[0].toArray() : QJsonArray();
-    if (inner.size() != 1)
-        return std::nullopt;
-    return inner[0];
-}
-
-} // namespace
-
 // The root object's fields but the members: unknown ones and the passport.
 void readRoot(const QJsonObject& root, Loaded& loaded) {
     for (const QString& key : root.keys())
@@ -763,101 +851,17 @@ void readRoot(const QJsonObject& root, Loaded& loaded) {
     readPassport(root, loaded.project, loaded.errors);
 }
 
-// The project parsed as one document: every message of the input as it is.
-Loaded loadWholeProjectJson(const QByteArray& json, bool membersGiven) {
-    Loaded loaded;
-    QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(json, &error);
-    if (error.error != QJsonParseError::NoError) {
-        InputMessage m;
-        m.code = InputCode::NotValidJson;
-        m.subject = Subject::Project;
-        m.args = {QString::number(error.offset), error.errorString()};
-        loaded.errors.push_back(std::move(m));
-        return loaded;
-    }
-    if (!doc.isObject()) {
-        InputMessage m;
-        m.code = InputCode::ProjectNotAnObject;
-        m.subject = Subject::Project;
-        loaded.errors.push_back(std::move(m));
-        return loaded;
-    }
-    const QJsonObject root = doc.object();
-    for (const DuplicateKey& d : duplicateKeys(json))
-        loaded.errors.push_back(duplicateMessage(d, root));
-    readRoot(root, loaded);
-
-    const QJsonValue members = root.value(QStringLiteral("members"));
-    if (membersGiven) {
-        if (!members.isUndefined())
-            loaded.errors.push_back(membersMessage(InputCode::MembersInBothFiles));
-        return loaded;
-    }
-    if (members.isUndefined()) {
-        loaded.errors.push_back(membersMessage(InputCode::Missing));
-        return loaded;
-    }
-    if (!members.isArray() || members.toArray().isEmpty()) {
-        loaded.errors.push_back(membersMessage(InputCode::MembersEmpty));
-        return loaded;
-    }
-    const QJsonArray list = members.toArray();
-    if (list.size() > kMaxMembers) {
-        loaded.errors.push_back(tooManyMembers());
-        return loaded;
-    }
-    for (int i = 0; i < list.size(); ++i)
-        if (auto m = readMember(i + 1, list[i], loaded.project.passport.normIndex, loaded.errors))
-            loaded.project.members.push_back(std::move(*m));
-    return loaded;
-}
-
-QStringList gradesOfCode(int normIndex) {
-    if (normIndex == calc::CodeSp16)
-        return sp16Grades();
-    QStringList names;
-    for (const SteelChoice& c : steelChoices())
-        names << QString::fromUtf8(c.name);
-    return names;
-}
-
-Loaded loadProjectJson(const QByteArray& json, bool membersGiven, int jobs) {
-    // Members listed in the file are parsed one at a time; whatever is not
-    // plainly valid that way (a text that is no valid JSON, a key given twice)
-    // is parsed whole again for the messages, which name the whole text.
-    // Keys given twice are looked for in the text without the members and in
-    // each member's own text (on the threads below).
-    if (membersGiven)
-        return loadWholeProjectJson(json, membersGiven);
-    std::optional<MemberTexts> texts = memberTexts(json);
-    if (!texts || texts->members.empty())
-        return loadWholeProjectJson(json, membersGiven);
-    QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(texts->rest, &error);
-    if (error.error != QJsonParseError::NoError || !doc.isObject() ||
-        !duplicateKeys(texts->rest).empty())
-        return loadWholeProjectJson(json, membersGiven);
-
-    Loaded loaded;
-    const QJsonObject root = doc.object();
-    readRoot(root, loaded);
-    const int normIndex = loaded.project.passport.normIndex;
-
-    // The members are read in consecutive slices, one per job, straight into
-    // their places in the project (no second list of every member); the
-    // messages of each slice are joined in order, so members and messages
-    // are those of a reading from first to last.
+// The members of the list, each read from its own text into its place in the
+// project. They are read in consecutive slices, one per job, and the
+// messages of each slice joined in order: members and messages are those of
+// a reading from first to last.
+void readMembers(const QByteArray& json, const ProjectScan& scan, int jobs, Loaded& loaded) {
     struct Slice {
         std::size_t begin = 0, end = 0;
         InputMessages errors;
-        bool plain = true; // every member parsed on its own, no key given twice
     };
-    const std::size_t count = texts->members.size();
-    if (count > std::size_t(kMaxMembers)) {
-        loaded.errors.push_back(tooManyMembers());
-        return loaded;
-    }
+    const std::size_t count = scan.members.size();
+    const int normIndex = loaded.project.passport.normIndex;
     constexpr std::size_t kLeastPerJob = 2000; // a thread pays off from here
     const std::size_t sliceCount =
         std::clamp<std::size_t>(count / kLeastPerJob, 1, std::size_t(std::max(1, jobs)));
@@ -871,14 +875,9 @@ Loaded loadProjectJson(const QByteArray& json, bool membersGiven, int jobs) {
     std::vector<char> read(count, 0); // members[i] holds member i + 1
     const auto readSlice = [&](Slice& slice) {
         for (std::size_t i = slice.begin; i < slice.end; ++i) {
-            const auto [start, size] = texts->members[i];
-            const std::optional<QJsonValue> value = memberValue(json, start, size);
-            if (!value ||
-                !duplicateKeys(QByteArray::fromRawData(json.constData() + start, size)).empty()) {
-                slice.plain = false;
-                return;
-            }
-            if (auto m = readMember(int(i) + 1, *value, normIndex, slice.errors)) {
+            const auto [start, size] = scan.members[i];
+            const QJsonValue value = memberValue(json, start, size);
+            if (auto m = readMember(int(i) + 1, value, normIndex, slice.errors)) {
                 members[i] = std::move(*m);
                 read[i] = 1;
             }
@@ -890,12 +889,8 @@ Loaded loadProjectJson(const QByteArray& json, bool membersGiven, int jobs) {
     readSlice(slices[0]);
     for (std::thread& t : threads)
         t.join();
-
-    for (Slice& slice : slices) {
-        if (!slice.plain)
-            return loadWholeProjectJson(json, membersGiven);
+    for (Slice& slice : slices)
         std::move(slice.errors.begin(), slice.errors.end(), std::back_inserter(loaded.errors));
-    }
     // The members with a fault leave their places.
     std::size_t kept = 0;
     for (std::size_t i = 0; i < count; ++i)
@@ -905,6 +900,79 @@ Loaded loadProjectJson(const QByteArray& json, bool membersGiven, int jobs) {
             ++kept;
         }
     members.resize(kept);
+}
+
+} // namespace
+
+QStringList gradesOfCode(int normIndex) {
+    if (normIndex == calc::CodeSp16)
+        return sp16Grades();
+    QStringList names;
+    for (const SteelChoice& c : steelChoices())
+        names << QString::fromUtf8(c.name);
+    return names;
+}
+
+Loaded loadProjectJson(const QByteArray& json, bool membersGiven, int jobs) {
+    Loaded loaded;
+    // The reader ends at a NUL byte: what follows it would go unread.
+    if (const qsizetype nul = json.indexOf('\0'); nul >= 0) {
+        loaded.errors.push_back(
+            syntaxMessage(json, nul, QT_TRANSLATE_NOOP("batch", "a NUL character")));
+        return loaded;
+    }
+    rapidjson::Reader reader;
+    rapidjson::StringStream stream(json.constData());
+    ProjectScan scan(stream);
+    if (!reader.Parse<kJsonFlags>(stream, scan)) {
+        const qsizetype at = qsizetype(reader.GetErrorOffset());
+        // A text cut short (a file written in part) says so, whatever the
+        // reader expected next.
+        const bool cut = at >= json.size() &&
+                         reader.GetParseErrorCode() != rapidjson::kParseErrorDocumentEmpty;
+        // RapidJSON names a raw control character in a text an escape or an
+        // encoding that is not valid.
+        const bool control = !cut && uchar(json[at]) < 0x20 &&
+                             (reader.GetParseErrorCode() == rapidjson::kParseErrorStringEscapeInvalid ||
+                              reader.GetParseErrorCode() == rapidjson::kParseErrorStringInvalidEncoding);
+        loaded.errors.push_back(syntaxMessage(
+            json, at,
+            cut       ? QT_TRANSLATE_NOOP("batch", "the text ends before the project does")
+            : control ? QT_TRANSLATE_NOOP("batch", "a line break or control character in a text")
+                      : syntaxReason(reader.GetParseErrorCode())));
+        return loaded;
+    }
+    if (!scan.root.isObject()) {
+        InputMessage m;
+        m.code = InputCode::ProjectNotAnObject;
+        m.subject = Subject::Project;
+        loaded.errors.push_back(std::move(m));
+        return loaded;
+    }
+    for (const DuplicateKey& d : scan.duplicates)
+        loaded.errors.push_back(duplicateMessage(d, json, scan));
+    const QJsonObject root = scan.root.toObject();
+    readRoot(root, loaded);
+
+    const QJsonValue members = root.value(QStringLiteral("members"));
+    if (membersGiven) {
+        if (!members.isUndefined())
+            loaded.errors.push_back(membersMessage(InputCode::MembersInBothFiles));
+        return loaded;
+    }
+    if (members.isUndefined()) {
+        loaded.errors.push_back(membersMessage(InputCode::Missing));
+        return loaded;
+    }
+    if (!scan.membersList || scan.members.empty()) {
+        loaded.errors.push_back(membersMessage(InputCode::MembersEmpty));
+        return loaded;
+    }
+    if (scan.members.size() > std::size_t(kMaxMembers)) {
+        loaded.errors.push_back(tooManyMembers());
+        return loaded;
+    }
+    readMembers(json, scan, jobs, loaded);
     return loaded;
 }
 

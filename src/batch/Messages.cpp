@@ -115,8 +115,8 @@ constexpr InputText kInputTexts[] = {
      -1},
     {InputCode::NotANorms, QT_TRANSLATE_NOOP("batch", "must be \"%1\", \"%2\" or \"%3\""), -1},
     {InputCode::FileIsAPath, QT_TRANSLATE_NOOP("batch", "must be a file name, not a path"), -1},
-    {InputCode::NotValidJson, QT_TRANSLATE_NOOP("batch", "not valid JSON at character %1: %2"),
-     -1},
+    {InputCode::NotValidJson,
+     QT_TRANSLATE_NOOP("batch", "not valid JSON at line %1, column %2: %3"), -1},
     {InputCode::MembersInBothFiles,
      QT_TRANSLATE_NOOP("batch", "given both in the project file and as a CSV file"), -1},
     {InputCode::MembersEmpty, QT_TRANSLATE_NOOP("batch", "must be a non-empty list"), -1},
@@ -368,7 +368,11 @@ QString fieldText(const QString& field) {
 
 QString messageText(const InputMessage& m, Language language, const FieldNames& fieldNames) {
     const InputText& t = kInputTexts[std::size_t(m.code)];
-    const QString what = withArgs(language, t.english, t.quotedArg, m.args);
+    QStringList args = m.args;
+    // The reason of a syntax error is a text of the batch's own.
+    if (m.code == InputCode::NotValidJson && args.size() == 3)
+        args[2] = translated(language, args[2].toLatin1().constData());
+    const QString what = withArgs(language, t.english, t.quotedArg, args);
     const QString label = labelText(m, language);
     if (m.line > 0)
         return filled(text(language, kLabelLineWhat), {label, QString::number(m.line), what});

@@ -59,7 +59,7 @@ enum class InputCode {
     NotAKind,
     NotANorms,           // the three names %1, %2, %3
     FileIsAPath,
-    NotValidJson,        // character %1, parser's reason %2
+    NotValidJson,        // line %1, column %2, the reason %3 (an English text of the table)
     MembersInBothFiles,
     MembersEmpty,
     TooManyMembers,      // %1

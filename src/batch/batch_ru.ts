@@ -112,6 +112,10 @@
         <translation>должно быть именем файла, а не путем к нему</translation>
     </message>
     <message>
+        <source>not valid JSON at line %1, column %2: %3</source>
+        <translation>не является правильным текстом JSON (строка %1, столбец %2: %3)</translation>
+    </message>
+    <message>
         <source>given both in the project file and as a CSV file</source>
         <translation>заданы и в файле проекта, и в файле CSV</translation>
     </message>
@@ -331,8 +335,84 @@
         <translation>%1: не удается записать: %2</translation>
     </message>
     <message>
-        <source>not valid JSON at character %1: %2</source>
-        <translation>не является правильным текстом JSON (символ %1: %2)</translation>
+        <source>the text is empty</source>
+        <translation>текст пуст</translation>
+    </message>
+    <message>
+        <source>more text after the project&apos;s value</source>
+        <translation>после значения проекта есть еще текст</translation>
+    </message>
+    <message>
+        <source>not a value</source>
+        <translation>недопустимое значение</translation>
+    </message>
+    <message>
+        <source>a key is missing</source>
+        <translation>нет имени поля</translation>
+    </message>
+    <message>
+        <source>a colon is missing after a key</source>
+        <translation>нет двоеточия после имени поля</translation>
+    </message>
+    <message>
+        <source>a comma or &apos;}&apos; is missing after a field of an object</source>
+        <translation>нет запятой или «}» после поля объекта</translation>
+    </message>
+    <message>
+        <source>a comma or &apos;]&apos; is missing after an element of a list</source>
+        <translation>нет запятой или «]» после элемента списка</translation>
+    </message>
+    <message>
+        <source>a \u escape without four hexadecimal digits</source>
+        <translation>после \u нет четырех шестнадцатеричных цифр</translation>
+    </message>
+    <message>
+        <source>a \u escape of half a surrogate pair</source>
+        <translation>\u задает половину суррогатной пары</translation>
+    </message>
+    <message>
+        <source>an invalid escape in a text</source>
+        <translation>недопустимая escape-последовательность в тексте</translation>
+    </message>
+    <message>
+        <source>a text without its closing quote</source>
+        <translation>текст без закрывающей кавычки</translation>
+    </message>
+    <message>
+        <source>a number too large</source>
+        <translation>слишком большое число</translation>
+    </message>
+    <message>
+        <source>no digits after a decimal point</source>
+        <translation>нет цифр после десятичной точки</translation>
+    </message>
+    <message>
+        <source>no digits in an exponent</source>
+        <translation>нет цифр в показателе степени</translation>
+    </message>
+    <message>
+        <source>nested more than 1024 levels deep</source>
+        <translation>вложенность глубже 1024 уровней</translation>
+    </message>
+    <message>
+        <source>a syntax error</source>
+        <translation>синтаксическая ошибка</translation>
+    </message>
+    <message>
+        <source>a NUL character</source>
+        <translation>символ NUL</translation>
+    </message>
+    <message>
+        <source>the text ends before the project does</source>
+        <translation>текст обрывается раньше конца проекта</translation>
+    </message>
+    <message>
+        <source>not valid UTF-8</source>
+        <translation>недопустимая последовательность UTF-8</translation>
+    </message>
+    <message>
+        <source>a line break or control character in a text</source>
+        <translation>перевод строки или управляющий символ в тексте</translation>
     </message>
 </context>
 </TS>

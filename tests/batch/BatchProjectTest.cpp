@@ -119,9 +119,8 @@ TEST(ProjectReader, EveryNumberStaysWithinTheLimitOfItsField) {
     const batch::Loaded huge =
         batch::loadProjectJson(replaced("\"length\": 2850", "\"length\": 1e999"));
     ASSERT_EQ(huge.errors.size(), 1);
-    const QString hugeError = english(huge.errors)[0];
-    EXPECT_TRUE(hugeError.startsWith(QStringLiteral("project: not valid JSON at character ")));
-    EXPECT_TRUE(hugeError.endsWith(QStringLiteral(": illegal number")));
+    EXPECT_EQ(english(huge.errors)[0],
+              QStringLiteral("project: not valid JSON at line 3, column 40: a number too large"));
 }
 
 // QJsonDocument keeps the last of two equal keys without a word; the reader
@@ -367,24 +366,59 @@ TEST(ProjectReader, MembersReadOneByOneAsFromTheWholeText) {
         "], \"passport\": {\"norms\": \"СНиП II-23-81*\", \"file\": \"F\"}}";
     EXPECT_EQ(batch::loadProjectJson(swapped).project.members.size(), 2u);
 
-    const QByteArray invalid[] = {
-        with("}},\n{\"name\": \"Р2\"", "}}\n{\"name\": \"Р2\""), // no comma between members
-        with("\"57 x 3\"}}\n]", "\"57 x 3\"}},\n]"),             // a comma after the last
-        with("\"force\": 120", "\"force\": 12 0"),
+    const std::pair<QByteArray, const char*> invalid[] = {
+        {with("}},\n{\"name\": \"Р2\"", "}}\n{\"name\": \"Р2\""), // no comma between members
+         "line 4, column 1: a comma or ']' is missing after an element of a list"},
+        {with("\"57 x 3\"}}\n]", "\"57 x 3\"}},\n]"), // a comma after the last
+         "line 5, column 1: not a value"},
+        {with("\"force\": 120", "\"force\": 12 0"),
+         "line 4, column 28: a comma or '}' is missing after a field of an object"},
     };
-    for (const QByteArray& json : invalid) {
-        QJsonParseError error;
-        QJsonDocument::fromJson(json, &error);
-        ASSERT_NE(error.error, QJsonParseError::NoError);
+    for (const auto& [json, where] : invalid)
         EXPECT_EQ(english(batch::loadProjectJson(json).errors),
-                  QStringList{QStringLiteral("project: not valid JSON at character %1: %2")
-                                  .arg(error.offset)
-                                  .arg(error.errorString())})
+                  QStringList{QStringLiteral("project: not valid JSON at ") + QString::fromUtf8(where)})
             << json.toStdString();
-    }
     EXPECT_EQ(english(batch::loadProjectJson("{\"passport\": {\"norms\": \"СНиП II-23-81*\"}, "
                                      "\"members\": [ \n ]}").errors),
               QStringList{QStringLiteral("members: must be a non-empty list")});
+}
+
+// A text that is not JSON is named by the line and the column (in
+// characters) where the reading stopped, and why.
+TEST(ProjectReader, SyntaxErrorsNameTheLineAndColumn) {
+    const QByteArray deep = QByteArray(1025, '[') + QByteArray(1025, ']');
+    const QByteArray deepEnough = "{\"a\": " + QByteArray(1022, '[') + QByteArray(1022, ']') + "}";
+    const std::pair<QByteArray, const char*> cases[] = {
+        {"", "line 1, column 1: the text is empty"},
+        {"{\"passport\": {}}\n{}", "line 2, column 1: more text after the project's value"},
+        // Columns count characters, not bytes; a CR LF is one line break. The
+    // column is where the reading stopped: the token that cannot come there,
+    // the escape's backslash, the character after a number's point.
+        {"{\"passport\": {\"file\": \"Ферма\",\r\n \"norms\": x}}",
+         "line 2, column 11: not a value"},
+        {"{\"passport\": {\"file\": \"Ферма\" \"norms\": 1}}",
+         "line 1, column 31: a comma or '}' is missing after a field of an object"},
+        {"{\"passport\" {}}", "line 1, column 13: a colon is missing after a key"},
+        {"{\"a\": \"\\u12\"}", "line 1, column 8: a \\u escape without four hexadecimal digits"},
+        {"{\"a\": \"b", "line 1, column 9: the text ends before the project does"},
+        {"{\"a\": \"b\n\"}", "line 1, column 9: a line break or control character in a text"},
+        {"{\"a\": \"b\x1b[1m\"}", "line 1, column 9: a line break or control character in a text"},
+        {"{\"passport\": {\n", "line 2, column 1: the text ends before the project does"},
+        {"{\"a\": \"\xff\"}", "line 1, column 8: not valid UTF-8"},
+        {"{\"a\": 1.}", "line 1, column 9: no digits after a decimal point"},
+        {"{\"a\": 1e}", "line 1, column 9: no digits in an exponent"},
+        {"{\"a\": NaN}", "line 1, column 7: not a value"},
+        {QByteArray("{\"a\": 1}\0{", 10), "line 1, column 9: a NUL character"},
+        {deep, "line 1, column 1025: nested more than 1024 levels deep"},
+    };
+    for (const auto& [json, where] : cases)
+        EXPECT_EQ(english(batch::loadProjectJson(json).errors),
+                  QStringList{QStringLiteral("project: not valid JSON at ") + QString::fromUtf8(where)})
+            << json.left(60).toStdString();
+    // 1024 levels are read.
+    EXPECT_EQ(english(batch::loadProjectJson(deepEnough).errors),
+              (QStringList{QStringLiteral("a: unknown field"), QStringLiteral("passport: missing"),
+                           QStringLiteral("members: missing")}));
 }
 
 // A large project's members are read on several threads: the members and the

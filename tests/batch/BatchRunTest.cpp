@@ -266,7 +266,8 @@ TEST_F(BatchRun, BadPassportAndProjectShapes) {
         {toBytes(badNorms),
          "passport: norms: must be \"СНиП II-23-81*\", \"СП 53-102-2004\" or \"СП 16.13330.2017\""},
         {toBytes(noMembers), "members: must be a non-empty list"},
-        {QByteArray("{\"passport\": "), "project: not valid JSON at character 13: "},
+        {QByteArray("{\"passport\": "),
+         "project: not valid JSON at line 1, column 14: the text ends before the project does"},
     };
     for (const Case& c : cases) {
         const Outcome r = runProject(c.json);

@@ -149,7 +149,7 @@ TEST(BatchMessages, PassportAndProjectChecksReadInRussian) {
     ASSERT_EQ(broken.size(), 1u);
     EXPECT_TRUE(russianMessage(broken.front())
                     .startsWith(QStringLiteral("Проект: не является правильным текстом JSON "
-                                               "(символ ")))
+                                               "(строка 1, столбец ")))
         << russianMessage(broken.front()).toStdString();
 }
 
