@@ -1,5 +1,6 @@
 #include "project/ProjectModel.h"
 
+#include "batch/ProjectFields.h"
 #include "catalogue/LocalCheckTexts.h"
 #include "common/NumberFormat.h"
 #include "common/TextToReal.h"
@@ -26,29 +27,15 @@ const QString kLightest = QStringLiteral("lightest");
 
 // Keys in the order the documentation lists them; others after, by name.
 const QStringList& keyOrder(const QString& object) {
-    static const QStringList member = {
-        QStringLiteral("name"),    QStringLiteral("force"),
-        QStringLiteral("length"),  QStringLiteral("mu_x"),
-        QStringLiteral("mu_y"),    QStringLiteral("kind"),
-        QStringLiteral("gamma_n"), QStringLiteral("gamma_c"),
-        QStringLiteral("steel"),   QStringLiteral("assumed_slenderness"),
-        QStringLiteral("limit"),   QStringLiteral("lattice_force"),
-        QStringLiteral("section")};
-    static const QStringList passport = {QStringLiteral("norms"), QStringLiteral("file"),
-                                         QStringLiteral("shifr"), QStringLiteral("author"),
-                                         QStringLiteral("organisation")};
-    static const QStringList section = {QStringLiteral("type"), QStringLiteral("variant"),
-                                        QStringLiteral("tees"), QStringLiteral("designation")};
-    static const QStringList limit = {QStringLiteral("rule"), QStringLiteral("value")};
     static const QStringList none;
     if (object == QStringLiteral("member"))
-        return member;
+        return batch::memberKeys();
     if (object == QStringLiteral("passport"))
-        return passport;
+        return batch::passportKeys();
     if (object == QStringLiteral("section"))
-        return section;
+        return batch::sectionKeys();
     if (object == QStringLiteral("limit"))
-        return limit;
+        return batch::limitKeys();
     return none;
 }
 
