@@ -101,7 +101,7 @@ BENCHMARK(BM_Batch1000Members)->Unit(benchmark::kMillisecond);
 void BM_BatchGenerated(benchmark::State& state) {
     const batch::Loaded loaded = batch::loadProjectJson(
         QByteArray::fromStdString(bench::generatedProject(int(state.range(0)))), false);
-    if (!loaded.errors.isEmpty()) {
+    if (!loaded.errors.empty()) {
         state.SkipWithError("the generated project does not load");
         return;
     }
@@ -139,7 +139,7 @@ void BM_BatchReadAndRun(benchmark::State& state) {
     int written = 0;
     for (auto _ : state) {
         const batch::Loaded loaded = batch::loadProjectJson(json, false, jobs);
-        if (!loaded.errors.isEmpty()) {
+        if (!loaded.errors.empty()) {
             state.SkipWithError("the generated project does not load");
             break;
         }

@@ -370,7 +370,7 @@ QJsonObject memberJson(const MemberOutcome& m) {
     o.insert(QStringLiteral("pass"), m.passes);
     o.insert(QStringLiteral("written"), m.written);
     if (!m.problem.isEmpty())
-        o.insert(QStringLiteral("problem"), m.problem);
+        o.insert(QStringLiteral("problem"), m.problem.text(Language::English));
     if (m.written) {
         o.insert(QStringLiteral("section"), m.section);
         o.insert(QStringLiteral("mass"), m.mass);

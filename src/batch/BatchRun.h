@@ -52,7 +52,7 @@ struct MemberOutcome {
     bool tension = false;
     bool written = false; // in the report and the table
     bool passes = false;
-    QString problem; // why the member fails (empty when it passes)
+    DesignProblem problem; // why the member fails (empty when it passes)
     // The section and its check, when a row was taken (written or not).
     QString section; // designation, as the report carries it (trimmed)
     double mass = 0; // member mass as the report gives it (both angles of a pair), kg

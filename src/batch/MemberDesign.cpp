@@ -1,6 +1,7 @@
 #include "batch/MemberDesign.h"
 
 #include "calc/SteelGrades.h"
+#include "calc/SteelSp16.h"
 #include "catalogue/LightestSection.h"
 #include "common/NumberFormat.h"
 
@@ -21,23 +22,72 @@ void recordSection(MemberOutcome& out, const DesignState& s) {
     out.lambdaU = s.lambdaLimit;
 }
 
-QString failedChecks(const RowCheck& check, const DesignState& s, bool tension,
-                     const calc::LocalChecks& local) {
-    QStringList failed;
+ProblemPart part(ProblemCode code, QStringList args) {
+    return {code, std::move(args)};
+}
+
+// Under SP 16: the grade has no row for the section family.
+ProblemPart steelWithoutRows(const SectionSearch& search) {
+    const std::optional<Sp16Table> table = sp16TableOfSection(search.sechType);
+    return part(ProblemCode::SteelWithoutRows,
+                {search.steel, table ? sp16TableName(*table) : QStringLiteral("-")});
+}
+
+// Why no row of the list passes.
+DesignProblem noAdequateRow(GridList list, const SectionSearch& search) {
+    const NoAdequateRow why = whyNoRowPasses(list, search);
+    const QString ratio = num::fixed(why.ratio, 0, 3);
+    switch (why.criterion) {
+    case NoAdequateRow::None:
+        return {};
+    case NoAdequateRow::Thickness:
+        if (!why.steelHasRows)
+            return {{steelWithoutRows(search)}};
+        return {{part(ProblemCode::NoRowInThickness,
+                      {why.steel, num::general(why.minThickness),
+                       num::general(why.maxThickness)})}};
+    case NoAdequateRow::Stress:
+        return {{part(search.tension ? ProblemCode::NoRowStrength : ProblemCode::NoRowStability,
+                      {why.closest, ratio})}};
+    case NoAdequateRow::Slenderness:
+        return {{part(search.tension ? ProblemCode::NoRowSlendernessStrength
+                                     : ProblemCode::NoRowSlendernessStability,
+                      {why.closest, ratio})}};
+    case NoAdequateRow::Local:
+        return {{part(ProblemCode::NoRowLocal,
+                      {why.closest, QString::fromLatin1(calc::localElementKey(why.element)),
+                       ratio})}};
+    }
+    return {};
+}
+
+// The rolled thickness `tst` of the taken row lies outside the steel's.
+DesignProblem thicknessOutside(const SectionSearch& search, double tst) {
+    const auto span = calc::steelThicknessSpan(search.code, search.sechType, search.steel);
+    if (span && !span->rows)
+        return {{steelWithoutRows(search)}};
+    return {{part(ProblemCode::ThicknessOutside,
+                  {num::fixed(tst, 0, 2), search.steel, num::general(span ? span->min : 0),
+                   num::general(span ? span->max : 0)})}};
+}
+
+DesignProblem failedChecks(const RowCheck& check, const DesignState& s, bool tension,
+                           const calc::LocalChecks& local) {
+    DesignProblem failed;
     if (!check.strengthOk)
-        failed << QStringLiteral("%1: sigma = %2 MPa > Ry*gammaC = %3 MPa")
-                      .arg(tension ? QStringLiteral("strength") : QStringLiteral("stability"),
-                           num::fixed(s.sigma, 0, 2), num::fixed(s.ry * s.gammaC, 0, 2));
+        failed.parts.push_back(
+            part(tension ? ProblemCode::StrengthFails : ProblemCode::StabilityFails,
+                 {num::fixed(s.sigma, 0, 2), num::fixed(s.ry * s.gammaC, 0, 2)}));
     if (!check.slendernessOk)
-        failed << QStringLiteral("slenderness: lambda_max = %1 > lambda_u = %2")
-                      .arg(num::fixed(s.lambdaMax, 0, 2), num::fixed(s.lambdaLimit, 0, 2));
+        failed.parts.push_back(part(ProblemCode::SlendernessFails,
+                                    {num::fixed(s.lambdaMax, 0, 2), num::fixed(s.lambdaLimit, 0, 2)}));
     if (!check.localOk && local.stability) {
         const calc::LocalElementCheck& g = local.stability->governingCheck();
-        failed << QStringLiteral("local stability: %1 %2 > %3")
-                      .arg(QString::fromLatin1(calc::localElementKey(g.element)),
-                           num::fixed(g.value, 0, 3), num::fixed(g.limit, 0, 3));
+        failed.parts.push_back(part(ProblemCode::LocalFails,
+                                    {QString::fromLatin1(calc::localElementKey(g.element)),
+                                     num::fixed(g.value, 0, 3), num::fixed(g.limit, 0, 3)}));
     }
-    return failed.join(QStringLiteral("; "));
+    return failed;
 }
 
 } // namespace
@@ -57,7 +107,7 @@ DesignedMember designMember(const DesignState& passport, const Member& m) {
     if (m.lightest) {
         row = lightestAdequateRow(grid, search);
         if (row < 0)
-            out.problem = noAdequateRowReason(grid, search);
+            out.problem = noAdequateRow(grid, search);
     }
     if (row < 0)
         return designed;
@@ -65,11 +115,12 @@ DesignedMember designMember(const DesignState& passport, const Member& m) {
     storeTakenRow(s, taken, m.tension);
     const RowCheck& check = taken.check;
     if (!check.evaluated) {
-        out.problem = check.error;
+        out.problem = {{part(ProblemCode::RowUnreadable, {check.error})}};
     } else if (!check.thicknessInRange) {
         // The automatic selection stops here: no results, nothing saved.
         out.section = s.sectionName.str().trimmed();
-        out.problem = thicknessOutOfRangeReason(search, s.rolledThickness) + QStringLiteral("; not written");
+        out.problem = thicknessOutside(search, s.rolledThickness);
+        out.problem.parts.push_back(part(ProblemCode::NotWritten, {}));
     } else {
         recordSection(out, s);
         designed.local = taken.local;

@@ -5,12 +5,14 @@
 
 namespace batch {
 
-QString writeTakeoffFile(const QString& fileName, const Project& project, const RunResult& result) {
+QString writeTakeoffFile(const QString& fileName, const Project& project, const RunResult& result,
+                         Language language) {
     const QByteArray csv = takeoffCsv(steelTakeoff(takeoffItems(project, result)));
     const SaveResult saved = saveFileAtomically(fileName, csv);
     if (saved.ok())
         return {};
-    return fileName + QStringLiteral(": cannot be written: ") + saved.error;
+    return translated(language, QT_TRANSLATE_NOOP("batch", "%1: cannot be written: %2"))
+        .arg(fileName, saved.error);
 }
 
 } // namespace batch

@@ -9,7 +9,8 @@
 namespace batch {
 
 // Writes the takeoff of `result`'s written members. Empty on success, else the
-// line for standard error ("FILE: cannot be written: reason").
-QString writeTakeoffFile(const QString& fileName, const Project& project, const RunResult& result);
+// line for standard error ("FILE: cannot be written: reason") in `language`.
+QString writeTakeoffFile(const QString& fileName, const Project& project, const RunResult& result,
+                         Language language = Language::English);
 
 } // namespace batch

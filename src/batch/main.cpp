@@ -29,11 +29,19 @@ constexpr int kBadInput = 2;
 constexpr int kWriteFailed = 3;
 constexpr int kProgressEvery = 100; // members between progress lines
 
+// The language of the messages: Russian under a Russian locale.
+batch::Language language = batch::Language::English;
+
+QString inLanguage(const char* english) {
+    return batch::translated(language, english);
+}
+
 void printErr(const QString& line) {
     std::fputs((line + QLatin1Char('\n')).toUtf8().constData(), stderr);
 }
 
-const char* const kUsage =
+const char* const kUsage = QT_TRANSLATE_NOOP(
+    "batch",
     "usage: kelvor-batch PROJECT.json [--members MEMBERS.csv] [--out DIR] [--json]\n"
     "                    [--takeoff TAKEOFF.csv] [--quiet] [--jobs N]\n"
     "  PROJECT.json   the passport and the members of the truss (JSON)\n"
@@ -44,7 +52,7 @@ const char* const kUsage =
     "  --takeoff FILE write the steel takeoff of the members written as CSV\n"
     "  --quiet        no progress lines\n"
     "  --jobs N       design N members at once (default: one per processor core);\n"
-    "                 the files are the same whatever N\n";
+    "                 the files are the same whatever N\n");
 
 constexpr int kMaxJobs = 256;
 
@@ -59,7 +67,7 @@ bool parseOptions(const QStringList& args, Options& o, QString& error) {
         const QString& a = args[i];
         const auto value = [&](QString& target) {
             if (i + 1 >= args.size()) {
-                error = a + QStringLiteral(" needs a value");
+                error = inLanguage(QT_TRANSLATE_NOOP("batch", "%1 needs a value")).arg(a);
                 return false;
             }
             target = args[++i];
@@ -73,7 +81,7 @@ bool parseOptions(const QStringList& args, Options& o, QString& error) {
             if (!value(o.out))
                 return false;
             if (o.out.isEmpty()) { // not silently the current folder
-                error = QStringLiteral("--out needs a folder name, not an empty text");
+                error = inLanguage(QT_TRANSLATE_NOOP("batch", "--out needs a folder name, not an empty text"));
                 return false;
             }
         } else if (a == QStringLiteral("--jobs")) {
@@ -83,7 +91,8 @@ bool parseOptions(const QStringList& args, Options& o, QString& error) {
             bool ok = false;
             o.jobs = text.toInt(&ok);
             if (!ok || o.jobs < 1 || o.jobs > kMaxJobs) {
-                error = QStringLiteral("--jobs needs a whole number from 1 to %1").arg(kMaxJobs);
+                error = inLanguage(QT_TRANSLATE_NOOP("batch", "--jobs needs a whole number from 1 to %1"))
+                            .arg(kMaxJobs);
                 return false;
             }
         } else if (a == QStringLiteral("--members")) {
@@ -93,30 +102,31 @@ bool parseOptions(const QStringList& args, Options& o, QString& error) {
             if (!value(o.takeoff))
                 return false;
             if (o.takeoff.isEmpty()) {
-                error = QStringLiteral("--takeoff needs a file name, not an empty text");
+                error =
+                    inLanguage(QT_TRANSLATE_NOOP("batch", "--takeoff needs a file name, not an empty text"));
                 return false;
             }
             // Named from here, not from the output folder the run enters.
             o.takeoff = QFileInfo(o.takeoff).absoluteFilePath();
         } else if (a.startsWith(QLatin1Char('-')) || !o.project.isEmpty()) {
-            error = QStringLiteral("unexpected argument ") + a;
+            error = inLanguage(QT_TRANSLATE_NOOP("batch", "unexpected argument %1")).arg(a);
             return false;
         } else {
             o.project = a;
         }
     }
     if (o.project.isEmpty()) {
-        error = QStringLiteral("no project file given");
+        error = inLanguage(QT_TRANSLATE_NOOP("batch", "no project file given"));
         return false;
     }
     return true;
 }
 
-bool readFile(const QString& name, QByteArray& bytes, QStringList& errors) {
-    QString error;
+bool readFile(const QString& name, QByteArray& bytes, batch::InputMessages& errors) {
+    batch::InputMessage error;
     if (batch::readInputFile(name, bytes, error))
         return true;
-    errors << error;
+    errors.push_back(std::move(error));
     return false;
 }
 
@@ -139,32 +149,36 @@ int main(int argc, char** argv) {
     // process being killed in the middle of one.
     ignoreFileSizeSignal();
     QCoreApplication app(argc, argv);
+    // The language of the messages (LC_ALL, LC_MESSAGES, LANG), not that of
+    // the numbers.
+    language = batch::languageOf(QLocale(QLocale::system().uiLanguages().value(0)));
     Options o;
     QString argError;
     if (!parseOptions(app.arguments(), o, argError)) {
         printErr(QStringLiteral("kelvor-batch: ") + argError);
-        std::fputs(kUsage, stderr);
+        std::fputs(inLanguage(kUsage).toUtf8().constData(), stderr);
         return kBadInput;
     }
 
     // The whole input is read and checked before anything is written.
-    QStringList errors;
+    batch::InputMessages errors;
     QByteArray json, csv;
     const bool haveJson = readFile(o.project, json, errors);
     const bool haveCsv = o.members.isEmpty() || readFile(o.members, csv, errors);
     batch::Loaded loaded;
     if (haveJson && haveCsv) {
         loaded = batch::loadProjectJson(json, !o.members.isEmpty(), o.jobs);
-        errors << loaded.errors;
+        errors.insert(errors.end(), loaded.errors.begin(), loaded.errors.end());
         if (!o.members.isEmpty())
             batch::loadMembersCsv(csv, loaded.project, errors);
     }
     json = QByteArray(); // the texts are not needed past here
     csv = QByteArray();
-    if (!errors.isEmpty()) {
-        for (const QString& e : errors)
-            printErr(e);
-        printErr(QStringLiteral("kelvor-batch: %1 problem(s) in the input; nothing written")
+    if (!errors.empty()) {
+        for (const batch::InputMessage& e : errors)
+            printErr(batch::messageText(e, language));
+        printErr(QStringLiteral("kelvor-batch: ") +
+                 inLanguage(QT_TRANSLATE_NOOP("batch", "%1 problem(s) in the input; nothing written"))
                      .arg(errors.size()));
         return kBadInput;
     }
@@ -175,35 +189,36 @@ int main(int argc, char** argv) {
         if (outDir.isEmpty())
             return {};
         if (!QDir().mkpath(outDir) || !QDir::setCurrent(outDir))
-            return outDir + QStringLiteral(": the output folder cannot be created or entered");
+            return inLanguage(QT_TRANSLATE_NOOP("batch",
+                                        "%1: the output folder cannot be created or entered"))
+                .arg(outDir);
         return {};
     };
     if (!o.quiet && loaded.project.members.size() >= std::size_t(kProgressEvery))
         hooks.progress = [](int done, int total) {
             if (done % kProgressEvery == 0 || done == total)
-                printErr(
-                    QStringLiteral("kelvor-batch: %1 of %2 members designed").arg(done).arg(total));
+                printErr(QStringLiteral("kelvor-batch: ") +
+                         inLanguage(QT_TRANSLATE_NOOP("batch", "%1 of %2 members designed"))
+                             .arg(done)
+                             .arg(total));
         };
 
     const batch::RunResult result = batch::runProject(loaded.project, hooks, o.jobs);
     for (const batch::MemberOutcome& m : result.members)
         if (!m.passes)
-            printErr(QStringLiteral("member %1 (%2): section: %3%4")
-                         .arg(m.number)
-                         .arg(batch::quoted(m.name), m.problem,
-                              m.written ? QStringLiteral("; written with the failure shown")
-                                        : QString()));
+            printErr(batch::failingMemberText(language, m.number, m.name, m.problem, m.written));
     if (!result.ioError.isEmpty())
         printErr(QStringLiteral("kelvor-batch: ") + result.ioError);
     QString summaryError;
     if (o.json && !writeSummary(batch::summaryJson(result), summaryError)) {
-        printErr(QStringLiteral("kelvor-batch: the --json summary could not be written to "
-                                "standard output: ") +
-                 summaryError);
+        printErr(QStringLiteral("kelvor-batch: ") +
+                 inLanguage(QT_TRANSLATE_NOOP("batch", "the --json summary could not be written to "
+                                               "standard output: %1"))
+                     .arg(summaryError));
         return kWriteFailed;
     }
     if (!o.takeoff.isEmpty()) {
-        const QString error = batch::writeTakeoffFile(o.takeoff, loaded.project, result);
+        const QString error = batch::writeTakeoffFile(o.takeoff, loaded.project, result, language);
         if (!error.isEmpty()) {
             printErr(QStringLiteral("kelvor-batch: ") + error);
             return kWriteFailed;

@@ -70,7 +70,7 @@ batch::Loaded readProjectJson(const QByteArray& json) {
     return batch::loadProjectJson(json);
 }
 
-void readMembersCsv(const QByteArray& csv, batch::Project& project, QStringList& errors) {
+void readMembersCsv(const QByteArray& csv, batch::Project& project, batch::InputMessages& errors) {
     batch::loadMembersCsv(csv, project, errors);
 }
 

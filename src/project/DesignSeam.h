@@ -43,7 +43,7 @@ QStringList gridDesignations(GridList list);
 // The batch's reading of a project file and of members from CSV, and its
 // look-up of a designation in a grid.
 batch::Loaded readProjectJson(const QByteArray& json);
-void readMembersCsv(const QByteArray& csv, batch::Project& project, QStringList& errors);
+void readMembersCsv(const QByteArray& csv, batch::Project& project, batch::InputMessages& errors);
 bool designationInGrid(GridList list, const QString& designation);
 
 } // namespace project

@@ -1,10 +1,11 @@
 #include "project/ProjectModel.h"
 
+#include "batch/ProjectFields.h"
 #include "catalogue/LocalCheckTexts.h"
 #include "common/NumberFormat.h"
-#include "common/TextToReal.h"
 #include "core/DesignState.h"
 #include "project/BatchMessages.h"
+#include "project/MemberEdit.h"
 #include "project/ProjectCommands.h"
 
 #include <algorithm>
@@ -13,7 +14,6 @@
 #include <QColor>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QRegularExpression>
 #include <QUndoStack>
 
 namespace project {
@@ -26,29 +26,15 @@ const QString kLightest = QStringLiteral("lightest");
 
 // Keys in the order the documentation lists them; others after, by name.
 const QStringList& keyOrder(const QString& object) {
-    static const QStringList member = {
-        QStringLiteral("name"),    QStringLiteral("force"),
-        QStringLiteral("length"),  QStringLiteral("mu_x"),
-        QStringLiteral("mu_y"),    QStringLiteral("kind"),
-        QStringLiteral("gamma_n"), QStringLiteral("gamma_c"),
-        QStringLiteral("steel"),   QStringLiteral("assumed_slenderness"),
-        QStringLiteral("limit"),   QStringLiteral("lattice_force"),
-        QStringLiteral("section")};
-    static const QStringList passport = {QStringLiteral("norms"), QStringLiteral("file"),
-                                         QStringLiteral("shifr"), QStringLiteral("author"),
-                                         QStringLiteral("organisation")};
-    static const QStringList section = {QStringLiteral("type"), QStringLiteral("variant"),
-                                        QStringLiteral("tees"), QStringLiteral("designation")};
-    static const QStringList limit = {QStringLiteral("rule"), QStringLiteral("value")};
     static const QStringList none;
     if (object == QStringLiteral("member"))
-        return member;
+        return batch::memberKeys();
     if (object == QStringLiteral("passport"))
-        return passport;
+        return batch::passportKeys();
     if (object == QStringLiteral("section"))
-        return section;
+        return batch::sectionKeys();
     if (object == QStringLiteral("limit"))
-        return limit;
+        return batch::limitKeys();
     return none;
 }
 
@@ -76,69 +62,6 @@ QByteArray objectJson(const QJsonObject& object, const QString& kind) {
         out += scalarJson(k) + ": " + (v.isObject() ? objectJson(v.toObject(), k) : scalarJson(v));
     }
     return out + "}";
-}
-
-// ---- Edits -------------------------------------------------------------------
-
-// "member N (name): field: what" for the translation of the batch's messages.
-QString batchStyle(int row, const QJsonObject& member, const QString& field, const QString& what) {
-    return QStringLiteral("member %1 (%2): %3: %4")
-        .arg(row + 1)
-        .arg(member.value(QStringLiteral("name")).toString(), field, what);
-}
-
-QString limitsText(const NumberLimits& l) {
-    if (l.whole)
-        return QStringLiteral("must be a whole number %1 ... %2")
-            .arg(num::general(l.min), num::general(l.max));
-    if (l.aboveMin)
-        return QStringLiteral("must be more than %1 and at most %2")
-            .arg(num::general(l.min), num::general(l.max));
-    return QStringLiteral("must lie within %1 ... %2")
-        .arg(num::general(l.min), num::general(l.max));
-}
-
-bool withinLimits(double v, const NumberLimits& l) {
-    if (l.whole && v != std::floor(v))
-        return false;
-    return (l.aboveMin ? v > l.min : v >= l.min) && v <= l.max;
-}
-
-QJsonValue numberValue(double v) {
-    return QJsonValue(v);
-}
-
-void setNested(QJsonObject& object, const QString& key, const QString& inner,
-               const QJsonValue& value) {
-    QJsonObject nested = object.value(key).toObject();
-    nested.insert(inner, value);
-    object.insert(key, nested);
-}
-
-// The section after a change of its type, variant or tee series: a variant
-// or tee series the type does not take is dropped, an explicit designation
-// the new catalogue lacks becomes "lightest".
-QJsonObject fittedSection(QJsonObject section) {
-    const int type = section.value(QStringLiteral("type")).toInt();
-    const int variant = section.value(QStringLiteral("variant")).toInt();
-    const bool variantOk = variant == 0 || (type == SechEqualAnglesT && variant == 1) ||
-                           (type == SechPipe && variant >= SortPipesWeldedShort);
-    if (!variantOk)
-        section.remove(QStringLiteral("variant"));
-    if (type != SechTee)
-        section.remove(QStringLiteral("tees"));
-    const QString designation = section.value(QStringLiteral("designation")).toString();
-    if (designation.trimmed() != kLightest) {
-        static const QStringList tees = {QStringLiteral("all"), QStringLiteral("beam"),
-                                         QStringLiteral("column"), QStringLiteral("wide")};
-        const int series =
-            std::max<qsizetype>(0, tees.indexOf(section.value(QStringLiteral("tees")).toString()));
-        const GridList grid =
-            memberGrid(type, section.value(QStringLiteral("variant")).toInt(), TeeSeries(series));
-        if (!designationInGrid(grid, designation))
-            section.insert(QStringLiteral("designation"), kLightest);
-    }
-    return section;
 }
 
 // ---- Texts -------------------------------------------------------------------
@@ -237,9 +160,7 @@ void ProjectModel::newProject() {
 
 QStringList ProjectModel::load(const QByteArray& json) {
     const batch::Loaded loaded = readProjectJson(json);
-    QStringList errors;
-    for (const QString& e : loaded.errors)
-        errors << russianMessage(e);
+    const QStringList errors = russianMessages(loaded.errors);
     if (!errors.isEmpty())
         return errors;
     const QJsonObject root = QJsonDocument::fromJson(json).object();
@@ -276,11 +197,9 @@ QByteArray ProjectModel::toJson() const {
 }
 
 QStringList ProjectModel::importCsv(const QByteArray& csv) {
-    QStringList csvErrors;
+    batch::InputMessages csvErrors;
     const std::vector<QJsonObject> members = batch::csvMembers(csv, csvErrors);
-    QStringList errors;
-    for (const QString& e : csvErrors)
-        errors << russianMessage(e);
+    QStringList errors = russianMessages(csvErrors);
     if (!errors.isEmpty())
         return errors;
     QJsonArray list;
@@ -290,8 +209,7 @@ QStringList ProjectModel::importCsv(const QByteArray& csv) {
     root.insert(QStringLiteral("passport"), passportJson_);
     root.insert(QStringLiteral("members"), list);
     const batch::Loaded loaded = readProjectJson(QJsonDocument(root).toJson());
-    for (const QString& e : loaded.errors)
-        errors << russianMessage(e);
+    errors = russianMessages(loaded.errors);
     if (!errors.isEmpty())
         return errors;
     std::vector<MemberRow> rows;
@@ -319,8 +237,8 @@ bool ProjectModel::setPassportField(const QString& field, const QString& text) {
                 QJsonArray{rows_.empty() ? defaultMemberJson(1) : rows_.front().input.json});
     const batch::Loaded loaded = readProjectJson(QJsonDocument(root).toJson());
     QStringList errors;
-    for (const QString& e : loaded.errors)
-        if (e.startsWith(QStringLiteral("passport")))
+    for (const batch::InputMessage& e : loaded.errors)
+        if (e.subject == batch::Subject::Passport)
             errors << russianMessage(e);
     if (!errors.isEmpty()) {
         refuse(errors.join(QLatin1Char('\n')));
@@ -367,8 +285,7 @@ std::optional<MemberInput> ProjectModel::checkedMember(const QJsonObject& json, 
     root.insert(QStringLiteral("passport"), passportJson_);
     root.insert(QStringLiteral("members"), QJsonArray{json});
     const batch::Loaded loaded = readProjectJson(QJsonDocument(root).toJson());
-    for (const QString& e : loaded.errors)
-        errors << russianMessage(e, row + 1);
+    errors << russianMessages(loaded.errors, row + 1);
     if (!errors.isEmpty() || loaded.project.members.size() != 1)
         return std::nullopt;
     MemberInput input{json, loaded.project.members.front()};
@@ -465,143 +382,22 @@ bool ProjectModel::pushMemberEdit(int row, const QJsonObject& json, const QStrin
 }
 
 bool ProjectModel::editMember(int row, int column, const QString& typed) {
-    const QJsonObject before = rows_[std::size_t(row)].input.json;
-    const batch::Member& member = rows_[std::size_t(row)].input.member;
-    QJsonObject json = before;
-    const QString text = typed.trimmed();
-    const QString field = fieldName(column);
-    const auto refuseLimits = [&](const QString& name, const NumberLimits& l) {
-        refuse(russianMessage(batchStyle(row, before, name, limitsText(l)), row + 1));
+    if (row < 0 || row >= memberCount())
         return false;
-    };
-    // A typed number, or std::nullopt after the message.
-    const auto typedNumber = [&](const QString& t) -> std::optional<double> {
-        double v = 0;
-        if (tryTextToReal(t, v))
-            return v;
-        refuse(ConversionError(t).message());
-        return std::nullopt;
-    };
-
-    switch (column) {
-    case ColName:
-        json.insert(field, typed); // blanks kept, as the input dialog keeps them
-        break;
-    case ColForce:
-    case ColLength:
-    case ColMuX:
-    case ColMuY:
-    case ColGammaN:
-    case ColGammaC:
-    case ColAssumedSlenderness:
-    case ColLatticeForce: {
-        const NumberLimits limits = *numberLimits(column);
-        if (limits.optional && text.isEmpty()) {
-            json.remove(field);
-            break;
-        }
-        const std::optional<double> v = typedNumber(text);
-        if (!v)
-            return false;
-        if (!withinLimits(*v, limits))
-            return refuseLimits(field, limits);
-        json.insert(field, numberValue(*v));
-        break;
-    }
-    case ColKind: {
-        const bool tension = text == kindName(true);
-        if (!tension && text != kindName(false)) {
-            refuse(
-                russianMessage(batchStyle(row, before, field,
-                                          QStringLiteral("must be \"compression\" or \"tension\"")),
-                               row + 1));
-            return false;
-        }
-        if (tension == member.tension)
-            return true;
-        json.insert(field, tension ? QStringLiteral("tension") : QStringLiteral("compression"));
-        // The other kind has limits of its own: the additional-data dialog's
-        // first choice for it (180 − 60α; 250).
-        json.insert(QStringLiteral("limit"),
-                    tension ? QJsonObject{{QStringLiteral("value"), 250}}
-                            : QJsonObject{{QStringLiteral("rule"), int(Landa180Minus60a)}});
-        break;
-    }
-    case ColSteel: {
-        static const QRegularExpression typedRy(QStringLiteral(R"(^(?:Ry\s*=\s*)?(\S.*)$)"),
-                                                QRegularExpression::CaseInsensitiveOption);
-        const QString rest = typedRy.match(text).captured(1);
-        double ry = 0;
-        if (!rest.isEmpty() && tryTextToReal(rest, ry)) {
-            if (!withinLimits(ry, kTypedRyLimits))
-                return refuseLimits(QStringLiteral("steel.ry"), kTypedRyLimits);
-            json.insert(field, QJsonObject{{QStringLiteral("ry"), ry}});
-        } else {
-            json.insert(field, text);
-        }
-        break;
-    }
-    case ColLimit: {
-        int rule = 0;
-        for (int r = Landa180Minus60a; r <= Landa220; ++r)
-            if (text == limitRuleName(r) && !(member.tension && r == Landa120))
-                rule = r;
-        if (rule > 0) {
-            json.insert(field, QJsonObject{{QStringLiteral("rule"), rule}});
-        } else {
-            const std::optional<double> v = typedNumber(text);
-            if (!v)
-                return false;
-            if (!withinLimits(*v, kTypedLimitLimits))
-                return refuseLimits(QStringLiteral("limit.value"), kTypedLimitLimits);
-            json.insert(field, QJsonObject{{QStringLiteral("value"), *v}});
-        }
-        break;
-    }
-    case ColSectionType: {
-        const int type = int(choices(member, column).indexOf(text)) + 1;
-        if (type <= 0) {
-            refuse(russianMessage(batchStyle(row, before, QStringLiteral("section.type"),
-                                             QStringLiteral("must be a whole number 1 ... 9")),
-                                  row + 1));
-            return false;
-        }
-        setNested(json, QStringLiteral("section"), QStringLiteral("type"), type);
-        json.insert(QStringLiteral("section"),
-                    fittedSection(json.value(QStringLiteral("section")).toObject()));
-        break;
-    }
-    case ColVariant: {
-        const std::vector<int>& variants = variantsOfType(member.sechType);
-        const int i = int(choices(member, column).indexOf(text));
-        if (i < 0)
-            return false;
-        if (variantName(member.sechType, member.sortVariant) == text)
-            return true; // variant 2 shows as 0: no change
-        setNested(json, QStringLiteral("section"), QStringLiteral("variant"), variants[i]);
-        json.insert(QStringLiteral("section"),
-                    fittedSection(json.value(QStringLiteral("section")).toObject()));
-        break;
-    }
-    case ColTees: {
-        static const char* const names[] = {"all", "beam", "column", "wide"};
-        const int i = int(choices(member, column).indexOf(text));
-        if (i < 0)
-            return false;
-        setNested(json, QStringLiteral("section"), QStringLiteral("tees"),
-                  QString::fromLatin1(names[i]));
-        json.insert(QStringLiteral("section"),
-                    fittedSection(json.value(QStringLiteral("section")).toObject()));
-        break;
-    }
-    case ColDesignation:
-        setNested(json, QStringLiteral("section"), QStringLiteral("designation"),
-                  text == lightestName() || text.isEmpty() ? kLightest : text);
-        break;
-    default:
+    const MemberRow& r = rows_[std::size_t(row)];
+    const MemberEdit edit = MemberEdit::apply(r.input.json, r.input.member, row, column, typed);
+    switch (edit.outcome) {
+    case MemberEdit::Outcome::Changed:
+        return pushMemberEdit(row, edit.json, columnTitle(column));
+    case MemberEdit::Outcome::Unchanged:
+        return true;
+    case MemberEdit::Outcome::Refused:
+        refuse(edit.message ? russianMessage(*edit.message) : edit.text);
         return false;
+    case MemberEdit::Outcome::NotTaken:
+        break;
     }
-    return pushMemberEdit(row, json, columnTitle(column));
+    return false;
 }
 
 void ProjectModel::refuse(const QString& message) {

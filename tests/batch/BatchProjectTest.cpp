@@ -53,6 +53,11 @@ QByteArray withField(const QString& path, const QJsonValue& value) {
     return QJsonDocument(root).toJson();
 }
 
+// The messages as the command line writes them in English.
+QStringList english(const batch::InputMessages& messages) {
+    return batch::messageTexts(messages, batch::Language::English);
+}
+
 QByteArray replaced(const char* before, const char* after) {
     QByteArray json(kProject);
     EXPECT_TRUE(json.contains(before)) << before;
@@ -63,7 +68,7 @@ QByteArray replaced(const char* before, const char* after) {
 
 TEST(ProjectReader, TheBaseProjectIsAccepted) {
     const batch::Loaded loaded = batch::loadProjectJson(kProject);
-    EXPECT_EQ(loaded.errors, QStringList());
+    EXPECT_EQ(english(loaded.errors), QStringList());
     EXPECT_EQ(loaded.project.members.size(), 2u);
 }
 
@@ -104,9 +109,9 @@ TEST(ProjectReader, EveryNumberStaysWithinTheLimitOfItsField) {
     for (const Case& c : cases) {
         const QString field = QString::fromLatin1(c.field);
         const batch::Loaded ok = batch::loadProjectJson(withField(field, c.atLimit));
-        EXPECT_EQ(ok.errors, QStringList()) << c.field << " = " << c.atLimit;
+        EXPECT_EQ(english(ok.errors), QStringList()) << c.field << " = " << c.atLimit;
         const batch::Loaded beyond = batch::loadProjectJson(withField(field, c.beyond));
-        EXPECT_EQ(beyond.errors,
+        EXPECT_EQ(english(beyond.errors),
                   QStringList{QStringLiteral("member 1 (\"В1\"): ") + QString::fromUtf8(c.message)})
             << c.field << " = " << c.beyond;
     }
@@ -114,8 +119,8 @@ TEST(ProjectReader, EveryNumberStaysWithinTheLimitOfItsField) {
     const batch::Loaded huge =
         batch::loadProjectJson(replaced("\"length\": 2850", "\"length\": 1e999"));
     ASSERT_EQ(huge.errors.size(), 1);
-    EXPECT_TRUE(huge.errors[0].startsWith(QStringLiteral("project: not valid JSON at character ")));
-    EXPECT_TRUE(huge.errors[0].endsWith(QStringLiteral(": illegal number")));
+    EXPECT_EQ(english(huge.errors)[0],
+              QStringLiteral("project: not valid JSON at line 3, column 40: a number too large"));
 }
 
 // QJsonDocument keeps the last of two equal keys without a word; the reader
@@ -157,7 +162,7 @@ TEST(ProjectReader, AKeyGivenTwiceIsNamed) {
           QStringLiteral("passport: \"a\\nb\": unknown field")}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(batch::loadProjectJson(c.json).errors, c.errors) << c.what;
+        EXPECT_EQ(english(batch::loadProjectJson(c.json).errors), c.errors) << c.what;
 }
 
 // A member name reaches the messages quoted, its controls escaped and cut
@@ -193,7 +198,7 @@ TEST(ProjectReader, NamesInMessagesAreQuotedEscapedAndCut) {
     };
     for (const Case& c : cases) {
         const QStringList errors =
-            batch::loadProjectJson(withField(QStringLiteral("name"), c.name)).errors;
+            english(batch::loadProjectJson(withField(QStringLiteral("name"), c.name)).errors);
         ASSERT_EQ(errors.size(), 1) << c.shown.toStdString();
         EXPECT_EQ(errors[0], QStringLiteral("member 1 (") + c.shown + QStringLiteral("): ") +
                                  QString::fromUtf8(c.problem));
@@ -203,19 +208,19 @@ TEST(ProjectReader, NamesInMessagesAreQuotedEscapedAndCut) {
     const QString smile = QString::fromUcs4(U"\U0001F600");
     QByteArray json = withField(QStringLiteral("name"), QStringLiteral("12\" \\ 1"));
     json.replace("\"force\": 250", "\"force\": -1");
-    EXPECT_EQ(batch::loadProjectJson(json).errors,
+    EXPECT_EQ(english(batch::loadProjectJson(json).errors),
               QStringList{QStringLiteral(
                   "member 1 (\"12\\\" \\\\ 1\"): force: must lie within 0 ... 99999.99")});
-    EXPECT_EQ(batch::loadProjectJson(withField(QStringLiteral("name"), x59 + smile + smile)).errors,
+    EXPECT_EQ(english(batch::loadProjectJson(withField(QStringLiteral("name"), x59 + smile + smile)).errors),
               QStringList{QStringLiteral("member 1 (\"") + x59 + smile +
                           QStringLiteral("…\"): name: longer than 50 characters")});
     // Other texts of the file that the messages repeat.
     EXPECT_EQ(
-        batch::loadProjectJson(withField(QStringLiteral("steel"), QStringLiteral("C\n2"))).errors,
+        english(batch::loadProjectJson(withField(QStringLiteral("steel"), QStringLiteral("C\n2"))).errors),
         QStringList{QStringLiteral("member 1 (\"В1\"): steel: unknown steel \"C\\n2\" (grades: "
                                    "C235, C245, C255, C275, C285, C345, C345K, C375, 20, "
                                    "16Г2АФ; or {\"ry\": 200 ... 400})")});
-    EXPECT_EQ(batch::loadProjectJson(withField(QStringLiteral("x\u001b[1m"), 1)).errors,
+    EXPECT_EQ(english(batch::loadProjectJson(withField(QStringLiteral("x\u001b[1m"), 1)).errors),
               QStringList{QStringLiteral("member 1 (\"В1\"): \"x\\x1b[1m\": unknown field")});
 }
 
@@ -263,9 +268,9 @@ TEST(CsvReader, ColumnsGivenTwiceOpenQuotesAndNumbersBeyondTheLimits) {
     };
     for (const Case& c : cases) {
         batch::Project project;
-        QStringList errors;
+        batch::InputMessages errors;
         batch::loadMembersCsv(c.csv, project, errors);
-        EXPECT_EQ(errors, c.errors) << c.what;
+        EXPECT_EQ(english(errors), c.errors) << c.what;
         if (c.errors.isEmpty()) {
             EXPECT_EQ(project.members.size(), 1u) << c.what;
         }
@@ -285,15 +290,16 @@ TEST(InputFile, LargerThanTheLimitIsNotRead) {
         f.write(QByteArray(size, 'x'));
     }
     QByteArray bytes;
-    QString error;
-    EXPECT_TRUE(batch::readInputFile(atLimit, bytes, error, 1000)) << error.toStdString();
+    batch::InputMessage message;
+    const auto error = [&message] { return english({message}).join(QLatin1Char('\n')); };
+    EXPECT_TRUE(batch::readInputFile(atLimit, bytes, message, 1000)) << error().toStdString();
     EXPECT_EQ(bytes.size(), 1000);
-    EXPECT_FALSE(batch::readInputFile(beyond, bytes, error, 1000));
-    EXPECT_EQ(error, beyond + QStringLiteral(": larger than 1000 bytes; not read"));
+    EXPECT_FALSE(batch::readInputFile(beyond, bytes, message, 1000));
+    EXPECT_EQ(error(), beyond + QStringLiteral(": larger than 1000 bytes; not read"));
 
     // /dev/zero never ends and has no size.
-    EXPECT_FALSE(batch::readInputFile(QStringLiteral("/dev/zero"), bytes, error, 3 << 20));
-    EXPECT_EQ(error, QStringLiteral("/dev/zero: larger than 3 MiB; not read"));
+    EXPECT_FALSE(batch::readInputFile(QStringLiteral("/dev/zero"), bytes, message, 3 << 20));
+    EXPECT_EQ(error(), QStringLiteral("/dev/zero: larger than 3 MiB; not read"));
 
     // A pipe: its writer gives `size` bytes and closes it.
     const QString fifo = dir.filePath(QStringLiteral("pipe"));
@@ -305,7 +311,7 @@ TEST(InputFile, LargerThanTheLimitIsNotRead) {
             EXPECT_EQ(::write(fd, data.constData(), std::size_t(size)), size);
             ::close(fd);
         });
-        const bool read = batch::readInputFile(fifo, bytes, error, 1000);
+        const bool read = batch::readInputFile(fifo, bytes, message, 1000);
         writer.join();
         EXPECT_EQ(read, size == 1000) << size;
         if (read) {
@@ -313,9 +319,9 @@ TEST(InputFile, LargerThanTheLimitIsNotRead) {
         }
     }
 
-    EXPECT_FALSE(batch::readInputFile(dir.filePath(QStringLiteral("none.json")), bytes, error));
-    EXPECT_TRUE(error.contains(QStringLiteral("none.json: cannot be read: ")))
-        << error.toStdString();
+    EXPECT_FALSE(batch::readInputFile(dir.filePath(QStringLiteral("none.json")), bytes, message));
+    EXPECT_TRUE(error().contains(QStringLiteral("none.json: cannot be read: ")))
+        << error().toStdString();
 }
 
 // The members are parsed one at a time: texts that look like the list's
@@ -346,8 +352,8 @@ TEST(ProjectReader, MembersReadOneByOneAsFromTheWholeText) {
     };
     for (const Case& c : valid) {
         const batch::Loaded loaded = batch::loadProjectJson(c.json);
-        EXPECT_TRUE(loaded.errors.isEmpty())
-            << c.what << ": " << loaded.errors.join(u'|').toStdString();
+        EXPECT_TRUE(loaded.errors.empty())
+            << c.what << ": " << english(loaded.errors).join(u'|').toStdString();
         QStringList names;
         for (const batch::Member& m : loaded.project.members)
             names << m.name;
@@ -360,25 +366,59 @@ TEST(ProjectReader, MembersReadOneByOneAsFromTheWholeText) {
         "], \"passport\": {\"norms\": \"СНиП II-23-81*\", \"file\": \"F\"}}";
     EXPECT_EQ(batch::loadProjectJson(swapped).project.members.size(), 2u);
 
-    const QByteArray invalid[] = {
-        with("}},\n{\"name\": \"Р2\"", "}}\n{\"name\": \"Р2\""), // no comma between members
-        with("\"57 x 3\"}}\n]", "\"57 x 3\"}},\n]"),             // a comma after the last
-        with("\"force\": 120", "\"force\": 12 0"),
+    const std::pair<QByteArray, const char*> invalid[] = {
+        {with("}},\n{\"name\": \"Р2\"", "}}\n{\"name\": \"Р2\""), // no comma between members
+         "line 4, column 1: a comma or ']' is missing after an element of a list"},
+        {with("\"57 x 3\"}}\n]", "\"57 x 3\"}},\n]"), // a comma after the last
+         "line 5, column 1: not a value"},
+        {with("\"force\": 120", "\"force\": 12 0"),
+         "line 4, column 28: a comma or '}' is missing after a field of an object"},
     };
-    for (const QByteArray& json : invalid) {
-        QJsonParseError error;
-        QJsonDocument::fromJson(json, &error);
-        ASSERT_NE(error.error, QJsonParseError::NoError);
-        EXPECT_EQ(batch::loadProjectJson(json).errors,
-                  QStringList{QStringLiteral("project: not valid JSON at character %1: %2")
-                                  .arg(error.offset)
-                                  .arg(error.errorString())})
+    for (const auto& [json, where] : invalid)
+        EXPECT_EQ(english(batch::loadProjectJson(json).errors),
+                  QStringList{QStringLiteral("project: not valid JSON at ") + QString::fromUtf8(where)})
             << json.toStdString();
-    }
-    EXPECT_EQ(batch::loadProjectJson("{\"passport\": {\"norms\": \"СНиП II-23-81*\"}, "
-                                     "\"members\": [ \n ]}")
-                  .errors,
+    EXPECT_EQ(english(batch::loadProjectJson("{\"passport\": {\"norms\": \"СНиП II-23-81*\"}, "
+                                     "\"members\": [ \n ]}").errors),
               QStringList{QStringLiteral("members: must be a non-empty list")});
+}
+
+// A text that is not JSON is named by the line and the column (in
+// characters) where the reading stopped, and why.
+TEST(ProjectReader, SyntaxErrorsNameTheLineAndColumn) {
+    const QByteArray deep = QByteArray(1025, '[') + QByteArray(1025, ']');
+    const QByteArray deepEnough = "{\"a\": " + QByteArray(1022, '[') + QByteArray(1022, ']') + "}";
+    const std::pair<QByteArray, const char*> cases[] = {
+        {"", "line 1, column 1: the text is empty"},
+        {"{\"passport\": {}}\n{}", "line 2, column 1: more text after the project's value"},
+        // Columns count characters, not bytes; a CR LF is one line break. The
+    // column is where the reading stopped: the token that cannot come there,
+    // the escape's backslash, the character after a number's point.
+        {"{\"passport\": {\"file\": \"Ферма\",\r\n \"norms\": x}}",
+         "line 2, column 11: not a value"},
+        {"{\"passport\": {\"file\": \"Ферма\" \"norms\": 1}}",
+         "line 1, column 31: a comma or '}' is missing after a field of an object"},
+        {"{\"passport\" {}}", "line 1, column 13: a colon is missing after a key"},
+        {"{\"a\": \"\\u12\"}", "line 1, column 8: a \\u escape without four hexadecimal digits"},
+        {"{\"a\": \"b", "line 1, column 9: the text ends before the project does"},
+        {"{\"a\": \"b\n\"}", "line 1, column 9: a line break or control character in a text"},
+        {"{\"a\": \"b\x1b[1m\"}", "line 1, column 9: a line break or control character in a text"},
+        {"{\"passport\": {\n", "line 2, column 1: the text ends before the project does"},
+        {"{\"a\": \"\xff\"}", "line 1, column 8: not valid UTF-8"},
+        {"{\"a\": 1.}", "line 1, column 9: no digits after a decimal point"},
+        {"{\"a\": 1e}", "line 1, column 9: no digits in an exponent"},
+        {"{\"a\": NaN}", "line 1, column 7: not a value"},
+        {QByteArray("{\"a\": 1}\0{", 10), "line 1, column 9: a NUL character"},
+        {deep, "line 1, column 1025: nested more than 1024 levels deep"},
+    };
+    for (const auto& [json, where] : cases)
+        EXPECT_EQ(english(batch::loadProjectJson(json).errors),
+                  QStringList{QStringLiteral("project: not valid JSON at ") + QString::fromUtf8(where)})
+            << json.left(60).toStdString();
+    // 1024 levels are read.
+    EXPECT_EQ(english(batch::loadProjectJson(deepEnough).errors),
+              (QStringList{QStringLiteral("a: unknown field"), QStringLiteral("passport: missing"),
+                           QStringLiteral("members: missing")}));
 }
 
 // A large project's members are read on several threads: the members and the
@@ -391,13 +431,14 @@ TEST(ProjectReader, ReadingOnSeveralThreadsGivesWhatOneReadingGives) {
                      QByteArray("{\"name\": ") + name + ", \"force\": -");
     json.replace("\"name\": \"S6000\",", "\"name\": \"S6000\", \"extra\": 1,");
     const batch::Loaded one = batch::loadProjectJson(json, false, 1);
-    ASSERT_EQ(one.errors.size(), 5) << one.errors.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(one.errors[0].startsWith(QStringLiteral("member 2 ")));
-    EXPECT_TRUE(one.errors[4].startsWith(QStringLiteral("member 8999 ")));
+    const QStringList oneErrors = english(one.errors);
+    ASSERT_EQ(oneErrors.size(), 5) << oneErrors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(oneErrors[0].startsWith(QStringLiteral("member 2 ")));
+    EXPECT_TRUE(oneErrors[4].startsWith(QStringLiteral("member 8999 ")));
     EXPECT_EQ(one.project.members.size(), std::size_t(9000 - 5));
     for (int jobs : {2, 3, 4}) {
         const batch::Loaded many = batch::loadProjectJson(json, false, jobs);
-        EXPECT_EQ(many.errors, one.errors) << jobs;
+        EXPECT_EQ(english(many.errors), oneErrors) << jobs;
         ASSERT_EQ(many.project.members.size(), one.project.members.size()) << jobs;
         for (std::size_t i = 0; i < one.project.members.size(); ++i) {
             const batch::Member& a = one.project.members[i];
@@ -420,7 +461,7 @@ TEST(ProjectReader, AtMostTheLargestNumberOfMembers) {
     const batch::Loaded atLimit = batch::loadProjectJson(largest, false, 2);
     EXPECT_EQ(atLimit.project.members.size() + std::size_t(atLimit.errors.size()),
               std::size_t(batch::kMaxMembers));
-    for (const QString& e : atLimit.errors)
+    for (const QString& e : english(atLimit.errors))
         EXPECT_FALSE(e.startsWith(QStringLiteral("members: more than"))) << e.toStdString();
 
     const QByteArray one = QByteArray::fromStdString(bench::generatedProject(1));
@@ -432,7 +473,7 @@ TEST(ProjectReader, AtMostTheLargestNumberOfMembers) {
                                                 "holds at most 100000")};
     for (const int jobs : {1, 2}) {
         const batch::Loaded loaded = batch::loadProjectJson(beyond, false, jobs);
-        EXPECT_EQ(loaded.errors, refused) << jobs;
+        EXPECT_EQ(english(loaded.errors), refused) << jobs;
         EXPECT_TRUE(loaded.project.members.empty());
     }
 
@@ -441,9 +482,9 @@ TEST(ProjectReader, AtMostTheLargestNumberOfMembers) {
     for (int i = 0; i <= batch::kMaxMembers; ++i)
         csv += "В1;250;2850;1;1;compression;1;1;C245;1;1;lightest\n";
     batch::Project project;
-    QStringList errors;
+    batch::InputMessages errors;
     batch::loadMembersCsv(csv, project, errors);
-    EXPECT_EQ(errors, refused);
+    EXPECT_EQ(english(errors), refused);
 }
 
 } // namespace

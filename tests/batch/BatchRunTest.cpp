@@ -87,9 +87,15 @@ protected:
         return QDir(work()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     }
 
-    // Runs the program in the working folder.
-    Outcome run(const QStringList& args) {
+    // Runs the program in the working folder, under the locale `lang` (the
+    // language of its messages).
+    Outcome run(const QStringList& args, const QString& lang = QStringLiteral("C")) {
         QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"})
+            env.remove(QString::fromLatin1(name));
+        env.insert(QStringLiteral("LANG"), lang);
+        p.setProcessEnvironment(env);
         p.setWorkingDirectory(work());
         p.start(QStringLiteral(KELVOR_BATCH_EXE), args);
         p.waitForFinished(60000);
@@ -98,9 +104,10 @@ protected:
         return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
                 QString::fromUtf8(p.readAllStandardError())};
     }
-    Outcome runProject(const QByteArray& json, QStringList extra = {}) {
+    Outcome runProject(const QByteArray& json, QStringList extra = {},
+                       const QString& lang = QStringLiteral("C")) {
         writeAll(in(QStringLiteral("p.json")), json);
-        return run(QStringList{in(QStringLiteral("p.json"))} + extra);
+        return run(QStringList{in(QStringLiteral("p.json"))} + extra, lang);
     }
 
 private:
@@ -194,6 +201,45 @@ TEST_F(BatchRun, BadInputIsReportedExactlyAndNothingIsWritten) {
     }
 }
 
+// The messages are Russian under a Russian locale, English under any other;
+// the exit status and what is written do not depend on it.
+TEST_F(BatchRun, MessagesInTheLanguageOfTheLocale) {
+    QByteArray json = withMemberField(0, QStringLiteral("force"), -250);
+    json.replace("\"Р2\"", "\"Р2\", \"colour\": \"red\"");
+    struct Case {
+        const char* lang;
+        const char* err;
+    };
+    const Case cases[] = {
+        {"C", "member 1 (\"В1\"): force: must lie within 0 ... 99999.99\n"
+              "member 2 (\"Р2\"): colour: unknown field\n"
+              "kelvor-batch: 2 problem(s) in the input; nothing written\n"},
+        {"en_US.UTF-8", "member 1 (\"В1\"): force: must lie within 0 ... 99999.99\n"
+                        "member 2 (\"Р2\"): colour: unknown field\n"
+                        "kelvor-batch: 2 problem(s) in the input; nothing written\n"},
+        {"ru_RU.UTF-8", "Стержень 1 «В1», поле «force»: должно лежать в пределах от 0 до 99999.99\n"
+                        "Стержень 2 «Р2», поле «colour»: неизвестное поле\n"
+                        "kelvor-batch: ошибок во входных данных: 2; ничего не записано\n"},
+    };
+    for (const Case& c : cases) {
+        const Outcome r = runProject(json, {}, QString::fromLatin1(c.lang));
+        EXPECT_EQ(r.status, 2) << c.lang;
+        EXPECT_EQ(r.err, QString::fromUtf8(c.err)) << c.lang;
+        EXPECT_TRUE(workFiles().isEmpty()) << c.lang;
+    }
+    // A member that fails: its line in Russian; the --json summary stays English.
+    const Outcome failing =
+        runProject(withMemberField(0, QStringLiteral("force"), 99999), {QStringLiteral("--json")},
+                   QStringLiteral("ru_RU.UTF-8"));
+    EXPECT_EQ(failing.status, 1);
+    EXPECT_TRUE(failing.err.startsWith(QStringLiteral("Стержень 1 «В1», поле «сечение»: ни один "
+                                                      "профиль не проходит проверку устойчивости")))
+        << failing.err.toStdString();
+    EXPECT_TRUE(failing.out.contains(QStringLiteral("\"problem\": \"no row meets the stability "
+                                                    "check")))
+        << failing.out.toStdString();
+}
+
 TEST_F(BatchRun, BadPassportAndProjectShapes) {
     struct Case {
         QByteArray json;
@@ -218,7 +264,8 @@ TEST_F(BatchRun, BadPassportAndProjectShapes) {
         {toBytes(badNorms),
          "passport: norms: must be \"СНиП II-23-81*\", \"СП 53-102-2004\" or \"СП 16.13330.2017\""},
         {toBytes(noMembers), "members: must be a non-empty list"},
-        {QByteArray("{\"passport\": "), "project: not valid JSON at character 13: "},
+        {QByteArray("{\"passport\": "),
+         "project: not valid JSON at line 1, column 14: the text ends before the project does"},
     };
     for (const Case& c : cases) {
         const Outcome r = runProject(c.json);

@@ -168,7 +168,10 @@ TEST_F(BatchVsWindows, SameReportAndTableAsTheWindows) {
     QDir::setCurrent(QStringLiteral("batch"));
     window.reset();
     const batch::Loaded loaded = batch::loadProjectJson(kProject);
-    ASSERT_TRUE(loaded.errors.isEmpty()) << loaded.errors.join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(loaded.errors.empty())
+        << batch::messageTexts(loaded.errors, batch::Language::English)
+               .join(QLatin1Char('\n'))
+               .toStdString();
     const batch::RunResult result = batch::runProject(loaded.project);
     EXPECT_TRUE(result.allPass());
     EXPECT_EQ(fileBytes(QStringLiteral("Ferma1.txt")), windowsReport);

@@ -272,7 +272,10 @@ TEST_F(LightestSection, AnExplicitRowOfTheFullEqualAngleListIsFound) {
         "kind": "compression", "gamma_n": 0.95, "gamma_c": 1.0, "steel": "C245",
         "limit": {"rule": 1}, "section": {"type": 1, "variant": 1, "designation": "100 x 7"}}]})";
     const batch::Loaded loaded = batch::loadProjectJson(QByteArray(json));
-    ASSERT_TRUE(loaded.errors.isEmpty()) << loaded.errors.join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(loaded.errors.empty())
+        << batch::messageTexts(loaded.errors, batch::Language::English)
+               .join(QLatin1Char('\n'))
+               .toStdString();
     const Member& m = loaded.project.members.front();
     EXPECT_EQ(m.grid(), GridList::EqualFull);
     EXPECT_EQ(designationOf(m.grid(), m.row), QStringLiteral("100 x 7"));

@@ -1,6 +1,7 @@
-// The batch's messages in Russian: each problem the project file's checks
-// report for a broken member or passport, the CSV reader's, and why a member
-// fails. Expected texts are written out by hand.
+// The batch's messages as the project window shows them: each problem the
+// project file's checks report for a broken member or passport, the CSV
+// reader's, in Russian with the fields named by the window's columns.
+// Expected texts are written out by hand.
 
 #include "project/BatchMessages.h"
 #include "batch/BatchProject.h"
@@ -13,7 +14,6 @@
 namespace {
 
 using project::russianMessage;
-using project::russianProblem;
 
 QJsonObject validMember() {
     return QJsonDocument::fromJson(R"({"name": "В1", "force": 250, "length": 2850, "mu_x": 1,
@@ -27,7 +27,7 @@ QJsonObject validPassport() {
 }
 
 // The messages of loading a project of one member.
-QStringList problemsOf(const QJsonObject& member, const QJsonObject& passport = validPassport()) {
+batch::InputMessages problemsOf(const QJsonObject& member, const QJsonObject& passport = validPassport()) {
     const QJsonObject root{{"passport", passport}, {"members", QJsonArray{member}}};
     return batch::loadProjectJson(QJsonDocument(root).toJson()).errors;
 }
@@ -95,21 +95,20 @@ TEST(BatchMessages, EveryMemberCheckReadsInRussian) {
          "«Стержень»: содержит символы, которых нет в кодировке Windows-1251"},
     };
     for (const Case& c : cases) {
-        const QStringList problems = problemsOf(c.member);
-        ASSERT_EQ(problems.size(), 1) << c.russian;
+        const batch::InputMessages problems = problemsOf(c.member);
+        ASSERT_EQ(problems.size(), 1u) << c.russian;
         // A broken name is the label's name, its line break shown as "\n".
         QString expected = QString::fromUtf8(c.russian);
         QString name = c.member.value(QStringLiteral("name")).toString();
         name.replace(QStringLiteral("\n"), QStringLiteral("\\n"));
         const QString label = QStringLiteral("Стержень 1 «%1», поле ").arg(name);
-        EXPECT_EQ(russianMessage(problems.front()), label + expected)
-            << problems.front().toStdString();
+        EXPECT_EQ(russianMessage(problems.front()), label + expected);
     }
 }
 
 TEST(BatchMessages, UnknownSteelNamesTheGradesInRussian) {
-    const QStringList problems = problemsOf(with(validMember(), "steel", "C999"));
-    ASSERT_EQ(problems.size(), 1);
+    const batch::InputMessages problems = problemsOf(with(validMember(), "steel", "C999"));
+    ASSERT_EQ(problems.size(), 1u);
     const QString russian = russianMessage(problems.front());
     EXPECT_TRUE(russian.startsWith(
         QStringLiteral("Стержень 1 «В1», поле «Сталь»: неизвестная сталь «C999» (классы: C235, ")))
@@ -142,17 +141,16 @@ TEST(BatchMessages, PassportAndProjectChecksReadInRussian) {
                       "(members)"},
     };
     for (const Case& c : cases) {
-        const QStringList problems = batch::loadProjectJson(c.json).errors;
-        ASSERT_EQ(problems.size(), 1) << c.russian;
-        EXPECT_EQ(russianMessage(problems.front()), QString::fromUtf8(c.russian))
-            << problems.front().toStdString();
+        const batch::InputMessages problems = batch::loadProjectJson(c.json).errors;
+        ASSERT_EQ(problems.size(), 1u) << c.russian;
+        EXPECT_EQ(russianMessage(problems.front()), QString::fromUtf8(c.russian));
     }
-    const QStringList broken = batch::loadProjectJson("{\"passport\": ").errors;
-    ASSERT_EQ(broken.size(), 1);
+    const batch::InputMessages broken = batch::loadProjectJson("{\"passport\": ").errors;
+    ASSERT_EQ(broken.size(), 1u);
     EXPECT_TRUE(russianMessage(broken.front())
                     .startsWith(QStringLiteral("Проект: не является правильным текстом JSON "
-                                               "(символ ")))
-        << broken.front().toStdString();
+                                               "(строка 1, столбец ")))
+        << russianMessage(broken.front()).toStdString();
 }
 
 TEST(BatchMessages, CsvChecksReadInRussian) {
@@ -167,88 +165,60 @@ TEST(BatchMessages, CsvChecksReadInRussian) {
         {"name,section,section.type\nВ1,x,1\n",
          "Стержень 1 «В1», поле «сечение»: задано и одной ячейкой, и ячейками section.*"},
     };
-    EXPECT_EQ(russianMessage(QStringLiteral(
-                  "members: more than 100000 members; a project holds at most 100000")),
-              QStringLiteral("Стержни: больше 100000 стержней; в проекте их может быть не более "
-                             "100000"));
     for (const Case& c : cases) {
-        QStringList errors;
+        batch::InputMessages errors;
         batch::csvMembers(c.csv, errors);
-        ASSERT_FALSE(errors.isEmpty()) << c.russian;
-        EXPECT_EQ(russianMessage(errors.front()), QString::fromUtf8(c.russian))
-            << errors.front().toStdString();
+        ASSERT_FALSE(errors.empty()) << c.russian;
+        EXPECT_EQ(russianMessage(errors.front()), QString::fromUtf8(c.russian));
     }
 }
 
-// The forms of the messages that quote the input, and messages the checks
-// give for a file's text and for CSV columns.
-TEST(BatchMessages, QuotedLabelsLinesAndColumns) {
-    const std::pair<const char*, const char*> cases[] = {
-        {R"(member 2 ("В1"): force: must lie within 0 ... 99999.99)",
-         "Стержень 2 «В1», поле «N, кН»: должно лежать в пределах от 0 до 99999.99"},
-        {R"(member 3 ("В\"1"): mu_x: must be more than 0 and at most 9.999)",
-         "Стержень 3 «В\"1», поле «μx»: должно быть больше 0 и не больше 9.999"},
-        {R"(member 4: name: must be a text)", "Стержень 4, поле «Стержень»: должно быть текстом"},
-        {R"(member 3 ("В1"): section.type: given more than once (line 12))",
-         "Стержень 3 «В1», поле «Тип сечения»: задано больше одного раза (строка 12)"},
-        {"members: line 4: a quote opened here is never closed",
-         "Стержни, строка 4: открытая здесь кавычка не закрыта"},
-        {"members: name: given more than once (columns 1 and 3 of the head line)",
+// The labels and fields of messages that do not come from one member's
+// checks: the row of the window in place of the member checked alone, the
+// CSV file's lines and columns, and the fields the columns do not show.
+TEST(BatchMessages, LabelsLinesAndColumns) {
+    using batch::InputCode;
+    using batch::Subject;
+    const auto message = [](Subject subject, const char* field, InputCode code,
+                            QStringList args = {}) {
+        batch::InputMessage m;
+        m.subject = subject;
+        m.field = QString::fromUtf8(field);
+        m.code = code;
+        m.args = std::move(args);
+        if (subject == Subject::Member) {
+            m.member = 1;
+            m.memberName = QStringLiteral("А: Б");
+        }
+        return m;
+    };
+    batch::InputMessage line = message(Subject::Members, "", InputCode::QuoteNotClosed);
+    line.line = 4;
+    const std::pair<batch::InputMessage, const char*> cases[] = {
+        {line, "Стержни, строка 4: открытая здесь кавычка не закрыта"},
+        {message(Subject::Members, "name", InputCode::ColumnGivenTwice,
+                 {QStringLiteral("1"), QStringLiteral("3")}),
          "Стержни, поле «Стержень»: задано больше одного раза (столбцы 1 и 3 строки "
          "заголовков)"},
-        {"members: given both in the project file and as a CSV file",
-         "Стержни: заданы и в файле проекта, и в файле CSV"},
-        // A name that holds ": " stays whole.
-        {"member 5 (А: Б): force: must be 0 or more",
-         "Стержень 5 «А: Б», поле «N, кН»: должно быть не меньше 0"},
+        {message(Subject::Members, "", InputCode::TooManyMembers, {QStringLiteral("100000")}),
+         "Стержни: больше 100000 стержней; в проекте их может быть не более 100000"},
+        {message(Subject::Member, "section.type", InputCode::GivenTwice, {QStringLiteral("12")}),
+         "Стержень 1 «А: Б», поле «Тип сечения»: задано больше одного раза (строка 12)"},
+        {message(Subject::Member, "limit.rule", InputCode::Missing),
+         "Стержень 1 «А: Б», поле «Предел λ (правило)»: не задано"},
+        {message(Subject::Passport, "organisation", InputCode::TooLong, {QStringLiteral("50")}),
+         "Паспорт, поле «организация»: длиннее 50 символов"},
+        {message(Subject::None, "a\nb", InputCode::UnknownField),
+         "Поле «\"a\\nb\"»: неизвестное поле"},
     };
-    for (const auto& [english, russian] : cases)
-        EXPECT_EQ(russianMessage(QString::fromUtf8(english)), QString::fromUtf8(russian));
+    for (const auto& [m, russian] : cases)
+        EXPECT_EQ(russianMessage(m), QString::fromUtf8(russian));
     // The row of the window in place of the member checked alone.
-    EXPECT_EQ(russianMessage(QStringLiteral("member 1 (В1): force: must be 0 or more"), 7),
-              QStringLiteral("Стержень 7 «В1», поле «N, кН»: должно быть не меньше 0"));
-    // Unknown to the table: shown as the batch gives it.
-    EXPECT_EQ(russianMessage(QStringLiteral("member 1 (В1): force: is odd")),
-              QStringLiteral("member 1 (В1): force: is odd"));
-}
-
-TEST(BatchMessages, WhyAMemberFailsReadsInRussian) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"rolled thickness t = 22.00 mm lies outside the range of steel C345K (4 to 10 mm); not "
-         "written",
-         "толщина проката t = 22.00 мм вне диапазона толщин стали C345K (4 … 10 мм); в отчет не "
-         "записывается"},
-        {"stability: sigma = 1251.81 MPa > Ry*gammaC = 240.00 MPa; slenderness: lambda_max = "
-         "154.64 > lambda_u = 120.00",
-         "устойчивость: σ = 1251.81 МПа > Ry·γc = 240.00 МПа; гибкость: λmax = 154.64 > λu = "
-         "120.00"},
-        {"strength: sigma = 300.50 MPa > Ry*gammaC = 240.00 MPa",
-         "прочность: σ = 300.50 МПа > Ry·γc = 240.00 МПа"},
-        {"no row meets the strength check sigma <= Ry*gammaC; the closest is 550 x 30 with "
-         "sigma/(Ry*gammaC) = 8.871",
-         "ни один профиль не проходит проверку прочности σ ≤ Ry·γc; ближайший 550 x 30, "
-         "σ/(Ry·γc) = 8.871"},
-        {"no row that meets the stability check meets lambda_max <= lambda_u; the closest is 20 "
-         "x 3 with lambda_max/lambda_u = 1.234",
-         "ни один профиль, проходящий проверку устойчивости, не проходит по гибкости λmax ≤ λu; "
-         "ближайший 20 x 3, λmax/λu = 1.234"},
-        {"no row has a rolled thickness within the range of steel C390 (4 to 10 mm)",
-         "нет профиля с толщиной проката в диапазоне стали C390 (4 … 10 мм)"},
-        {"local stability: stem 0.841 > 0.694",
-         "местная устойчивость стенки не обеспечена: 0.841 > 0.694"},
-        {"stability: sigma = 250.00 MPa > Ry*gammaC = 240.00 MPa; local stability: pipe_stress "
-         "320.000 > 309.380",
-         "устойчивость: σ = 250.00 МПа > Ry·γc = 240.00 МПа; местная устойчивость стенки трубы не "
-         "обеспечена: 320.000 > 309.380"},
-        {"no row that meets the stability and slenderness checks meets the local stability "
-         "check; the closest is 11.5БT1 with stem = 1.023 of its limit",
-         "ни один профиль, проходящий проверки устойчивости и гибкости, не проходит проверку "
-         "местной устойчивости; ближайший 11.5БT1 (стенка тавра, отношение к пределу 1.023)"},
-        // The catalogue's own message is Russian already.
-        {"В строке сортамента нет числа", "В строке сортамента нет числа"},
-    };
-    for (const auto& [english, russian] : cases)
-        EXPECT_EQ(russianProblem(QString::fromUtf8(english)), QString::fromUtf8(russian));
+    EXPECT_EQ(russianMessage(message(Subject::Member, "force", InputCode::NotWithin,
+                                     {QStringLiteral("0"), QStringLiteral("99999.99")}),
+                             7),
+              QStringLiteral("Стержень 7 «А: Б», поле «N, кН»: должно лежать в пределах от 0 до "
+                             "99999.99"));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "TrussTestSupport.h"
 
 #include "batch/BatchProject.h"
+#include "batch/Messages.h"
 #include "truss/TrussProject.h"
 
 #include <cmath>
@@ -152,8 +153,11 @@ TEST(TrussProject, TheBatchReaderTakesEveryMember) {
         const QJsonObject project{{"passport", QJsonObject{{"norms", QString::fromUtf8(norms)}}},
                                   {"members", members}};
         const batch::Loaded loaded = batch::loadProjectJson(QJsonDocument(project).toJson());
-        EXPECT_TRUE(loaded.errors.isEmpty())
-            << norms << ": " << loaded.errors.join('\n').toStdString();
+        EXPECT_TRUE(loaded.errors.empty())
+            << norms << ": "
+            << batch::messageTexts(loaded.errors, batch::Language::English)
+                   .join('\n')
+                   .toStdString();
         EXPECT_EQ(loaded.project.members.size(), r.members.size()) << norms;
     }
 }
