@@ -367,6 +367,35 @@ int lightestAdequateRow(GridList list, const SectionSearch& member) {
     return -1;
 }
 
+int lightestRowForAll(GridList list, const std::vector<SectionSearch>& members) {
+    if (members.empty())
+        return -1;
+    // One grid per member (the pair radius follows each member's gusset); the
+    // rows, their areas and their order by mass are the catalogue's.
+    std::vector<const ShownGrid*> grids;
+    double leastArea = 0;
+    for (const SectionSearch& m : members) {
+        grids.push_back(&shownGrid(list, m));
+        leastArea = std::max(leastArea, leastPassingArea(m));
+    }
+    const ShownGrid& first = *grids.front();
+    for (const int r : first.massOrder) {
+        const RowSection& row = first.rows[std::size_t(r)];
+        if (row.ok && row.section.area < leastArea)
+            continue;
+        bool all = true;
+        for (std::size_t k = 0; k < members.size() && all; ++k)
+            all = checkCachedRow(*grids[k], std::size_t(r), members[k]).check.passes();
+        if (all)
+            return r;
+    }
+    return -1;
+}
+
+QString rowDesignationText(GridList list, int row) {
+    return rowDesignation(gridFamily(list), cellsOf(gridRowCells(list, row)));
+}
+
 std::vector<bool> adequateRows(GridList list, const SectionSearch& member) {
     const ShownGrid& grid = shownGrid(list, member);
     std::vector<bool> result;

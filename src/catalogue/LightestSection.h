@@ -107,6 +107,14 @@ TakenRow takeRow(GridList list, int row, const SectionSearch& member);
 // row passes. Each row is checked from the steel's own Ry.
 int lightestAdequateRow(GridList list, const SectionSearch& member);
 
+// The lightest row of `list` that passes for every one of `members` (members
+// designed as one section, as the chords of a truss), ties going to the row
+// that comes first; -1 when no row passes for all of them (or there are none).
+int lightestRowForAll(GridList list, const std::vector<SectionSearch>& members);
+
+// The designation of a row as the catalogue window shows it ("63 x 5").
+QString rowDesignationText(GridList list, int row);
+
 // The check of every row of `list` (passes or not), in grid order — for
 // drawing the failing rows in grey.
 std::vector<bool> adequateRows(GridList list, const SectionSearch& member);
