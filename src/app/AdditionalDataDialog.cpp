@@ -4,11 +4,11 @@
 #include "app/MemberInputDialog.h"
 #include "app/ReferenceTexts.h"
 #include "app/SteelOfCode.h"
-#include "app/SteelTable.h"
 #include "calc/GammaNSp16.h"
 #include "calc/MemosSp16.h"
 #include "calc/Phi.h"
 #include "calc/SteelSp16.h"
+#include "calc/SteelTable.h"
 #include "core/DesignState.h"
 #include "tools/HelpEngine.h"
 

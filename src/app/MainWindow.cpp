@@ -6,7 +6,7 @@
 #include "app/MemberInputDialog.h"
 #include "app/PassportDialog.h"
 #include "app/Startup.h"
-#include "app/SteelTable.h"
+#include "calc/SteelTable.h"
 #include "catalogue/CatalogueWindow.h"
 #include "catalogue/RyByThicknessDialog.h"
 #include "common/Modal.h"

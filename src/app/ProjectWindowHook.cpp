@@ -1,6 +1,6 @@
 #include "app/ProjectWindowHook.h"
 
-#include "app/ProjectWindow.h"
+#include "project/ProjectWindow.h"
 
 #include <QCloseEvent>
 

@@ -6,8 +6,8 @@
 #include "app/MainWindowNames.h"
 #include "app/PassportDialogNames.h"
 #include "app/ReferenceTexts.h"
-#include "app/SteelTable.h"
 #include "calc/MemosSp16.h"
+#include "calc/SteelTable.h"
 #include "ShellFixture.h"
 
 #include <array>

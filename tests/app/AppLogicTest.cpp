@@ -1,9 +1,9 @@
-#include "app/PassportNames.h"
 #include "app/Startup.h"
-#include "app/SteelTable.h"
-#include "app/WholeNumber.h"
+#include "calc/SteelTable.h"
 #include "catalogue/SteelThickness.h"
 #include "common/FileWriter.h"
+#include "common/WholeNumber.h"
+#include "report/PassportNames.h"
 #include "tools/HelpContents.h"
 
 #include <cmath>

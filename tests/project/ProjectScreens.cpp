@@ -1,9 +1,9 @@
 // Grabs the project window with the example truss to DIR/project.png for the
 // README. Not a test: run by hand, e.g. project_screens docs/screenshots
 // With --print also the printed summary, page by page, as DIR/print-N.png.
-#include "app/ProjectPrint.h"
-#include "app/ProjectWindow.h"
 #include "project/ProjectModel.h"
+#include "project/ProjectPrint.h"
+#include "project/ProjectWindow.h"
 #include "project/TakeoffModel.h"
 
 #include <QApplication>

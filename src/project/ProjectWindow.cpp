@@ -1,7 +1,5 @@
-#include "app/ProjectWindow.h"
+#include "project/ProjectWindow.h"
 
-#include "app/ProjectDelegates.h"
-#include "app/ProjectPrint.h"
 #include "batch/BatchProject.h"
 #include "batch/SteelTakeoff.h"
 #include "common/HelpKey.h"
@@ -10,7 +8,9 @@
 #include "common/NumberFormat.h"
 #include "common/SaveFile.h"
 #include "project/DesignRunner.h"
+#include "project/ProjectDelegates.h"
 #include "project/ProjectModel.h"
+#include "project/ProjectPrint.h"
 #include "project/RecentFiles.h"
 #include "project/TakeoffModel.h"
 #include "report/PassportNames.h"

@@ -1,4 +1,4 @@
-#include "app/ProjectDelegates.h"
+#include "project/ProjectDelegates.h"
 
 #include "batch/BatchProject.h"
 #include "project/DesignSeam.h"

@@ -1,7 +1,7 @@
-#include "app/ProjectPrint.h"
+#include "project/ProjectPrint.h"
 
-#include "app/ProjectDelegates.h"
 #include "common/NumberFormat.h"
+#include "project/ProjectDelegates.h"
 #include "project/ProjectModel.h"
 #include "project/TakeoffModel.h"
 

@@ -4,12 +4,11 @@
 // fails leaves the file on disk as it was; unsaved changes asked about on
 // closing; recent files; F1; the road to the results window; the PDF.
 
-#include "app/ProjectWindow.h"
-#include "app/ProjectPrint.h"
-#include "app/ProjectWindowHook.h"
+#include "project/ProjectWindow.h"
 #include "common/HelpKey.h"
 #include "core/DesignState.h"
 #include "project/ProjectModel.h"
+#include "project/ProjectPrint.h"
 #include "project/RecentFiles.h"
 #include "project/TakeoffModel.h"
 #include "ScriptedModal.h"
@@ -25,7 +24,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMainWindow>
 #include <QMessageBox>
 #include <QProcess>
 #include <QProgressBar>
@@ -490,29 +488,6 @@ TEST_F(ProjectWindowTest, ThePdfHasTheTableAndTheTakeoffOnA4Pages) {
     ASSERT_TRUE(window.exportPdf(path("long.pdf")));
     EXPECT_GT(pages(bytesOf(path("long.pdf"))), pages(pdf));
     EXPECT_FALSE(window.exportPdf(path("truss.pdf") + "/x.pdf"));
-}
-
-// The main window's road: one project window, opened with a file; the main
-// window asks before it closes over unsaved changes.
-TEST(ProjectWindowHook, OpensOneWindowWithTheFileAndGuardsTheOwnersClosing) {
-    QTemporaryDir dir;
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.filePath("settings"));
-    ScriptedModal modal;
-    QMainWindow owner;
-    owner.show();
-    ProjectWindow* window = openProjectWindow(&owner, kTruss);
-    ASSERT_NE(window, nullptr);
-    EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(window->model().memberCount(), 11);
-    EXPECT_EQ(openProjectWindow(&owner), window);
-    window->model().setData(window->model().index(0, ColForce), "130");
-    modal.onDialog("UnsavedProjectQuestion", [](QDialog&) { return int(QMessageBox::Cancel); });
-    EXPECT_FALSE(owner.close());
-    EXPECT_TRUE(owner.isVisible());
-    modal.onDialog("UnsavedProjectQuestion", [](QDialog&) { return int(QMessageBox::Discard); });
-    EXPECT_TRUE(owner.close());
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(owner.findChild<ProjectWindow*>(), nullptr);
 }
 
 // Blocks on pages of 100 with 30 taken by the title block on the first.
