@@ -28,10 +28,10 @@ batch::Member pipeMember(double force, double length, bool tension) {
     m.gammaC = 0.95;
     m.steelName = QStringLiteral("C245");
     m.ry = 240;
-    m.landaType = tension ? LandaTension : Landa180Minus60a;
-    m.landaU = tension ? 400 : 0;
-    m.sechType = SechPipe;
-    m.sortVariant = SortPipesSeamless;
+    m.limitRule = tension ? LandaTension : Landa180Minus60a;
+    m.lambdaLimit = tension ? 400 : 0;
+    m.sectionType = SechPipe;
+    m.catalogueVariant = SortPipesSeamless;
     m.lightest = true;
     return m;
 }
@@ -73,10 +73,10 @@ batch::Project generatedProject() {
         batch::Member m = pipeMember(20 + (i * 37) % 1180, 1500 + (i * 113) % 4500, i % 2 == 1);
         m.number = i + 1;
         m.name = QStringLiteral("Стержень %1").arg(i + 1);
-        m.sechType = types[i % 9];
-        m.sortVariant = m.sechType == 9 ? (i / 9) % 2 * 3 : 0;
+        m.sectionType = types[i % 9];
+        m.catalogueVariant = m.sectionType == 9 ? (i / 9) % 2 * 3 : 0;
         if (m.tension)
-            m.landaU = 400;
+            m.lambdaLimit = 400;
         p.members.push_back(m);
     }
     return p;

@@ -82,11 +82,11 @@ void MainWindow::openMember(const batch::Passport& passport, const batch::Member
     data.ry = member.ry;
     data.assumedSlenderness = QString::number(member.assumedSlenderness);
     if (member.tension) {
-        data.tensionLimit = member.landaU;
+        data.tensionLimit = member.lambdaLimit;
     } else {
-        data.compressionRule = member.landaType;
-        if (member.landaType == LandaTypedIn)
-            data.compressionLimit = member.landaU;
+        data.compressionRule = member.limitRule;
+        if (member.limitRule == LandaTypedIn)
+            data.compressionLimit = member.lambdaLimit;
     }
     additionalData_->showValues(data);
 
@@ -103,7 +103,7 @@ void MainWindow::openMember(const batch::Passport& passport, const batch::Member
         lattice.text = fieldText(*member.latticeForce, 2);
     }
     memberInput_->showMember(typed, lattice);
-    if (member.sechType == SechTee)
+    if (member.sectionType == SechTee)
         catalogue_->loadTees(member.grid());
 
     // The steps as after the input, the additional data and a section taken.
@@ -116,9 +116,10 @@ void MainWindow::openMember(const batch::Passport& passport, const batch::Member
     setCommandEnabled(RunButton, ds.sectionTaken);
 
     takeBack_ = std::move(takeBack);
-    handedBack_ = project::TakenSection{member.sechType, member.sortVariant,
-                                        member.sechType == SechTee ? member.tees : TeeSeries::All,
-                                        ds.sectionName.str().trimmed()};
+    handedBack_ =
+        project::TakenSection{member.sectionType, member.catalogueVariant,
+                              member.sectionType == SechTee ? member.tees : TeeSeries::All,
+                              ds.sectionName.str().trimmed()};
     raise();
     activateWindow();
     showResults();

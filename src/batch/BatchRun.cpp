@@ -87,12 +87,12 @@ int RunResult::written() const {
 }
 
 void applyPassport(DesignState& s, const Passport& passport) {
-    s.designCode = std::uint8_t(passport.normIndex);
+    s.designCode = std::uint8_t(passport.designCode);
     s.codeName = passport.norms;
     const PassportFileNames names = passportFileNames(passport.file);
     s.reportFileName = names.fileName;
     s.tableFileName = names.tabFileName;
-    s.projectCode = passport.shifr;
+    s.projectCode = passport.projectCode;
     s.author = passport.author;
     s.organisation = passport.organisation;
 }
@@ -114,22 +114,22 @@ void applyMember(DesignState& s, const Member& m) {
     s.ry = m.ry;
     if (m.tension) {
         s.limitRule = LandaTension;
-        s.lambdaLimit = m.landaU;
+        s.lambdaLimit = m.lambdaLimit;
     } else {
         s.assumedSlenderness = m.assumedSlenderness;
-        s.limitRule = std::uint8_t(m.landaType);
-        if (m.landaType == LandaTypedIn)
-            s.lambdaLimit = m.landaU;
+        s.limitRule = std::uint8_t(m.limitRule);
+        if (m.limitRule == LandaTypedIn)
+            s.lambdaLimit = m.lambdaLimit;
     }
     // Section type, catalogue variant and the gusset of angle pairs (the
     // lattice force sizes it when given); crossed angles take the gusset of
     // their own force for the cross radii.
-    s.sectionType = std::uint16_t(m.sechType);
-    s.curveType = kCurveOfType[m.sechType];
-    s.catalogueVariant = std::uint8_t(m.sortVariant);
-    if (m.sechType == SechEqualAnglesCross)
+    s.sectionType = std::uint16_t(m.sectionType);
+    s.curveType = kCurveOfType[m.sectionType];
+    s.catalogueVariant = std::uint8_t(m.catalogueVariant);
+    if (m.sectionType == SechEqualAnglesCross)
         s.gussetThickness = calc::gussetThickness(s.forceKn);
-    else if (isAnglePair(m.sechType))
+    else if (isAnglePair(m.sectionType))
         s.gussetThickness = calc::gussetThickness(m.latticeForce.value_or(s.forceKn));
     // The required area (and in compression φ at the assumed slenderness).
     if (m.tension) {

@@ -241,7 +241,7 @@ void loadMembersCsv(const QByteArray& csv, Project& project, InputMessages& erro
     // was read before any member was checked.
     InputMessages memberErrors;
     forEachCsvMember(csv, errors, [&](int number, const QJsonObject& member) {
-        if (auto m = readMember(number, member, project.passport.normIndex, memberErrors))
+        if (auto m = readMember(number, member, project.passport.designCode, memberErrors))
             project.members.push_back(std::move(*m));
     });
     std::move(memberErrors.begin(), memberErrors.end(), std::back_inserter(errors));

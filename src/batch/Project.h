@@ -19,10 +19,10 @@ extern const char* const kNormsSp;   // "СП 53-102-2004", designCode 1
 extern const char* const kNormsSp16; // "СП 16.13330.2017", designCode 2
 
 struct Passport {
-    int normIndex = 0;
+    int designCode = 0;
     QString norms;
     QString file = QStringLiteral("Noname"); // as typed; the passport rules add ".txt"
-    QString shifr, author, organisation;
+    QString projectCode, author, organisation;
 };
 
 struct Member {
@@ -36,17 +36,17 @@ struct Member {
     QString steelName; // empty for a typed-in Ry
     double ry = 0;     // the steel's Ry as the additional data store it (its first row's), MPa
     int assumedSlenderness = 90;
-    int landaType = 0; // 1 … 4, 66 (typed compression limit) or 5 (tension)
-    double landaU = 0; // the typed limit (66 and 5)
+    int limitRule = 0;      // 1 … 4, 66 (typed compression limit) or 5 (tension)
+    double lambdaLimit = 0; // the typed limit (66 and 5)
     std::optional<double> latticeForce;
-    int sechType = 0;
-    int sortVariant = 0;
+    int sectionType = 0;
+    int catalogueVariant = 0;
     TeeSeries tees = TeeSeries::All;
     bool lightest = false;
     QString designation; // as given
     int row = -1;        // the row of an explicit designation
 
-    GridList grid() const { return memberGrid(sechType, sortVariant, tees); }
+    GridList grid() const { return memberGrid(sectionType, catalogueVariant, tees); }
 };
 
 struct Project {
@@ -62,7 +62,7 @@ constexpr int kMaxMembers = 100000;
 // The grades a project may name under a design code (designCode): those of
 // SNiP II-23-81* table 51* under codes 0 and 1, those SP 16.13330.2017 offers
 // under code 2, in the additional-data dialog's order.
-QStringList gradesOfCode(int normIndex);
+QStringList gradesOfCode(int designCode);
 
 struct Loaded {
     Project project;

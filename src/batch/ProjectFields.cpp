@@ -298,13 +298,13 @@ void readLimit(const QJsonObject& o, Checker& check, Member& m) {
         }
         if (const auto rule =
                 check.whole(l, QStringLiteral("rule"), QStringLiteral("limit.rule"), 1, 4))
-            m.landaType = *rule;
+            m.limitRule = *rule;
         return;
     }
     if (const auto value = check.whole(l, QStringLiteral("value"), QStringLiteral("limit.value"),
                                        kTypedLimitMin, kTypedLimitMax)) {
-        m.landaType = m.tension ? 5 : 66;
-        m.landaU = *value;
+        m.limitRule = m.tension ? 5 : 66;
+        m.lambdaLimit = *value;
     }
 }
 
@@ -320,28 +320,28 @@ void readSection(const QJsonObject& o, Checker& check, Member& m) {
     const auto type = check.whole(s, QStringLiteral("type"), QStringLiteral("section.type"), 1, 9);
     if (!type)
         return;
-    m.sechType = *type;
+    m.sectionType = *type;
 
     if (const auto variant = check.whole(s, QStringLiteral("variant"),
                                          QStringLiteral("section.variant"), 0, 4, false)) {
-        const bool allowed = *variant == 0 || (m.sechType == 1 && *variant == 1) ||
-                             (m.sechType == 9 && *variant >= 2);
+        const bool allowed = *variant == 0 || (m.sectionType == 1 && *variant == 1) ||
+                             (m.sectionType == 9 && *variant >= 2);
         if (!allowed) {
             check.fail(QStringLiteral("section.variant"),
-                       m.sechType == 1   ? InputCode::VariantOfAngles
-                       : m.sechType == 9 ? InputCode::VariantOfPipes
+                       m.sectionType == 1   ? InputCode::VariantOfAngles
+                       : m.sectionType == 9 ? InputCode::VariantOfPipes
                                          : InputCode::VariantOnlyZero,
-                       {QString::number(m.sechType)});
+                       {QString::number(m.sectionType)});
             return;
         }
-        m.sortVariant = *variant;
+        m.catalogueVariant = *variant;
     }
 
     if (const auto tees = check.text(s, QStringLiteral("tees"), QStringLiteral("section.tees"),
                                      kNameLength, false)) {
         static const QStringList names = {QStringLiteral("all"), QStringLiteral("beam"),
                                           QStringLiteral("column"), QStringLiteral("wide")};
-        if (m.sechType != 5) {
+        if (m.sectionType != 5) {
             check.fail(QStringLiteral("section.tees"), InputCode::TeesOfOtherType);
             return;
         }
@@ -364,8 +364,8 @@ void readSection(const QJsonObject& o, Checker& check, Member& m) {
         m.row = findDesignation(m.grid(), *designation);
         if (m.row < 0)
             check.fail(QStringLiteral("section.designation"), InputCode::NoSuchRow,
-                       {*designation, QString::number(m.sechType),
-                        QString::number(m.sortVariant)});
+                       {*designation, QString::number(m.sectionType),
+                        QString::number(m.catalogueVariant)});
     }
 }
 
@@ -438,11 +438,11 @@ void readPassport(const QJsonObject& root, Project& project, InputMessages& erro
     Passport& out = project.passport;
     if (const auto norms = check.text(p, QStringLiteral("norms"), QStringLiteral("norms"), 20)) {
         if (*norms == QString::fromUtf8(kNormsSnip))
-            out.normIndex = 0;
+            out.designCode = 0;
         else if (*norms == QString::fromUtf8(kNormsSp))
-            out.normIndex = 1;
+            out.designCode = 1;
         else if (*norms == QString::fromUtf8(kNormsSp16))
-            out.normIndex = 2;
+            out.designCode = 2;
         else
             check.fail(QStringLiteral("norms"), InputCode::NotANorms,
                        {QString::fromUtf8(kNormsSnip), QString::fromUtf8(kNormsSp),
@@ -462,7 +462,7 @@ void readPassport(const QJsonObject& root, Project& project, InputMessages& erro
         if (const auto t = check.text(p, k, k, kPassportTextLength, false))
             target = *t;
     };
-    passportText("shifr", out.shifr);
+    passportText("shifr", out.projectCode);
     passportText("author", out.author);
     passportText("organisation", out.organisation);
 }
@@ -481,8 +481,8 @@ void readRoot(const QJsonObject& root, Loaded& loaded) {
     readPassport(root, loaded.project, loaded.errors);
 }
 
-QStringList gradesOfCode(int normIndex) {
-    if (normIndex == calc::CodeSp16)
+QStringList gradesOfCode(int designCode) {
+    if (designCode == calc::CodeSp16)
         return sp16Grades();
     QStringList names;
     for (const SteelChoice& c : steelChoices())

@@ -375,7 +375,7 @@ void readMembers(const QByteArray& json, const ProjectScan& scan, int jobs, Load
         InputMessages errors;
     };
     const std::size_t count = scan.members.size();
-    const int normIndex = loaded.project.passport.normIndex;
+    const int normIndex = loaded.project.passport.designCode;
     constexpr std::size_t kLeastPerJob = 2000; // a thread pays off from here
     const std::size_t sliceCount =
         std::clamp<std::size_t>(count / kLeastPerJob, 1, std::size_t(std::max(1, jobs)));

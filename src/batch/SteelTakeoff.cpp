@@ -146,7 +146,7 @@ std::vector<TakeoffItem> takeoffItems(const Project& project, const RunResult& r
         if (!out.written)
             continue;
         const Member& m = project.members[i];
-        items.push_back({takeoffFamily(m.sechType, m.sortVariant), out.section, m.steelName,
+        items.push_back({takeoffFamily(m.sectionType, m.catalogueVariant), out.section, m.steelName,
                          m.length / 1000, out.mass});
     }
     return items;

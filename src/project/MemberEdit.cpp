@@ -192,11 +192,11 @@ MemberEdit MemberEdit::apply(const QJsonObject& before, const batch::Member& mem
         break;
     }
     case ColVariant: {
-        const std::vector<int>& variants = variantsOfType(member.sechType);
+        const std::vector<int>& variants = variantsOfType(member.sectionType);
         const int i = int(choices(member, column).indexOf(text));
         if (i < 0)
             return notTaken;
-        if (variantName(member.sechType, member.sortVariant) == text)
+        if (variantName(member.sectionType, member.catalogueVariant) == text)
             return unchanged; // variant 2 shows as 0: no change
         setNested(json, QStringLiteral("section"), QStringLiteral("variant"), variants[i]);
         json.insert(QStringLiteral("section"),

@@ -246,19 +246,19 @@ QString inputText(const batch::Member& m, int column) {
     case ColSteel:
         return m.steelName.isEmpty() ? QStringLiteral("Ry = %1").arg(number(m.ry)) : m.steelName;
     case ColLimit:
-        if (m.tension || m.landaType == LandaTypedIn)
-            return number(m.landaU);
-        return limitRuleName(m.landaType);
+        if (m.tension || m.limitRule == LandaTypedIn)
+            return number(m.lambdaLimit);
+        return limitRuleName(m.limitRule);
     case ColAssumedSlenderness:
         return m.tension ? QStringLiteral("—") : QString::number(m.assumedSlenderness);
     case ColLatticeForce:
         return m.latticeForce ? number(*m.latticeForce) : QString();
     case ColSectionType:
-        return sectionTypeName(m.sechType);
+        return sectionTypeName(m.sectionType);
     case ColVariant:
-        return variantName(m.sechType, m.sortVariant);
+        return variantName(m.sectionType, m.catalogueVariant);
     case ColTees:
-        return m.sechType == SechTee ? teeSeriesName(m.tees) : QStringLiteral("—");
+        return m.sectionType == SechTee ? teeSeriesName(m.tees) : QStringLiteral("—");
     case ColDesignation:
         return m.lightest ? lightestName() : m.designation;
     default:
@@ -290,8 +290,8 @@ QStringList choices(const batch::Member& m, int column) {
             list << sectionTypeName(t);
         break;
     case ColVariant:
-        for (int v : variantsOfType(m.sechType))
-            list << variantName(m.sechType, v);
+        for (int v : variantsOfType(m.sectionType))
+            list << variantName(m.sectionType, v);
         break;
     case ColTees:
         for (TeeSeries t : {TeeSeries::All, TeeSeries::Beam, TeeSeries::Column, TeeSeries::Wide})
@@ -320,9 +320,9 @@ EditorKind editorKind(const batch::Member& m, int column) {
     case ColSectionType:
         return EditorKind::Choice;
     case ColVariant:
-        return variantsOfType(m.sechType).size() > 1 ? EditorKind::Choice : EditorKind::None;
+        return variantsOfType(m.sectionType).size() > 1 ? EditorKind::Choice : EditorKind::None;
     case ColTees:
-        return m.sechType == SechTee ? EditorKind::Choice : EditorKind::None;
+        return m.sectionType == SechTee ? EditorKind::Choice : EditorKind::None;
     case ColGammaC:
     case ColSteel:
     case ColLimit:

@@ -100,7 +100,7 @@ QWidget* MemberCellDelegate::createEditor(QWidget* parent, const QStyleOptionVie
         combo->setObjectName(QStringLiteral("ChoiceEditor"));
         const bool open = editorKind(member, column) == EditorKind::Open;
         combo->setEditable(open);
-        combo->addItems(open ? openChoices(member, column, model_.passport().normIndex)
+        combo->addItems(open ? openChoices(member, column, model_.passport().designCode)
                              : choices(member, column));
         combo->setMaxVisibleItems(20);
         if (open)

@@ -571,7 +571,7 @@ void ProjectModel::moveMemberRow(int from, int to) {
 }
 
 void ProjectModel::replacePassport(const QJsonObject& json, const batch::Passport& passport) {
-    const bool codeChanged = passport.normIndex != passport_.normIndex;
+    const bool codeChanged = passport.designCode != passport_.designCode;
     passportJson_ = json;
     passport_ = passport;
     emit passportChanged();
@@ -683,9 +683,9 @@ QVariant ProjectModel::data(const QModelIndex& index, int role) const {
         if ((c == ColVerdict || c == ColTaken) && r.outcome && !r.outcome->problem.isEmpty())
             return russianProblem(r.outcome->problem);
         if ((c == ColLocal || c == ColFillers) && r.outcome && r.outcome->written)
-            return localToolTip(*r.outcome, c, passport_.normIndex);
+            return localToolTip(*r.outcome, c, passport_.designCode);
         if (c == ColSectionType)
-            return sectionTypeDescription(r.input.member.sechType);
+            return sectionTypeDescription(r.input.member.sectionType);
         return {};
     case UtilisationRole:
         if (r.outcome && r.outcome->written && r.outcome->ryGammaC > 0)

@@ -122,7 +122,7 @@ int paintProject(QPainter& p, const QSizeF& pageSize, const std::function<void()
     const batch::Passport& passport = model.passport();
     const QStringList titleLines = {
         QStringLiteral("Нормы: %1").arg(passport.norms),
-        QStringLiteral("Шифр: %1").arg(passport.shifr),
+        QStringLiteral("Шифр: %1").arg(passport.projectCode),
         QStringLiteral("Исполнитель: %1").arg(passport.author),
         QStringLiteral("Организация: %1").arg(passport.organisation),
         QStringLiteral("Файл проекта: %1;  отчет: %2.txt")

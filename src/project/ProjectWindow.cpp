@@ -851,7 +851,7 @@ void ProjectWindow::refreshTakeoff() {
 void ProjectWindow::refreshPassport() {
     const QJsonObject& p = model_->passportJson();
     const QSignalBlocker blockNorms(norms_);
-    norms_->setCurrentIndex(model_->passport().normIndex);
+    norms_->setCurrentIndex(model_->passport().designCode);
     const std::pair<QLineEdit*, const char*> fields[] = {{passportFile_, "file"},
                                                          {shifr_, "shifr"},
                                                          {author_, "author"},

@@ -108,9 +108,9 @@ TEST_F(ProjectMemberTest, TheAdditionalDataShowTheMembersOwn) {
         EXPECT_DOUBLE_EQ(ds().gammaC, member.gammaC);
         EXPECT_EQ(ds().steelName.str(), member.steelName);
         EXPECT_DOUBLE_EQ(ds().ry, member.ry);
-        EXPECT_EQ(ds().limitRule, member.landaType);
+        EXPECT_EQ(ds().limitRule, member.limitRule);
         if (member.tension)
-            EXPECT_DOUBLE_EQ(ds().lambdaLimit, member.landaU);
+            EXPECT_DOUBLE_EQ(ds().lambdaLimit, member.lambdaLimit);
         else
             EXPECT_EQ(ds().assumedSlenderness, member.assumedSlenderness);
     }

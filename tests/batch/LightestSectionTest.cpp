@@ -29,9 +29,9 @@ Member member(double force, double length, bool tension, int sechType, const cha
     m.gammaC = 1;
     m.steelName = QString::fromUtf8(steel);
     m.ry = ry;
-    m.landaType = tension ? LandaTension : Landa180Minus60a;
-    m.landaU = tension ? 400 : 0;
-    m.sechType = sechType;
+    m.limitRule = tension ? LandaTension : Landa180Minus60a;
+    m.lambdaLimit = tension ? 400 : 0;
+    m.sectionType = sechType;
     m.lightest = true;
     return m;
 }
@@ -125,7 +125,7 @@ TEST_F(LightestSection, NoRowPassesGivesTheReason) {
     // are too slender at 30 m: the stiffest, 300x300x6 (i = 11.96 cm), has
     // λ = 250.8 against 150.
     Member slender = member(10, 30000, true, SechSquareHollow, "16Г2АФ", 400);
-    slender.landaU = 150;
+    slender.lambdaLimit = 150;
     // Every column tee has a flange over 9 mm, beyond 16Г2АФ's 6 to 9 mm.
     Member thick = member(10, 1000, true, SechTee, "16Г2АФ", 400);
     thick.tees = TeeSeries::Column;
@@ -234,7 +234,7 @@ TEST_F(LightestSection, AgreesWithACheckOfEveryRow) {
     };
     for (const Case& c : cases) {
         Member m = member(c.force, c.length, c.tension, c.type, c.steel, c.ry);
-        m.sortVariant = c.variant;
+        m.catalogueVariant = c.variant;
         m.tees = c.tees;
         ds = DesignState{};
         ds.designCode = std::uint8_t(c.code);

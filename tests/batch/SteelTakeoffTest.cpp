@@ -98,13 +98,13 @@ TEST(SteelTakeoff, EmptyProjectHasTheHeaderOnly) {
 TEST(SteelTakeoff, ItemsAreTheMembersWrittenToTheReport) {
     Project project;
     project.members.resize(3);
-    project.members[0].sechType = SechEqualAnglesCross;
+    project.members[0].sectionType = SechEqualAnglesCross;
     project.members[0].length = 2850;
     project.members[0].steelName = QStringLiteral("C245");
-    project.members[1].sechType = SechPipe;
-    project.members[1].sortVariant = SortPipesSeamless;
+    project.members[1].sectionType = SechPipe;
+    project.members[1].catalogueVariant = SortPipesSeamless;
     project.members[1].length = 3900;
-    project.members[2].sechType = SechTee;
+    project.members[2].sectionType = SechTee;
     project.members[2].length = 6000;
     RunResult result;
     result.members.resize(3);

@@ -306,7 +306,7 @@ TEST_F(ProjectModelTest, PassportFieldsAreCheckedAndTheCodeDesignsEveryMemberAga
     // φ after SP 53-102-2004: the compressed members get φ of that code.
     const double fiSnip = *model.outcome(0)->fi;
     ASSERT_TRUE(model.setPassportField("norms", "СП 53-102-2004"));
-    EXPECT_EQ(model.passport().normIndex, 1);
+    EXPECT_EQ(model.passport().designCode, 1);
     ASSERT_TRUE(model.outcome(0)->fi.has_value());
     QTemporaryDir dir;
     const QString file = dir.filePath("sp.json");
@@ -319,7 +319,7 @@ TEST_F(ProjectModelTest, PassportFieldsAreCheckedAndTheCodeDesignsEveryMemberAga
     for (int r = 0; r < model.memberCount(); ++r)
         expectSameAsBatch(*model.outcome(r), expected[r].toObject());
     model.undoStack()->undo();
-    EXPECT_EQ(model.passport().normIndex, 0);
+    EXPECT_EQ(model.passport().designCode, 0);
     EXPECT_DOUBLE_EQ(*model.outcome(0)->fi, fiSnip);
 }
 

@@ -148,7 +148,7 @@ TEST_F(ProjectWindowTest, ThePassportPanelShowsAndOffersSp16) {
     ASSERT_NE(norms, nullptr);
     ASSERT_EQ(norms->count(), 3);
     EXPECT_EQ(norms->currentText(), QStringLiteral("СП 16.13330.2017"));
-    EXPECT_EQ(window.model().passport().normIndex, 2);
+    EXPECT_EQ(window.model().passport().designCode, 2);
     // The steel editor offers the grades of the project's code.
     const auto steelChoices = [&] {
         QTableView* table = window.table();
@@ -170,13 +170,13 @@ TEST_F(ProjectWindowTest, ThePassportPanelShowsAndOffersSp16) {
 
     norms->setCurrentIndex(0);
     emit norms->activated(0);
-    EXPECT_EQ(window.model().passport().normIndex, 0);
+    EXPECT_EQ(window.model().passport().designCode, 0);
     const QStringList snip = steelChoices();
     EXPECT_TRUE(snip.contains("C275") && snip.contains("C255"));
     EXPECT_FALSE(snip.contains("C355"));
     norms->setCurrentIndex(2);
     emit norms->activated(2);
-    EXPECT_EQ(window.model().passport().normIndex, 2);
+    EXPECT_EQ(window.model().passport().designCode, 2);
     EXPECT_EQ(window.model().passport().norms, QStringLiteral("СП 16.13330.2017"));
 }
 
