@@ -13,6 +13,8 @@
 #include "tools/HelpEngine.h"
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 #include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -87,94 +89,292 @@ void restoreEmptiedTo120(QSpinBox* spin) {
     });
 }
 
+// A radio button of a tab: its object name, its caption and the value it
+// stands for; hidden ones belong to another code's tables.
+struct ChoiceRow {
+    QString name;
+    QString caption;
+    double value = 0; // a grade of SP 16 looks its Ry up when read
+    QString toolTip = {};
+};
+
+// A run of buttons that go together, in the order shown, and the list that
+// keeps them.
+struct ChoiceRun {
+    std::vector<ChoiceRow> rows;
+    std::vector<std::pair<QRadioButton*, double>>* into = nullptr;
+    bool hidden = false; // shown under another code only
+};
+
+// The typed-in choice of a group ("Другое...", "Ry = ...") and its spin edit.
+struct TypedRow {
+    const char* choiceName;
+    QString caption;
+    const char* spinName;
+    double minimum;
+    double maximum;
+    double value;
+    bool fractional = false; // two decimals, steps of 0.01
+    bool emptiedBackTo120 = false;
+};
+
+// The steels "20" and "16Г2АФ" in steelChoices() order, for the automatic mode only.
+constexpr std::size_t kSteel20Choice = 8;
+constexpr std::size_t kSteel16G2AFChoice = 9;
+
+// One tab: a bold heading, optionally something under it, then the group of
+// buttons on the left and whatever explains them on the right.
+struct TabTable {
+    QString heading;
+    QString groupTitle;
+    QString groupToolTip;
+    std::vector<ChoiceRun> runs;
+    std::optional<TypedRow> typed = {};
+    std::size_t checkedRun = 0; // the button checked at first: its run and row
+    std::size_t checkedRow = 0;
+    std::function<void(QWidget* tab, QVBoxLayout* layout)> underHeading = {};
+    std::function<QWidget*(QWidget* tab)> beside = {};
+};
+
+struct BuiltTab {
+    QWidget* tab = nullptr;
+    QLabel* heading = nullptr;
+    QGroupBox* group = nullptr;
+    QRadioButton* typedChoice = nullptr;
+    QAbstractSpinBox* typedSpin = nullptr;
+};
+
+BuiltTab buildTab(const TabTable& t) {
+    BuiltTab built;
+    built.tab = new QWidget;
+    auto* layout = new QVBoxLayout(built.tab);
+    built.heading = heading(built.tab, t.heading);
+    layout->addWidget(built.heading);
+    if (t.underHeading)
+        t.underHeading(built.tab, layout);
+
+    auto* row = new QHBoxLayout;
+    built.group = new QGroupBox(t.groupTitle, built.tab);
+    built.group->setToolTip(t.groupToolTip);
+    auto* g = new QVBoxLayout(built.group);
+    for (const ChoiceRun& run : t.runs)
+        for (const ChoiceRow& r : run.rows) {
+            QRadioButton* b = radio(built.group, g, "", r.caption);
+            b->setObjectName(r.name);
+            if (!r.toolTip.isEmpty())
+                b->setToolTip(r.toolTip);
+            if (run.hidden)
+                b->setHidden(true);
+            run.into->emplace_back(b, r.value);
+        }
+    if (t.typed) {
+        const TypedRow& typed = *t.typed;
+        built.typedChoice = radio(built.group, g, typed.choiceName, typed.caption);
+        if (typed.fractional) {
+            auto* spin = new QDoubleSpinBox(built.group);
+            spin->setObjectName(QString::fromLatin1(typed.spinName));
+            spin->setRange(typed.minimum, typed.maximum);
+            spin->setSingleStep(0.01);
+            spin->setDecimals(2);
+            spin->setValue(typed.value);
+            built.typedSpin = spin;
+        } else {
+            auto* spin = new QSpinBox(built.group);
+            spin->setObjectName(QString::fromLatin1(typed.spinName));
+            spin->setRange(int(typed.minimum), int(typed.maximum));
+            spin->setValue(int(typed.value));
+            if (typed.emptiedBackTo120)
+                restoreEmptiedTo120(spin);
+            built.typedSpin = spin;
+        }
+        g->addWidget(built.typedSpin);
+    }
+    g->addStretch();
+    (*t.runs[t.checkedRun].into)[t.checkedRow].first->setChecked(true);
+    if (built.typedChoice)
+        linkSpinToChoice(built.typedChoice, built.typedSpin);
+    row->addWidget(built.group);
+    row->addWidget(t.beside(built.tab), 1);
+    layout->addLayout(row, 1);
+    return built;
+}
+
 } // namespace
 
 AdditionalDataDialog::AdditionalDataDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(names::kWindow);
     setWindowTitle(QStringLiteral(" Дополнительные данные..."));
     auto* layout = new QVBoxLayout(this);
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(names::kTabs);
-    TabSheet1 = buildGammaNTab();
-    TabSheet2 = buildGammaCTab();
-    TabSheet3 = buildSteelTab();
-    TabSheet4 = buildCompressionTab();
-    TabSheet5 = buildTensionTab();
-    for (QWidget* tab : {TabSheet1, TabSheet2, TabSheet3, TabSheet4, TabSheet5}) {
-        const int number = PageControl1->count() + 1;
+    tabs_ = new QTabWidget(this);
+    tabs_->setObjectName(names::kTabs);
+    buildTabs();
+    for (QWidget* tab : {gammaNTab_, gammaCTab_, steelTab_, compressionTab_, tensionTab_}) {
+        const int number = tabs_->count() + 1;
         tab->setObjectName(names::kTabSheets[number - 1]);
-        PageControl1->addTab(tab, QStringLiteral("Таблица %1").arg(number));
+        tabs_->addTab(tab, QStringLiteral("Таблица %1").arg(number));
     }
-    layout->addWidget(PageControl1);
+    layout->addWidget(tabs_);
 
     auto* buttons = new QHBoxLayout;
-    BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
-    BitBtn1->setObjectName(names::kOkButton);
-    BitBtn1->setToolTip(QStringLiteral("Сохранить выбранные значения и выйти"));
-    BitBtn1->setDefault(true);
-    BitBtn2 = new QPushButton(QStringLiteral("Отмена"), this);
-    BitBtn2->setObjectName(names::kCancelButton);
-    BitBtn2->setToolTip(QStringLiteral("Выйти без сохранения выбранных значений"));
-    BitBtn3 = new QPushButton(QStringLiteral("&Далее..."), this);
-    BitBtn3->setObjectName(names::kNextButton);
+    okButton_ = new QPushButton(QStringLiteral("OK"), this);
+    okButton_->setObjectName(names::kOkButton);
+    okButton_->setToolTip(QStringLiteral("Сохранить выбранные значения и выйти"));
+    okButton_->setDefault(true);
+    cancelButton_ = new QPushButton(QStringLiteral("Отмена"), this);
+    cancelButton_->setObjectName(names::kCancelButton);
+    cancelButton_->setToolTip(QStringLiteral("Выйти без сохранения выбранных значений"));
+    nextButton_ = new QPushButton(QStringLiteral("&Далее..."), this);
+    nextButton_->setObjectName(names::kNextButton);
     buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
-    buttons->addWidget(BitBtn3);
+    buttons->addWidget(okButton_);
+    buttons->addWidget(cancelButton_);
+    buttons->addWidget(nextButton_);
     layout->addLayout(buttons);
 
-    connect(BitBtn1, &QPushButton::clicked, this, &AdditionalDataDialog::accept);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
-    connect(BitBtn3, &QPushButton::clicked, this, &AdditionalDataDialog::onNext);
+    connect(okButton_, &QPushButton::clicked, this, &AdditionalDataDialog::accept);
+    connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(nextButton_, &QPushButton::clicked, this, &AdditionalDataDialog::onNext);
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(f1, &QShortcut::activated, this, &AdditionalDataDialog::showHelp);
 
     resize(880, 560);
-    FormCreate();
+    showInitialState();
 }
 
-QWidget* AdditionalDataDialog::buildGammaNTab() {
-    auto* tab = new QWidget;
-    auto* layout = new QVBoxLayout(tab);
-    gammaNHeading_ = heading(tab, QStringLiteral("γn - коэффициент надежности по назначению"));
-    layout->addWidget(gammaNHeading_);
-    auto* panel = new QLabel(
-        QStringLiteral("К Л А С С Ы   О Т В Е Т С Т В Е Н Н О С Т И    З Д А Н И Й "), tab);
-    panel->setFrameShape(QFrame::StyledPanel);
-    panel->setAlignment(Qt::AlignCenter);
-    layout->addWidget(panel);
-    gammaNPanel_ = panel;
+// The five tabs, each a table of its rows.
+void AdditionalDataDialog::buildTabs() {
+    const QString other = QStringLiteral("Другое...");
 
-    auto* row = new QHBoxLayout;
-    auto* group = new QGroupBox(QStringLiteral(" Выберете коэффициент"), tab);
-    group->setToolTip(QStringLiteral("Коэффициент надежности по назначению "));
-    gammaNGroup_ = group;
-    auto* g = new QVBoxLayout(group);
-    RadioButton1 = radio(group, g, names::kGammaN1, QStringLiteral(" Класс I     =  1"));
-    RadioButton2 = radio(group, g, names::kGammaN095, QStringLiteral(" Класс II    =   0.95"));
-    RadioButton3 = radio(group, g, names::kGammaN09, QStringLiteral(" Класс III   =  0.9"));
-    // The classes of ГОСТ 27751-2014, shown under SP 16.13330.2017 only.
+    std::vector<ChoiceRow> sp16Classes;
     static const char* const classNames[] = {names::kGammaNKs3, names::kGammaNKs2,
                                              names::kGammaNKs1};
-    for (std::size_t i = 0; i < kGammaNChoicesSp16.size(); ++i) {
-        QRadioButton* b =
-            radio(group, g, classNames[i], QString::fromUtf16(kGammaNChoicesSp16[i].caption));
-        b->setHidden(true);
-        gammaNSp16_ << b;
-    }
-    RadioButton4 = radio(group, g, names::kGammaNOther, QStringLiteral("Другое..."));
-    RxSpinEdit3 = new QDoubleSpinBox(group);
-    RxSpinEdit3->setObjectName(names::kGammaNTyped);
-    RxSpinEdit3->setRange(0.5, 1.5);
-    RxSpinEdit3->setSingleStep(0.01);
-    RxSpinEdit3->setDecimals(2);
-    RxSpinEdit3->setValue(0.8);
-    g->addWidget(RxSpinEdit3);
-    g->addStretch();
-    RadioButton1->setChecked(true);
-    linkSpinToChoice(RadioButton4, RxSpinEdit3);
-    row->addWidget(group);
+    for (std::size_t i = 0; i < kGammaNChoicesSp16.size(); ++i)
+        sp16Classes.push_back({QString::fromLatin1(classNames[i]),
+                               QString::fromUtf16(kGammaNChoicesSp16[i].caption),
+                               kGammaNChoicesSp16[i].gammaN});
+    BuiltTab gammaN = buildTab({
+        .heading = QStringLiteral("γn - коэффициент надежности по назначению"),
+        .groupTitle = QStringLiteral(" Выберете коэффициент"),
+        .groupToolTip = QStringLiteral("Коэффициент надежности по назначению "),
+        .runs = {{{{names::kGammaN1, QStringLiteral(" Класс I     =  1"), 1.0},
+                   {names::kGammaN095, QStringLiteral(" Класс II    =   0.95"), 0.95},
+                   {names::kGammaN09, QStringLiteral(" Класс III   =  0.9"), 0.9}},
+                  &gammaNClasses_},
+                 {sp16Classes, &gammaNSp16_, true}},
+        .typed = TypedRow{names::kGammaNOther, other, names::kGammaNTyped, 0.5, 1.5, 0.8, true},
+        .underHeading =
+            [this](QWidget* tab, QVBoxLayout* layout) {
+                gammaNPanel_ = new QLabel(QStringLiteral("К Л А С С Ы   О Т В Е Т С Т В Е Н Н О "
+                                                         "С Т И    З Д А Н И Й "),
+                                          tab);
+                gammaNPanel_->setFrameShape(QFrame::StyledPanel);
+                gammaNPanel_->setAlignment(Qt::AlignCenter);
+                layout->addWidget(gammaNPanel_);
+            },
+        .beside = [this](QWidget* tab) { return buildGammaNPages(tab); },
+    });
+    gammaNTab_ = gammaN.tab;
+    gammaNHeading_ = gammaN.heading;
+    gammaNGroup_ = gammaN.group;
+    gammaNOther_ = gammaN.typedChoice;
+    gammaNTyped_ = static_cast<QDoubleSpinBox*>(gammaN.typedSpin);
 
+    BuiltTab gammaC = buildTab({
+        .heading = QStringLiteral("Коэффициент условий работы по СНиП II-23-81*  "
+                                  "\" Стальные конструкции\""),
+        .groupTitle = QStringLiteral(" Выберете коэффициент "),
+        .groupToolTip = QStringLiteral("Коэффициент условий работы "),
+        .runs = {{{{names::kGammaC105, QStringLiteral("     1.05"), 1.05},
+                   {names::kGammaC1, QStringLiteral("     1"), 1.0},
+                   {names::kGammaC095, QStringLiteral("      0.95"), 0.95},
+                   {names::kGammaC09, QStringLiteral("      0.9"), 0.9},
+                   {names::kGammaC08, QStringLiteral("      0.8"), 0.8}},
+                  &gammaCChoices_}},
+        .checkedRow = 1,
+        .beside = [this](QWidget* tab) { return gammaCMemo_ = memo(tab, workingConditionsText()); },
+    });
+    gammaCTab_ = gammaC.tab;
+    gammaCHeading_ = gammaC.heading;
+    for (const auto& [b, value] : gammaCChoices_)
+        connect(b, &QRadioButton::toggled, this, [this](bool on) {
+            if (on)
+                shownGammaC_.reset();
+        });
+
+    // The steels of the table (C235 … C375, "20" and "16Г2АФ" with the
+    // standards they come from), then the grades of SP 16.13330.2017.
+    std::vector<ChoiceRow> steels;
+    for (std::size_t i = 0; i < steelChoices().size(); ++i)
+        steels.push_back({QString::fromLatin1(names::kSteelButtons[i]),
+                          QString::fromUtf8(steelChoices()[i].name), double(steelChoices()[i].ry)});
+    steels[kSteel20Choice].toolTip = QStringLiteral("ГОСТ 8731-87");
+    steels[kSteel16G2AFChoice].toolTip = QStringLiteral("ТУ 14-3-567-76");
+    std::vector<ChoiceRow> sp16Steels;
+    const QStringList sp16Names = sp16Grades();
+    for (int i = 0; i < sp16Names.size(); ++i)
+        sp16Steels.push_back({names::sp16SteelButton(i + 1), sp16Names[i]});
+    BuiltTab steel = buildTab({
+        .heading = QStringLiteral("Класс стали по СНиП II-23-81*  \"Стальные конструкции\""),
+        .groupTitle = QStringLiteral("Сталь"),
+        .groupToolTip = QStringLiteral("Класс стали по ГОСТ 27772-88"),
+        .runs = {{steels, &steelButtons_}, {sp16Steels, &steelSp16_, true}},
+        .typed = TypedRow{names::kTypedRy, QStringLiteral("Ry = ..."), names::kTypedRyValue, 200,
+                          400, 200},
+        .beside = [this](QWidget* tab) { return buildSteelGrid(tab); },
+    });
+    steelTab_ = steel.tab;
+    steelHeading_ = steel.heading;
+    steelGroup_ = steel.group;
+    typedRyChoice_ = steel.typedChoice;
+    typedRy_ = static_cast<QSpinBox*>(steel.typedSpin);
+    connectSteelChoices();
+
+    BuiltTab compression = buildTab({
+        .heading = QStringLiteral("Предельные гибкости для сжатых стержней "
+                                  "(СНиП II-23-81*, Таблица 19*)"),
+        .groupTitle = QStringLiteral(" Выберете..."),
+        .groupToolTip = QStringLiteral("Предельные гибкости для сжатых стержней"),
+        .runs = {{{{names::kCompression180, QStringLiteral("180 - 60α"), Landa180Minus60a},
+                   {names::kCompression120, QStringLiteral("120"), Landa120},
+                   {names::kCompression210, QStringLiteral("210 - 60α"), Landa210Minus60a},
+                   {names::kCompression220, QStringLiteral("220"), Landa220}},
+                  &compressionChoices_}},
+        .typed = TypedRow{names::kCompressionOther, other, names::kCompressionTyped, 120, 400, 120,
+                          false, true},
+        .underHeading = [this](QWidget* tab,
+                               QVBoxLayout* layout) { addAssumedSlenderness(tab, layout); },
+        .beside =
+            [this](QWidget* tab) { return compressionMemo_ = memo(tab, compressionLimitsText()); },
+    });
+    compressionTab_ = compression.tab;
+    compressionHeading_ = compression.heading;
+    compressionOther_ = compression.typedChoice;
+    compressionTyped_ = static_cast<QSpinBox*>(compression.typedSpin);
+
+    BuiltTab tension = buildTab({
+        .heading = QStringLiteral("Выбор предельных гибкостей для растянутых "
+                                  "стержней (СНиП II-23-81*, Таблица 20*)"),
+        .groupTitle = QStringLiteral(" Выберете..."),
+        .groupToolTip = QStringLiteral("Предельные гибкости для растянутых стержней"),
+        .runs = {{{{names::kTension150, QStringLiteral("150"), 150},
+                   {names::kTension200, QStringLiteral("200"), 200},
+                   {names::kTension250, QStringLiteral("250"), 250},
+                   {names::kTension300, QStringLiteral("300"), 300},
+                   {names::kTension350, QStringLiteral("350"), 350},
+                   {names::kTension400, QStringLiteral("400"), 400}},
+                  &tensionChoices_}},
+        .typed =
+            TypedRow{names::kTensionOther, other, names::kTensionTyped, 120, 400, 120, false, true},
+        .checkedRow = 2,
+        .beside = [this](QWidget* tab) { return tensionMemo_ = memo(tab, tensionLimitsText()); },
+    });
+    tensionTab_ = tension.tab;
+    tensionHeading_ = tension.heading;
+    tensionOther_ = tension.typedChoice;
+    tensionTyped_ = static_cast<QSpinBox*>(tension.typedSpin);
+}
+
+QTabWidget* AdditionalDataDialog::buildGammaNPages(QWidget* tab) {
     auto* pages = new QTabWidget(tab);
     pages->addTab(memo(pages, responsibilityClassesOrderText()),
                   QStringLiteral("Приказ №91 Госстроя РБ от 30.10.1992"));
@@ -183,278 +383,120 @@ QWidget* AdditionalDataDialog::buildGammaNTab() {
     pages->addTab(memo(pages, gammaNMemoSp16()), QStringLiteral("ГОСТ 27751-2014"));
     pages->setTabVisible(2, false);
     gammaNPages_ = pages;
-    row->addWidget(pages, 1);
-    layout->addLayout(row, 1);
-    return tab;
+    return pages;
 }
 
-QWidget* AdditionalDataDialog::buildGammaCTab() {
-    auto* tab = new QWidget;
-    auto* layout = new QVBoxLayout(tab);
-    gammaCHeading_ = heading(tab, QStringLiteral("Коэффициент условий работы по СНиП II-23-81*  "
-                                                 "\" Стальные конструкции\""));
-    layout->addWidget(gammaCHeading_);
-    auto* row = new QHBoxLayout;
-    auto* group = new QGroupBox(QStringLiteral(" Выберете коэффициент "), tab);
-    group->setToolTip(QStringLiteral("Коэффициент условий работы "));
-    auto* g = new QVBoxLayout(group);
-    RadioButton5 = radio(group, g, names::kGammaC105, QStringLiteral("     1.05"));
-    RadioButton6 = radio(group, g, names::kGammaC1, QStringLiteral("     1"));
-    RadioButton7 = radio(group, g, names::kGammaC095, QStringLiteral("      0.95"));
-    RadioButton8 = radio(group, g, names::kGammaC09, QStringLiteral("      0.9"));
-    RadioButton9 = radio(group, g, names::kGammaC08, QStringLiteral("      0.8"));
-    g->addStretch();
-    RadioButton6->setChecked(true);
-    for (const auto& [b, value] : gammaCChoices())
-        connect(b, &QRadioButton::toggled, this, [this](bool on) {
-            if (on)
-                shownGammaC_.reset();
-        });
-    row->addWidget(group);
-    gammaCMemo_ = memo(tab, workingConditionsText());
-    row->addWidget(gammaCMemo_, 1);
-    layout->addLayout(row, 1);
-    return tab;
+// The rows of the steel table beside the buttons; a row clicked checks its grade.
+QTableWidget* AdditionalDataDialog::buildSteelGrid(QWidget* tab) {
+    steelGrid_ = new QTableWidget(tab);
+    steelGrid_->setObjectName(names::kSteelGrid);
+    steelGrid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    steelGrid_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    steelGrid_->setSelectionMode(QAbstractItemView::SingleSelection);
+    steelGrid_->verticalHeader()->hide();
+    steelGrid_->verticalHeader()->setDefaultSectionSize(steelGrid_->fontMetrics().height() + 6);
+    connect(steelGrid_, &QTableWidget::cellClicked, this,
+            &AdditionalDataDialog::onSteelGridClicked);
+    return steelGrid_;
 }
 
-QWidget* AdditionalDataDialog::buildSteelTab() {
-    auto* tab = new QWidget;
-    auto* layout = new QVBoxLayout(tab);
-    steelHeading_ =
-        heading(tab, QStringLiteral("Класс стали по СНиП II-23-81*  \"Стальные конструкции\""));
-    layout->addWidget(steelHeading_);
-    auto* row = new QHBoxLayout;
-    auto* group = new QGroupBox(QStringLiteral("Сталь"), tab);
-    steelGroup_ = group;
-    group->setToolTip(QStringLiteral("Класс стали по ГОСТ 27772-88"));
-    auto* g = new QVBoxLayout(group);
-    for (int i = 0; i < int(steelChoices().size()); ++i) {
-        const SteelChoice& c = steelChoices()[i];
-        steelButtons_[i] = radio(group, g, names::kSteelButtons[i], QString::fromUtf8(c.name));
-    }
-    RadioButton10 = steelButtons_[0];
-    RadioButton11 = steelButtons_[1];
-    RadioButton12 = steelButtons_[2];
-    RadioButton13 = steelButtons_[3];
-    RadioButton14 = steelButtons_[4];
-    RadioButton15 = steelButtons_[5];
-    RadioButton16 = steelButtons_[6];
-    RadioButton17 = steelButtons_[7];
-    Stal20 = steelButtons_[8];
-    G2AF = steelButtons_[9];
-    Stal20->setToolTip(QStringLiteral("ГОСТ 8731-87"));
-    G2AF->setToolTip(QStringLiteral("ТУ 14-3-567-76"));
-    // The grades of SP 16.13330.2017, shown under that code only.
-    const QStringList sp16Names = sp16Grades();
-    for (int i = 0; i < sp16Names.size(); ++i) {
-        QRadioButton* b = radio(group, g, "", sp16Names[i]);
-        b->setObjectName(names::sp16SteelButton(i + 1));
-        b->setHidden(true);
-        steelSp16_ << b;
-        connect(b, &QRadioButton::toggled, this, [this, i](bool on) {
+// A grade checked selects its row of the grid and leaves the typed Ry.
+void AdditionalDataDialog::connectSteelChoices() {
+    for (int i = 0; i < int(steelSp16_.size()); ++i)
+        connect(steelSp16_[std::size_t(i)].first, &QRadioButton::toggled, this, [this, i](bool on) {
             if (!on)
                 return;
             selectGridRowOfSp16(i);
-            RxRyNew->setEnabled(false);
+            typedRy_->setEnabled(false);
         });
-    }
-    SteelNew = radio(group, g, names::kTypedRy, QStringLiteral("Ry = ..."));
-    RxRyNew = new QSpinBox(group);
-    RxRyNew->setObjectName(names::kTypedRyValue);
-    RxRyNew->setRange(200, 400);
-    RxRyNew->setValue(200);
-    g->addWidget(RxRyNew);
-    g->addStretch();
-    RadioButton10->setChecked(true);
-    linkSpinToChoice(SteelNew, RxRyNew);
-    row->addWidget(group);
-
-    StringGrid1 = new QTableWidget(tab);
-    StringGrid1->setObjectName(names::kSteelGrid);
-    StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    StringGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    StringGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    StringGrid1->verticalHeader()->hide();
-    StringGrid1->verticalHeader()->setDefaultSectionSize(StringGrid1->fontMetrics().height() + 6);
-    row->addWidget(StringGrid1, 1);
-    layout->addLayout(row, 1);
-
-    for (int i = 0; i < int(steelChoices().size()); ++i) {
+    for (std::size_t i = 0; i < steelChoices().size(); ++i) {
         const int gridRow = steelChoices()[i].gridRow;
-        connect(steelButtons_[i], &QRadioButton::toggled, this, [this, gridRow](bool on) {
+        connect(steelButtons_[i].first, &QRadioButton::toggled, this, [this, gridRow](bool on) {
             if (!on || sp16())
                 return;
             if (gridRow < gridRows())
-                StringGrid1->selectRow(gridRow - 1);
-            RxRyNew->setEnabled(false);
+                steelGrid_->selectRow(gridRow - 1);
+            typedRy_->setEnabled(false);
         });
     }
-    connect(StringGrid1, &QTableWidget::cellClicked, this,
-            &AdditionalDataDialog::onSteelGridClicked);
-    return tab;
 }
 
-QWidget* AdditionalDataDialog::buildCompressionTab() {
-    auto* tab = new QWidget;
-    auto* layout = new QVBoxLayout(tab);
-    compressionHeading_ = heading(tab, QStringLiteral("Предельные гибкости для сжатых стержней "
-                                                      "(СНиП II-23-81*, Таблица 19*)"));
-    layout->addWidget(compressionHeading_);
+// The assumed slenderness with its up-down control (0 … 200, position 90).
+void AdditionalDataDialog::addAssumedSlenderness(QWidget* tab, QVBoxLayout* layout) {
     auto* assumed = new QHBoxLayout;
     assumed->addWidget(new QLabel(QStringLiteral("Задаемся гибкостью стержня -"), tab));
-    GibkostEdit = new QLineEdit(tab);
-    GibkostEdit->setObjectName(names::kAssumedSlenderness);
-    GibkostEdit->setInputMask(QStringLiteral("000; "));
-    GibkostEdit->setMaxLength(3);
-    GibkostEdit->setText(QStringLiteral(" 90"));
-    GibkostEdit->setFixedWidth(
-        GibkostEdit->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 16);
-    assumed->addWidget(GibkostEdit);
-    // The up-down control bound to the field: 0 … 200, position 90.
+    assumedSlenderness_ = new QLineEdit(tab);
+    assumedSlenderness_->setObjectName(names::kAssumedSlenderness);
+    assumedSlenderness_->setInputMask(QStringLiteral("000; "));
+    assumedSlenderness_->setMaxLength(3);
+    assumedSlenderness_->setText(QStringLiteral(" 90"));
+    assumedSlenderness_->setFixedWidth(
+        assumedSlenderness_->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 16);
+    assumed->addWidget(assumedSlenderness_);
     auto* arrows = new QVBoxLayout;
     arrows->setSpacing(0);
-    UpDownUp = new QToolButton(tab);
-    UpDownUp->setObjectName(names::kSlendernessUp);
-    UpDownUp->setArrowType(Qt::UpArrow);
-    UpDownUp->setAutoRepeat(true);
-    UpDownDown = new QToolButton(tab);
-    UpDownDown->setObjectName(names::kSlendernessDown);
-    UpDownDown->setArrowType(Qt::DownArrow);
-    UpDownDown->setAutoRepeat(true);
-    for (QToolButton* b : {UpDownUp, UpDownDown})
+    slendernessUp_ = new QToolButton(tab);
+    slendernessUp_->setObjectName(names::kSlendernessUp);
+    slendernessUp_->setArrowType(Qt::UpArrow);
+    slendernessUp_->setAutoRepeat(true);
+    slendernessDown_ = new QToolButton(tab);
+    slendernessDown_->setObjectName(names::kSlendernessDown);
+    slendernessDown_->setArrowType(Qt::DownArrow);
+    slendernessDown_->setAutoRepeat(true);
+    for (QToolButton* b : {slendernessUp_, slendernessDown_})
         b->setFixedSize(18, 12);
-    arrows->addWidget(UpDownUp);
-    arrows->addWidget(UpDownDown);
+    arrows->addWidget(slendernessUp_);
+    arrows->addWidget(slendernessDown_);
     assumed->addLayout(arrows);
     assumed->addStretch();
     layout->addLayout(assumed);
-    connect(UpDownUp, &QToolButton::clicked, this, [this] { stepUpDown(+1); });
-    connect(UpDownDown, &QToolButton::clicked, this, [this] { stepUpDown(-1); });
-    connect(GibkostEdit, &QLineEdit::textEdited, this, [this] {
+    connect(slendernessUp_, &QToolButton::clicked, this, [this] { stepUpDown(+1); });
+    connect(slendernessDown_, &QToolButton::clicked, this, [this] { stepUpDown(-1); });
+    connect(assumedSlenderness_, &QLineEdit::textEdited, this, [this] {
         bool ok = false;
-        const int typed = GibkostEdit->displayText().trimmed().toInt(&ok);
+        const int typed = assumedSlenderness_->displayText().trimmed().toInt(&ok);
         if (ok)
             upDownPosition_ = std::clamp(typed, 0, 200);
     });
-
-    auto* row = new QHBoxLayout;
-    auto* group = new QGroupBox(QStringLiteral(" Выберете..."), tab);
-    group->setToolTip(QStringLiteral("Предельные гибкости для сжатых стержней"));
-    auto* g = new QVBoxLayout(group);
-    RadioButton18 = radio(group, g, names::kCompression180, QStringLiteral("180 - 60α"));
-    RadioButton19 = radio(group, g, names::kCompression120, QStringLiteral("120"));
-    RadioButton20 = radio(group, g, names::kCompression210, QStringLiteral("210 - 60α"));
-    RadioButton21 = radio(group, g, names::kCompression220, QStringLiteral("220"));
-    RadioButton28 = radio(group, g, names::kCompressionOther, QStringLiteral("Другое..."));
-    RxSpinEdit1 = new QSpinBox(group);
-    RxSpinEdit1->setObjectName(names::kCompressionTyped);
-    RxSpinEdit1->setRange(120, 400);
-    RxSpinEdit1->setValue(120);
-    g->addWidget(RxSpinEdit1);
-    g->addStretch();
-    RadioButton18->setChecked(true);
-    linkSpinToChoice(RadioButton28, RxSpinEdit1);
-    restoreEmptiedTo120(RxSpinEdit1);
-    row->addWidget(group);
-    compressionMemo_ = memo(tab, compressionLimitsText());
-    row->addWidget(compressionMemo_, 1);
-    layout->addLayout(row, 1);
-    return tab;
 }
 
-QWidget* AdditionalDataDialog::buildTensionTab() {
-    auto* tab = new QWidget;
-    auto* layout = new QVBoxLayout(tab);
-    tensionHeading_ = heading(tab, QStringLiteral("Выбор предельных гибкостей для растянутых "
-                                                  "стержней (СНиП II-23-81*, Таблица 20*)"));
-    layout->addWidget(tensionHeading_);
-    auto* row = new QHBoxLayout;
-    auto* group = new QGroupBox(QStringLiteral(" Выберете..."), tab);
-    group->setToolTip(QStringLiteral("Предельные гибкости для растянутых стержней"));
-    auto* g = new QVBoxLayout(group);
-    RadioButton22 = radio(group, g, names::kTension150, QStringLiteral("150"));
-    RadioButton23 = radio(group, g, names::kTension200, QStringLiteral("200"));
-    RadioButton24 = radio(group, g, names::kTension250, QStringLiteral("250"));
-    RadioButton25 = radio(group, g, names::kTension300, QStringLiteral("300"));
-    RadioButton26 = radio(group, g, names::kTension350, QStringLiteral("350"));
-    RadioButton27 = radio(group, g, names::kTension400, QStringLiteral("400"));
-    RadioButton29 = radio(group, g, names::kTensionOther, QStringLiteral("Другое..."));
-    RxSpinEdit2 = new QSpinBox(group);
-    RxSpinEdit2->setObjectName(names::kTensionTyped);
-    RxSpinEdit2->setRange(120, 400);
-    RxSpinEdit2->setValue(120);
-    g->addWidget(RxSpinEdit2);
-    g->addStretch();
-    RadioButton24->setChecked(true);
-    linkSpinToChoice(RadioButton29, RxSpinEdit2);
-    restoreEmptiedTo120(RxSpinEdit2);
-    row->addWidget(group);
-    tensionMemo_ = memo(tab, tensionLimitsText());
-    row->addWidget(tensionMemo_, 1);
-    layout->addLayout(row, 1);
-    return tab;
-}
-
-void AdditionalDataDialog::FormCreate() {
+void AdditionalDataDialog::showInitialState() {
     fillSnipGrid();
-    StringGrid1->selectRow(0);
-    RxSpinEdit3->setEnabled(false);
+    steelGrid_->selectRow(0);
+    gammaNTyped_->setEnabled(false);
 }
 
 void AdditionalDataDialog::fillSnipGrid() {
-    StringGrid1->clear();
-    StringGrid1->setColumnCount(steelGridColumns);
+    steelGrid_->clear();
+    steelGrid_->setColumnCount(steelGridColumns);
     QStringList headings;
     for (int c = 0; c < steelGridColumns; ++c)
         headings << steelGridHeading(c);
-    StringGrid1->setHorizontalHeaderLabels(headings);
-    StringGrid1->setRowCount(steelGridDataRows);
+    steelGrid_->setHorizontalHeaderLabels(headings);
+    steelGrid_->setRowCount(steelGridDataRows);
     for (int r = 1; r <= steelGridDataRows; ++r)
         for (int c = 0; c < steelGridColumns; ++c) {
             auto* item = new QTableWidgetItem(steelGridCell(c, r));
             item->setTextAlignment(c == 1 ? Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter)
                                           : Qt::Alignment(Qt::AlignCenter));
-            StringGrid1->setItem(r - 1, c, item);
+            steelGrid_->setItem(r - 1, c, item);
         }
-    StringGrid1->resizeColumnsToContents();
-}
-
-std::array<AdditionalDataDialog::Choice, 3> AdditionalDataDialog::gammaNClasses() const {
-    return {{{RadioButton1, 1.0}, {RadioButton2, 0.95}, {RadioButton3, 0.9}}};
-}
-
-std::array<AdditionalDataDialog::Choice, 5> AdditionalDataDialog::gammaCChoices() const {
-    return {{{RadioButton5, 1.05},
-             {RadioButton6, 1.0},
-             {RadioButton7, 0.95},
-             {RadioButton8, 0.9},
-             {RadioButton9, 0.8}}};
-}
-
-std::array<AdditionalDataDialog::Choice, 6> AdditionalDataDialog::tensionLimitChoices() const {
-    return {{{RadioButton22, 150},
-             {RadioButton23, 200},
-             {RadioButton24, 250},
-             {RadioButton25, 300},
-             {RadioButton26, 350},
-             {RadioButton27, 400}}};
+    steelGrid_->resizeColumnsToContents();
 }
 
 AdditionalData AdditionalDataDialog::values() const {
     AdditionalData v;
     // One button of the group is checked: under SP 16 a class of ГОСТ 27751-2014
     // or "Другое...", under the other codes class I … III or "Другое...".
-    for (int i = 0; i < gammaNSp16_.size(); ++i)
-        if (gammaNSp16_[i]->isChecked())
-            v.gammaN = kGammaNChoicesSp16[std::size_t(i)].gammaN;
-    for (const auto& [button, value] : gammaNClasses())
-        if (button->isChecked())
-            v.gammaN = value;
-    if (RadioButton4->isChecked())
-        v.gammaN = RxSpinEdit3->value();
+    for (const auto* classes : {&gammaNSp16_, &gammaNClasses_})
+        for (const auto& [button, value] : *classes)
+            if (button->isChecked())
+                v.gammaN = value;
+    if (gammaNOther_->isChecked())
+        v.gammaN = gammaNTyped_->value();
 
     bool gammaCChecked = false;
-    for (const auto& [button, value] : gammaCChoices())
+    for (const auto& [button, value] : gammaCChoices_)
         if (button->isChecked()) {
             v.gammaC = value;
             gammaCChecked = true;
@@ -464,68 +506,63 @@ AdditionalData AdditionalDataDialog::values() const {
 
     // Only the button counts, not the grid row: Ry of the grade's first
     // thickness range; the rolled thickness refines it later.
-    for (int i = 0; i < int(steelChoices().size()); ++i)
-        if (!sp16() && steelButtons_[i]->isChecked()) {
+    for (std::size_t i = 0; i < steelChoices().size(); ++i)
+        if (!sp16() && steelButtons_[i].first->isChecked()) {
             v.steelName = QString::fromUtf8(steelChoices()[i].name);
             v.ry = steelChoices()[i].ry;
         }
-    for (int i = 0; i < steelSp16_.size(); ++i)
-        if (sp16() && steelSp16_[i]->isChecked()) {
-            v.steelName = steelSp16_[i]->text();
+    for (const auto& [button, unused] : steelSp16_)
+        if (sp16() && button->isChecked()) {
+            v.steelName = button->text();
             v.ry = *sp16FirstRowRy(v.steelName);
         }
-    if (SteelNew->isChecked()) {
+    if (typedRyChoice_->isChecked()) {
         v.steelName = QString();
-        v.ry = RxRyNew->value();
+        v.ry = typedRy_->value();
     }
 
-    v.assumedSlenderness = maskedText(GibkostEdit);
-    if (RadioButton18->isChecked())
-        v.compressionRule = Landa180Minus60a;
-    else if (RadioButton19->isChecked())
-        v.compressionRule = Landa120;
-    else if (RadioButton20->isChecked())
-        v.compressionRule = Landa210Minus60a;
-    else if (RadioButton21->isChecked())
-        v.compressionRule = Landa220;
-    if (RadioButton28->isChecked()) {
+    v.assumedSlenderness = maskedText(assumedSlenderness_);
+    for (const auto& [button, rule] : compressionChoices_)
+        if (button->isChecked())
+            v.compressionRule = int(rule);
+    if (compressionOther_->isChecked()) {
         // Typed in: used as it is, never recomputed from α.
         v.compressionRule = LandaTypedIn;
-        v.compressionLimit = RxSpinEdit1->value();
+        v.compressionLimit = compressionTyped_->value();
     }
 
-    for (const auto& [button, value] : tensionLimitChoices())
+    for (const auto& [button, value] : tensionChoices_)
         if (button->isChecked())
             v.tensionLimit = value;
-    if (RadioButton29->isChecked())
-        v.tensionLimit = RxSpinEdit2->value();
+    if (tensionOther_->isChecked())
+        v.tensionLimit = tensionTyped_->value();
     return v;
 }
 
 void AdditionalDataDialog::showValues(const AdditionalData& v) {
-    QRadioButton* gammaN = RadioButton4; // "Другое...": a typed value
+    QRadioButton* gammaN = gammaNOther_; // "Другое...": a typed value
     if (sp16()) {
-        for (int i = 0; i < gammaNSp16_.size(); ++i)
-            if (kGammaNChoicesSp16[std::size_t(i)].gammaN == v.gammaN)
-                gammaN = gammaNSp16_[i];
+        for (const auto& [button, value] : gammaNSp16_)
+            if (value == v.gammaN)
+                gammaN = button;
     } else {
-        for (const auto& [button, value] : gammaNClasses())
+        for (const auto& [button, value] : gammaNClasses_)
             if (value == v.gammaN)
                 gammaN = button;
     }
-    if (gammaN == RadioButton4)
-        RxSpinEdit3->setValue(v.gammaN);
+    if (gammaN == gammaNOther_)
+        gammaNTyped_->setValue(v.gammaN);
     gammaN->setChecked(true);
 
     QRadioButton* gammaC = nullptr;
-    for (const auto& [button, value] : gammaCChoices())
+    for (const auto& [button, value] : gammaCChoices_)
         if (value == v.gammaC)
             gammaC = button;
     if (gammaC) {
         gammaC->setChecked(true);
     } else {
         // No button of the table: none checked, the member's value kept.
-        for (const auto& [b, value] : gammaCChoices()) {
+        for (const auto& [b, value] : gammaCChoices_) {
             b->setAutoExclusive(false);
             b->setChecked(false);
             b->setAutoExclusive(true);
@@ -534,56 +571,53 @@ void AdditionalDataDialog::showValues(const AdditionalData& v) {
     }
 
     if (v.steelName.isEmpty()) {
-        RxRyNew->setValue(int(v.ry));
-        SteelNew->setChecked(true);
+        typedRy_->setValue(int(v.ry));
+        typedRyChoice_->setChecked(true);
     } else if (sp16()) {
-        for (QRadioButton* b : steelSp16_)
-            if (b->text() == v.steelName)
-                b->setChecked(true);
+        for (const auto& [button, unused] : steelSp16_)
+            if (button->text() == v.steelName)
+                button->setChecked(true);
     } else {
         for (int i = 0; i < int(steelChoices().size()); ++i)
             if (QString::fromUtf8(steelChoices()[std::size_t(i)].name) == v.steelName)
-                steelButtons_[i]->setChecked(true);
+                steelButtons_[std::size_t(i)].first->setChecked(true);
     }
 
-    GibkostEdit->setText(v.assumedSlenderness);
-    for (const auto& [button, rule] : {std::pair{RadioButton18, int(Landa180Minus60a)},
-                                       {RadioButton19, int(Landa120)},
-                                       {RadioButton20, int(Landa210Minus60a)},
-                                       {RadioButton21, int(Landa220)}})
-        if (rule == v.compressionRule)
+    assumedSlenderness_->setText(v.assumedSlenderness);
+    for (const auto& [button, rule] : compressionChoices_)
+        if (int(rule) == v.compressionRule)
             button->setChecked(true);
     if (v.compressionRule == LandaTypedIn) {
-        RxSpinEdit1->setValue(int(v.compressionLimit));
-        RadioButton28->setChecked(true);
+        compressionTyped_->setValue(int(v.compressionLimit));
+        compressionOther_->setChecked(true);
     }
 
     bool tensionShown = false;
-    for (const auto& [button, value] : tensionLimitChoices())
+    for (const auto& [button, value] : tensionChoices_)
         if (value == v.tensionLimit) {
             button->setChecked(true);
             tensionShown = true;
         }
     if (!tensionShown && v.tensionLimit > 0) {
-        RxSpinEdit2->setValue(int(v.tensionLimit));
-        RadioButton29->setChecked(true);
+        tensionTyped_->setValue(int(v.tensionLimit));
+        tensionOther_->setChecked(true);
     }
 }
 
 void AdditionalDataDialog::openTab(int index) {
-    PageControl1->setCurrentIndex(index);
+    tabs_->setCurrentIndex(index);
 }
 
 void AdditionalDataDialog::setExtraSteelsEnabled(bool enabled) {
-    Stal20->setEnabled(enabled);
-    G2AF->setEnabled(enabled);
+    steelButtons_[kSteel20Choice].first->setEnabled(enabled);
+    steelButtons_[kSteel16G2AFChoice].first->setEnabled(enabled);
 }
 
 void AdditionalDataDialog::chooseFirstSteel() {
     if (sp16())
-        steelSp16_[sp16Grades().indexOf(sp16Offered_.front())]->setChecked(true);
+        steelSp16_[std::size_t(sp16Grades().indexOf(sp16Offered_.front()))].first->setChecked(true);
     else
-        RadioButton10->setChecked(true);
+        steelButtons_.front().first->setChecked(true);
 }
 
 int AdditionalDataDialog::gridRows() const {
@@ -598,20 +632,20 @@ void AdditionalDataDialog::setGridRows(int rowsWithHeading) {
     if (sp16())
         return;
     for (int r = 0; r < steelGridDataRows; ++r)
-        StringGrid1->setRowHidden(r, r + 1 >= rowsWithHeading);
+        steelGrid_->setRowHidden(r, r + 1 >= rowsWithHeading);
 }
 
 int AdditionalDataDialog::gridRow() const {
-    const int current = StringGrid1->currentRow();
+    const int current = steelGrid_->currentRow();
     return current < 0 ? 0 : current + 1;
 }
 
 void AdditionalDataDialog::setTabShown(int index, bool shown) {
-    PageControl1->setTabVisible(index, shown);
+    tabs_->setTabVisible(index, shown);
 }
 
 bool AdditionalDataDialog::tabShown(int index) const {
-    return PageControl1->isTabVisible(index);
+    return tabs_->isTabVisible(index);
 }
 
 void AdditionalDataDialog::onSteelGridClicked() {
@@ -621,16 +655,16 @@ void AdditionalDataDialog::onSteelGridClicked() {
     if (sp16()) {
         const int grade = sp16GridGrade_[std::size_t(row - 1)];
         if (grade < 0)
-            SteelNew->setChecked(true);
+            typedRyChoice_->setChecked(true);
         else
-            steelSp16_[grade]->setChecked(true);
+            steelSp16_[std::size_t(grade)].first->setChecked(true);
         return;
     }
     const int choice = steelChoiceOfGridRow(row);
     if (choice < 0)
-        SteelNew->setChecked(true);
+        typedRyChoice_->setChecked(true);
     else
-        steelButtons_[choice]->setChecked(true);
+        steelButtons_[std::size_t(choice)].first->setChecked(true);
 }
 
 void AdditionalDataDialog::accept() {
@@ -645,15 +679,15 @@ void AdditionalDataDialog::onNext() {
 
 void AdditionalDataDialog::stepUpDown(int delta) {
     upDownPosition_ = std::clamp(upDownPosition_ + delta, 0, 200);
-    GibkostEdit->setText(QStringLiteral("%1").arg(upDownPosition_, 3));
+    assumedSlenderness_->setText(QStringLiteral("%1").arg(upDownPosition_, 3));
 }
 
 void AdditionalDataDialog::showHelp() {
-    const QWidget* tab = PageControl1->currentWidget();
+    const QWidget* tab = tabs_->currentWidget();
     int context = names::kHelpContext;
-    if (tab == TabSheet1 || tab == TabSheet2 || tab == TabSheet3)
+    if (tab == gammaNTab_ || tab == gammaCTab_ || tab == steelTab_)
         context = names::kHelpContextTables;
-    else if (tab == TabSheet4 || tab == TabSheet5)
+    else if (tab == compressionTab_ || tab == tensionTab_)
         context = names::kHelpContextLimits;
     HelpEngine::showTopic(this, context);
 }
@@ -665,7 +699,7 @@ bool AdditionalDataDialog::sp16() const {
 }
 
 QString AdditionalDataDialog::checkedGrade() const {
-    if (SteelNew->isChecked())
+    if (typedRyChoice_->isChecked())
         return QString();
     return values().steelName;
 }
@@ -677,28 +711,28 @@ void AdditionalDataDialog::setDesignCode(int code, bool stepByStep) {
         return; // the same tables (codes 0 and 1 share them)
     }
     const QString grade = checkedGrade();
-    const bool typedRy = SteelNew->isChecked();
-    const bool typedGammaN = RadioButton4->isChecked();
+    const bool typedRy = typedRyChoice_->isChecked();
+    const bool typedGammaN = gammaNOther_->isChecked();
     const bool codeChanges = toSp16 != sp16();
     code_ = code;
     stepByStep_ = stepByStep;
 
-    for (QRadioButton* b : {RadioButton1, RadioButton2, RadioButton3})
-        b->setHidden(toSp16);
-    for (QRadioButton* b : gammaNSp16_)
-        b->setHidden(!toSp16);
-    for (int i = 0; i < int(steelChoices().size()); ++i)
-        steelButtons_[i]->setHidden(toSp16);
+    for (const auto& [button, value] : gammaNClasses_)
+        button->setHidden(toSp16);
+    for (const auto& [button, value] : gammaNSp16_)
+        button->setHidden(!toSp16);
+    for (const auto& [button, ry] : steelButtons_)
+        button->setHidden(toSp16);
     sp16Offered_ = toSp16 ? steelGradesOfCode(code, stepByStep) : QStringList();
-    for (QRadioButton* b : steelSp16_)
-        b->setHidden(!sp16Offered_.contains(b->text()));
+    for (const auto& [button, unused] : steelSp16_)
+        button->setHidden(!sp16Offered_.contains(button->text()));
     showCodeTexts();
 
     if (codeChanges && !typedGammaN) {
         if (toSp16)
-            gammaNSp16_[kGammaNDefaultChoiceSp16]->setChecked(true);
+            gammaNSp16_[kGammaNDefaultChoiceSp16].first->setChecked(true);
         else
-            RadioButton1->setChecked(true);
+            gammaNClasses_.front().first->setChecked(true);
     }
 
     if (toSp16) {
@@ -706,28 +740,28 @@ void AdditionalDataDialog::setDesignCode(int code, bool stepByStep) {
     } else {
         fillSnipGrid();
         for (int r = 0; r < steelGridDataRows; ++r)
-            StringGrid1->setRowHidden(r, r + 1 >= shownRows_);
+            steelGrid_->setRowHidden(r, r + 1 >= shownRows_);
     }
 
     // The grade carried over: the same when the code offers it, else the
     // first grade offered (a grade keeps no Ry the code does not give).
     if (typedRy) {
-        SteelNew->setChecked(true);
+        typedRyChoice_->setChecked(true);
         if (toSp16)
-            StringGrid1->selectRow(StringGrid1->rowCount() - 1); // "Прочее"
+            steelGrid_->selectRow(steelGrid_->rowCount() - 1); // "Прочее"
         return;
     }
     const CodeSteel steel = steelUnderCode(code, stepByStep, grade, 0);
     if (toSp16) {
-        steelSp16_[sp16Grades().indexOf(steel.name)]->setChecked(true);
+        steelSp16_[std::size_t(sp16Grades().indexOf(steel.name))].first->setChecked(true);
         selectGridRowOfSp16(sp16Grades().indexOf(steel.name));
     } else {
         for (int i = 0; i < int(steelChoices().size()); ++i)
             if (QString::fromUtf8(steelChoices()[i].name) == steel.name) {
-                steelButtons_[i]->setChecked(true);
+                steelButtons_[std::size_t(i)].first->setChecked(true);
                 const int gridRow = steelChoices()[i].gridRow;
                 if (gridRow < gridRows())
-                    StringGrid1->selectRow(gridRow - 1);
+                    steelGrid_->selectRow(gridRow - 1);
             }
     }
 }
@@ -777,32 +811,32 @@ void AdditionalDataDialog::showCodeTexts() {
 void AdditionalDataDialog::fillSp16Grid() {
     const QStringList all = sp16Grades();
     const std::vector<Sp16GridRow> rows = sp16SteelGrid(sp16Offered_);
-    StringGrid1->clear();
-    StringGrid1->setColumnCount(steelGridColumns);
+    steelGrid_->clear();
+    steelGrid_->setColumnCount(steelGridColumns);
     QStringList headings;
     for (int c = 0; c < steelGridColumns; ++c)
         headings << steelGridHeading(c);
-    StringGrid1->setHorizontalHeaderLabels(headings);
-    StringGrid1->setRowCount(int(rows.size()));
+    steelGrid_->setHorizontalHeaderLabels(headings);
+    steelGrid_->setRowCount(int(rows.size()));
     sp16GridGrade_.clear();
     for (int r = 0; r < int(rows.size()); ++r) {
-        StringGrid1->setRowHidden(r, false);
+        steelGrid_->setRowHidden(r, false);
         for (int c = 0; c < steelGridColumns; ++c) {
             auto* item = new QTableWidgetItem(rows[std::size_t(r)].cells[std::size_t(c)]);
             item->setTextAlignment(c == 1 ? Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter)
                                           : Qt::Alignment(Qt::AlignCenter));
-            StringGrid1->setItem(r, c, item);
+            steelGrid_->setItem(r, c, item);
         }
         const int grade = rows[std::size_t(r)].grade;
         sp16GridGrade_.push_back(grade < 0 ? -1 : int(all.indexOf(sp16Offered_[grade])));
     }
-    StringGrid1->resizeColumnsToContents();
+    steelGrid_->resizeColumnsToContents();
 }
 
 void AdditionalDataDialog::selectGridRowOfSp16(int index) {
     for (std::size_t r = 0; r < sp16GridGrade_.size(); ++r)
         if (sp16GridGrade_[r] == index) {
-            StringGrid1->selectRow(int(r));
+            steelGrid_->selectRow(int(r));
             return;
         }
 }

@@ -20,7 +20,6 @@
 #include <QDialog>
 #include <QString>
 #include <QStringList>
-#include <QVector>
 #include <utility>
 #include <vector>
 
@@ -35,6 +34,7 @@ class QSpinBox;
 class QTabWidget;
 class QTableWidget;
 class QToolButton;
+class QVBoxLayout;
 
 // What the dialog holds, whichever tab is open.
 struct AdditionalData {
@@ -96,79 +96,58 @@ public slots:
 
 private:
     bool nextStep_ = false;
-    // The buttons of a table and the values they stand for: read by values()
-    // and checked by showValues().
+    // A button of a table and the value it stands for (γn, γc, the steel's
+    // Ry, the limit or its rule): read by values() and checked by showValues().
     using Choice = std::pair<QRadioButton*, double>;
-    std::array<Choice, 3> gammaNClasses() const; // classes I … III (codes 0 and 1)
-    std::array<Choice, 5> gammaCChoices() const;
-    std::array<Choice, 6> tensionLimitChoices() const;
 
     // The γc of a member shown that no button holds; gone once one is chosen.
     std::optional<double> shownGammaC_;
 
-    QTabWidget* PageControl1;
-    QWidget* TabSheet1; // "Таблица 1", γn
-    QWidget* TabSheet2; // "Таблица 2", γc
-    QWidget* TabSheet3; // "Таблица 3", steel
-    QWidget* TabSheet4; // "Таблица 4", compression limits
-    QWidget* TabSheet5; // "Таблица 5", tension limits
+    QTabWidget* tabs_ = nullptr;
+    QWidget* gammaNTab_ = nullptr;      // "Таблица 1"
+    QWidget* gammaCTab_ = nullptr;      // "Таблица 2"
+    QWidget* steelTab_ = nullptr;       // "Таблица 3"
+    QWidget* compressionTab_ = nullptr; // "Таблица 4"
+    QWidget* tensionTab_ = nullptr;     // "Таблица 5"
 
-    // γn
-    QRadioButton* RadioButton1;  // 1
-    QRadioButton* RadioButton2;  // 0.95
-    QRadioButton* RadioButton3;  // 0.9
-    QRadioButton* RadioButton4;  // "Другое..."
-    QDoubleSpinBox* RxSpinEdit3; // 0.5 … 1.5
-    // γc
-    QRadioButton* RadioButton5; // 1.05
-    QRadioButton* RadioButton6; // 1
-    QRadioButton* RadioButton7; // 0.95
-    QRadioButton* RadioButton8; // 0.9
-    QRadioButton* RadioButton9; // 0.8
-    // steel: RadioButton10 … RadioButton17, Stal20, G2AF in steelChoices() order
-    QRadioButton* RadioButton10;
-    QRadioButton* RadioButton11;
-    QRadioButton* RadioButton12;
-    QRadioButton* RadioButton13;
-    QRadioButton* RadioButton14;
-    QRadioButton* RadioButton15;
-    QRadioButton* RadioButton16;
-    QRadioButton* RadioButton17;
-    QRadioButton* Stal20;
-    QRadioButton* G2AF;
-    QRadioButton* SteelNew; // "Ry = ..."
-    QSpinBox* RxRyNew;      // typed-in Ry, 200 … 400 MPa
-    QTableWidget* StringGrid1;
-    // compression
-    QLineEdit* GibkostEdit; // assumed slenderness, mask "!999"
-    QToolButton* UpDownUp;
-    QToolButton* UpDownDown;
-    QRadioButton* RadioButton18; // 180 − 60α
-    QRadioButton* RadioButton19; // 120
-    QRadioButton* RadioButton20; // 210 − 60α
-    QRadioButton* RadioButton21; // 220
-    QRadioButton* RadioButton28; // "Другое..."
-    QSpinBox* RxSpinEdit1;       // 120 … 400
-    // tension
-    QRadioButton* RadioButton22; // 150
-    QRadioButton* RadioButton23; // 200
-    QRadioButton* RadioButton24; // 250
-    QRadioButton* RadioButton25; // 300
-    QRadioButton* RadioButton26; // 350
-    QRadioButton* RadioButton27; // 400
-    QRadioButton* RadioButton29; // "Другое..."
-    QSpinBox* RxSpinEdit2;       // 120 … 400
+    // γn: classes I … III (codes 0 and 1), the classes of ГОСТ 27751-2014
+    // (SP 16, kGammaNChoicesSp16 order), "Другое..." with its value 0.5 … 1.5.
+    std::vector<Choice> gammaNClasses_;
+    std::vector<Choice> gammaNSp16_;
+    QRadioButton* gammaNOther_ = nullptr;
+    QDoubleSpinBox* gammaNTyped_ = nullptr;
+    // γc: 1.05 … 0.8
+    std::vector<Choice> gammaCChoices_;
+    // steel: the grades in steelChoices() order with their Ry, the grades of
+    // SP 16 in sp16Grades() order, "Ry = ..." with its value 200 … 400 MPa
+    std::vector<Choice> steelButtons_;
+    std::vector<Choice> steelSp16_;
+    QRadioButton* typedRyChoice_ = nullptr;
+    QSpinBox* typedRy_ = nullptr;
+    QTableWidget* steelGrid_ = nullptr;
+    // compression: the assumed slenderness (mask "!999") with its up-down
+    // control, the limits by their rule, "Другое..." with its value 120 … 400
+    QLineEdit* assumedSlenderness_ = nullptr;
+    QToolButton* slendernessUp_ = nullptr;
+    QToolButton* slendernessDown_ = nullptr;
+    std::vector<Choice> compressionChoices_;
+    QRadioButton* compressionOther_ = nullptr;
+    QSpinBox* compressionTyped_ = nullptr;
+    // tension: 150 … 400, "Другое..." with its value 120 … 400
+    std::vector<Choice> tensionChoices_;
+    QRadioButton* tensionOther_ = nullptr;
+    QSpinBox* tensionTyped_ = nullptr;
 
-    QPushButton* BitBtn1; // OK
-    QPushButton* BitBtn2; // Отмена
-    QPushButton* BitBtn3; // &Далее...
+    QPushButton* okButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
+    QPushButton* nextButton_ = nullptr; // "&Далее..."
 
-    void FormCreate();
-    QWidget* buildGammaNTab();
-    QWidget* buildGammaCTab();
-    QWidget* buildSteelTab();
-    QWidget* buildCompressionTab();
-    QWidget* buildTensionTab();
+    void buildTabs();
+    void addAssumedSlenderness(QWidget* tab, QVBoxLayout* layout);
+    QTabWidget* buildGammaNPages(QWidget* tab);
+    QTableWidget* buildSteelGrid(QWidget* tab);
+    void connectSteelChoices();
+    void showInitialState();
     void stepUpDown(int delta);
     void showHelp();
     void fillSnipGrid();
@@ -192,15 +171,11 @@ private:
     QLabel* tensionHeading_ = nullptr;
     QPlainTextEdit* tensionMemo_ = nullptr;
 
-    // SP 16.13330.2017: γn by ГОСТ 27751-2014 (kGammaNChoicesSp16 order) and the grades.
-    QVector<QRadioButton*> gammaNSp16_;
-    QVector<QRadioButton*> steelSp16_; // sp16Grades() order
-    QStringList sp16Offered_;          // the grades shown, in that order
-    std::vector<int> sp16GridGrade_;   // grid row (0-based) → index into sp16Grades(), -1
+    QStringList sp16Offered_;        // the grades of SP 16 offered (steelGradesOfCode)
+    std::vector<int> sp16GridGrade_; // grid row (0-based) → index into sp16Grades(), -1
     int code_ = 0;
     bool stepByStep_ = false;
 
-    QRadioButton* steelButtons_[10] = {};
     int upDownPosition_ = 90;
     int shownRows_ = 22; // with the heading row
 };

@@ -32,11 +32,11 @@ DecimalCommaWarning::DecimalCommaWarning(QWidget* parent) : QDialog(parent) {
                             "4. Запустите программу заново."));
 
     auto* buttons = new QDialogButtonBox(this);
-    BitBtn1 = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    BitBtn1->setObjectName(names::kOkButton);
-    BitBtn1->setDefault(true);
+    okButton_ = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    okButton_->setObjectName(names::kOkButton);
+    okButton_->setDefault(true);
     layout->addWidget(buttons);
-    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+    connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 bool checkDecimalSeparator(QWidget* parent, DecimalCommaWarning* warning) {

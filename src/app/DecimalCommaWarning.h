@@ -13,7 +13,7 @@ public:
     explicit DecimalCommaWarning(QWidget* parent = nullptr);
 
 private:
-    QPushButton* BitBtn1; // OK
+    QPushButton* okButton_; // OK
 };
 
 // Runs the decimal-separator check: with a decimal comma in the regional

@@ -114,50 +114,51 @@ bool MainWindow::enabledByWorkflow(const QAction* command) const {
 QAction* MainWindow::command(StepCommand command) const {
     switch (command) {
     case StepCommand::Gusset:
-        return FasonkaButton;
+        return gussetAction_;
     case StepCommand::Results:
-        return RunButton;
+        return resultsAction_;
     case StepCommand::EqualAngles:
-        return Ugol1Button;
+        return equalAnglesAction_;
     case StepCommand::UnequalAngles:
-        return Ugol2Button;
+        return unequalAnglesAction_;
     case StepCommand::Tees:
-        return TavrButton;
+        return teesAction_;
     case StepCommand::SquareHollow:
-        return Prof1Button;
+        return squareHollowAction_;
     case StepCommand::RectHollow:
-        return Prof2Button;
+        return rectHollowAction_;
     case StepCommand::Pipes:
-        return RoundButton;
+        return pipesAction_;
     }
-    return RunButton;
+    return resultsAction_;
 }
 
 bool MainWindow::isAutomatic() const {
-    return AutoButton->isChecked();
+    return automaticAction_->isChecked();
 }
 
 bool MainWindow::isStepByStep() const {
-    return HandButton->isChecked();
+    return stepByStepAction_->isChecked();
 }
 
 bool MainWindow::stepBarShown() const {
-    return !HandBar->isHidden();
+    return !stepBar_->isHidden();
 }
 
 void MainWindow::setModeBar(bool shown) {
-    HandBar->setVisible(shown);
+    stepBar_->setVisible(shown);
 }
 
 // ---- Modes ------------------------------------------------------------------
 
 void MainWindow::configureStepByStep() {
-    N14->setChecked(true);
+    stepByStepItem_->setChecked(true);
     additionalData_->setExtraSteelsEnabled(false);
     additionalData_->setGridRows(steelGridRowsStepByStep);
     additionalData_->chooseFirstSteel();
-    for (QAction* a : {N362287801, N26020833, N26020832, N26020831, NTrubaDef, NTrubaSvar1,
-                       NTrubaSvar0, N8509931})
+    for (QAction* a :
+         {squareHollowItem_, wideTeesItem_, columnTeesItem_, beamTeesItem_, seamlessPipesItem_,
+          weldedPipesFullItem_, weldedPipesShortItem_, fullEqualAnglesItem_})
         a->setVisible(false);
     sectionTypeChooser_->configure(false);
 }
@@ -167,19 +168,21 @@ void MainWindow::configureAutomatic() {
     // nor enables the steels "20" and "16Г2АФ" nor touches the checked steel:
     // onAutomaticMode does the first two.
     additionalData_->setGridRows(steelGridRowsAutomatic);
-    for (QAction* a : {N362287801, N26020833, N26020832, N26020831, NTrubaDef, NTrubaSvar1,
-                       NTrubaSvar0, N8509931})
+    for (QAction* a :
+         {squareHollowItem_, wideTeesItem_, columnTeesItem_, beamTeesItem_, seamlessPipesItem_,
+          weldedPipesFullItem_, weldedPipesShortItem_, fullEqualAnglesItem_})
         a->setVisible(true);
     sectionTypeChooser_->configure(true);
 }
 
 void MainWindow::resetStepBar() {
-    setCommandEnabled(N12, false);
-    setCommandEnabled(N13, false);
-    setCommandEnabled(N17, true);
-    for (QAction* a : {GammaNButton, GammaCButton, RyButton, Landa1Button, Landa2Button,
-                       SechenButton, FasonkaButton, Ugol1Button, Ugol2Button, TavrButton,
-                       Prof1Button, Prof2Button, RoundButton, RunButton})
+    setCommandEnabled(compressionLimitItem_, false);
+    setCommandEnabled(tensionLimitItem_, false);
+    setCommandEnabled(inputItem_, true);
+    for (QAction* a :
+         {gammaNAction_, gammaCAction_, steelAction_, compressionLimitAction_, tensionLimitAction_,
+          sectionTypeAction_, gussetAction_, equalAnglesAction_, unequalAnglesAction_, teesAction_,
+          squareHollowAction_, rectHollowAction_, pipesAction_, resultsAction_})
         setCommandEnabled(a, false);
     for (int tab = 0; tab < 5; ++tab)
         additionalData_->setTabShown(tab, false);
@@ -188,7 +191,7 @@ void MainWindow::resetStepBar() {
 void MainWindow::onStepByStepMode() {
     // The grouped button is already down (or, clicked while down, released).
     if (!Modal::ask(this, restartQuestion())) {
-        HandButton->setChecked(false);
+        stepByStepAction_->setChecked(false);
         setModeBar(false);
         return;
     }
@@ -197,18 +200,18 @@ void MainWindow::onStepByStepMode() {
     configureStepByStep();
     memberInput_->showMode(false);
     member_.newProject = true;
-    setModeBar(HandButton->isChecked());
+    setModeBar(stepByStepAction_->isChecked());
     resetStepBar();
     if (!stepBarShown()) {
-        setCommandEnabled(N12, false);
-        setCommandEnabled(N13, false);
-        setCommandEnabled(N17, false);
+        setCommandEnabled(compressionLimitItem_, false);
+        setCommandEnabled(tensionLimitItem_, false);
+        setCommandEnabled(inputItem_, false);
     }
 }
 
 void MainWindow::onAutomaticMode() {
     if (!Modal::ask(this, restartQuestion())) {
-        AutoButton->setChecked(false);
+        automaticAction_->setChecked(false);
         setModeBar(false);
         return;
     }
@@ -224,33 +227,33 @@ void MainWindow::startAutomaticMode() {
     // Clicked while already down, the button is released: as in the
     // step-by-step mode, no mode is active then and the step bar is hidden
     // (a shown bar would run the steps with neither mode down).
-    setModeBar(AutoButton->isChecked());
+    setModeBar(automaticAction_->isChecked());
     resetStepBar();
-    N15->setChecked(true);
+    automaticItem_->setChecked(true);
     additionalData_->setExtraSteelsEnabled(true);
     if (!stepBarShown()) {
-        setCommandEnabled(N12, false);
-        setCommandEnabled(N13, false);
-        setCommandEnabled(N17, false);
+        setCommandEnabled(compressionLimitItem_, false);
+        setCommandEnabled(tensionLimitItem_, false);
+        setCommandEnabled(inputItem_, false);
     }
 }
 
 void MainWindow::onStepByStepMenu() {
     // The menu route asks nothing and starts no new calculation.
-    N14->setChecked(true);
-    AutoButton->setChecked(false);
+    stepByStepItem_->setChecked(true);
+    automaticAction_->setChecked(false);
     setModeBar(true);
-    HandButton->setEnabled(true);
-    HandButton->setChecked(true);
+    stepByStepAction_->setEnabled(true);
+    stepByStepAction_->setChecked(true);
     resetStepBar();
 }
 
 void MainWindow::onAutomaticMenu() {
-    N15->setChecked(true);
-    HandButton->setChecked(false);
+    automaticItem_->setChecked(true);
+    stepByStepAction_->setChecked(false);
     setModeBar(true);
-    AutoButton->setEnabled(true);
-    AutoButton->setChecked(true);
+    automaticAction_->setEnabled(true);
+    automaticAction_->setChecked(true);
     resetStepBar();
 }
 

@@ -192,68 +192,68 @@ private:
     std::unique_ptr<ResultsSteps> results_;
     std::unique_ptr<ToolCommands> tools_;
 
-    // ---- MainBar (always shown) ----
-    QToolBar* MainBar;
-    QAction* HandButton; // step-by-step mode (grouped: at most one of the two down)
-    QAction* AutoButton; // automatic mode
-    QAction* ButtonCalc;
-    QAction* ToolFi;
-    QAction* OptionsButton;
-    QAction* ToolButton3;
+    // ---- The main tool bar (always shown) ----
+    QToolBar* mainBar_;
+    QAction* stepByStepAction_; // step-by-step mode (grouped: at most one of the two down)
+    QAction* automaticAction_;  // automatic mode
+    QAction* calculatorAction_;
+    QAction* phiAction_;
+    QAction* passportAction_;
+    QAction* aboutAction_;
 
-    // ---- HandBar (the steps; hidden until a mode is chosen) ----
-    QToolBar* HandBar;
-    QAction* StraingButton;
-    QAction* GammaNButton;
-    QAction* GammaCButton;
-    QAction* RyButton;
-    QAction* Landa1Button;
-    QAction* Landa2Button;
-    QAction* SechenButton; // drop-down with PopupMenu1
-    QAction* FasonkaButton;
-    QAction* Ugol1Button;
-    QAction* Ugol2Button;
-    QAction* TavrButton;
-    QAction* Prof1Button;
-    QAction* Prof2Button;
-    QAction* RoundButton;
-    QAction* RunButton;
+    // ---- The tool bar of the steps (hidden until a mode is chosen) ----
+    QToolBar* stepBar_;
+    QAction* inputAction_;
+    QAction* gammaNAction_;
+    QAction* gammaCAction_;
+    QAction* steelAction_;
+    QAction* compressionLimitAction_;
+    QAction* tensionLimitAction_;
+    QAction* sectionTypeAction_; // drop-down with variantsMenu_
+    QAction* gussetAction_;
+    QAction* equalAnglesAction_;
+    QAction* unequalAnglesAction_;
+    QAction* teesAction_;
+    QAction* squareHollowAction_;
+    QAction* rectHollowAction_;
+    QAction* pipesAction_;
+    QAction* resultsAction_;
 
-    // ---- MainMenu1 ----
-    QAction* N19; // "&Файл"
-    QAction* Fi1;
-    QAction* N8;
-    QAction* N14; // "&Подбор"
-    QAction* N15;
-    QAction* N17; // "&Исходные даные"
-    QAction* N16;
-    QAction* N9;
-    QAction* N10;
-    QAction* N11;
-    QAction* N12;
-    QAction* N13;
-    QAction* N18; // "&Сортамент"
-    QAction* N23; // "&?"
-    QAction* N24;
-    QAction* N22;
-    QAction* N7;
+    // ---- The menu bar ----
+    QAction* calculatorItem_; // menu "&Файл"
+    QAction* phiItem_;
+    QAction* exitItem_;
+    QAction* stepByStepItem_; // menu "&Подбор"
+    QAction* automaticItem_;
+    QAction* inputItem_; // menu "&Исходные даные"
+    QAction* passportItem_;
+    QAction* gammaNItem_;
+    QAction* gammaCItem_;
+    QAction* steelItem_;
+    QAction* compressionLimitItem_;
+    QAction* tensionLimitItem_;
+    QAction* sectionTypeItem_; // menu "&Сортамент"
+    QAction* helpItem_;        // menu "&?"
+    QAction* contextSearchItem_;
+    QAction* licenceItem_;
+    QAction* aboutItem_;
 
-    // ---- PopupMenu1 (catalogue variants of SechenButton) ----
-    QMenu* PopupMenu1;
-    QAction* N8509931;
-    QAction* N8510861; // always disabled
-    QAction* NTrubaSvar0;
-    QAction* NTrubaSvar1;
-    QAction* NTrubaDef;
-    QAction* N26020831;
-    QAction* N26020832;
-    QAction* N26020833;
-    QAction* N362287801;
-    QAction* N3024520031; // always disabled
+    // ---- The catalogue variants dropped down from sectionTypeAction_ ----
+    QMenu* variantsMenu_;
+    QAction* fullEqualAnglesItem_;
+    QAction* unequalAnglesItem_; // always disabled
+    QAction* weldedPipesShortItem_;
+    QAction* weldedPipesFullItem_;
+    QAction* seamlessPipesItem_;
+    QAction* beamTeesItem_;
+    QAction* columnTeesItem_;
+    QAction* wideTeesItem_;
+    QAction* squareHollowItem_;
+    QAction* rectHollowItem_; // always disabled
 
-    // ---- StatusBar1 ----
-    QLabel* StatusPanels[4]; // StatusPanel1 … StatusPanel4
+    // ---- The status bar ----
+    QLabel* statusPanels_[4]; // the panels of the status bar
 
-    QActionGroup* modeButtons;
-    QActionGroup* modeItems;
+    QActionGroup* modeButtons_;
+    QActionGroup* modeItems_;
 };

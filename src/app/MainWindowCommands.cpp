@@ -1,5 +1,5 @@
-// The main window's commands: the tool bars MainBar and HandBar, the menu
-// MainMenu1 with the drop-down PopupMenu1 of SechenButton, the status bar and
+// The main window's commands: the tool bars mainBar_ and stepBar_, the menu
+// MainMenu1 with the drop-down variantsMenu_ of sectionTypeAction_, the status bar and
 // the guide in the client area. Each command gets its object name, caption
 // and hint here, and here it is connected to what runs it — a slot of
 // MainWindow, or of the step object of its subsystem (connectStepCommands):
@@ -36,134 +36,142 @@ QAction* MainWindow::makeCommand(const char* name, const QString& text, const QS
 }
 
 void MainWindow::buildBars() {
-    MainBar = addToolBar(names::kMainBar);
-    MainBar->setObjectName(names::kMainBar);
-    MainBar->setMovable(false);
-    MainBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    HandButton = makeCommand(names::kStepByStepButton, QStringLiteral("Пошаговый"),
-                             QStringLiteral("Пошаговый подбор сечений стержней"));
-    AutoButton = makeCommand(names::kAutomaticButton, QStringLiteral("Автоматический"),
-                             QStringLiteral("Автоматический подбор сечений стержней"));
-    HandButton->setCheckable(true);
-    AutoButton->setCheckable(true);
-    modeButtons = new QActionGroup(this);
-    modeButtons->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
-    modeButtons->addAction(HandButton);
-    modeButtons->addAction(AutoButton);
-    ButtonCalc = makeCommand(names::kCalculatorButton, QStringLiteral("Калькулятор"),
-                             QStringLiteral("Калькулятор"));
-    ToolFi = makeCommand(names::kPhiButton, QStringLiteral("φ (φe)"),
-                         QStringLiteral("Коэффициент Fi (Fie)"));
-    OptionsButton =
+    mainBar_ = addToolBar(names::kMainBar);
+    mainBar_->setObjectName(names::kMainBar);
+    mainBar_->setMovable(false);
+    mainBar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    stepByStepAction_ = makeCommand(names::kStepByStepButton, QStringLiteral("Пошаговый"),
+                                    QStringLiteral("Пошаговый подбор сечений стержней"));
+    automaticAction_ = makeCommand(names::kAutomaticButton, QStringLiteral("Автоматический"),
+                                   QStringLiteral("Автоматический подбор сечений стержней"));
+    stepByStepAction_->setCheckable(true);
+    automaticAction_->setCheckable(true);
+    modeButtons_ = new QActionGroup(this);
+    modeButtons_->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    modeButtons_->addAction(stepByStepAction_);
+    modeButtons_->addAction(automaticAction_);
+    calculatorAction_ = makeCommand(names::kCalculatorButton, QStringLiteral("Калькулятор"),
+                                    QStringLiteral("Калькулятор"));
+    phiAction_ = makeCommand(names::kPhiButton, QStringLiteral("φ (φe)"),
+                             QStringLiteral("Коэффициент Fi (Fie)"));
+    passportAction_ =
         makeCommand(names::kPassportButton, QStringLiteral("Паспорт"), QStringLiteral("Паспорт"));
-    ToolButton3 = makeCommand(names::kAboutButton, QStringLiteral("О программе"),
-                              QStringLiteral("Сведения о программе..."));
-    MainBar->addAction(HandButton);
-    MainBar->addAction(AutoButton);
-    MainBar->addSeparator();
-    MainBar->addAction(ButtonCalc);
-    MainBar->addAction(ToolFi);
-    MainBar->addAction(OptionsButton);
-    MainBar->addSeparator();
-    MainBar->addAction(ToolButton3);
+    aboutAction_ = makeCommand(names::kAboutButton, QStringLiteral("О программе"),
+                               QStringLiteral("Сведения о программе..."));
+    mainBar_->addAction(stepByStepAction_);
+    mainBar_->addAction(automaticAction_);
+    mainBar_->addSeparator();
+    mainBar_->addAction(calculatorAction_);
+    mainBar_->addAction(phiAction_);
+    mainBar_->addAction(passportAction_);
+    mainBar_->addSeparator();
+    mainBar_->addAction(aboutAction_);
 
     addToolBarBreak();
-    HandBar = addToolBar(names::kStepBar);
-    HandBar->setObjectName(names::kStepBar);
-    HandBar->setMovable(false);
-    HandBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    StraingButton = makeCommand(names::kInputButton, QStringLiteral("Исходные данные"),
-                                QStringLiteral("Основные исходные данные"));
-    GammaNButton = makeCommand(names::kGammaNButton, QStringLiteral("γn"),
-                               QStringLiteral("Коэффициент надежности по назначению"));
-    GammaCButton = makeCommand(names::kGammaCButton, QStringLiteral("γc"),
-                               QStringLiteral("Коэффициент условий работы"));
-    RyButton =
+    stepBar_ = addToolBar(names::kStepBar);
+    stepBar_->setObjectName(names::kStepBar);
+    stepBar_->setMovable(false);
+    stepBar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    inputAction_ = makeCommand(names::kInputButton, QStringLiteral("Исходные данные"),
+                               QStringLiteral("Основные исходные данные"));
+    gammaNAction_ = makeCommand(names::kGammaNButton, QStringLiteral("γn"),
+                                QStringLiteral("Коэффициент надежности по назначению"));
+    gammaCAction_ = makeCommand(names::kGammaCButton, QStringLiteral("γc"),
+                                QStringLiteral("Коэффициент условий работы"));
+    steelAction_ =
         makeCommand(names::kSteelButton, QStringLiteral("Сталь"), QStringLiteral("Класс стали"));
-    Landa1Button = makeCommand(names::kCompressionLimitButton, QStringLiteral("λu сж."),
-                               QStringLiteral("Предельные гибкости для сжатых элементов"));
-    Landa2Button = makeCommand(names::kTensionLimitButton, QStringLiteral("λu раст."),
-                               QStringLiteral("Предельные гибкости для растянутых элементов"));
-    SechenButton = makeCommand(names::kSectionTypeButton, QStringLiteral("Сечение"),
-                               QStringLiteral("Вид подбираемого сечения"));
-    FasonkaButton = makeCommand(names::kGussetButton, QStringLiteral("Фасонка"),
+    compressionLimitAction_ =
+        makeCommand(names::kCompressionLimitButton, QStringLiteral("λu сж."),
+                    QStringLiteral("Предельные гибкости для сжатых элементов"));
+    tensionLimitAction_ =
+        makeCommand(names::kTensionLimitButton, QStringLiteral("λu раст."),
+                    QStringLiteral("Предельные гибкости для растянутых элементов"));
+    sectionTypeAction_ = makeCommand(names::kSectionTypeButton, QStringLiteral("Сечение"),
+                                     QStringLiteral("Вид подбираемого сечения"));
+    gussetAction_ = makeCommand(names::kGussetButton, QStringLiteral("Фасонка"),
                                 QStringLiteral("Выбор толщины фасонки"));
-    Ugol1Button = makeCommand(names::kEqualAnglesButton, QStringLiteral("∟ равнопол."),
-                              QStringLiteral("Равнополочные уголки по ГОСТ 8509-86"));
-    Ugol2Button = makeCommand(names::kUnequalAnglesButton, QStringLiteral("∟ неравнопол."),
-                              QStringLiteral("Неравнополочные уголки по ГОСТ 8510-72*"));
-    TavrButton = makeCommand(names::kTeesButton, QStringLiteral("Т тавр"),
-                             QStringLiteral("Тавры по ГОСТ 26020-83"));
-    Prof1Button = makeCommand(names::kSquareHollowButton, QStringLiteral("□ кв."),
-                              QStringLiteral("Профили гнутые замкнутые сварные квадратные\n"
-                                             "по ГОСТ 30245-2003"));
-    Prof2Button = makeCommand(names::kRectHollowButton, QStringLiteral("▭ прям."),
-                              QStringLiteral("Профили гнутые замкнутые сварные прямоугольные\n"
-                                             "по ГОСТ 30245-2003"));
-    RoundButton = makeCommand(names::kPipesButton, QStringLiteral("○ трубы"),
-                              QStringLiteral("Трубы электросварные прямошовные ГОСТ 10704-91"));
-    RunButton = makeCommand(names::kResultsButton, QStringLiteral("Результаты"),
-                            QStringLiteral("Результаты расчета..."));
-    HandBar->addAction(StraingButton);
-    HandBar->addSeparator();
-    for (QAction* a : {GammaNButton, GammaCButton, RyButton, Landa1Button, Landa2Button})
-        HandBar->addAction(a);
-    HandBar->addSeparator();
-    HandBar->addAction(SechenButton);
-    HandBar->addSeparator();
-    HandBar->addAction(FasonkaButton);
-    HandBar->addSeparator();
-    for (QAction* a : {Ugol1Button, Ugol2Button, TavrButton, Prof1Button, Prof2Button, RoundButton})
-        HandBar->addAction(a);
-    HandBar->addSeparator();
-    HandBar->addAction(RunButton);
-    HandBar->hide();
+    equalAnglesAction_ = makeCommand(names::kEqualAnglesButton, QStringLiteral("∟ равнопол."),
+                                     QStringLiteral("Равнополочные уголки по ГОСТ 8509-86"));
+    unequalAnglesAction_ = makeCommand(names::kUnequalAnglesButton, QStringLiteral("∟ неравнопол."),
+                                       QStringLiteral("Неравнополочные уголки по ГОСТ 8510-72*"));
+    teesAction_ = makeCommand(names::kTeesButton, QStringLiteral("Т тавр"),
+                              QStringLiteral("Тавры по ГОСТ 26020-83"));
+    squareHollowAction_ = makeCommand(names::kSquareHollowButton, QStringLiteral("□ кв."),
+                                      QStringLiteral("Профили гнутые замкнутые сварные квадратные\n"
+                                                     "по ГОСТ 30245-2003"));
+    rectHollowAction_ =
+        makeCommand(names::kRectHollowButton, QStringLiteral("▭ прям."),
+                    QStringLiteral("Профили гнутые замкнутые сварные прямоугольные\n"
+                                   "по ГОСТ 30245-2003"));
+    pipesAction_ = makeCommand(names::kPipesButton, QStringLiteral("○ трубы"),
+                               QStringLiteral("Трубы электросварные прямошовные ГОСТ 10704-91"));
+    resultsAction_ = makeCommand(names::kResultsButton, QStringLiteral("Результаты"),
+                                 QStringLiteral("Результаты расчета..."));
+    stepBar_->addAction(inputAction_);
+    stepBar_->addSeparator();
+    for (QAction* a :
+         {gammaNAction_, gammaCAction_, steelAction_, compressionLimitAction_, tensionLimitAction_})
+        stepBar_->addAction(a);
+    stepBar_->addSeparator();
+    stepBar_->addAction(sectionTypeAction_);
+    stepBar_->addSeparator();
+    stepBar_->addAction(gussetAction_);
+    stepBar_->addSeparator();
+    for (QAction* a : {equalAnglesAction_, unequalAnglesAction_, teesAction_, squareHollowAction_,
+                       rectHollowAction_, pipesAction_})
+        stepBar_->addAction(a);
+    stepBar_->addSeparator();
+    stepBar_->addAction(resultsAction_);
+    stepBar_->hide();
 
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(names::kVariantsMenu);
+    variantsMenu_ = new QMenu(this);
+    variantsMenu_->setObjectName(names::kVariantsMenu);
     auto item = [this](const char* name, const QString& text) {
         QAction* a = makeCommand(name, text, QString());
-        PopupMenu1->addAction(a);
+        variantsMenu_->addAction(a);
         return a;
     };
-    N8509931 =
+    fullEqualAnglesItem_ =
         item(names::kFullEqualAnglesItem, QStringLiteral("Уголок равнополочный ГОСТ 8509-93"));
-    N8510861 =
+    unequalAnglesItem_ =
         item(names::kUnequalAnglesItem, QStringLiteral("Уголок неравнополочный ГОСТ 8510-86"));
-    PopupMenu1->addSeparator();
-    NTrubaSvar0 =
+    variantsMenu_->addSeparator();
+    weldedPipesShortItem_ =
         item(names::kWeldedPipesShortItem,
              QStringLiteral("Трубы электросварые прямошовные (сокращенный) ГОСТ 10704-91"));
-    NTrubaSvar1 = item(names::kWeldedPipesFullItem,
-                       QStringLiteral("Трубы электросварые прямошовные ГОСТ 10704-91"));
-    NTrubaDef = item(names::kSeamlessPipesItem,
-                     QStringLiteral("Трубы бесшовные горячедеформированные ГОСТ 8732-78"));
-    PopupMenu1->addSeparator();
-    N26020831 = item(names::kBeamTeesItem, QStringLiteral("Тавры балочные ГОСТ 26020 - 83"));
-    N26020832 = item(names::kColumnTeesItem, QStringLiteral("Тавры колонные ГОСТ 26020 - 83"));
-    N26020833 = item(names::kWideTeesItem, QStringLiteral("Тавры широкополочные ГОСТ 26020 - 83"));
-    PopupMenu1->addSeparator();
-    N362287801 =
+    weldedPipesFullItem_ = item(names::kWeldedPipesFullItem,
+                                QStringLiteral("Трубы электросварые прямошовные ГОСТ 10704-91"));
+    seamlessPipesItem_ = item(names::kSeamlessPipesItem,
+                              QStringLiteral("Трубы бесшовные горячедеформированные ГОСТ 8732-78"));
+    variantsMenu_->addSeparator();
+    beamTeesItem_ = item(names::kBeamTeesItem, QStringLiteral("Тавры балочные ГОСТ 26020 - 83"));
+    columnTeesItem_ =
+        item(names::kColumnTeesItem, QStringLiteral("Тавры колонные ГОСТ 26020 - 83"));
+    wideTeesItem_ =
+        item(names::kWideTeesItem, QStringLiteral("Тавры широкополочные ГОСТ 26020 - 83"));
+    variantsMenu_->addSeparator();
+    squareHollowItem_ =
         item(names::kSquareHollowItem,
              QStringLiteral("Профили гнутые замкнутые сварные квадратные по ГОСТ 30245-2003"));
-    N3024520031 = item(names::kRectHollowItem, QStringLiteral("Профили гнутые замкнутые сварные "
-                                                              "прямоугольные по ГОСТ 30245-2003"));
+    rectHollowItem_ =
+        item(names::kRectHollowItem, QStringLiteral("Профили гнутые замкнутые сварные "
+                                                    "прямоугольные по ГОСТ 30245-2003"));
     // These two catalogues are not offered as variants.
-    setCommandEnabled(N8510861, false);
-    setCommandEnabled(N3024520031, false);
-    SechenButton->setMenu(PopupMenu1);
-    if (auto* button = qobject_cast<QToolButton*>(HandBar->widgetForAction(SechenButton)))
+    setCommandEnabled(unequalAnglesItem_, false);
+    setCommandEnabled(rectHollowItem_, false);
+    sectionTypeAction_->setMenu(variantsMenu_);
+    if (auto* button = qobject_cast<QToolButton*>(stepBar_->widgetForAction(sectionTypeAction_)))
         button->setPopupMode(QToolButton::MenuButtonPopup);
 
-    connect(HandButton, &QAction::triggered, this, &MainWindow::onStepByStepMode);
-    connect(AutoButton, &QAction::triggered, this, &MainWindow::onAutomaticMode);
-    connect(OptionsButton, &QAction::triggered, this, &MainWindow::onPassport);
-    connect(StraingButton, &QAction::triggered, this, &MainWindow::onMemberInput);
-    connect(GammaNButton, &QAction::triggered, this, &MainWindow::onGammaN);
-    connect(GammaCButton, &QAction::triggered, this, &MainWindow::onGammaC);
-    connect(RyButton, &QAction::triggered, this, &MainWindow::onSteel);
-    connect(Landa1Button, &QAction::triggered, this, &MainWindow::onCompressionLimits);
-    connect(Landa2Button, &QAction::triggered, this, &MainWindow::onTensionLimits);
+    connect(stepByStepAction_, &QAction::triggered, this, &MainWindow::onStepByStepMode);
+    connect(automaticAction_, &QAction::triggered, this, &MainWindow::onAutomaticMode);
+    connect(passportAction_, &QAction::triggered, this, &MainWindow::onPassport);
+    connect(inputAction_, &QAction::triggered, this, &MainWindow::onMemberInput);
+    connect(gammaNAction_, &QAction::triggered, this, &MainWindow::onGammaN);
+    connect(gammaCAction_, &QAction::triggered, this, &MainWindow::onGammaC);
+    connect(steelAction_, &QAction::triggered, this, &MainWindow::onSteel);
+    connect(compressionLimitAction_, &QAction::triggered, this, &MainWindow::onCompressionLimits);
+    connect(tensionLimitAction_, &QAction::triggered, this, &MainWindow::onTensionLimits);
 }
 
 void MainWindow::buildMenu() {
@@ -171,123 +179,136 @@ void MainWindow::buildMenu() {
     MainMenu1->setObjectName(names::kMenuBar);
 
     QMenu* file = MainMenu1->addMenu(QStringLiteral("&Файл"));
-    N19 = makeCommand(names::kCalculatorItem, QStringLiteral("&Калькулятор"), QString());
-    Fi1 = makeCommand(names::kPhiItem, QStringLiteral("К&оэффициент Fi"), QString());
-    N8 = makeCommand(names::kExitItem, QStringLiteral("Выход"), QString());
-    N8->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
+    calculatorItem_ =
+        makeCommand(names::kCalculatorItem, QStringLiteral("&Калькулятор"), QString());
+    phiItem_ = makeCommand(names::kPhiItem, QStringLiteral("К&оэффициент Fi"), QString());
+    exitItem_ = makeCommand(names::kExitItem, QStringLiteral("Выход"), QString());
+    exitItem_->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
     QAction* project = makeCommand(names::kProjectButton, QStringLiteral("&Проект..."),
                                    QStringLiteral("Проект: все стержни фермы в одной таблице"));
     connect(project, &QAction::triggered, this, [this] { openProjectWindow(this); });
     file->addAction(project);
-    MainBar->insertAction(ButtonCalc, project);
-    MainBar->insertSeparator(ButtonCalc);
-    file->addAction(N19);
-    file->addAction(Fi1);
+    mainBar_->insertAction(calculatorAction_, project);
+    mainBar_->insertSeparator(calculatorAction_);
+    file->addAction(calculatorItem_);
+    file->addAction(phiItem_);
     file->addSeparator();
-    file->addAction(N8);
+    file->addAction(exitItem_);
 
     QMenu* mode = MainMenu1->addMenu(QStringLiteral("&Подбор"));
-    N14 = makeCommand(names::kStepByStepItem, QStringLiteral("&Пошаговый подбор сечений стержней"),
-                      QString());
-    N15 = makeCommand(names::kAutomaticItem,
-                      QStringLiteral("&Автоматический подбор сечений стержней"), QString());
-    N14->setCheckable(true);
-    N15->setCheckable(true);
-    modeItems = new QActionGroup(this);
-    modeItems->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
-    modeItems->addAction(N14);
-    modeItems->addAction(N15);
-    mode->addAction(N14);
-    mode->addAction(N15);
+    stepByStepItem_ = makeCommand(names::kStepByStepItem,
+                                  QStringLiteral("&Пошаговый подбор сечений стержней"), QString());
+    automaticItem_ =
+        makeCommand(names::kAutomaticItem,
+                    QStringLiteral("&Автоматический подбор сечений стержней"), QString());
+    stepByStepItem_->setCheckable(true);
+    automaticItem_->setCheckable(true);
+    modeItems_ = new QActionGroup(this);
+    modeItems_->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    modeItems_->addAction(stepByStepItem_);
+    modeItems_->addAction(automaticItem_);
+    mode->addAction(stepByStepItem_);
+    mode->addAction(automaticItem_);
 
     QMenu* input = MainMenu1->addMenu(QStringLiteral("&Исходные даные"));
-    N17 = makeCommand(names::kInputItem, QStringLiteral("&Основные данные"), QString());
-    N16 = makeCommand(names::kPassportItem, QStringLiteral("&Паспорт"), QString());
-    N9 = makeCommand(names::kGammaNItem, QStringLiteral("&Коэффициент надежности по нагрузке"),
-                     QString());
-    N10 = makeCommand(names::kGammaCItem,
-                      QStringLiteral("К&оэффициент надежности по назначению (СНиП II-23-81*)"),
-                      QString());
-    N11 =
+    inputItem_ = makeCommand(names::kInputItem, QStringLiteral("&Основные данные"), QString());
+    passportItem_ = makeCommand(names::kPassportItem, QStringLiteral("&Паспорт"), QString());
+    gammaNItem_ = makeCommand(names::kGammaNItem,
+                              QStringLiteral("&Коэффициент надежности по нагрузке"), QString());
+    gammaCItem_ = makeCommand(
+        names::kGammaCItem,
+        QStringLiteral("К&оэффициент надежности по назначению (СНиП II-23-81*)"), QString());
+    steelItem_ =
         makeCommand(names::kSteelItem, QStringLiteral("К&ласс стали (СНиП II-23-81*)"), QString());
-    N12 = makeCommand(names::kCompressionLimitItem,
-                      QStringLiteral("П&редельные гибкости для сжатых стержней (СНиП II-23-81*)"),
-                      QString());
-    N13 = makeCommand(
+    compressionLimitItem_ = makeCommand(
+        names::kCompressionLimitItem,
+        QStringLiteral("П&редельные гибкости для сжатых стержней (СНиП II-23-81*)"), QString());
+    tensionLimitItem_ = makeCommand(
         names::kTensionLimitItem,
         QStringLiteral("Пр&едельные гибкости для растянутых стержней (СНиП II-23-81*)"), QString());
-    input->addAction(N17);
-    input->addAction(N16);
+    input->addAction(inputItem_);
+    input->addAction(passportItem_);
     input->addSeparator();
-    for (QAction* a : {N9, N10, N11, N12, N13})
+    for (QAction* a :
+         {gammaNItem_, gammaCItem_, steelItem_, compressionLimitItem_, tensionLimitItem_})
         input->addAction(a);
-    setCommandEnabled(N17, false);
-    setCommandEnabled(N12, false);
-    setCommandEnabled(N13, false);
+    setCommandEnabled(inputItem_, false);
+    setCommandEnabled(compressionLimitItem_, false);
+    setCommandEnabled(tensionLimitItem_, false);
 
     QMenu* catalogue = MainMenu1->addMenu(QStringLiteral("&Сортамент"));
-    N18 = makeCommand(names::kSectionTypeItem, QStringLiteral("&Выбор типа сечения"), QString());
-    catalogue->addAction(N18);
-    setCommandEnabled(N18, false);
+    sectionTypeItem_ =
+        makeCommand(names::kSectionTypeItem, QStringLiteral("&Выбор типа сечения"), QString());
+    catalogue->addAction(sectionTypeItem_);
+    setCommandEnabled(sectionTypeItem_, false);
 
     QMenu* help = MainMenu1->addMenu(QStringLiteral("&?"));
-    N23 = makeCommand(names::kHelpItem, QStringLiteral("Справка"), QString());
-    N23->setShortcut(QKeySequence(Qt::Key_F1));
-    N24 = makeCommand(names::kContextSearchItem, QStringLiteral("&Контекстный поиск"), QString());
-    N22 = makeCommand(names::kLicenceItem, QStringLiteral("&Лицензионное соглашение"), QString());
-    N7 = makeCommand(names::kAboutItem, QStringLiteral("&О программе..."), QString());
-    help->addAction(N23);
-    help->addAction(N24);
-    help->addAction(N22);
+    helpItem_ = makeCommand(names::kHelpItem, QStringLiteral("Справка"), QString());
+    helpItem_->setShortcut(QKeySequence(Qt::Key_F1));
+    contextSearchItem_ =
+        makeCommand(names::kContextSearchItem, QStringLiteral("&Контекстный поиск"), QString());
+    licenceItem_ =
+        makeCommand(names::kLicenceItem, QStringLiteral("&Лицензионное соглашение"), QString());
+    aboutItem_ = makeCommand(names::kAboutItem, QStringLiteral("&О программе..."), QString());
+    help->addAction(helpItem_);
+    help->addAction(contextSearchItem_);
+    help->addAction(licenceItem_);
     help->addSeparator();
-    help->addAction(N7);
+    help->addAction(aboutItem_);
 
-    connect(N8, &QAction::triggered, this, &MainWindow::close);
-    connect(N14, &QAction::triggered, this, &MainWindow::onStepByStepMenu);
-    connect(N15, &QAction::triggered, this, &MainWindow::onAutomaticMenu);
-    connect(N17, &QAction::triggered, this, &MainWindow::onMemberInput);
-    connect(N16, &QAction::triggered, this, &MainWindow::onPassport);
-    connect(N9, &QAction::triggered, this, &MainWindow::onGammaN);
-    connect(N10, &QAction::triggered, this, &MainWindow::onGammaC);
-    connect(N11, &QAction::triggered, this, &MainWindow::onSteel);
-    connect(N12, &QAction::triggered, this, &MainWindow::onCompressionLimits);
-    connect(N13, &QAction::triggered, this, &MainWindow::onTensionLimits);
-    connect(N23, &QAction::triggered, this, &MainWindow::onHelpContents);
-    connect(N24, &QAction::triggered, this, &MainWindow::onHelpContents);
-    connect(N22, &QAction::triggered, this, &MainWindow::onLicence);
+    connect(exitItem_, &QAction::triggered, this, &MainWindow::close);
+    connect(stepByStepItem_, &QAction::triggered, this, &MainWindow::onStepByStepMenu);
+    connect(automaticItem_, &QAction::triggered, this, &MainWindow::onAutomaticMenu);
+    connect(inputItem_, &QAction::triggered, this, &MainWindow::onMemberInput);
+    connect(passportItem_, &QAction::triggered, this, &MainWindow::onPassport);
+    connect(gammaNItem_, &QAction::triggered, this, &MainWindow::onGammaN);
+    connect(gammaCItem_, &QAction::triggered, this, &MainWindow::onGammaC);
+    connect(steelItem_, &QAction::triggered, this, &MainWindow::onSteel);
+    connect(compressionLimitItem_, &QAction::triggered, this, &MainWindow::onCompressionLimits);
+    connect(tensionLimitItem_, &QAction::triggered, this, &MainWindow::onTensionLimits);
+    connect(helpItem_, &QAction::triggered, this, &MainWindow::onHelpContents);
+    connect(contextSearchItem_, &QAction::triggered, this, &MainWindow::onHelpContents);
+    connect(licenceItem_, &QAction::triggered, this, &MainWindow::onLicence);
 }
 
 // The commands of the selection, the results and the tools run their step
 // objects directly (made after the bars, with the windows they drive).
 void MainWindow::connectStepCommands() {
     SelectionSteps* selection = selection_.get();
-    for (QAction* a : {SechenButton, N18})
+    for (QAction* a : {sectionTypeAction_, sectionTypeItem_})
         connect(a, &QAction::triggered, selection, &SelectionSteps::onSectionType);
-    connect(FasonkaButton, &QAction::triggered, selection, &SelectionSteps::onGussetChosen);
-    connect(Ugol1Button, &QAction::triggered, selection, &SelectionSteps::onEqualAnglesChosen);
-    connect(Ugol2Button, &QAction::triggered, selection, &SelectionSteps::onUnequalAnglesChosen);
-    connect(TavrButton, &QAction::triggered, selection, &SelectionSteps::onTeesChosen);
-    connect(Prof1Button, &QAction::triggered, selection, &SelectionSteps::onSquareHollowChosen);
-    connect(Prof2Button, &QAction::triggered, selection, &SelectionSteps::onRectHollowChosen);
-    connect(RoundButton, &QAction::triggered, selection, &SelectionSteps::onPipesChosen);
-    connect(N8509931, &QAction::triggered, selection, &SelectionSteps::onFullEqualAnglesVariant);
-    connect(NTrubaSvar0, &QAction::triggered, selection,
+    connect(gussetAction_, &QAction::triggered, selection, &SelectionSteps::onGussetChosen);
+    connect(equalAnglesAction_, &QAction::triggered, selection,
+            &SelectionSteps::onEqualAnglesChosen);
+    connect(unequalAnglesAction_, &QAction::triggered, selection,
+            &SelectionSteps::onUnequalAnglesChosen);
+    connect(teesAction_, &QAction::triggered, selection, &SelectionSteps::onTeesChosen);
+    connect(squareHollowAction_, &QAction::triggered, selection,
+            &SelectionSteps::onSquareHollowChosen);
+    connect(rectHollowAction_, &QAction::triggered, selection, &SelectionSteps::onRectHollowChosen);
+    connect(pipesAction_, &QAction::triggered, selection, &SelectionSteps::onPipesChosen);
+    connect(fullEqualAnglesItem_, &QAction::triggered, selection,
+            &SelectionSteps::onFullEqualAnglesVariant);
+    connect(weldedPipesShortItem_, &QAction::triggered, selection,
             &SelectionSteps::onWeldedPipesShortVariant);
-    connect(NTrubaSvar1, &QAction::triggered, selection, &SelectionSteps::onWeldedPipesFullVariant);
-    connect(NTrubaDef, &QAction::triggered, selection, &SelectionSteps::onSeamlessPipesVariant);
-    connect(N26020831, &QAction::triggered, selection, &SelectionSteps::onBeamTeesVariant);
-    connect(N26020832, &QAction::triggered, selection, &SelectionSteps::onColumnTeesVariant);
-    connect(N26020833, &QAction::triggered, selection, &SelectionSteps::onWideTeesVariant);
-    connect(N362287801, &QAction::triggered, selection, &SelectionSteps::onSquareHollowVariant);
+    connect(weldedPipesFullItem_, &QAction::triggered, selection,
+            &SelectionSteps::onWeldedPipesFullVariant);
+    connect(seamlessPipesItem_, &QAction::triggered, selection,
+            &SelectionSteps::onSeamlessPipesVariant);
+    connect(beamTeesItem_, &QAction::triggered, selection, &SelectionSteps::onBeamTeesVariant);
+    connect(columnTeesItem_, &QAction::triggered, selection, &SelectionSteps::onColumnTeesVariant);
+    connect(wideTeesItem_, &QAction::triggered, selection, &SelectionSteps::onWideTeesVariant);
+    connect(squareHollowItem_, &QAction::triggered, selection,
+            &SelectionSteps::onSquareHollowVariant);
 
-    connect(RunButton, &QAction::triggered, results_.get(), &ResultsSteps::onResults);
+    connect(resultsAction_, &QAction::triggered, results_.get(), &ResultsSteps::onResults);
 
     ToolCommands* tools = tools_.get();
-    for (QAction* a : {ButtonCalc, N19})
+    for (QAction* a : {calculatorAction_, calculatorItem_})
         connect(a, &QAction::triggered, tools, &ToolCommands::onCalculator);
-    for (QAction* a : {ToolFi, Fi1})
+    for (QAction* a : {phiAction_, phiItem_})
         connect(a, &QAction::triggered, tools, &ToolCommands::onPhiCalculator);
-    for (QAction* a : {ToolButton3, N7})
+    for (QAction* a : {aboutAction_, aboutItem_})
         connect(a, &QAction::triggered, tools, &ToolCommands::onAbout);
 }
 
@@ -299,12 +320,12 @@ void MainWindow::buildStatusBar() {
     const QString texts[4] = {QStringLiteral("Kelvor"), QStringLiteral("01/11/2010"), QString(),
                               QStringLiteral("7.1")};
     for (int i = 0; i < 4; ++i) {
-        StatusPanels[i] = new QLabel(texts[i], bar);
-        StatusPanels[i]->setObjectName(names::kStatusPanels[i]);
-        StatusPanels[i]->setAlignment(Qt::AlignCenter);
-        StatusPanels[i]->setFrameShape(QFrame::StyledPanel);
-        StatusPanels[i]->setMinimumWidth(widths[i]);
-        bar->addWidget(StatusPanels[i]);
+        statusPanels_[i] = new QLabel(texts[i], bar);
+        statusPanels_[i]->setObjectName(names::kStatusPanels[i]);
+        statusPanels_[i]->setAlignment(Qt::AlignCenter);
+        statusPanels_[i]->setFrameShape(QFrame::StyledPanel);
+        statusPanels_[i]->setMinimumWidth(widths[i]);
+        bar->addWidget(statusPanels_[i]);
     }
     showDesignCode();
 }
@@ -316,12 +337,12 @@ void MainWindow::buildStatusBar() {
 void MainWindow::showDesignCode() {
     const DesignState& ds = member_.state;
     const bool sp16 = ds.designCode == calc::CodeSp16;
-    StatusPanels[2]->setText(sp16 ? QStringLiteral("СП 16.13330.2017")
-                                  : QStringLiteral("СНиП II-23-81*, СП 53-102-2004"));
-    const QString code = sp16                           ? QStringLiteral("СП 16.13330.2017")
+    statusPanels_[2]->setText(sp16 ? QStringLiteral("СП 16.13330.2017")
+                                   : QStringLiteral("СНиП II-23-81*, СП 53-102-2004"));
+    const QString code = sp16                            ? QStringLiteral("СП 16.13330.2017")
                          : ds.designCode == calc::CodeSp ? QStringLiteral("СП 53-102-2004")
-                                                        : QStringLiteral("СНиП II-23-81*");
-    StatusPanels[2]->setToolTip(QStringLiteral("Нормы проектирования: ") + code);
+                                                         : QStringLiteral("СНиП II-23-81*");
+    statusPanels_[2]->setToolTip(QStringLiteral("Нормы проектирования: ") + code);
 }
 
 // A short road map in the otherwise empty client area.

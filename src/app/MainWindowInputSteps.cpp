@@ -71,8 +71,9 @@ void MainWindow::onMemberInput() {
         return;
     const MemberInput member = memberInput_->member();
     member_.newProject = false;
-    for (QAction* a : {SechenButton, FasonkaButton, Ugol1Button, Ugol2Button, TavrButton,
-                       Prof1Button, Prof2Button, RoundButton, RunButton, N18})
+    for (QAction* a :
+         {sectionTypeAction_, gussetAction_, equalAnglesAction_, unequalAnglesAction_, teesAction_,
+          squareHollowAction_, rectHollowAction_, pipesAction_, resultsAction_, sectionTypeItem_})
         setCommandEnabled(a, false);
 
     // A field that does not convert stops the step there: the fields read
@@ -90,21 +91,21 @@ void MainWindow::onMemberInput() {
     }
     ds.memberName = member.name;
 
-    setCommandEnabled(GammaNButton, true);
-    setCommandEnabled(GammaCButton, true);
-    setCommandEnabled(RyButton, true);
+    setCommandEnabled(gammaNAction_, true);
+    setCommandEnabled(gammaCAction_, true);
+    setCommandEnabled(steelAction_, true);
     resultsWindow_->allowSave();
 
     if (member.tension) {
-        setCommandEnabled(Landa1Button, false);
-        setCommandEnabled(N12, false);
-        setCommandEnabled(Landa2Button, true);
-        setCommandEnabled(N13, true);
+        setCommandEnabled(compressionLimitAction_, false);
+        setCommandEnabled(compressionLimitItem_, false);
+        setCommandEnabled(tensionLimitAction_, true);
+        setCommandEnabled(tensionLimitItem_, true);
     } else {
-        setCommandEnabled(Landa1Button, true);
-        setCommandEnabled(N12, true);
-        setCommandEnabled(Landa2Button, false);
-        setCommandEnabled(N13, false);
+        setCommandEnabled(compressionLimitAction_, true);
+        setCommandEnabled(compressionLimitItem_, true);
+        setCommandEnabled(tensionLimitAction_, false);
+        setCommandEnabled(tensionLimitItem_, false);
     }
     const calc::Lengths lengths = Length_Ef(ds.lengthMm, ds.muX, ds.muY);
     ds.effectiveLengthX = lengths.x;
@@ -124,15 +125,15 @@ void MainWindow::openAdditionalData(int tab, LimitTabs limits) {
     case LimitTabs::ByForce:
         // The limit tab follows the kind of force of the last input step;
         // with no mode chosen neither is offered.
-        if (enabledByWorkflow(Landa1Button)) {
+        if (enabledByWorkflow(compressionLimitAction_)) {
             f->setTabShown(3, true);
             f->setTabShown(4, false);
         }
-        if (enabledByWorkflow(Landa2Button)) {
+        if (enabledByWorkflow(tensionLimitAction_)) {
             f->setTabShown(3, false);
             f->setTabShown(4, true);
         }
-        if (!HandButton->isChecked() && !AutoButton->isChecked()) {
+        if (!stepByStepAction_->isChecked() && !automaticAction_->isChecked()) {
             f->setTabShown(3, false);
             f->setTabShown(4, false);
         }
@@ -181,7 +182,7 @@ void MainWindow::storeAdditionalData() {
     ds.ry = v.ry;
 
     if (!memberInput_->tensionChosen()) {
-        setCommandEnabled(SechenButton, true);
+        setCommandEnabled(sectionTypeAction_, true);
         const QString typed = v.assumedSlenderness.trimmed();
         int gibkost = 0;
         if (!tryTextToWhole(typed, gibkost)) {
@@ -192,12 +193,12 @@ void MainWindow::storeAdditionalData() {
         ds.limitRule = std::uint8_t(v.compressionRule);
         if (v.compressionRule == LandaTypedIn)
             ds.lambdaLimit = v.compressionLimit; // used as it is, never recomputed from α
-        setCommandEnabled(N18, true);
+        setCommandEnabled(sectionTypeItem_, true);
     } else {
         ds.limitRule = LandaTension;
-        setCommandEnabled(SechenButton, true);
+        setCommandEnabled(sectionTypeAction_, true);
         ds.lambdaLimit = v.tensionLimit;
-        setCommandEnabled(N18, true);
+        setCommandEnabled(sectionTypeItem_, true);
     }
 
     if (additionalData_->nextStepChosen())

@@ -53,9 +53,9 @@ void MainWindow::openMember(const batch::Passport& passport, const batch::Member
         return;
 
     // The automatic mode, as after its button, without asking again.
-    HandButton->setChecked(false);
-    AutoButton->setEnabled(true);
-    AutoButton->setChecked(true);
+    stepByStepAction_->setChecked(false);
+    automaticAction_->setEnabled(true);
+    automaticAction_->setChecked(true);
     startAutomaticMode();
 
     // The member as the project designs it: the same passport, input,
@@ -107,13 +107,14 @@ void MainWindow::openMember(const batch::Passport& passport, const batch::Member
         catalogue_->loadTees(member.grid());
 
     // The steps as after the input, the additional data and a section taken.
-    for (QAction* a : {GammaNButton, GammaCButton, RyButton, SechenButton, N18})
+    for (QAction* a :
+         {gammaNAction_, gammaCAction_, steelAction_, sectionTypeAction_, sectionTypeItem_})
         setCommandEnabled(a, true);
-    setCommandEnabled(Landa1Button, !member.tension);
-    setCommandEnabled(N12, !member.tension);
-    setCommandEnabled(Landa2Button, member.tension);
-    setCommandEnabled(N13, member.tension);
-    setCommandEnabled(RunButton, ds.sectionTaken);
+    setCommandEnabled(compressionLimitAction_, !member.tension);
+    setCommandEnabled(compressionLimitItem_, !member.tension);
+    setCommandEnabled(tensionLimitAction_, member.tension);
+    setCommandEnabled(tensionLimitItem_, member.tension);
+    setCommandEnabled(resultsAction_, ds.sectionTaken);
 
     takeBack_ = std::move(takeBack);
     handedBack_ =

@@ -47,33 +47,33 @@ MemberInputDialog::MemberInputDialog(QWidget* parent) : QDialog(parent) {
     auto* modePanel = new QFrame(this);
     modePanel->setFrameShape(QFrame::StyledPanel);
     auto* modeLayout = new QHBoxLayout(modePanel);
-    HandBut3 = new QRadioButton(QStringLiteral("Ручной расчет"), modePanel);
-    HandBut3->setObjectName(names::kStepByStepMode);
-    AutoBut4 = new QRadioButton(QStringLiteral("Автоматический расчет"), modePanel);
-    AutoBut4->setObjectName(names::kAutomaticMode);
-    HandBut3->setChecked(true);
-    modeLayout->addWidget(HandBut3);
-    modeLayout->addWidget(AutoBut4);
+    stepByStepModeButton_ = new QRadioButton(QStringLiteral("Ручной расчет"), modePanel);
+    stepByStepModeButton_->setObjectName(names::kStepByStepMode);
+    automaticModeButton_ = new QRadioButton(QStringLiteral("Автоматический расчет"), modePanel);
+    automaticModeButton_->setObjectName(names::kAutomaticMode);
+    stepByStepModeButton_->setChecked(true);
+    modeLayout->addWidget(stepByStepModeButton_);
+    modeLayout->addWidget(automaticModeButton_);
     modeLayout->addStretch();
     layout->addWidget(modePanel);
 
     auto* fields = new QGridLayout;
     int row = 0;
     fields->addWidget(new QLabel(QStringLiteral("Название стержня - "), this), row, 0);
-    Nazvan = new QLineEdit(this);
-    Nazvan->setObjectName(names::kName);
-    Nazvan->setMaxLength(50);
-    fields->addWidget(Nazvan, row++, 1, 1, 2);
+    nameEdit_ = new QLineEdit(this);
+    nameEdit_->setObjectName(names::kName);
+    nameEdit_->setMaxLength(50);
+    fields->addWidget(nameEdit_, row++, 1, 1, 2);
     fields->addWidget(new QLabel(QStringLiteral("Продольная сила в Кн (по модулю)    - "), this),
                       row, 0);
-    Strange = maskedEdit(this, names::kForce, QStringLiteral("00000.00; "), 8,
-                         QStringLiteral("  500.0 "));
-    fields->addWidget(Strange, row++, 1);
+    forceEdit_ = maskedEdit(this, names::kForce, QStringLiteral("00000.00; "), 8,
+                            QStringLiteral("  500.0 "));
+    fields->addWidget(forceEdit_, row++, 1);
     fields->addWidget(new QLabel(QStringLiteral("Геометрическая длина стержня в мм - "), this), row,
                       0);
-    Lenght = maskedEdit(this, names::kLength, QStringLiteral("00000.00; "), 8,
-                        QStringLiteral(" 3000.0 "));
-    fields->addWidget(Lenght, row++, 1);
+    lengthEdit_ = maskedEdit(this, names::kLength, QStringLiteral("00000.00; "), 8,
+                             QStringLiteral(" 3000.0 "));
+    fields->addWidget(lengthEdit_, row++, 1);
     fields->setColumnStretch(2, 1);
     layout->addLayout(fields);
 
@@ -81,22 +81,24 @@ MemberInputDialog::MemberInputDialog(QWidget* parent) : QDialog(parent) {
     auto* muGroup = new QGroupBox(QStringLiteral(" Введите : "), this);
     auto* muLayout = new QGridLayout(muGroup);
     muLayout->addWidget(new QLabel(QStringLiteral("μ x - "), muGroup), 0, 0);
-    Mx = maskedEdit(muGroup, names::kMuX, QStringLiteral("0.000; "), 5, QStringLiteral("1.0  "));
-    muLayout->addWidget(Mx, 0, 1);
+    muXEdit_ =
+        maskedEdit(muGroup, names::kMuX, QStringLiteral("0.000; "), 5, QStringLiteral("1.0  "));
+    muLayout->addWidget(muXEdit_, 0, 1);
     muLayout->addWidget(new QLabel(QStringLiteral("μ y - "), muGroup), 1, 0);
-    My = maskedEdit(muGroup, names::kMuY, QStringLiteral("0.000; "), 5, QStringLiteral("1.0  "));
-    muLayout->addWidget(My, 1, 1);
+    muYEdit_ =
+        maskedEdit(muGroup, names::kMuY, QStringLiteral("0.000; "), 5, QStringLiteral("1.0  "));
+    muLayout->addWidget(muYEdit_, 1, 1);
     middle->addWidget(muGroup);
 
     auto* forceGroup = new QGroupBox(QStringLiteral(" Выберете: "), this);
     auto* forceLayout = new QVBoxLayout(forceGroup);
-    RadioButton1 = new QRadioButton(QStringLiteral("Растяжение"), forceGroup);
-    RadioButton1->setObjectName(names::kTension);
-    RadioButton2 = new QRadioButton(QStringLiteral("Сжатие"), forceGroup);
-    RadioButton2->setObjectName(names::kCompression);
-    RadioButton1->setChecked(true);
-    forceLayout->addWidget(RadioButton1);
-    forceLayout->addWidget(RadioButton2);
+    tensionButton_ = new QRadioButton(QStringLiteral("Растяжение"), forceGroup);
+    tensionButton_->setObjectName(names::kTension);
+    compressionButton_ = new QRadioButton(QStringLiteral("Сжатие"), forceGroup);
+    compressionButton_->setObjectName(names::kCompression);
+    tensionButton_->setChecked(true);
+    forceLayout->addWidget(tensionButton_);
+    forceLayout->addWidget(compressionButton_);
     middle->addWidget(forceGroup);
     middle->addStretch();
     layout->addLayout(middle);
@@ -105,16 +107,16 @@ MemberInputDialog::MemberInputDialog(QWidget* parent) : QDialog(parent) {
                                                "толщина фасонки определяется \n"
                                                "по усилию в опорном расскосе");
     auto* lattice = new QHBoxLayout;
-    CheckBox1 = new QCheckBox(
+    latticeForceGiven_ = new QCheckBox(
         QStringLiteral("Максимальное усилие в стержнях решетки, в кН (по модулю) - "), this);
-    CheckBox1->setObjectName(names::kLatticeForceGiven);
-    CheckBox1->setToolTip(latticeHint);
-    StrangeRas = maskedEdit(this, names::kLatticeForce, QStringLiteral("00000.00; "), 8,
-                            QStringLiteral("  500.0 "));
-    StrangeRas->setToolTip(latticeHint);
-    StrangeRas->setEnabled(false);
-    lattice->addWidget(CheckBox1);
-    lattice->addWidget(StrangeRas);
+    latticeForceGiven_->setObjectName(names::kLatticeForceGiven);
+    latticeForceGiven_->setToolTip(latticeHint);
+    latticeForceEdit_ = maskedEdit(this, names::kLatticeForce, QStringLiteral("00000.00; "), 8,
+                                   QStringLiteral("  500.0 "));
+    latticeForceEdit_->setToolTip(latticeHint);
+    latticeForceEdit_->setEnabled(false);
+    lattice->addWidget(latticeForceGiven_);
+    lattice->addWidget(latticeForceEdit_);
     lattice->addStretch();
     layout->addLayout(lattice);
 
@@ -127,28 +129,31 @@ MemberInputDialog::MemberInputDialog(QWidget* parent) : QDialog(parent) {
     layout->addWidget(note);
 
     auto* buttons = new QHBoxLayout;
-    BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
-    BitBtn1->setObjectName(names::kOkButton);
-    BitBtn1->setDefault(true);
-    BitBtn2 = new QPushButton(QStringLiteral("Отмена"), this);
-    BitBtn2->setObjectName(names::kCancelButton);
-    BitBtn3 = new QPushButton(QStringLiteral("Справка"), this);
-    BitBtn3->setObjectName(names::kHelpButton);
-    BitBtn4 = new QPushButton(QStringLiteral("Далее..."), this);
-    BitBtn4->setObjectName(names::kNextButton);
+    okButton_ = new QPushButton(QStringLiteral("OK"), this);
+    okButton_->setObjectName(names::kOkButton);
+    okButton_->setDefault(true);
+    cancelButton_ = new QPushButton(QStringLiteral("Отмена"), this);
+    cancelButton_->setObjectName(names::kCancelButton);
+    helpButton_ = new QPushButton(QStringLiteral("Справка"), this);
+    helpButton_->setObjectName(names::kHelpButton);
+    nextButton_ = new QPushButton(QStringLiteral("Далее..."), this);
+    nextButton_->setObjectName(names::kNextButton);
     buttons->addStretch();
-    for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3, BitBtn4})
+    for (QPushButton* b : {okButton_, cancelButton_, helpButton_, nextButton_})
         buttons->addWidget(b);
     layout->addLayout(buttons);
 
-    connect(CheckBox1, &QCheckBox::toggled, this, &MemberInputDialog::onLatticeForceToggled);
-    connect(HandBut3, &QRadioButton::clicked, this, &MemberInputDialog::onStepByStepMode);
-    connect(AutoBut4, &QRadioButton::clicked, this, &MemberInputDialog::onAutomaticMode);
-    connect(BitBtn1, &QPushButton::clicked, this, &MemberInputDialog::onOk);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
-    connect(BitBtn3, &QPushButton::clicked, this,
+    connect(latticeForceGiven_, &QCheckBox::toggled, this,
+            &MemberInputDialog::onLatticeForceToggled);
+    connect(stepByStepModeButton_, &QRadioButton::clicked, this,
+            &MemberInputDialog::onStepByStepMode);
+    connect(automaticModeButton_, &QRadioButton::clicked, this,
+            &MemberInputDialog::onAutomaticMode);
+    connect(okButton_, &QPushButton::clicked, this, &MemberInputDialog::onOk);
+    connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(helpButton_, &QPushButton::clicked, this,
             [this] { HelpEngine::showTopic(this, names::kHelpContext); });
-    connect(BitBtn4, &QPushButton::clicked, this, &MemberInputDialog::onNext);
+    connect(nextButton_, &QPushButton::clicked, this, &MemberInputDialog::onNext);
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(f1, &QShortcut::activated, this,
             [this] { HelpEngine::showTopic(this, names::kHelpContext); });
@@ -162,42 +167,42 @@ QString maskedText(const QLineEdit* edit) {
 
 MemberInput MemberInputDialog::member() const {
     MemberInput m;
-    m.name = Nazvan->text();
-    m.force = maskedText(Strange);
-    m.length = maskedText(Lenght);
-    m.muX = maskedText(Mx);
-    m.muY = maskedText(My);
+    m.name = nameEdit_->text();
+    m.force = maskedText(forceEdit_);
+    m.length = maskedText(lengthEdit_);
+    m.muX = maskedText(muXEdit_);
+    m.muY = maskedText(muYEdit_);
     m.tension = tensionChosen();
     return m;
 }
 
 void MemberInputDialog::showMember(const MemberInput& member, const LatticeForce& lattice) {
-    Nazvan->setText(member.name);
-    Strange->setText(member.force);
-    Lenght->setText(member.length);
-    Mx->setText(member.muX);
-    My->setText(member.muY);
-    (member.tension ? RadioButton1 : RadioButton2)->setChecked(true);
-    CheckBox1->setChecked(lattice.given);
+    nameEdit_->setText(member.name);
+    forceEdit_->setText(member.force);
+    lengthEdit_->setText(member.length);
+    muXEdit_->setText(member.muX);
+    muYEdit_->setText(member.muY);
+    (member.tension ? tensionButton_ : compressionButton_)->setChecked(true);
+    latticeForceGiven_->setChecked(lattice.given);
     if (lattice.given)
-        StrangeRas->setText(lattice.text);
-    StrangeRas->setEnabled(lattice.given);
+        latticeForceEdit_->setText(lattice.text);
+    latticeForceEdit_->setEnabled(lattice.given);
 }
 
 bool MemberInputDialog::tensionChosen() const {
-    return RadioButton1->isChecked();
+    return tensionButton_->isChecked();
 }
 
 LatticeForce MemberInputDialog::latticeForce() const {
-    return {CheckBox1->isChecked(), maskedText(StrangeRas)};
+    return {latticeForceGiven_->isChecked(), maskedText(latticeForceEdit_)};
 }
 
 void MemberInputDialog::showMode(bool automatic) {
-    (automatic ? AutoBut4 : HandBut3)->setChecked(true);
+    (automatic ? automaticModeButton_ : stepByStepModeButton_)->setChecked(true);
 }
 
 void MemberInputDialog::onLatticeForceToggled() {
-    StrangeRas->setEnabled(CheckBox1->isChecked());
+    latticeForceEdit_->setEnabled(latticeForceGiven_->isChecked());
 }
 
 void MemberInputDialog::accept() {
@@ -224,5 +229,5 @@ void MemberInputDialog::onAutomaticMode() {
 
 void MemberInputDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    Nazvan->setFocus();
+    nameEdit_->setFocus();
 }

@@ -59,25 +59,25 @@ public slots:
     void onAutomaticMode();
 
 protected:
-    void showEvent(QShowEvent* event) override; // FormShow: focus into Nazvan
+    void showEvent(QShowEvent* event) override; // FormShow: focus into nameEdit_
 
 private:
     bool nextStep_ = false;
-    QLineEdit* Nazvan;          // member name, at most 50 characters
-    QLineEdit* Strange;         // axial force, kN, mask "!99999.99"
-    QLineEdit* Lenght;          // geometric length, mm, mask "!99999.99"
-    QLineEdit* Mx;              // μx, mask "!9.999"
-    QLineEdit* My;              // μy, mask "!9.999"
-    QRadioButton* RadioButton1; // "Растяжение"
-    QRadioButton* RadioButton2; // "Сжатие"
-    QCheckBox* CheckBox1;       // enables StrangeRas
-    QLineEdit* StrangeRas;      // maximum lattice force, kN, for the gusset thickness
-    QRadioButton* HandBut3;     // "Ручной расчет"
-    QRadioButton* AutoBut4;     // "Автоматический расчет"
-    QPushButton* BitBtn1;       // OK
-    QPushButton* BitBtn2;       // Отмена
-    QPushButton* BitBtn3;       // Справка
-    QPushButton* BitBtn4;       // Далее...
+    QLineEdit* nameEdit_;                // member name, at most 50 characters
+    QLineEdit* forceEdit_;               // axial force, kN, mask "!99999.99"
+    QLineEdit* lengthEdit_;              // geometric length, mm, mask "!99999.99"
+    QLineEdit* muXEdit_;                 // μx, mask "!9.999"
+    QLineEdit* muYEdit_;                 // μy, mask "!9.999"
+    QRadioButton* tensionButton_;        // "Растяжение"
+    QRadioButton* compressionButton_;    // "Сжатие"
+    QCheckBox* latticeForceGiven_;       // enables latticeForceEdit_
+    QLineEdit* latticeForceEdit_;        // maximum lattice force, kN, for the gusset thickness
+    QRadioButton* stepByStepModeButton_; // "Ручной расчет"
+    QRadioButton* automaticModeButton_;  // "Автоматический расчет"
+    QPushButton* okButton_;              // OK
+    QPushButton* cancelButton_;          // Отмена
+    QPushButton* helpButton_;            // Справка
+    QPushButton* nextButton_;            // Далее...
 };
 
 // The text of a masked field as the user sees it, blanks included (the design

@@ -91,85 +91,85 @@ PassportDialog::PassportDialog(QWidget* parent) : QDialog(parent) {
     };
 
     label(QStringLiteral("Нормы \nпроектирования:"));
-    ComboNormBox1 = new QComboBox(this);
-    ComboNormBox1->setObjectName(names::kDesignCode);
-    ComboNormBox1->addItems({QStringLiteral("СНиП II-23-81*"), QStringLiteral("СП 53-102-2004"),
-                             QStringLiteral("СП 16.13330.2017")});
-    grid->addWidget(ComboNormBox1, row++, 1, 1, 2);
+    designCodeBox_ = new QComboBox(this);
+    designCodeBox_->setObjectName(names::kDesignCode);
+    designCodeBox_->addItems({QStringLiteral("СНиП II-23-81*"), QStringLiteral("СП 53-102-2004"),
+                              QStringLiteral("СП 16.13330.2017")});
+    grid->addWidget(designCodeBox_, row++, 1, 1, 2);
 
     label(QStringLiteral("Путь - "));
-    DirectoryEdit1 = new QLineEdit(this);
-    DirectoryEdit1->setObjectName(names::kDirectory);
-    DirectoryButton = new QPushButton(QStringLiteral("..."), this);
-    DirectoryButton->setObjectName(names::kDirectoryButton);
-    DirectoryButton->setFixedWidth(32);
-    grid->addWidget(DirectoryEdit1, row, 1);
-    grid->addWidget(DirectoryButton, row++, 2);
+    directoryEdit_ = new QLineEdit(this);
+    directoryEdit_->setObjectName(names::kDirectory);
+    directoryButton_ = new QPushButton(QStringLiteral("..."), this);
+    directoryButton_->setObjectName(names::kDirectoryButton);
+    directoryButton_->setFixedWidth(32);
+    grid->addWidget(directoryEdit_, row, 1);
+    grid->addWidget(directoryButton_, row++, 2);
 
     label(QStringLiteral("Имя файла - "));
-    EditFile1 = edit(names::kFileName, fileNameTypedLength, QStringLiteral("Noname"));
-    fileNameLimit_ = new TypedLimit(fileNameTypedLength, EditFile1);
-    fileNameLimit_->setShown(EditFile1->text());
-    EditFile1->setValidator(fileNameLimit_);
-    connect(EditFile1, &QLineEdit::textChanged, fileNameLimit_, &TypedLimit::setShown);
+    fileNameEdit_ = edit(names::kFileName, fileNameTypedLength, QStringLiteral("Noname"));
+    fileNameLimit_ = new TypedLimit(fileNameTypedLength, fileNameEdit_);
+    fileNameLimit_->setShown(fileNameEdit_->text());
+    fileNameEdit_->setValidator(fileNameLimit_);
+    connect(fileNameEdit_, &QLineEdit::textChanged, fileNameLimit_, &TypedLimit::setShown);
     label(QStringLiteral("Шифр - "));
-    Kod = edit(names::kProjectCode, 50, QString());
+    projectCodeEdit_ = edit(names::kProjectCode, 50, QString());
     label(QStringLiteral("Имя, фамилия - "));
-    Name = edit(names::kAuthor, 50, QString());
+    authorEdit_ = edit(names::kAuthor, 50, QString());
     label(QStringLiteral("Организация - "));
-    Inform = edit(names::kOrganisation, 50, QStringLiteral("УО \"ЗлНСК\""));
+    organisationEdit_ = edit(names::kOrganisation, 50, QStringLiteral("УО \"ЗлНСК\""));
     grid->setColumnMinimumWidth(1, 320);
     grid->setColumnStretch(1, 1);
     layout->addLayout(grid);
 
     auto* buttons = new QHBoxLayout;
-    BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
-    BitBtn1->setObjectName(names::kOkButton);
-    BitBtn1->setDefault(true);
+    okButton_ = new QPushButton(QStringLiteral("OK"), this);
+    okButton_->setObjectName(names::kOkButton);
+    okButton_->setDefault(true);
     buttons->addStretch();
-    buttons->addWidget(BitBtn1);
+    buttons->addWidget(okButton_);
     layout->addLayout(buttons);
 
-    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
-    connect(DirectoryButton, &QPushButton::clicked, this, &PassportDialog::pickDirectory);
+    connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(directoryButton_, &QPushButton::clicked, this, &PassportDialog::pickDirectory);
 }
 
 void PassportDialog::showStored(const QString& fileName, int normIndex) {
     // The field's length fits the stored name (it carries its ending); the
     // typed limit stays with the validator.
-    EditFile1->setMaxLength(std::max<int>(fileNameTypedLength, int(fileName.size())));
+    fileNameEdit_->setMaxLength(std::max<int>(fileNameTypedLength, int(fileName.size())));
     fileNameLimit_->setShown(fileName);
-    EditFile1->setText(fileName);
-    ComboNormBox1->setCurrentIndex(normIndex);
+    fileNameEdit_->setText(fileName);
+    designCodeBox_->setCurrentIndex(normIndex);
 }
 
 Passport PassportDialog::passport() const {
     Passport p;
-    p.normIndex = ComboNormBox1->currentIndex();
-    p.norms = ComboNormBox1->currentText();
-    p.fileName = EditFile1->text();
-    p.shifr = Kod->text();
-    p.author = Name->text();
-    p.organisation = Inform->text();
+    p.normIndex = designCodeBox_->currentIndex();
+    p.norms = designCodeBox_->currentText();
+    p.fileName = fileNameEdit_->text();
+    p.shifr = projectCodeEdit_->text();
+    p.author = authorEdit_->text();
+    p.organisation = organisationEdit_->text();
     return p;
 }
 
 void PassportDialog::pickDirectory() {
     // The files are written by bare name into the current directory; the
     // chosen folder is shown, not used.
-    QFileDialog picker(this, QStringLiteral("Путь"), DirectoryEdit1->text());
+    QFileDialog picker(this, QStringLiteral("Путь"), directoryEdit_->text());
     picker.setObjectName(names::kDirectoryPicker);
     picker.setFileMode(QFileDialog::Directory);
     picker.setOption(QFileDialog::ShowDirsOnly);
     if (Modal::exec(picker) == QDialog::Accepted && !picker.selectedFiles().isEmpty())
-        DirectoryEdit1->setText(picker.selectedFiles().front());
+        directoryEdit_->setText(picker.selectedFiles().front());
 }
 
 void PassportDialog::reject() {}
 
 void PassportDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    EditFile1->setFocus();
+    fileNameEdit_->setFocus();
 }
 
 void PassportDialog::closeEvent(QCloseEvent* event) {

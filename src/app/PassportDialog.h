@@ -38,7 +38,7 @@ public slots:
     void reject() override; // Esc and the window manager cannot close it
 
 protected:
-    void showEvent(QShowEvent* event) override; // FormShow: focus into EditFile1
+    void showEvent(QShowEvent* event) override; // FormShow: focus into fileNameEdit_
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -46,12 +46,12 @@ private:
     void pickDirectory();
     TypedLimit* fileNameLimit_ = nullptr;
 
-    QComboBox* ComboNormBox1;  // design code
-    QLineEdit* DirectoryEdit1; // folder picker (offered, not used by the names)
-    QPushButton* DirectoryButton;
-    QLineEdit* EditFile1; // report file name, at most 10 characters typed
-    QLineEdit* Kod;       // Шифр
-    QLineEdit* Name;      // Имя, фамилия
-    QLineEdit* Inform;    // Организация
-    QPushButton* BitBtn1; // OK
+    QComboBox* designCodeBox_; // design code
+    QLineEdit* directoryEdit_; // folder picker (offered, not used by the names)
+    QPushButton* directoryButton_;
+    QLineEdit* fileNameEdit_;     // report file name, at most 10 characters typed
+    QLineEdit* projectCodeEdit_;  // Шифр
+    QLineEdit* authorEdit_;       // Имя, фамилия
+    QLineEdit* organisationEdit_; // Организация
+    QPushButton* okButton_;       // OK
 };

@@ -20,10 +20,10 @@ RyByThicknessDialog::RyByThicknessDialog(QWidget* parent) : QDialog(parent) {
     // Left only through "Продолжить": no system menu, no close box.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 
-    StaticText1 = new QLabel(this);
-    StaticText1->setObjectName(names::kThicknessLine);
-    RyPageControl = new QTabWidget(this);
-    RyPageControl->setObjectName(names::kGradeTabs);
+    thicknessLine_ = new QLabel(this);
+    thicknessLine_->setObjectName(names::kThicknessLine);
+    gradeTabs_ = new QTabWidget(this);
+    gradeTabs_->setObjectName(names::kGradeTabs);
 
     int number = 1;
     const auto& rules = steelThicknessRules();
@@ -43,22 +43,22 @@ RyByThicknessDialog::RyByThicknessDialog(QWidget* parent) : QDialog(parent) {
         boxLayout->addStretch();
         auto* sheetLayout = new QVBoxLayout(sheet);
         sheetLayout->addWidget(box);
-        RyPageControl->addTab(sheet, rule.tabCaption);
+        gradeTabs_->addTab(sheet, rule.tabCaption);
         radios_ << gradeRadios;
     }
 
-    BitBtn1 = new QPushButton(QStringLiteral("Продолжить"), this);
-    BitBtn1->setObjectName(names::kContinueButton);
-    BitBtn1->setCursor(Qt::PointingHandCursor);
-    BitBtn1->setDefault(true);
-    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+    continueButton_ = new QPushButton(QStringLiteral("Продолжить"), this);
+    continueButton_->setObjectName(names::kContinueButton);
+    continueButton_->setCursor(Qt::PointingHandCursor);
+    continueButton_->setDefault(true);
+    connect(continueButton_, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(StaticText1);
-    layout->addWidget(RyPageControl, 1);
+    layout->addWidget(thicknessLine_);
+    layout->addWidget(gradeTabs_, 1);
     auto* buttonRow = new QHBoxLayout;
     buttonRow->addStretch();
-    buttonRow->addWidget(BitBtn1);
+    buttonRow->addWidget(continueButton_);
     buttonRow->addStretch();
     layout->addLayout(buttonRow);
     resize(380, 230);
@@ -66,14 +66,14 @@ RyByThicknessDialog::RyByThicknessDialog(QWidget* parent) : QDialog(parent) {
 
 void RyByThicknessDialog::prepare(const QString& thicknessLine, const QString& steel) {
     dropRowsTab();
-    StaticText1->setText(thicknessLine);
+    thicknessLine_->setText(thicknessLine);
     showGradeTab(steel);
 }
 
 void RyByThicknessDialog::prepareRows(const QString& thicknessLine, const QString& tabCaption,
                                       const QStringList& rangeCaptions) {
     dropRowsTab();
-    StaticText1->setText(thicknessLine);
+    thicknessLine_->setText(thicknessLine);
     showGradeTab(QString()); // no tab of table 51*
     rowsTab_ = new QWidget;
     auto* box = new QGroupBox(QStringLiteral(" Выберете: "), rowsTab_);
@@ -88,7 +88,7 @@ void RyByThicknessDialog::prepareRows(const QString& thicknessLine, const QStrin
     boxLayout->addStretch();
     auto* sheetLayout = new QVBoxLayout(rowsTab_);
     sheetLayout->addWidget(box);
-    RyPageControl->setCurrentIndex(RyPageControl->addTab(rowsTab_, tabCaption));
+    gradeTabs_->setCurrentIndex(gradeTabs_->addTab(rowsTab_, tabCaption));
 }
 
 int RyByThicknessDialog::checkedRow() const {
@@ -101,7 +101,7 @@ int RyByThicknessDialog::checkedRow() const {
 void RyByThicknessDialog::dropRowsTab() {
     if (!rowsTab_)
         return;
-    RyPageControl->removeTab(RyPageControl->indexOf(rowsTab_));
+    gradeTabs_->removeTab(gradeTabs_->indexOf(rowsTab_));
     delete rowsTab_;
     rowsTab_ = nullptr;
     rowRadios_.clear();
@@ -115,8 +115,8 @@ void RyByThicknessDialog::showGradeTab(const QString& steel) {
     const auto& rules = steelThicknessRules();
     for (int g = 0; g < kSteelGradesWithTab; ++g) {
         const bool mine = rules[std::size_t(g)].steel == steel;
-        RyPageControl->setTabVisible(g, mine);
+        gradeTabs_->setTabVisible(g, mine);
         if (mine)
-            RyPageControl->setCurrentIndex(g);
+            gradeTabs_->setCurrentIndex(g);
     }
 }

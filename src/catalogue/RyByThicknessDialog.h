@@ -41,9 +41,9 @@ private:
     void showGradeTab(const QString& steel);
     void dropRowsTab();
 
-    QLabel* StaticText1; // "Максимальная толщина проката t = … мм"
-    QTabWidget* RyPageControl;
-    QPushButton* BitBtn1;                    // "Продолжить"
+    QLabel* thicknessLine_; // "Максимальная толщина проката t = … мм"
+    QTabWidget* gradeTabs_;
+    QPushButton* continueButton_;            // "Продолжить"
     QVector<QVector<QRadioButton*>> radios_; // by grade (tab) and range
     QWidget* rowsTab_ = nullptr;             // the tab of prepareRows
     QVector<QRadioButton*> rowRadios_;

@@ -63,65 +63,65 @@ ResultsWindow::ResultsWindow(const MemberWorkflow& member, QWidget* parent)
 
     auto* panel1 = new QWidget(this);
     panel1->setObjectName(names::kMemberPanel);
-    Label1 = label(panel1, names::kMemberName);
-    Label2 = label(panel1, names::kForceKind);
-    Label3 = label(panel1, names::kForce);
-    Label4 = label(panel1, names::kLength);
+    memberNameLabel_ = label(panel1, names::kMemberName);
+    forceKindLabel_ = label(panel1, names::kForceKind);
+    forceLabel_ = label(panel1, names::kForce);
+    lengthLabel_ = label(panel1, names::kLength);
     auto* group1 = new QGroupBox(QStringLiteral(" Расчетные длины:  "), panel1);
     group1->setObjectName(names::kLengthsGroup);
-    Label7 = greek(group1, names::kMuXSign, QStringLiteral("μ"));
-    Label8 = greek(group1, names::kMuYSign, QStringLiteral("μ"));
-    Label5 = label(group1, names::kMuX);
-    Label6 = label(group1, names::kMuY);
-    Label9 = label(group1, names::kLx);
-    Label10 = label(group1, names::kLy);
+    muXSign_ = greek(group1, names::kMuXSign, QStringLiteral("μ"));
+    muYSign_ = greek(group1, names::kMuYSign, QStringLiteral("μ"));
+    muXLabel_ = label(group1, names::kMuX);
+    muYLabel_ = label(group1, names::kMuY);
+    lxLabel_ = label(group1, names::kLx);
+    lyLabel_ = label(group1, names::kLy);
     auto* g1 = new QGridLayout(group1);
-    g1->addLayout(line({Label7, Label5}), 0, 0);
-    g1->addLayout(line({Label9}), 0, 1);
-    g1->addLayout(line({Label8, Label6}), 1, 0);
-    g1->addLayout(line({Label10}), 1, 1);
-    Label11 = label(panel1, names::kSteel);
+    g1->addLayout(line({muXSign_, muXLabel_}), 0, 0);
+    g1->addLayout(line({lxLabel_}), 0, 1);
+    g1->addLayout(line({muYSign_, muYLabel_}), 1, 0);
+    g1->addLayout(line({lyLabel_}), 1, 1);
+    steelLabel_ = label(panel1, names::kSteel);
     auto* label12 = label(panel1, names::kGammaNCaption,
                           QStringLiteral("Коэффициент надежности по назначению "));
     auto* label13 =
         label(panel1, names::kGammaCCaption, QStringLiteral("Коэффициент условий работы "));
-    Label14 = greek(panel1, names::kGammaNSign, QStringLiteral("γ"));
-    Label15 = greek(panel1, names::kGammaCSign, QStringLiteral("γ"));
-    Label16 = label(panel1, names::kGammaN);
-    Label17 = label(panel1, names::kGammaC);
-    Label32 = greek(panel1, names::kPhiSign, QStringLiteral("φ"));
-    Label33 = label(panel1, names::kPhi);
-    Label18 = label(panel1, names::kSection);
-    Label18->setWordWrap(true);
+    gammaNSign_ = greek(panel1, names::kGammaNSign, QStringLiteral("γ"));
+    gammaCSign_ = greek(panel1, names::kGammaCSign, QStringLiteral("γ"));
+    gammaNLabel_ = label(panel1, names::kGammaN);
+    gammaCLabel_ = label(panel1, names::kGammaC);
+    phiSign_ = greek(panel1, names::kPhiSign, QStringLiteral("φ"));
+    phiLabel_ = label(panel1, names::kPhi);
+    sectionLabel_ = label(panel1, names::kSection);
+    sectionLabel_->setWordWrap(true);
     auto* group2 = new QGroupBox(QStringLiteral(" Геометрические характеристики сечения "), panel1);
     group2->setObjectName(names::kGeometryGroup);
-    Label19 = label(group2, names::kArea);
+    areaLabel_ = label(group2, names::kArea);
     auto* label21 = label(group2, names::kAreaUnit, QStringLiteral(" см"));
     auto* label22 = label(group2, names::kAreaUnitPower, QStringLiteral("2"));
     QFont small = label22->font();
     small.setPointSizeF(small.pointSizeF() * 0.7);
     label22->setFont(small);
     label22->setAlignment(Qt::AlignTop);
-    Label20 = label(group2, names::kRadii);
+    radiiLabel_ = label(group2, names::kRadii);
     auto* g2 = new QVBoxLayout(group2);
-    g2->addLayout(line({Label19, label21, label22}));
-    g2->addWidget(Label20);
+    g2->addLayout(line({areaLabel_, label21, label22}));
+    g2->addWidget(radiiLabel_);
 
     // Sketches of the nine section types on one spot.
     auto* sketches = new QStackedLayout;
     sketches->setStackingMode(QStackedLayout::StackAll);
-    Image[0] = nullptr;
+    sketches_[0] = nullptr;
     for (int t = 1; t <= 9; ++t) {
-        Image[t] = new SectionSketch(sketchForSechType(t), panel1);
-        Image[t]->setObjectName(names::sketch(t));
-        Image[t]->setFixedSize(100, 100);
-        Image[t]->hide();
-        sketches->addWidget(Image[t]);
+        sketches_[t] = new SectionSketch(sketchForSechType(t), panel1);
+        sketches_[t]->setObjectName(names::sketch(t));
+        sketches_[t]->setFixedSize(100, 100);
+        sketches_[t]->hide();
+        sketches->addWidget(sketches_[t]);
     }
 
     auto* top = new QGridLayout;
     auto* texts = new QVBoxLayout;
-    for (QLabel* l : {Label1, Label2, Label3, Label4})
+    for (QLabel* l : {memberNameLabel_, forceKindLabel_, forceLabel_, lengthLabel_})
         texts->addWidget(l);
     top->addLayout(texts, 0, 0);
     top->addLayout(sketches, 0, 1, Qt::AlignRight | Qt::AlignTop);
@@ -129,104 +129,108 @@ ResultsWindow::ResultsWindow(const MemberWorkflow& member, QWidget* parent)
     p1->setContentsMargins(0, 0, 0, 0);
     p1->addLayout(top);
     p1->addWidget(group1);
-    p1->addWidget(Label11);
-    p1->addLayout(line({label12, Label14, Label16}));
-    p1->addLayout(line({label13, Label15, Label17}));
-    p1->addWidget(Label18);
+    p1->addWidget(steelLabel_);
+    p1->addLayout(line({label12, gammaNSign_, gammaNLabel_}));
+    p1->addLayout(line({label13, gammaCSign_, gammaCLabel_}));
+    p1->addWidget(sectionLabel_);
     p1->addWidget(group2);
 
     auto* panel3 = new QGroupBox(this);
     panel3->setObjectName(names::kChecksPanel);
-    Label25 = label(panel3, names::kCheckKind);
-    QFont bold = Label25->font();
+    checkKindLabel_ = label(panel3, names::kCheckKind);
+    QFont bold = checkKindLabel_->font();
     bold.setBold(true);
-    Label25->setFont(bold);
-    Label23 = greek(panel3, names::kSigmaSign, QStringLiteral("σ "));
-    Label24 = label(panel3, names::kStress);
-    Label34 = greek(panel3, names::kGammaCProductSign, QStringLiteral(" · γ"));
-    Label35 = label(panel3, names::kRyGammaC);
-    Label26 = label(panel3, names::kUnderStress);
-    Label27 = label(panel3, names::kOverStress);
-    colour(Label26, QColor(0, 128, 128));
-    colour(Label27, Qt::red);
-    auto* verdictSpot = new QStackedLayout; // Label26 and Label27 at the same place
+    checkKindLabel_->setFont(bold);
+    sigmaSign_ = greek(panel3, names::kSigmaSign, QStringLiteral("σ "));
+    stressLabel_ = label(panel3, names::kStress);
+    gammaCProductSign_ = greek(panel3, names::kGammaCProductSign, QStringLiteral(" · γ"));
+    ryGammaCLabel_ = label(panel3, names::kRyGammaC);
+    underStressLabel_ = label(panel3, names::kUnderStress);
+    overStressLabel_ = label(panel3, names::kOverStress);
+    colour(underStressLabel_, QColor(0, 128, 128));
+    colour(overStressLabel_, Qt::red);
+    auto* verdictSpot =
+        new QStackedLayout; // underStressLabel_ and overStressLabel_ at the same place
     verdictSpot->setStackingMode(QStackedLayout::StackAll);
-    verdictSpot->addWidget(Label26);
-    verdictSpot->addWidget(Label27);
-    Label29 = greek(panel3, names::kLambdaSign, QStringLiteral("λ"));
-    Label28 = label(panel3, names::kLambdaMax);
-    Label30 = greek(panel3, names::kLambdaLimitSign, QStringLiteral("  λ"));
-    Label31 = label(panel3, names::kLambdaLimit);
-    StaticText1 = label(panel3, names::kNotAllowed, QStringLiteral("    - это недопустимо!    "));
-    colour(StaticText1, Qt::red);
-    StaticText1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    StaticText1->setAlignment(Qt::AlignCenter);
-    StaticText1->hide();
+    verdictSpot->addWidget(underStressLabel_);
+    verdictSpot->addWidget(overStressLabel_);
+    lambdaSign_ = greek(panel3, names::kLambdaSign, QStringLiteral("λ"));
+    lambdaMaxLabel_ = label(panel3, names::kLambdaMax);
+    lambdaLimitSign_ = greek(panel3, names::kLambdaLimitSign, QStringLiteral("  λ"));
+    lambdaLimitLabel_ = label(panel3, names::kLambdaLimit);
+    notAllowedLabel_ =
+        label(panel3, names::kNotAllowed, QStringLiteral("    - это недопустимо!    "));
+    colour(notAllowedLabel_, Qt::red);
+    notAllowedLabel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    notAllowedLabel_->setAlignment(Qt::AlignCenter);
+    notAllowedLabel_->hide();
     auto* p3 = new QVBoxLayout(panel3);
-    p3->addWidget(Label25);
-    p3->addLayout(line({Label32, Label33}));
-    p3->addLayout(line({Label23, Label24, Label34, Label35}));
+    p3->addWidget(checkKindLabel_);
+    p3->addLayout(line({phiSign_, phiLabel_}));
+    p3->addLayout(line({sigmaSign_, stressLabel_, gammaCProductSign_, ryGammaCLabel_}));
     p3->addLayout(verdictSpot);
-    p3->addLayout(line({Label29, Label28, Label30, Label31, StaticText1}));
+    p3->addLayout(line(
+        {lambdaSign_, lambdaMaxLabel_, lambdaLimitSign_, lambdaLimitLabel_, notAllowedLabel_}));
 
     // The local checks of the section, below the checks.
-    LocalGroup = new QGroupBox(this);
-    LocalGroup->setObjectName(names::kLocalGroup);
-    LocalCheckLabel = label(LocalGroup, names::kLocalCheck);
-    LocalCheckLabel->setWordWrap(true);
-    LocalVerdictLabel = label(LocalGroup, names::kLocalVerdict);
-    FillerPlatesLabel = label(LocalGroup, names::kFillerPlates);
-    FillerPlatesLabel->setWordWrap(true);
-    auto* local = new QVBoxLayout(LocalGroup);
-    local->addWidget(LocalCheckLabel);
-    local->addWidget(LocalVerdictLabel);
-    local->addWidget(FillerPlatesLabel);
+    localGroup_ = new QGroupBox(this);
+    localGroup_->setObjectName(names::kLocalGroup);
+    localCheckLabel_ = label(localGroup_, names::kLocalCheck);
+    localCheckLabel_->setWordWrap(true);
+    localVerdictLabel_ = label(localGroup_, names::kLocalVerdict);
+    fillerPlatesLabel_ = label(localGroup_, names::kFillerPlates);
+    fillerPlatesLabel_->setWordWrap(true);
+    auto* local = new QVBoxLayout(localGroup_);
+    local->addWidget(localCheckLabel_);
+    local->addWidget(localVerdictLabel_);
+    local->addWidget(fillerPlatesLabel_);
 
-    BitBtn3 = new QPushButton(QStringLiteral("&Сначала"), this);
-    BitBtn3->setObjectName(names::kStartOverButton);
-    BitBtn3->setToolTip(QStringLiteral("Начать новый расчет"));
-    BitBtn1 = new QPushButton(QStringLiteral("Продолжить"), this);
-    BitBtn1->setObjectName(names::kContinueButton);
-    BitBtn1->setToolTip(QStringLiteral("Продолжить расчет"));
-    BitBtn1->setDefault(true); // Enter
-    BitBtn4 = new QPushButton(QStringLiteral("Отмена"), this);
-    BitBtn4->setObjectName(names::kCancelButton);
+    startOverButton_ = new QPushButton(QStringLiteral("&Сначала"), this);
+    startOverButton_->setObjectName(names::kStartOverButton);
+    startOverButton_->setToolTip(QStringLiteral("Начать новый расчет"));
+    continueButton_ = new QPushButton(QStringLiteral("Продолжить"), this);
+    continueButton_->setObjectName(names::kContinueButton);
+    continueButton_->setToolTip(QStringLiteral("Продолжить расчет"));
+    continueButton_->setDefault(true); // Enter
+    cancelButton_ = new QPushButton(QStringLiteral("Отмена"), this);
+    cancelButton_->setObjectName(names::kCancelButton);
     auto* group3 = new QGroupBox(QStringLiteral(" Перерасчет "), this);
     group3->setObjectName(names::kRecalculationGroup);
     QPalette red = group3->palette();
     red.setColor(QPalette::WindowText, Qt::red);
     group3->setPalette(red);
-    BitBtn2 = new QToolButton(group3);
-    BitBtn2->setObjectName(names::kSectionTypesButton);
-    BitBtn2->setToolTip(QStringLiteral("Переход к окну выбора типов сечений"));
-    BitBtn2->setIcon(QIcon(sectionPixmap(SketchKind::EqualAnglesT, QSize(40, 40))));
-    BitBtn2->setIconSize(QSize(40, 40));
+    sectionTypesButton_ = new QToolButton(group3);
+    sectionTypesButton_->setObjectName(names::kSectionTypesButton);
+    sectionTypesButton_->setToolTip(QStringLiteral("Переход к окну выбора типов сечений"));
+    sectionTypesButton_->setIcon(QIcon(sectionPixmap(SketchKind::EqualAnglesT, QSize(40, 40))));
+    sectionTypesButton_->setIconSize(QSize(40, 40));
     auto* g3 = new QHBoxLayout(group3);
-    g3->addWidget(BitBtn2, 0, Qt::AlignCenter);
+    g3->addWidget(sectionTypesButton_, 0, Qt::AlignCenter);
     auto* group4 = new QGroupBox(QStringLiteral(" Отчет : "), this);
     group4->setObjectName(names::kReportGroup);
-    SaveButton = new QPushButton(QStringLiteral("Сохранить..."), group4);
-    SaveButton->setObjectName(names::kSaveButton);
-    SaveButton->setToolTip(QStringLiteral("Записать результаты текущего расчета"));
-    SpeedButton1 = new QPushButton(QStringLiteral("Просмотр"), group4);
-    SpeedButton1->setObjectName(names::kViewButton);
-    SpeedButton1->setToolTip(
+    saveButton_ = new QPushButton(QStringLiteral("Сохранить..."), group4);
+    saveButton_->setObjectName(names::kSaveButton);
+    saveButton_->setToolTip(QStringLiteral("Записать результаты текущего расчета"));
+    viewButton_ = new QPushButton(QStringLiteral("Просмотр"), group4);
+    viewButton_->setObjectName(names::kViewButton);
+    viewButton_->setToolTip(
         QStringLiteral("Просмотр, редактирование и печать результатов текущего расчета"));
-    BitTab = new QPushButton(QStringLiteral("Таблица"), group4);
-    BitTab->setObjectName(names::kTableButton);
-    BitTab->setToolTip(QStringLiteral("Просмотр и редактирование \n    отчета в виде таблицы"));
+    tableButton_ = new QPushButton(QStringLiteral("Таблица"), group4);
+    tableButton_->setObjectName(names::kTableButton);
+    tableButton_->setToolTip(
+        QStringLiteral("Просмотр и редактирование \n    отчета в виде таблицы"));
     auto* g4 = new QVBoxLayout(group4);
-    for (QPushButton* b : {SaveButton, SpeedButton1, BitTab}) {
+    for (QPushButton* b : {saveButton_, viewButton_, tableButton_}) {
         b->setAutoDefault(false);
         g4->addWidget(b);
     }
-    for (QPushButton* b : {BitBtn3, BitBtn4})
+    for (QPushButton* b : {startOverButton_, cancelButton_})
         b->setAutoDefault(false);
 
     auto* panel4 = new QVBoxLayout;
-    panel4->addWidget(BitBtn3);
-    panel4->addWidget(BitBtn1);
-    panel4->addWidget(BitBtn4);
+    panel4->addWidget(startOverButton_);
+    panel4->addWidget(continueButton_);
+    panel4->addWidget(cancelButton_);
     panel4->addWidget(group3);
     panel4->addWidget(group4);
     panel4->addStretch();
@@ -234,18 +238,18 @@ ResultsWindow::ResultsWindow(const MemberWorkflow& member, QWidget* parent)
     auto* left = new QVBoxLayout;
     left->addWidget(panel1);
     left->addWidget(panel3);
-    left->addWidget(LocalGroup);
+    left->addWidget(localGroup_);
     auto* root = new QHBoxLayout(this);
     root->addLayout(left, 1);
     root->addLayout(panel4);
 
-    connect(BitBtn3, &QPushButton::clicked, this, &ResultsWindow::onStartOver);
-    connect(BitBtn1, &QPushButton::clicked, this, &ResultsWindow::onContinue);
-    connect(BitBtn4, &QPushButton::clicked, this, &ResultsWindow::onCancel);
-    connect(BitBtn2, &QToolButton::clicked, this, &ResultsWindow::onSectionTypes);
-    connect(SaveButton, &QPushButton::clicked, this, &ResultsWindow::onSave);
-    connect(SpeedButton1, &QPushButton::clicked, this, &ResultsWindow::onView);
-    connect(BitTab, &QPushButton::clicked, this, &ResultsWindow::onTable);
+    connect(startOverButton_, &QPushButton::clicked, this, &ResultsWindow::onStartOver);
+    connect(continueButton_, &QPushButton::clicked, this, &ResultsWindow::onContinue);
+    connect(cancelButton_, &QPushButton::clicked, this, &ResultsWindow::onCancel);
+    connect(sectionTypesButton_, &QToolButton::clicked, this, &ResultsWindow::onSectionTypes);
+    connect(saveButton_, &QPushButton::clicked, this, &ResultsWindow::onSave);
+    connect(viewButton_, &QPushButton::clicked, this, &ResultsWindow::onView);
+    connect(tableButton_, &QPushButton::clicked, this, &ResultsWindow::onTable);
     resize(640, 560);
 }
 
@@ -258,77 +262,59 @@ void ResultsWindow::showMember(bool compression, const std::optional<ResultTexts
     if (texts) {
         const ResultTexts& t = *texts;
         for (int type = 1; type <= 9; ++type)
-            Image[type]->setVisible(type == t.sechType);
+            sketches_[type]->setVisible(type == t.sechType);
         clearResults();
-        Label1->setText(t.label1);
-        Label2->setText(t.label2);
-        Label3->setText(t.label3);
-        Label4->setText(t.label4);
-        Label5->setText(t.label5);
-        Label6->setText(t.label6);
-        Label9->setText(t.label9);
-        Label10->setText(t.label10);
-        Label11->setText(t.label11);
-        Label16->setText(t.label16);
-        Label17->setText(t.label17);
-        Label18->setText(t.label18);
-        Label19->setText(t.label19);
-        Label20->setText(t.label20);
-        Label25->setText(t.label25);
-        Label32->setVisible(t.compression);
-        Label33->setText(t.label33);
-        Label24->setText(t.label24);
-        Label35->setText(t.label35);
-        Label27->setText(t.label27);
-        Label26->setText(t.label26);
-        Label28->setText(t.label28);
-        StaticText1->setVisible(t.overSlenderness);
-        Label31->setText(t.label31);
-        LocalGroup->setTitle(t.localTitle);
-        LocalCheckLabel->setText(t.localCheck);
-        LocalVerdictLabel->setText(t.localVerdict);
-        LocalVerdictLabel->setVisible(!t.localVerdict.isEmpty());
-        colour(LocalVerdictLabel, t.localFails ? QColor(Qt::red) : QColor(0, 128, 128));
-        FillerPlatesLabel->setText(t.fillerPlates);
-        FillerPlatesLabel->setVisible(!t.fillerPlates.isEmpty());
+        memberNameLabel_->setText(t.label1);
+        forceKindLabel_->setText(t.label2);
+        forceLabel_->setText(t.label3);
+        lengthLabel_->setText(t.label4);
+        muXLabel_->setText(t.label5);
+        muYLabel_->setText(t.label6);
+        lxLabel_->setText(t.label9);
+        lyLabel_->setText(t.label10);
+        steelLabel_->setText(t.label11);
+        gammaNLabel_->setText(t.label16);
+        gammaCLabel_->setText(t.label17);
+        sectionLabel_->setText(t.label18);
+        areaLabel_->setText(t.label19);
+        radiiLabel_->setText(t.label20);
+        checkKindLabel_->setText(t.label25);
+        phiSign_->setVisible(t.compression);
+        phiLabel_->setText(t.label33);
+        stressLabel_->setText(t.label24);
+        ryGammaCLabel_->setText(t.label35);
+        overStressLabel_->setText(t.label27);
+        underStressLabel_->setText(t.label26);
+        lambdaMaxLabel_->setText(t.label28);
+        notAllowedLabel_->setVisible(t.overSlenderness);
+        lambdaLimitLabel_->setText(t.label31);
+        localGroup_->setTitle(t.localTitle);
+        localCheckLabel_->setText(t.localCheck);
+        localVerdictLabel_->setText(t.localVerdict);
+        localVerdictLabel_->setVisible(!t.localVerdict.isEmpty());
+        colour(localVerdictLabel_, t.localFails ? QColor(Qt::red) : QColor(0, 128, 128));
+        fillerPlatesLabel_->setText(t.fillerPlates);
+        fillerPlatesLabel_->setVisible(!t.fillerPlates.isEmpty());
     }
-    Label2->setText(forceKindLine);
+    forceKindLabel_->setText(forceKindLine);
 }
 
 void ResultsWindow::allowSave() {
-    SaveButton->setEnabled(true);
+    saveButton_->setEnabled(true);
 }
 
 void ResultsWindow::startNewProject() {
-    SpeedButton1->setEnabled(false);
-    BitTab->setEnabled(false);
+    viewButton_->setEnabled(false);
+    tableButton_->setEnabled(false);
 }
 
 void ResultsWindow::clearResults() {
-    for (QLabel* l : {Label1,
-                      Label2,
-                      Label3,
-                      Label4,
-                      Label5,
-                      Label6,
-                      Label9,
-                      Label10,
-                      Label11,
-                      Label16,
-                      Label17,
-                      Label18,
-                      Label19,
-                      Label20,
-                      Label24,
-                      Label25,
-                      Label26,
-                      Label27,
-                      Label28,
-                      Label31,
-                      Label33,
-                      LocalCheckLabel,
-                      LocalVerdictLabel,
-                      FillerPlatesLabel})
+    for (QLabel* l : {memberNameLabel_,  forceKindLabel_,  forceLabel_,        lengthLabel_,
+                      muXLabel_,         muYLabel_,        lxLabel_,           lyLabel_,
+                      steelLabel_,       gammaNLabel_,     gammaCLabel_,       sectionLabel_,
+                      areaLabel_,        radiiLabel_,      stressLabel_,       checkKindLabel_,
+                      underStressLabel_, overStressLabel_, lambdaMaxLabel_,    lambdaLimitLabel_,
+                      phiLabel_,         localCheckLabel_, localVerdictLabel_, fillerPlatesLabel_})
         l->clear();
 }
 
@@ -370,10 +356,10 @@ void ResultsWindow::onSave() {
         Modal::error(this, r.error);
         return;
     }
-    SaveButton->setEnabled(false);
+    saveButton_->setEnabled(false);
     if (createsFiles) {
-        SpeedButton1->setEnabled(true);
-        BitTab->setEnabled(true);
+        viewButton_->setEnabled(true);
+        tableButton_->setEnabled(true);
     }
 }
 

@@ -76,49 +76,49 @@ private:
     CloseAction closeAction_ = CloseAction::NextMember;
     bool compression_ = false;
 
-    QLabel* Label1;          // member name
-    QLabel* Label2;          // tension / compression
-    QLabel* Label3;          // force
-    QLabel* Label4;          // geometric length
-    QLabel* Label5;          // μx
-    QLabel* Label6;          // μy
-    QLabel* Label7;          // "μ"
-    QLabel* Label8;          // "μ"
-    QLabel* Label9;          // Lx
-    QLabel* Label10;         // Ly
-    QLabel* Label11;         // steel and Ry
-    QLabel* Label14;         // "γ"
-    QLabel* Label15;         // "γ"
-    QLabel* Label16;         // γn
-    QLabel* Label17;         // γc
-    QLabel* Label18;         // section description
-    QLabel* Label19;         // area
-    QLabel* Label20;         // radii of gyration
-    QLabel* Label23;         // "σ"
-    QLabel* Label24;         // stress compared with Ry
-    QLabel* Label25;         // kind of check
-    QLabel* Label26;         // under-stress (teal)
-    QLabel* Label27;         // over-stress (red)
-    QLabel* Label28;         // λmax
-    QLabel* Label29;         // "λ"
-    QLabel* Label30;         // "λ"
-    QLabel* Label31;         // λu
-    QLabel* Label32;         // "φ"
-    QLabel* Label33;         // φmin
-    QLabel* Label34;         // "·γ"
-    QLabel* Label35;         // Ry·γc
-    QLabel* StaticText1;     // "    - это недопустимо!    "
-    QGroupBox* LocalGroup;   // local stability (tension: the net section)
-    QLabel* LocalCheckLabel; // the governing element, its limit and clause
-    QLabel* LocalVerdictLabel;
-    QLabel* FillerPlatesLabel; // angle pairs and crosses
-    SectionSketch* Image[10];  // Image1 … Image9 (Image[0] unused), one per section type
+    QLabel* memberNameLabel_;   // member name
+    QLabel* forceKindLabel_;    // tension / compression
+    QLabel* forceLabel_;        // force
+    QLabel* lengthLabel_;       // geometric length
+    QLabel* muXLabel_;          // μx
+    QLabel* muYLabel_;          // μy
+    QLabel* muXSign_;           // "μ"
+    QLabel* muYSign_;           // "μ"
+    QLabel* lxLabel_;           // Lx
+    QLabel* lyLabel_;           // Ly
+    QLabel* steelLabel_;        // steel and Ry
+    QLabel* gammaNSign_;        // "γ"
+    QLabel* gammaCSign_;        // "γ"
+    QLabel* gammaNLabel_;       // γn
+    QLabel* gammaCLabel_;       // γc
+    QLabel* sectionLabel_;      // section description
+    QLabel* areaLabel_;         // area
+    QLabel* radiiLabel_;        // radii of gyration
+    QLabel* sigmaSign_;         // "σ"
+    QLabel* stressLabel_;       // stress compared with Ry
+    QLabel* checkKindLabel_;    // kind of check
+    QLabel* underStressLabel_;  // under-stress (teal)
+    QLabel* overStressLabel_;   // over-stress (red)
+    QLabel* lambdaMaxLabel_;    // λmax
+    QLabel* lambdaSign_;        // "λ"
+    QLabel* lambdaLimitSign_;   // "λ"
+    QLabel* lambdaLimitLabel_;  // λu
+    QLabel* phiSign_;           // "φ"
+    QLabel* phiLabel_;          // φmin
+    QLabel* gammaCProductSign_; // "·γ"
+    QLabel* ryGammaCLabel_;     // Ry·γc
+    QLabel* notAllowedLabel_;   // "    - это недопустимо!    "
+    QGroupBox* localGroup_;     // local stability (tension: the net section)
+    QLabel* localCheckLabel_;   // the governing element, its limit and clause
+    QLabel* localVerdictLabel_;
+    QLabel* fillerPlatesLabel_;   // angle pairs and crosses
+    SectionSketch* sketches_[10]; // one per section type 1 … 9 (sketches_[0] unused)
 
-    QPushButton* BitBtn3; // "&Сначала"
-    QPushButton* BitBtn1; // "Продолжить"
-    QPushButton* BitBtn4; // "Отмена"
-    QToolButton* BitBtn2; // back to the section types
-    QPushButton* SaveButton;
-    QPushButton* SpeedButton1; // "Просмотр"
-    QPushButton* BitTab;       // "Таблица"
+    QPushButton* startOverButton_;    // "&Сначала"
+    QPushButton* continueButton_;     // "Продолжить"
+    QPushButton* cancelButton_;       // "Отмена"
+    QToolButton* sectionTypesButton_; // back to the section types
+    QPushButton* saveButton_;
+    QPushButton* viewButton_;  // "Просмотр"
+    QPushButton* tableButton_; // "Таблица"
 };

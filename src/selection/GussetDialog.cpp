@@ -21,31 +21,31 @@ GussetDialog::GussetDialog(QWidget* parent) : QDialog(parent) {
     // Left only through OK: no close box.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 
-    StaticText1 = new QLabel(this);
-    StaticText1->setObjectName(names::kForceCaption);
-    QFont bold = StaticText1->font();
+    forceCaption_ = new QLabel(this);
+    forceCaption_->setObjectName(names::kForceCaption);
+    QFont bold = forceCaption_->font();
     bold.setBold(true);
-    StaticText1->setFont(bold);
-    FasGrid = new StringGrid(this);
-    FasGrid->setObjectName(names::kBandsGrid);
-    FasGrid->setColCount(2);
-    FasGrid->setRowCount(9);
-    FasGrid->setColumnWidths({170, 170});
-    FasGrid->horizontalHeader()->setStretchLastSection(true);
+    forceCaption_->setFont(bold);
+    bandsGrid_ = new StringGrid(this);
+    bandsGrid_->setObjectName(names::kBandsGrid);
+    bandsGrid_->setColCount(2);
+    bandsGrid_->setRowCount(9);
+    bandsGrid_->setColumnWidths({170, 170});
+    bandsGrid_->horizontalHeader()->setStretchLastSection(true);
     fillBands();
-    FasGrid->setRow(1);
-    BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
-    BitBtn1->setObjectName(names::kOkButton);
-    BitBtn1->setDefault(true);
-    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
-    connect(FasGrid, &QAbstractItemView::doubleClicked, this, &QDialog::accept);
+    bandsGrid_->setRow(1);
+    okButton_ = new QPushButton(QStringLiteral("OK"), this);
+    okButton_->setObjectName(names::kOkButton);
+    okButton_->setDefault(true);
+    connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(bandsGrid_, &QAbstractItemView::doubleClicked, this, &QDialog::accept);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(StaticText1);
-    layout->addWidget(FasGrid, 1);
+    layout->addWidget(forceCaption_);
+    layout->addWidget(bandsGrid_, 1);
     auto* row = new QHBoxLayout;
     row->addStretch();
-    row->addWidget(BitBtn1);
+    row->addWidget(okButton_);
     row->addStretch();
     layout->addLayout(row);
     resize(380, 285);
@@ -53,18 +53,18 @@ GussetDialog::GussetDialog(QWidget* parent) : QDialog(parent) {
 
 void GussetDialog::fillBands() {
     for (int r = 0; r < 9; ++r) {
-        FasGrid->setCell(0, r, QString::fromUtf8(kGussetTable[r].force));
-        FasGrid->setCell(1, r, QString::fromUtf8(kGussetTable[r].thickness));
+        bandsGrid_->setCell(0, r, QString::fromUtf8(kGussetTable[r].force));
+        bandsGrid_->setCell(1, r, QString::fromUtf8(kGussetTable[r].thickness));
     }
 }
 
 void GussetDialog::prepare(const QString& forceCaption) {
-    StaticText1->setText(forceCaption);
+    forceCaption_->setText(forceCaption);
     fillBands();
 }
 
 double GussetDialog::selectedThickness() const {
     double t = 0;
-    tryTextToReal(FasGrid->cell(1, FasGrid->row()), t);
+    tryTextToReal(bandsGrid_->cell(1, bandsGrid_->row()), t);
     return t;
 }

@@ -25,7 +25,7 @@ private:
     // Fills the bands (header row and eight bands).
     void fillBands();
 
-    QLabel* StaticText1;  // the governing force
-    StringGrid* FasGrid;  // force bands and thicknesses
-    QPushButton* BitBtn1; // OK
+    QLabel* forceCaption_;  // the governing force
+    StringGrid* bandsGrid_; // force bands and thicknesses
+    QPushButton* okButton_; // OK
 };

@@ -60,92 +60,93 @@ AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent) {
     setObjectName(names::kWindow);
     setWindowTitle(QStringLiteral("О программе..."));
 
-    Image2 = new QLabel(this);
-    Image2->setObjectName(names::kIcon);
-    Image2->setPixmap(programIcon(32, 31));
-    Image2->setFixedSize(32, 31);
+    iconLabel_ = new QLabel(this);
+    iconLabel_->setObjectName(names::kIcon);
+    iconLabel_->setPixmap(programIcon(32, 31));
+    iconLabel_->setFixedSize(32, 31);
 
-    Label3 =
+    makerLabel_ =
         coloredLabel(QStringLiteral("Команда Kelvor"), timesFont(19), QStringLiteral("teal"), this);
-    Label3->setObjectName(names::kMaker);
+    makerLabel_->setObjectName(names::kMaker);
     QFont bold = timesFont(19);
     bold.setBold(true);
-    Label2 = coloredLabel(QStringLiteral("Kelvor - v.7.1.0.0"), bold, QStringLiteral("red"), this);
-    Label2->setObjectName(names::kVersion);
+    versionLabel_ =
+        coloredLabel(QStringLiteral("Kelvor - v.7.1.0.0"), bold, QStringLiteral("red"), this);
+    versionLabel_->setObjectName(names::kVersion);
     QFont underlined = timesFont(12);
     underlined.setUnderline(true);
-    Label1 = coloredLabel(QStringLiteral("Команда разработчиков Kelvor"), underlined,
-                          QStringLiteral("blue"), this);
-    Label1->setObjectName(names::kContact);
+    contactLabel_ = coloredLabel(QStringLiteral("Команда разработчиков Kelvor"), underlined,
+                                 QStringLiteral("blue"), this);
+    contactLabel_->setObjectName(names::kContact);
 
-    Splitter1 = new QFrame(this);
-    Splitter1->setObjectName(names::kTitleLine);
-    Splitter1->setFrameShape(QFrame::HLine);
-    Splitter1->setFrameShadow(QFrame::Sunken);
+    titleLine_ = new QFrame(this);
+    titleLine_->setObjectName(names::kTitleLine);
+    titleLine_->setFrameShape(QFrame::HLine);
+    titleLine_->setFrameShadow(QFrame::Sunken);
 
-    Image1 = new QLabel(this);
-    Image1->setObjectName(names::kPicture);
-    Image1->setPixmap(aboutPicture(90, 139));
-    Image1->setAlignment(Qt::AlignCenter);
-    Image1->setFrameShape(QFrame::Panel);
-    Image1->setFrameShadow(QFrame::Sunken);
-    Image1->setFixedSize(96, 145);
-    Image1->setToolTip(QStringLiteral("Рисунок: команда Kelvor"));
+    pictureLabel_ = new QLabel(this);
+    pictureLabel_->setObjectName(names::kPicture);
+    pictureLabel_->setPixmap(aboutPicture(90, 139));
+    pictureLabel_->setAlignment(Qt::AlignCenter);
+    pictureLabel_->setFrameShape(QFrame::Panel);
+    pictureLabel_->setFrameShadow(QFrame::Sunken);
+    pictureLabel_->setFixedSize(96, 145);
+    pictureLabel_->setToolTip(QStringLiteral("Рисунок: команда Kelvor"));
 
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName(names::kCredits);
+    credits_ = new QPlainTextEdit(this);
+    credits_->setObjectName(names::kCredits);
     QFont arial(QStringLiteral("Arial"));
     arial.setStyleHint(QFont::SansSerif);
     arial.setPixelSize(11);
-    Memo1->setFont(arial);
-    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    QPalette tip = Memo1->palette();
+    credits_->setFont(arial);
+    credits_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    credits_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    credits_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QPalette tip = credits_->palette();
     tip.setColor(QPalette::Base, tip.color(QPalette::ToolTipBase));
     tip.setColor(QPalette::Text, tip.color(QPalette::ToolTipText));
-    Memo1->setPalette(tip);
-    Memo1->setPlainText(creditLines().join(QLatin1Char('\n')));
+    credits_->setPalette(tip);
+    credits_->setPlainText(creditLines().join(QLatin1Char('\n')));
 
-    BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
-    BitBtn1->setObjectName(names::kOkButton);
-    BitBtn1->setDefault(true);
-    BitBtn2 = new QPushButton(QStringLiteral("Системная информация"), this);
-    BitBtn2->setObjectName(names::kSystemInfoButton);
-    BitBtn2->setCursor(Qt::WhatsThisCursor);
-    BitBtn2->setAutoDefault(false);
-    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    okButton_ = new QPushButton(QStringLiteral("OK"), this);
+    okButton_->setObjectName(names::kOkButton);
+    okButton_->setDefault(true);
+    systemInfoButton_ = new QPushButton(QStringLiteral("Системная информация"), this);
+    systemInfoButton_->setObjectName(names::kSystemInfoButton);
+    systemInfoButton_->setCursor(Qt::WhatsThisCursor);
+    systemInfoButton_->setAutoDefault(false);
+    connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(systemInfoButton_, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* titles = new QVBoxLayout;
     titles->setSpacing(2);
-    titles->addWidget(Label3);
-    titles->addWidget(Label2);
-    titles->addWidget(Label1);
+    titles->addWidget(makerLabel_);
+    titles->addWidget(versionLabel_);
+    titles->addWidget(contactLabel_);
     auto* head = new QHBoxLayout;
-    head->addWidget(Image2, 0, Qt::AlignTop);
+    head->addWidget(iconLabel_, 0, Qt::AlignTop);
     head->addSpacing(8);
     head->addLayout(titles, 1);
 
     auto* body = new QHBoxLayout;
-    body->addWidget(Image1, 0, Qt::AlignTop);
-    body->addWidget(Memo1, 1);
+    body->addWidget(pictureLabel_, 0, Qt::AlignTop);
+    body->addWidget(credits_, 1);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
+    buttons->addWidget(okButton_);
+    buttons->addWidget(systemInfoButton_);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(head);
-    layout->addWidget(Splitter1);
+    layout->addWidget(titleLine_);
     layout->addLayout(body, 1);
     layout->addLayout(buttons);
 
-    const int memoWidth = Memo1->fontMetrics().horizontalAdvance(
+    const int memoWidth = credits_->fontMetrics().horizontalAdvance(
                               QStringLiteral("для учебного и практического проектирования.")) +
                           40;
-    Memo1->setMinimumWidth(memoWidth);
+    credits_->setMinimumWidth(memoWidth);
     setFixedSize(sizeHint().expandedTo(QSize(391, 247)));
 
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);

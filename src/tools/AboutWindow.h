@@ -17,17 +17,17 @@ class AboutWindow : public QDialog {
 public:
     explicit AboutWindow(QWidget* parent = nullptr);
 
-    // The credit lines of Memo1, in order.
+    // The credit lines of credits_, in order.
     static QStringList creditLines();
 
 private:
-    QLabel* Image2 = nullptr;        // program icon
-    QLabel* Label3 = nullptr;        // maker
-    QLabel* Label2 = nullptr;        // "Kelvor - v.7.1.0.0"
-    QLabel* Label1 = nullptr;        // contact line
-    QFrame* Splitter1 = nullptr;     // the line under the title
-    QLabel* Image1 = nullptr;        // picture
-    QPlainTextEdit* Memo1 = nullptr; // credits
-    QPushButton* BitBtn1 = nullptr;  // OK
-    QPushButton* BitBtn2 = nullptr;  // "Системная информация"
+    QLabel* iconLabel_ = nullptr;             // program icon
+    QLabel* makerLabel_ = nullptr;            // maker
+    QLabel* versionLabel_ = nullptr;          // "Kelvor - v.7.1.0.0"
+    QLabel* contactLabel_ = nullptr;          // contact line
+    QFrame* titleLine_ = nullptr;             // the line under the title
+    QLabel* pictureLabel_ = nullptr;          // picture
+    QPlainTextEdit* credits_ = nullptr;       // credits
+    QPushButton* okButton_ = nullptr;         // OK
+    QPushButton* systemInfoButton_ = nullptr; // "Системная информация"
 };

@@ -57,127 +57,130 @@ PhiCalculatorWindow::PhiCalculatorWindow(QWidget* parent,
 }
 
 void PhiCalculatorWindow::buildControls() {
-    ComboBox1 = new QComboBox(this);
-    ComboBox1->setObjectName(names::kMode);
-    ComboBox1->addItems({QStringLiteral("Коэффициент продольного изгиба Fi"),
-                         QStringLiteral("Fie для сплошных стержней"),
-                         QStringLiteral("Fie для сквозных стержней")});
-    ComboBox2 = new QComboBox(this);
-    ComboBox2->setObjectName(names::kDesignCode);
-    ComboBox2->addItems({QStringLiteral("СНиП II-23-81*"), QStringLiteral("СП 53-102-2004"),
-                         QStringLiteral("СП 16.13330.2017")});
+    modeBox_ = new QComboBox(this);
+    modeBox_->setObjectName(names::kMode);
+    modeBox_->addItems({QStringLiteral("Коэффициент продольного изгиба Fi"),
+                        QStringLiteral("Fie для сплошных стержней"),
+                        QStringLiteral("Fie для сквозных стержней")});
+    designCodeBox_ = new QComboBox(this);
+    designCodeBox_->setObjectName(names::kDesignCode);
+    designCodeBox_->addItems({QStringLiteral("СНиП II-23-81*"), QStringLiteral("СП 53-102-2004"),
+                              QStringLiteral("СП 16.13330.2017")});
 
     auto* panel = new QFrame(this);
     panel->setFrameShape(QFrame::StyledPanel);
     panel->setFrameShadow(QFrame::Sunken);
 
-    Label8 = new QLabel(QStringLiteral("Тип \nсечения"), panel);
-    Label8->setObjectName(names::kCurveCaption);
-    ComboBox3 = new QComboBox(panel);
-    ComboBox3->setObjectName(names::kCurve);
-    ComboBox3->addItems({QStringLiteral("1 (Круг, ГСП)"),
+    curveCaption_ = new QLabel(QStringLiteral("Тип \nсечения"), panel);
+    curveCaption_->setObjectName(names::kCurveCaption);
+    curveBox_ = new QComboBox(panel);
+    curveBox_->setObjectName(names::kCurve);
+    curveBox_->addItems({QStringLiteral("1 (Круг, ГСП)"),
                          QStringLiteral("2 (Квадрат, Двутавр, крест, сварная коробка)"),
                          QStringLiteral("3 (Тавр, Тавр из 2 уг, швеллер)")});
-    for (QComboBox* list : {ComboBox1, ComboBox2, ComboBox3})
+    for (QComboBox* list : {modeBox_, designCodeBox_, curveBox_})
         list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
 
     // The masks keep the old edit fields' shape: optional digits, a literal
     // point, blanks where nothing is typed.
-    Label2 = new QLabel(QStringLiteral("λ = "), panel);
-    Label2->setObjectName(names::kSlendernessCaption);
-    MaskL = maskedEdit(QStringLiteral("000.00; "), QStringLiteral("60 ."), panel);
-    MaskL->setObjectName(names::kSlenderness);
-    Label1 = new QLabel(QStringLiteral("Ry = "), panel);
-    Label1->setObjectName(names::kRyCaption);
-    MaskRy = maskedEdit(QStringLiteral("000; "), QStringLiteral("240"), panel);
-    MaskRy->setObjectName(names::kRy);
-    Label3 = new QLabel(QStringLiteral("МПа"), panel);
-    Label3->setObjectName(names::kRyUnit);
+    slendernessCaption_ = new QLabel(QStringLiteral("λ = "), panel);
+    slendernessCaption_->setObjectName(names::kSlendernessCaption);
+    slendernessEdit_ = maskedEdit(QStringLiteral("000.00; "), QStringLiteral("60 ."), panel);
+    slendernessEdit_->setObjectName(names::kSlenderness);
+    ryCaption_ = new QLabel(QStringLiteral("Ry = "), panel);
+    ryCaption_->setObjectName(names::kRyCaption);
+    ryEdit_ = maskedEdit(QStringLiteral("000; "), QStringLiteral("240"), panel);
+    ryEdit_->setObjectName(names::kRy);
+    ryUnitLabel_ = new QLabel(QStringLiteral("МПа"), panel);
+    ryUnitLabel_->setObjectName(names::kRyUnit);
     // The conditional slenderness λ̄ of tables 74 and 75.
-    Label6 = new QLabel(QStringLiteral("λ̄"), panel);
-    Label6->setObjectName(names::kConditionalSlendernessCaption);
-    Label7 = new QLabel(QStringLiteral(" = "), panel);
-    Label7->setObjectName(names::kConditionalSlendernessSign);
-    LanX = maskedEdit(QStringLiteral("00.000; "), QStringLiteral(" 2.5"), panel);
-    LanX->setObjectName(names::kConditionalSlenderness);
-    Label5 = new QLabel(QStringLiteral("mef = "), panel);
-    Label5->setObjectName(names::kEccentricityCaption);
-    Mmef = maskedEdit(QStringLiteral("000.000; "), QStringLiteral(" 10."), panel);
-    Mmef->setObjectName(names::kEccentricity);
+    conditionalSlendernessCaption_ = new QLabel(QStringLiteral("λ̄"), panel);
+    conditionalSlendernessCaption_->setObjectName(names::kConditionalSlendernessCaption);
+    conditionalSlendernessSign_ = new QLabel(QStringLiteral(" = "), panel);
+    conditionalSlendernessSign_->setObjectName(names::kConditionalSlendernessSign);
+    conditionalSlendernessEdit_ =
+        maskedEdit(QStringLiteral("00.000; "), QStringLiteral(" 2.5"), panel);
+    conditionalSlendernessEdit_->setObjectName(names::kConditionalSlenderness);
+    eccentricityCaption_ = new QLabel(QStringLiteral("mef = "), panel);
+    eccentricityCaption_->setObjectName(names::kEccentricityCaption);
+    eccentricityEdit_ = maskedEdit(QStringLiteral("000.000; "), QStringLiteral(" 10."), panel);
+    eccentricityEdit_->setObjectName(names::kEccentricity);
 
-    Label4 = new QLabel(QStringLiteral("φ = "), panel);
-    Label4->setObjectName(names::kResultCaption);
-    QFont labelFont = Label4->font();
+    resultCaption_ = new QLabel(QStringLiteral("φ = "), panel);
+    resultCaption_->setObjectName(names::kResultCaption);
+    QFont labelFont = resultCaption_->font();
     labelFont.setBold(true);
     labelFont.setPixelSize(19);
-    Label4->setFont(labelFont);
-    Label4->setStyleSheet(QStringLiteral("color: red;"));
-    RxFi = new QLabel(panel);
-    RxFi->setObjectName(names::kResult);
+    resultCaption_->setFont(labelFont);
+    resultCaption_->setStyleSheet(QStringLiteral("color: red;"));
+    resultLabel_ = new QLabel(panel);
+    resultLabel_->setObjectName(names::kResult);
     QFont resultFont(QStringLiteral("Arial"));
     resultFont.setStyleHint(QFont::SansSerif);
     resultFont.setPixelSize(19);
-    RxFi->setFont(resultFont);
-    RxFi->setStyleSheet(QStringLiteral("color: red;"));
-    RxFi->setMinimumWidth(RxFi->fontMetrics().horizontalAdvance(QStringLiteral("0.00000")));
-    auto* shadow = new QGraphicsDropShadowEffect(RxFi);
+    resultLabel_->setFont(resultFont);
+    resultLabel_->setStyleSheet(QStringLiteral("color: red;"));
+    resultLabel_->setMinimumWidth(
+        resultLabel_->fontMetrics().horizontalAdvance(QStringLiteral("0.00000")));
+    auto* shadow = new QGraphicsDropShadowEffect(resultLabel_);
     shadow->setOffset(1, 1);
     shadow->setBlurRadius(0);
     shadow->setColor(QColor(128, 128, 128));
-    RxFi->setGraphicsEffect(shadow);
+    resultLabel_->setGraphicsEffect(shadow);
 
-    BitBtn1 = new QPushButton(QStringLiteral(" Расчет"), panel);
-    BitBtn1->setObjectName(names::kComputeButton);
-    BitBtn1->setDefault(true); // Enter recomputes
-    BitBtn2 = new QPushButton(QStringLiteral("OK"), this);
-    BitBtn2->setObjectName(names::kOkButton);
-    BitBtn2->setAutoDefault(false);
+    computeButton_ = new QPushButton(QStringLiteral(" Расчет"), panel);
+    computeButton_->setObjectName(names::kComputeButton);
+    computeButton_->setDefault(true); // Enter recomputes
+    okButton_ = new QPushButton(QStringLiteral("OK"), this);
+    okButton_->setObjectName(names::kOkButton);
+    okButton_->setAutoDefault(false);
 
     auto* grid = new QGridLayout(panel);
     grid->setHorizontalSpacing(4);
-    grid->addWidget(Label8, 0, 0, 1, 2);
-    grid->addWidget(ComboBox3, 0, 2, 1, 5);
-    grid->addWidget(Label2, 1, 0, Qt::AlignRight);
-    grid->addWidget(MaskL, 1, 1);
+    grid->addWidget(curveCaption_, 0, 0, 1, 2);
+    grid->addWidget(curveBox_, 0, 2, 1, 5);
+    grid->addWidget(slendernessCaption_, 1, 0, Qt::AlignRight);
+    grid->addWidget(slendernessEdit_, 1, 1);
     auto* lambdaBar = new QHBoxLayout;
     lambdaBar->setSpacing(0);
     lambdaBar->addStretch();
-    lambdaBar->addWidget(Label6);
-    lambdaBar->addWidget(Label7);
+    lambdaBar->addWidget(conditionalSlendernessCaption_);
+    lambdaBar->addWidget(conditionalSlendernessSign_);
     grid->addLayout(lambdaBar, 1, 4);
-    grid->addWidget(LanX, 1, 5);
-    grid->addWidget(Label1, 2, 0, Qt::AlignRight);
-    grid->addWidget(MaskRy, 2, 1);
-    grid->addWidget(Label3, 2, 2);
-    grid->addWidget(Label5, 2, 4, Qt::AlignRight);
-    grid->addWidget(Mmef, 2, 5);
+    grid->addWidget(conditionalSlendernessEdit_, 1, 5);
+    grid->addWidget(ryCaption_, 2, 0, Qt::AlignRight);
+    grid->addWidget(ryEdit_, 2, 1);
+    grid->addWidget(ryUnitLabel_, 2, 2);
+    grid->addWidget(eccentricityCaption_, 2, 4, Qt::AlignRight);
+    grid->addWidget(eccentricityEdit_, 2, 5);
     grid->setColumnStretch(3, 1);
     grid->setColumnStretch(6, 1);
     auto* resultRow = new QHBoxLayout;
-    resultRow->addWidget(Label4);
-    resultRow->addWidget(RxFi);
+    resultRow->addWidget(resultCaption_);
+    resultRow->addWidget(resultLabel_);
     resultRow->addStretch();
-    resultRow->addWidget(BitBtn1);
+    resultRow->addWidget(computeButton_);
     grid->addLayout(resultRow, 3, 0, 1, 7);
 
     auto* okRow = new QHBoxLayout;
     okRow->addStretch();
-    okRow->addWidget(BitBtn2);
+    okRow->addWidget(okButton_);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(ComboBox1);
-    layout->addWidget(ComboBox2);
+    layout->addWidget(modeBox_);
+    layout->addWidget(designCodeBox_);
     layout->addWidget(panel);
     layout->addLayout(okRow);
     setFixedSize(sizeHint().expandedTo(QSize(302, 255)));
 
-    connect(ComboBox1, &QComboBox::currentIndexChanged, this, &PhiCalculatorWindow::recompute);
-    connect(ComboBox2, &QComboBox::currentIndexChanged, this, &PhiCalculatorWindow::recompute);
-    connect(ComboBox3, &QComboBox::currentIndexChanged, this, &PhiCalculatorWindow::recompute);
-    connect(BitBtn1, &QPushButton::clicked, this, &PhiCalculatorWindow::recompute);
-    connect(BitBtn2, &QPushButton::clicked, this, &PhiCalculatorWindow::onOk);
+    connect(modeBox_, &QComboBox::currentIndexChanged, this, &PhiCalculatorWindow::recompute);
+    connect(designCodeBox_, &QComboBox::currentIndexChanged, this, &PhiCalculatorWindow::recompute);
+    connect(curveBox_, &QComboBox::currentIndexChanged, this, &PhiCalculatorWindow::recompute);
+    connect(computeButton_, &QPushButton::clicked, this, &PhiCalculatorWindow::recompute);
+    connect(okButton_, &QPushButton::clicked, this, &PhiCalculatorWindow::onOk);
     for (QWidget* w :
-         std::initializer_list<QWidget*>{MaskL, MaskRy, LanX, Mmef, ComboBox2, ComboBox3})
+         std::initializer_list<QWidget*>{slendernessEdit_, ryEdit_, conditionalSlendernessEdit_,
+                                         eccentricityEdit_, designCodeBox_, curveBox_})
         w->installEventFilter(this);
 
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
@@ -187,8 +190,8 @@ void PhiCalculatorWindow::buildControls() {
 
 void PhiCalculatorWindow::FormCreate(const std::function<bool()>& creationCheck) {
     {
-        const QSignalBlocker quiet(ComboBox2);
-        ComboBox2->setCurrentIndex(CodeSNiP);
+        const QSignalBlocker quiet(designCodeBox_);
+        designCodeBox_->setCurrentIndex(CodeSNiP);
     }
     if (creationCheck && !creationCheck()) {
         creationRefused_ = true;
@@ -213,31 +216,34 @@ void PhiCalculatorWindow::enableForMode(int mode) {
     const bool fi = mode == ModeFi;
     if (!fi) {
         // φe is tabulated by SNiP II-23-81* only.
-        const QSignalBlocker quiet(ComboBox2);
-        ComboBox2->setCurrentIndex(CodeSNiP);
+        const QSignalBlocker quiet(designCodeBox_);
+        designCodeBox_->setCurrentIndex(CodeSNiP);
     }
-    ComboBox2->setEnabled(fi);
+    designCodeBox_->setEnabled(fi);
     // The buckling curve is an input of both SP codes.
-    ComboBox3->setEnabled(fi && ComboBox2->currentIndex() != CodeSNiP);
-    for (QWidget* w : std::initializer_list<QWidget*>{MaskL, Label1, MaskRy, Label2, Label3})
+    curveBox_->setEnabled(fi && designCodeBox_->currentIndex() != CodeSNiP);
+    for (QWidget* w : std::initializer_list<QWidget*>{slendernessEdit_, ryCaption_, ryEdit_,
+                                                      slendernessCaption_, ryUnitLabel_})
         w->setEnabled(fi);
-    for (QWidget* w : std::initializer_list<QWidget*>{Mmef, LanX, Label5, Label6, Label7})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             eccentricityEdit_, conditionalSlendernessEdit_, eccentricityCaption_,
+             conditionalSlendernessCaption_, conditionalSlendernessSign_})
         w->setEnabled(!fi);
 }
 
 void PhiCalculatorWindow::recompute() {
-    const int mode = ComboBox1->currentIndex();
+    const int mode = modeBox_->currentIndex();
     // The enabling rules come first, so that a field the mode does not use can
     // never block the mode's own calculation.
     enableForMode(mode);
     try {
         if (mode == ModeFi) {
-            Ry_ = textToReal(MaskRy->displayText());
-            Landa_ = textToReal(DelProbel(MaskL->displayText()));
+            Ry_ = textToReal(ryEdit_->displayText());
+            Landa_ = textToReal(DelProbel(slendernessEdit_->displayText()));
             Fi();
         } else {
-            Mef_ = textToReal(DelProbel(Mmef->displayText()));
-            LanX_ = textToReal(DelProbel(LanX->displayText()));
+            Mef_ = textToReal(DelProbel(eccentricityEdit_->displayText()));
+            LanX_ = textToReal(DelProbel(conditionalSlendernessEdit_->displayText()));
             Fie(mode == ModeFieSolid ? FieSolid : FieLattice);
         }
     } catch (const ConversionError& e) {
@@ -254,7 +260,7 @@ bool PhiCalculatorWindow::Fi() {
         return false;
     }
     double fi = Fi_;
-    if (ComboBox2->currentIndex() == CodeSNiP) {
+    if (designCodeBox_->currentIndex() == CodeSNiP) {
         if (lambdaBar < kSnipPole)
             fi = Fi_SNiP(Ry_, Landa_, calc::kSteelE).value_or(fi);
         if (!(lambdaBar < kSnipPole && fi > 0 && fi <= 1)) {
@@ -266,10 +272,10 @@ bool PhiCalculatorWindow::Fi() {
                           .arg(num::fixed(lambdaBar, 0, 2)));
             return false;
         }
-    } else if (ComboBox2->currentIndex() == CodeSP16) {
-        fi = Fi_SP16(ComboBox3->currentIndex() + 1, Ry_, Landa_, calc::kSteelE);
+    } else if (designCodeBox_->currentIndex() == CodeSP16) {
+        fi = Fi_SP16(curveBox_->currentIndex() + 1, Ry_, Landa_, calc::kSteelE);
     } else {
-        fi = Fi_SP(ComboBox3->currentIndex() + 1, Ry_, Landa_, calc::kSteelE);
+        fi = Fi_SP(curveBox_->currentIndex() + 1, Ry_, Landa_, calc::kSteelE);
     }
     Fi_ = fi;
     showResult(Fi_);
@@ -281,7 +287,7 @@ void PhiCalculatorWindow::Fie(int kind) {
 }
 
 void PhiCalculatorWindow::showResult(double value) {
-    RxFi->setText(num::fixed(value, 6, 4));
+    resultLabel_->setText(num::fixed(value, 6, 4));
 }
 
 void PhiCalculatorWindow::onOk() {

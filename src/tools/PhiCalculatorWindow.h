@@ -53,22 +53,22 @@ private:
     bool creationRefused_ = false;
 
     // The controls, under the names of the form.
-    QComboBox* ComboBox1 = nullptr; // mode: φ, φe solid, φe lattice
-    QComboBox* ComboBox2 = nullptr; // design code
-    QComboBox* ComboBox3 = nullptr; // buckling curve of the section type (SP codes only)
-    QLabel* Label8 = nullptr;       // "Тип сечения"
-    QLabel* Label2 = nullptr;       // λ
-    QLineEdit* MaskL = nullptr;     // slenderness λ
-    QLabel* Label1 = nullptr;       // "Ry = "
-    QLineEdit* MaskRy = nullptr;    // Ry, MPa
-    QLabel* Label3 = nullptr;       // "МПа"
-    QLabel* Label6 = nullptr;       // λ̄ for φe
-    QLabel* Label7 = nullptr;
-    QLineEdit* LanX = nullptr;      // conditional slenderness λ̄
-    QLabel* Label5 = nullptr;       // "mef = "
-    QLineEdit* Mmef = nullptr;      // reduced relative eccentricity m_ef
-    QLabel* Label4 = nullptr;       // "φ = "
-    QLabel* RxFi = nullptr;         // the result
-    QPushButton* BitBtn1 = nullptr; // " Расчет"
-    QPushButton* BitBtn2 = nullptr; // "OK"
+    QComboBox* modeBox_ = nullptr;         // mode: φ, φe solid, φe lattice
+    QComboBox* designCodeBox_ = nullptr;   // design code
+    QComboBox* curveBox_ = nullptr;        // buckling curve of the section type (SP codes only)
+    QLabel* curveCaption_ = nullptr;       // "Тип сечения"
+    QLabel* slendernessCaption_ = nullptr; // λ
+    QLineEdit* slendernessEdit_ = nullptr; // slenderness λ
+    QLabel* ryCaption_ = nullptr;          // "Ry = "
+    QLineEdit* ryEdit_ = nullptr;          // Ry, MPa
+    QLabel* ryUnitLabel_ = nullptr;        // "МПа"
+    QLabel* conditionalSlendernessCaption_ = nullptr; // λ̄ for φe
+    QLabel* conditionalSlendernessSign_ = nullptr;
+    QLineEdit* conditionalSlendernessEdit_ = nullptr; // conditional slenderness λ̄
+    QLabel* eccentricityCaption_ = nullptr;           // "mef = "
+    QLineEdit* eccentricityEdit_ = nullptr;           // reduced relative eccentricity m_ef
+    QLabel* resultCaption_ = nullptr;                 // "φ = "
+    QLabel* resultLabel_ = nullptr;                   // the result
+    QPushButton* computeButton_ = nullptr;            // " Расчет"
+    QPushButton* okButton_ = nullptr;                 // "OK"
 };

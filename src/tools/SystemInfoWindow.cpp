@@ -67,91 +67,90 @@ SystemInfoWindow::SystemInfoWindow(QWidget* parent) : QDialog(parent) {
     setObjectName(names::kWindow);
     setWindowTitle(QStringLiteral("Системная информация"));
 
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(names::kTabs);
-    TabSheet1 = new QWidget;
-    TabSheet1->setObjectName(names::kSystemTab);
-    TabSheet2 = new QWidget;
-    TabSheet2->setObjectName(names::kDriveTab);
-    PageControl1->addTab(TabSheet1, QStringLiteral("Система"));
-    PageControl1->addTab(TabSheet2, QStringLiteral("Диск"));
+    tabs_ = new QTabWidget(this);
+    tabs_->setObjectName(names::kTabs);
+    systemTab_ = new QWidget;
+    systemTab_->setObjectName(names::kSystemTab);
+    driveTab_ = new QWidget;
+    driveTab_->setObjectName(names::kDriveTab);
+    tabs_->addTab(systemTab_, QStringLiteral("Система"));
+    tabs_->addTab(driveTab_, QStringLiteral("Диск"));
 
-    StringSysGrid = infoGrid(9, 169, 177, TabSheet1);
-    StringSysGrid->setObjectName(names::kSystemGrid);
-    auto* systemPage = new QVBoxLayout(TabSheet1);
-    systemPage->addWidget(StringSysGrid);
+    systemGrid_ = infoGrid(9, 169, 177, systemTab_);
+    systemGrid_->setObjectName(names::kSystemGrid);
+    auto* systemPage = new QVBoxLayout(systemTab_);
+    systemPage->addWidget(systemGrid_);
 
-    DriveComboBox1 = new QComboBox(TabSheet2);
-    DriveComboBox1->setObjectName(names::kDrives);
-    StringGrid1 = infoGrid(5, 183, 172, TabSheet2);
-    StringGrid1->setObjectName(names::kDriveGrid);
-    StringGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    StringGrid1->horizontalHeader()->setStretchLastSection(true);
-    auto* drivePage = new QVBoxLayout(TabSheet2);
-    drivePage->addWidget(DriveComboBox1);
-    drivePage->addWidget(StringGrid1);
+    drivesBox_ = new QComboBox(driveTab_);
+    drivesBox_->setObjectName(names::kDrives);
+    driveGrid_ = infoGrid(5, 183, 172, driveTab_);
+    driveGrid_->setObjectName(names::kDriveGrid);
+    driveGrid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    driveGrid_->horizontalHeader()->setStretchLastSection(true);
+    auto* drivePage = new QVBoxLayout(driveTab_);
+    drivePage->addWidget(drivesBox_);
+    drivePage->addWidget(driveGrid_);
 
-    RxLabel2 = new QLabel(QStringLiteral("Kelvor 7.1 — команда Kelvor"), this);
-    RxLabel2->setObjectName(names::kCredit);
+    creditLabel_ = new QLabel(QStringLiteral("Kelvor 7.1 — команда Kelvor"), this);
+    creditLabel_->setObjectName(names::kCredit);
     QFont arial(QStringLiteral("Arial"));
     arial.setStyleHint(QFont::SansSerif);
     arial.setPixelSize(11);
-    RxLabel2->setFont(arial);
-    RxLabel2->setStyleSheet(QStringLiteral("color: red;"));
-    auto* shadow = new QGraphicsDropShadowEffect(RxLabel2);
+    creditLabel_->setFont(arial);
+    creditLabel_->setStyleSheet(QStringLiteral("color: red;"));
+    auto* shadow = new QGraphicsDropShadowEffect(creditLabel_);
     shadow->setOffset(1, 1);
     shadow->setBlurRadius(0);
     shadow->setColor(QColor(160, 160, 160));
-    RxLabel2->setGraphicsEffect(shadow);
+    creditLabel_->setGraphicsEffect(shadow);
     // No mail address is published, so the contact line is a plain text.
-    RxLabel1 = new QLabel(QStringLiteral("Команда разработчиков Kelvor"), this);
-    RxLabel1->setObjectName(names::kContact);
-    RxLabel1->setFont(arial);
-    RxLabel1->setStyleSheet(QStringLiteral("color: blue;"));
+    contactLabel_ = new QLabel(QStringLiteral("Команда разработчиков Kelvor"), this);
+    contactLabel_->setObjectName(names::kContact);
+    contactLabel_->setFont(arial);
+    contactLabel_->setStyleSheet(QStringLiteral("color: blue;"));
 
-    BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
-    BitBtn1->setObjectName(names::kOkButton);
-    BitBtn1->setDefault(true);
-    connect(BitBtn1, &QPushButton::clicked, this, &SystemInfoWindow::onOk);
+    okButton_ = new QPushButton(QStringLiteral("OK"), this);
+    okButton_->setObjectName(names::kOkButton);
+    okButton_->setDefault(true);
+    connect(okButton_, &QPushButton::clicked, this, &SystemInfoWindow::onOk);
 
     auto* credits = new QVBoxLayout;
     credits->setSpacing(2);
-    credits->addWidget(RxLabel2);
-    credits->addWidget(RxLabel1);
+    credits->addWidget(creditLabel_);
+    credits->addWidget(contactLabel_);
     auto* bottom = new QHBoxLayout;
     bottom->addLayout(credits);
     bottom->addStretch();
-    bottom->addWidget(BitBtn1, 0, Qt::AlignBottom);
+    bottom->addWidget(okButton_, 0, Qt::AlignBottom);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(PageControl1);
+    layout->addWidget(tabs_);
     layout->addLayout(bottom);
 
     FormCreate();
 
-    connect(DriveComboBox1, &QComboBox::currentIndexChanged, this,
-            &SystemInfoWindow::onDriveChosen);
+    connect(drivesBox_, &QComboBox::currentIndexChanged, this, &SystemInfoWindow::onDriveChosen);
     // Ten rows of 20 pixels and the heading must show without a scroll bar.
-    StringSysGrid->setMinimumHeight(StringSysGrid->horizontalHeader()->sizeHint().height() +
-                                    9 * 20 + 2 * StringSysGrid->frameWidth() + 2);
+    systemGrid_->setMinimumHeight(systemGrid_->horizontalHeader()->sizeHint().height() + 9 * 20 +
+                                  2 * systemGrid_->frameWidth() + 2);
     setMinimumSize(sizeHint().expandedTo(QSize(369, 243)));
     resize(QSize(460, 330).expandedTo(minimumSize()));
 }
 
 void SystemInfoWindow::FormCreate() {
-    PageControl1->setCurrentWidget(TabSheet1);
+    tabs_->setCurrentWidget(systemTab_);
     RecordRegistry();
     const QChar separator = regionalGroupSeparator();
-    fillRows(StringSysGrid, systemRows(system_, separator));
-    fitFirstColumn(StringSysGrid);
+    fillRows(systemGrid_, systemRows(system_, separator));
+    fitFirstColumn(systemGrid_);
     fillDriveGrid();
-    fitFirstColumn(StringGrid1);
+    fitFirstColumn(driveGrid_);
 }
 
 void SystemInfoWindow::RecordRegistry() {
     system_ = recordSystemInformation();
     const QList<VolumeFacts> volumes = systemInfoSource().volumes();
     for (const VolumeFacts& v : volumes)
-        DriveComboBox1->addItem(volumeItemText(v), v.rootPath);
+        drivesBox_->addItem(volumeItemText(v), v.rootPath);
     // The root file system takes the place of drive C.
     const QString root = volumes.isEmpty() ? QStringLiteral("/") : volumes.front().rootPath;
     CheckDriveType(root);
@@ -162,13 +161,13 @@ void SystemInfoWindow::CheckDriveType(const QString& rootPath) {
 }
 
 void SystemInfoWindow::fillDriveGrid() {
-    fillRows(StringGrid1, driveRows(drive_, regionalGroupSeparator()));
+    fillRows(driveGrid_, driveRows(drive_, regionalGroupSeparator()));
 }
 
 void SystemInfoWindow::onDriveChosen(int index) {
     if (index < 0)
         return;
-    CheckDriveType(DriveComboBox1->itemData(index).toString());
+    CheckDriveType(drivesBox_->itemData(index).toString());
     fillDriveGrid();
 }
 

@@ -28,15 +28,15 @@ public slots:
     void onOk();
 
 private:
-    QTabWidget* PageControl1 = nullptr;
-    QWidget* TabSheet1 = nullptr;          // "Система"
-    QWidget* TabSheet2 = nullptr;          // "Диск"
-    QTableWidget* StringSysGrid = nullptr; // 9 rows under the fixed heading row
-    QComboBox* DriveComboBox1 = nullptr;   // the mounted file systems
-    QTableWidget* StringGrid1 = nullptr;   // 5 rows under the fixed heading row
-    QLabel* RxLabel2 = nullptr;            // credit line
-    QLabel* RxLabel1 = nullptr;            // contact line
-    QPushButton* BitBtn1 = nullptr;        // OK
+    QTabWidget* tabs_ = nullptr;
+    QWidget* systemTab_ = nullptr;       // "Система"
+    QWidget* driveTab_ = nullptr;        // "Диск"
+    QTableWidget* systemGrid_ = nullptr; // 9 rows under the fixed heading row
+    QComboBox* drivesBox_ = nullptr;     // the mounted file systems
+    QTableWidget* driveGrid_ = nullptr;  // 5 rows under the fixed heading row
+    QLabel* creditLabel_ = nullptr;      // credit line
+    QLabel* contactLabel_ = nullptr;     // contact line
+    QPushButton* okButton_ = nullptr;    // OK
 
     void FormCreate();
     void RecordRegistry();

@@ -2,6 +2,7 @@
 #include "app/MainWindowNames.h"
 #include "app/MemberInputDialogNames.h"
 #include "app/PassportDialogNames.h"
+#include "app/SteelTable.h"
 #include "selection/SectionTypeChooserNames.h"
 #include "ShellFixture.h"
 
@@ -11,12 +12,16 @@
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTabWidget>
+#include <string>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -583,6 +588,122 @@ TEST_F(ShellTest, EmptiedLimitSpinEditGoesBackTo120) {
     edit->setText(QString());
     EXPECT_EQ(spin->value(), 120);
     EXPECT_EQ(spin->text(), QStringLiteral("120"));
+}
+
+// ---- The buttons of each tab ---------------------------------------------------------
+
+// One tab's group: its radio buttons top to bottom (hidden ones too), the one
+// checked when the dialog is made, and, for the buttons that stand for a value,
+// that value as values() gives it once the button is checked.
+struct TabButtons {
+    const char* label;
+    std::vector<const char*> order;
+    const char* checkedAtStart;
+    std::vector<std::tuple<const char*, QString, double>> valued; // name, caption, value
+    std::function<double(const AdditionalData&)> read;
+};
+
+const TabButtons kTabButtons[] = {
+    {"gammaN",
+     {AdditionalDataDialogNames::kGammaN1, AdditionalDataDialogNames::kGammaN095,
+      AdditionalDataDialogNames::kGammaN09, AdditionalDataDialogNames::kGammaNKs3,
+      AdditionalDataDialogNames::kGammaNKs2, AdditionalDataDialogNames::kGammaNKs1,
+      AdditionalDataDialogNames::kGammaNOther},
+     AdditionalDataDialogNames::kGammaN1,
+     {{AdditionalDataDialogNames::kGammaN1, QStringLiteral(" Класс I     =  1"), 1.0},
+      {AdditionalDataDialogNames::kGammaN095, QStringLiteral(" Класс II    =   0.95"), 0.95},
+      {AdditionalDataDialogNames::kGammaN09, QStringLiteral(" Класс III   =  0.9"), 0.9}},
+     [](const AdditionalData& v) { return v.gammaN; }},
+    {"gammaC",
+     {AdditionalDataDialogNames::kGammaC105, AdditionalDataDialogNames::kGammaC1,
+      AdditionalDataDialogNames::kGammaC095, AdditionalDataDialogNames::kGammaC09,
+      AdditionalDataDialogNames::kGammaC08},
+     AdditionalDataDialogNames::kGammaC1,
+     {{AdditionalDataDialogNames::kGammaC105, QStringLiteral("     1.05"), 1.05},
+      {AdditionalDataDialogNames::kGammaC1, QStringLiteral("     1"), 1.0},
+      {AdditionalDataDialogNames::kGammaC095, QStringLiteral("      0.95"), 0.95},
+      {AdditionalDataDialogNames::kGammaC09, QStringLiteral("      0.9"), 0.9},
+      {AdditionalDataDialogNames::kGammaC08, QStringLiteral("      0.8"), 0.8}},
+     [](const AdditionalData& v) { return v.gammaC; }},
+    {"compression",
+     {AdditionalDataDialogNames::kCompression180, AdditionalDataDialogNames::kCompression120,
+      AdditionalDataDialogNames::kCompression210, AdditionalDataDialogNames::kCompression220,
+      AdditionalDataDialogNames::kCompressionOther},
+     AdditionalDataDialogNames::kCompression180,
+     {{AdditionalDataDialogNames::kCompression180, QStringLiteral("180 - 60α"), Landa180Minus60a},
+      {AdditionalDataDialogNames::kCompression120, QStringLiteral("120"), Landa120},
+      {AdditionalDataDialogNames::kCompression210, QStringLiteral("210 - 60α"), Landa210Minus60a},
+      {AdditionalDataDialogNames::kCompression220, QStringLiteral("220"), Landa220}},
+     [](const AdditionalData& v) { return double(v.compressionRule); }},
+    {"tension",
+     {AdditionalDataDialogNames::kTension150, AdditionalDataDialogNames::kTension200,
+      AdditionalDataDialogNames::kTension250, AdditionalDataDialogNames::kTension300,
+      AdditionalDataDialogNames::kTension350, AdditionalDataDialogNames::kTension400,
+      AdditionalDataDialogNames::kTensionOther},
+     AdditionalDataDialogNames::kTension250,
+     {{AdditionalDataDialogNames::kTension150, QStringLiteral("150"), 150},
+      {AdditionalDataDialogNames::kTension200, QStringLiteral("200"), 200},
+      {AdditionalDataDialogNames::kTension250, QStringLiteral("250"), 250},
+      {AdditionalDataDialogNames::kTension300, QStringLiteral("300"), 300},
+      {AdditionalDataDialogNames::kTension350, QStringLiteral("350"), 350},
+      {AdditionalDataDialogNames::kTension400, QStringLiteral("400"), 400}},
+     [](const AdditionalData& v) { return v.tensionLimit; }},
+};
+
+// The object names of the radio buttons in the group that holds `first`, top to bottom.
+QStringList buttonsInGroupOf(QWidget& dialog, const char* first) {
+    QLayout* layout = child<QRadioButton>(dialog, first).parentWidget()->layout();
+    QStringList names;
+    for (int i = 0; i < layout->count(); ++i)
+        if (auto* b = qobject_cast<QRadioButton*>(layout->itemAt(i)->widget()))
+            names << b->objectName();
+    return names;
+}
+
+class TabButtonsTest : public ShellTest, public ::testing::WithParamInterface<TabButtons> {};
+
+TEST_P(TabButtonsTest, StandInOrderForTheirValues) {
+    create();
+    AdditionalDataDialog& f = additional();
+    const TabButtons& t = GetParam();
+    QStringList order;
+    for (const char* name : t.order)
+        order << QString::fromLatin1(name);
+    EXPECT_EQ(buttonsInGroupOf(f, t.order.front()), order);
+    EXPECT_TRUE(child<QRadioButton>(f, t.checkedAtStart).isChecked());
+    for (const auto& [name, caption, value] : t.valued) {
+        SCOPED_TRACE(name);
+        auto& button = child<QRadioButton>(f, name);
+        EXPECT_EQ(button.text(), caption);
+        button.setChecked(true);
+        EXPECT_DOUBLE_EQ(t.read(f.values()), value);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabs, TabButtonsTest, ::testing::ValuesIn(kTabButtons),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+// The steel buttons follow the steel table: caption, stored name and Ry by row.
+TEST_F(ShellTest, SteelButtonsStandForTheGradesOfTheTable) {
+    create();
+    AdditionalDataDialog& f = additional();
+    QStringList order;
+    for (const char* name : AdditionalDataDialogNames::kSteelButtons)
+        order << QString::fromLatin1(name);
+    const QStringList shown = buttonsInGroupOf(f, AdditionalDataDialogNames::kSteelButtons[0]);
+    ASSERT_GE(shown.size(), order.size() + 1);
+    EXPECT_EQ(shown.mid(0, order.size()), order);
+    EXPECT_EQ(shown.back(), QString::fromLatin1(AdditionalDataDialogNames::kTypedRy));
+    EXPECT_TRUE(child<QRadioButton>(f, AdditionalDataDialogNames::kSteelButtons[0]).isChecked());
+    f.setExtraSteelsEnabled(true);
+    for (std::size_t i = 0; i < steelChoices().size(); ++i) {
+        SCOPED_TRACE(steelChoices()[i].name);
+        auto& button = child<QRadioButton>(f, AdditionalDataDialogNames::kSteelButtons[i]);
+        EXPECT_EQ(button.text(), QString::fromUtf8(steelChoices()[i].name));
+        button.setChecked(true);
+        EXPECT_EQ(f.values().steelName, QString::fromUtf8(steelChoices()[i].name));
+        EXPECT_EQ(f.values().ry, steelChoices()[i].ry);
+    }
 }
 
 } // namespace
