@@ -2,7 +2,7 @@
 #include "app/MainWindowNames.h"
 #include "app/MemberInputDialogNames.h"
 #include "app/PassportDialogNames.h"
-#include "app/SteelTable.h"
+#include "calc/SteelTable.h"
 #include "selection/SectionTypeChooserNames.h"
 #include "ShellFixture.h"
 
