@@ -10,9 +10,9 @@
 #include "report/ReportFiles.h"
 
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 #include <QDir>
 #include <QTemporaryDir>
+#include <sys/resource.h>
 
 namespace {
 

@@ -33,8 +33,8 @@ CodeSteel steelUnderCode(int code, bool stepByStep, const QString& grade, double
 }
 
 QString steelReplacedText(const QString& grade, const QString& norms, const CodeSteel& taken) {
-    return QStringLiteral("Сталь ") + grade + QStringLiteral(" не предусмотрена нормами ") +
-           norms + QStringLiteral(". Принята сталь ") + taken.name + QStringLiteral(" (Ry = ") +
+    return QStringLiteral("Сталь ") + grade + QStringLiteral(" не предусмотрена нормами ") + norms +
+           QStringLiteral(". Принята сталь ") + taken.name + QStringLiteral(" (Ry = ") +
            num::intText(taken.ry) +
            QStringLiteral(" МПа); выберите сталь в дополнительных данных (Таблица 3).");
 }
@@ -55,11 +55,11 @@ std::vector<Sp16GridRow> sp16SteelGrid(const QStringList& grades) {
     std::vector<Sp16GridRow> grid;
     for (int g = 0; g < grades.size(); ++g)
         for (const Sp16SteelRow& row : sp16GradeRows(grades[g]))
-            grid.push_back({{grades[g] + QStringLiteral(" (") + sp16TableName(row.table) +
-                                 QStringLiteral(")"),
-                             thicknessText(row), num::intText(row.Ryn), num::intText(row.Run),
-                             num::intText(row.Ry), num::intText(row.Ru)},
-                            g});
+            grid.push_back(
+                {{grades[g] + QStringLiteral(" (") + sp16TableName(row.table) + QStringLiteral(")"),
+                  thicknessText(row), num::intText(row.Ryn), num::intText(row.Run),
+                  num::intText(row.Ry), num::intText(row.Ru)},
+                 g});
     grid.push_back({{QStringLiteral("Прочее")}, -1});
     return grid;
 }

@@ -135,9 +135,9 @@ void applyMember(DesignState& s, const Member& m) {
     if (m.tension) {
         s.requiredArea = calc::requiredAreaTension(s.forceKn, s.ry, s.gammaN, s.gammaC);
     } else {
-        const calc::RequiredArea r =
-            calc::requiredAreaCompression(s.designCode, s.curveType, s.forceKn, s.ry, s.gammaN,
-                                          s.gammaC, s.assumedSlenderness, double(s.elasticModulus), s.phi);
+        const calc::RequiredArea r = calc::requiredAreaCompression(
+            s.designCode, s.curveType, s.forceKn, s.ry, s.gammaN, s.gammaC, s.assumedSlenderness,
+            double(s.elasticModulus), s.phi);
         s.lambdaBar = r.phi.lambdaBar;
         s.phi = r.fi;
         s.requiredArea = r.area;

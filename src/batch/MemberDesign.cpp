@@ -43,9 +43,8 @@ DesignProblem noAdequateRow(GridList list, const SectionSearch& search) {
     case NoAdequateRow::Thickness:
         if (!why.steelHasRows)
             return {{steelWithoutRows(search)}};
-        return {{part(ProblemCode::NoRowInThickness,
-                      {why.steel, num::general(why.minThickness),
-                       num::general(why.maxThickness)})}};
+        return {{part(ProblemCode::NoRowInThickness, {why.steel, num::general(why.minThickness),
+                                                      num::general(why.maxThickness)})}};
     case NoAdequateRow::Stress:
         return {{part(search.tension ? ProblemCode::NoRowStrength : ProblemCode::NoRowStability,
                       {why.closest, ratio})}};
@@ -54,9 +53,9 @@ DesignProblem noAdequateRow(GridList list, const SectionSearch& search) {
                                      : ProblemCode::NoRowSlendernessStability,
                       {why.closest, ratio})}};
     case NoAdequateRow::Local:
-        return {{part(ProblemCode::NoRowLocal,
-                      {why.closest, QString::fromLatin1(calc::localElementKey(why.element)),
-                       ratio})}};
+        return {
+            {part(ProblemCode::NoRowLocal,
+                  {why.closest, QString::fromLatin1(calc::localElementKey(why.element)), ratio})}};
     }
     return {};
 }
@@ -79,13 +78,14 @@ DesignProblem failedChecks(const RowCheck& check, const DesignState& s, bool ten
             part(tension ? ProblemCode::StrengthFails : ProblemCode::StabilityFails,
                  {num::fixed(s.sigma, 0, 2), num::fixed(s.ry * s.gammaC, 0, 2)}));
     if (!check.slendernessOk)
-        failed.parts.push_back(part(ProblemCode::SlendernessFails,
-                                    {num::fixed(s.lambdaMax, 0, 2), num::fixed(s.lambdaLimit, 0, 2)}));
+        failed.parts.push_back(
+            part(ProblemCode::SlendernessFails,
+                 {num::fixed(s.lambdaMax, 0, 2), num::fixed(s.lambdaLimit, 0, 2)}));
     if (!check.localOk && local.stability) {
         const calc::LocalElementCheck& g = local.stability->governingCheck();
-        failed.parts.push_back(part(ProblemCode::LocalFails,
-                                    {QString::fromLatin1(calc::localElementKey(g.element)),
-                                     num::fixed(g.value, 0, 3), num::fixed(g.limit, 0, 3)}));
+        failed.parts.push_back(
+            part(ProblemCode::LocalFails, {QString::fromLatin1(calc::localElementKey(g.element)),
+                                           num::fixed(g.value, 0, 3), num::fixed(g.limit, 0, 3)}));
     }
     return failed;
 }

@@ -111,8 +111,7 @@ constexpr InputText kInputTexts[] = {
      QT_TRANSLATE_NOOP("batch", "must be \"all\", \"beam\", \"column\" or \"wide\""), -1},
     {InputCode::NoSuchRow,
      QT_TRANSLATE_NOOP("batch", "no row %1 in the catalogue of section type %2 (variant %3)"), 0},
-    {InputCode::NotAKind, QT_TRANSLATE_NOOP("batch", "must be \"compression\" or \"tension\""),
-     -1},
+    {InputCode::NotAKind, QT_TRANSLATE_NOOP("batch", "must be \"compression\" or \"tension\""), -1},
     {InputCode::NotANorms, QT_TRANSLATE_NOOP("batch", "must be \"%1\", \"%2\" or \"%3\""), -1},
     {InputCode::FileIsAPath, QT_TRANSLATE_NOOP("batch", "must be a file name, not a path"), -1},
     {InputCode::NotValidJson,
@@ -123,8 +122,7 @@ constexpr InputText kInputTexts[] = {
     {InputCode::TooManyMembers,
      QT_TRANSLATE_NOOP("batch", "more than %1 members; a project holds at most %1"), -1},
     {InputCode::CsvNoHeader, QT_TRANSLATE_NOOP("batch", "the CSV file has no header line"), -1},
-    {InputCode::CsvMoreCells, QT_TRANSLATE_NOOP("batch", "row: more cells than column heads"),
-     -1},
+    {InputCode::CsvMoreCells, QT_TRANSLATE_NOOP("batch", "row: more cells than column heads"), -1},
     {InputCode::CsvCellAndGroup,
      QT_TRANSLATE_NOOP("batch", "given both as a cell and as %1.* cells"), -1},
     {InputCode::CsvNoMember, QT_TRANSLATE_NOOP("batch", "the CSV file lists no member"), -1},
@@ -211,8 +209,7 @@ const Source kSection =
 const Source kWrittenFailing = {QT_TRANSLATE_NOOP("batch", "; written with the failure shown")};
 
 // Each table lists every code once, at the place of its value.
-template <typename Table, typename Code>
-constexpr bool inCodeOrder(const Table& table, Code last) {
+template <typename Table, typename Code> constexpr bool inCodeOrder(const Table& table, Code last) {
     if (std::size(table) != std::size_t(last) + 1)
         return false;
     for (std::size_t i = 0; i < std::size(table); ++i)
@@ -406,9 +403,10 @@ QString failingMemberText(Language language, int number, const QString& name,
     label.subject = Subject::Member;
     label.member = number;
     label.memberName = name;
-    return filled(text(language, kLabelFieldWhat),
-                  {labelText(label, language), text(language, kSection),
-                   problem.text(language) + (written ? text(language, kWrittenFailing) : QString())});
+    return filled(
+        text(language, kLabelFieldWhat),
+        {labelText(label, language), text(language, kSection),
+         problem.text(language) + (written ? text(language, kWrittenFailing) : QString())});
 }
 
 } // namespace batch

@@ -6,11 +6,11 @@
 // English texts are the sources, the Russian ones come from the translation
 // compiled into the program.
 
+#include <functional>
+#include <optional>
 #include <QLocale>
 #include <QString>
 #include <QStringList>
-#include <functional>
-#include <optional>
 #include <vector>
 
 namespace batch {
@@ -36,42 +36,42 @@ enum class InputCode {
     Missing,
     NotANumber,
     NotAText,
-    NotWithin,           // %1 ... %2
-    NotAboveAndAtMost,   // more than %1, at most %2
-    NotWhole,            // a whole number %1 ... %2
-    TooLong,             // %1 characters
+    NotWithin,         // %1 ... %2
+    NotAboveAndAtMost, // more than %1, at most %2
+    NotWhole,          // a whole number %1 ... %2
+    TooLong,           // %1 characters
     ControlCharacters,
     NotWindows1251,
-    SteelNotGradeOrRy,   // Ry %1 ... %2
-    SteelOfOtherCode,    // steel %1 (quoted), code %2, grades %3, Ry %4 ... %5
-    UnknownSteel,        // steel %1 (quoted), grades %2, Ry %3 ... %4
-    LimitRuleOrValue,    // value %1 ... %2
-    LimitValueOnly,      // value %1 ... %2
-    LimitRuleInTension,  // value %1 ... %2
+    SteelNotGradeOrRy,  // Ry %1 ... %2
+    SteelOfOtherCode,   // steel %1 (quoted), code %2, grades %3, Ry %4 ... %5
+    UnknownSteel,       // steel %1 (quoted), grades %2, Ry %3 ... %4
+    LimitRuleOrValue,   // value %1 ... %2
+    LimitValueOnly,     // value %1 ... %2
+    LimitRuleInTension, // value %1 ... %2
     NotAnObject,
     ProjectNotAnObject,
-    VariantOnlyZero,     // type %1
-    VariantOfAngles,     // type 1: 0 or 1
-    VariantOfPipes,      // type 9: 0, 2, 3 or 4
+    VariantOnlyZero, // type %1
+    VariantOfAngles, // type 1: 0 or 1
+    VariantOfPipes,  // type 9: 0, 2, 3 or 4
     TeesOfOtherType,
     TeesNotASeries,
-    NoSuchRow,           // row %1 (quoted), type %2, variant %3
+    NoSuchRow, // row %1 (quoted), type %2, variant %3
     NotAKind,
-    NotANorms,           // the three names %1, %2, %3
+    NotANorms, // the three names %1, %2, %3
     FileIsAPath,
-    NotValidJson,        // line %1, column %2, the reason %3 (an English text of the table)
+    NotValidJson, // line %1, column %2, the reason %3 (an English text of the table)
     MembersInBothFiles,
     MembersEmpty,
-    TooManyMembers,      // %1
+    TooManyMembers, // %1
     CsvNoHeader,
     CsvMoreCells,
-    CsvCellAndGroup,     // group %1
+    CsvCellAndGroup, // group %1
     CsvNoMember,
-    GivenTwice,          // line %1
-    ColumnGivenTwice,    // columns %1 and %2
+    GivenTwice,       // line %1
+    ColumnGivenTwice, // columns %1 and %2
     QuoteNotClosed,
-    InputTooLarge,       // limit %1
-    InputUnreadable,     // the system's reason %1
+    InputTooLarge,   // limit %1
+    InputUnreadable, // the system's reason %1
 };
 
 // Whom a message is about; `None` for a field of the project's root.
@@ -103,20 +103,20 @@ QStringList messageTexts(const InputMessages& messages, Language language,
 
 // Why a member fails: one or more parts, joined by "; ".
 enum class ProblemCode {
-    RowUnreadable,         // the catalogue's message %1 (already Russian)
-    SteelWithoutRows,      // steel %1, table %2
-    ThicknessOutside,      // t %1, steel %2, %3 to %4 mm
-    NotWritten,            // after a thickness outside the steel's
-    NoRowInThickness,      // steel %1, %2 to %3 mm
-    NoRowStrength,         // closest %1, ratio %2
-    NoRowStability,        // closest %1, ratio %2
+    RowUnreadable,             // the catalogue's message %1 (already Russian)
+    SteelWithoutRows,          // steel %1, table %2
+    ThicknessOutside,          // t %1, steel %2, %3 to %4 mm
+    NotWritten,                // after a thickness outside the steel's
+    NoRowInThickness,          // steel %1, %2 to %3 mm
+    NoRowStrength,             // closest %1, ratio %2
+    NoRowStability,            // closest %1, ratio %2
     NoRowSlendernessStrength,  // closest %1, ratio %2
     NoRowSlendernessStability, // closest %1, ratio %2
-    NoRowLocal,            // closest %1, element key %2, ratio %3
-    StrengthFails,         // sigma %1, Ry*gammaC %2
-    StabilityFails,        // sigma %1, Ry*gammaC %2
-    SlendernessFails,      // lambda_max %1, lambda_u %2
-    LocalFails,            // element key %1, value %2, limit %3
+    NoRowLocal,                // closest %1, element key %2, ratio %3
+    StrengthFails,             // sigma %1, Ry*gammaC %2
+    StabilityFails,            // sigma %1, Ry*gammaC %2
+    SlendernessFails,          // lambda_max %1, lambda_u %2
+    LocalFails,                // element key %1, value %2, limit %3
 };
 
 struct ProblemPart {

@@ -270,8 +270,7 @@ void readSteel(const QJsonObject& o, Checker& check, Member& m, int normIndex) {
         return;
     }
     check.fail(QStringLiteral("steel"), InputCode::UnknownSteel,
-               {v.toString(), grades, QString::number(kTypedRyMin),
-                QString::number(kTypedRyMax)});
+               {v.toString(), grades, QString::number(kTypedRyMin), QString::number(kTypedRyMax)});
 }
 
 void readLimit(const QJsonObject& o, Checker& check, Member& m) {
@@ -330,7 +329,7 @@ void readSection(const QJsonObject& o, Checker& check, Member& m) {
             check.fail(QStringLiteral("section.variant"),
                        m.sectionType == 1   ? InputCode::VariantOfAngles
                        : m.sectionType == 9 ? InputCode::VariantOfPipes
-                                         : InputCode::VariantOnlyZero,
+                                            : InputCode::VariantOnlyZero,
                        {QString::number(m.sectionType)});
             return;
         }

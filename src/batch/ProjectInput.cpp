@@ -4,8 +4,7 @@
 
 namespace batch {
 
-bool readInputFile(const QString& name, QByteArray& bytes, InputMessage& error,
-                   qint64 maxBytes) {
+bool readInputFile(const QString& name, QByteArray& bytes, InputMessage& error, qint64 maxBytes) {
     const InputRead read = readWholeInput(name, bytes, maxBytes, InputSources::AlsoStreams);
     error = InputMessage();
     error.subject = Subject::File;

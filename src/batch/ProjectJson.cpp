@@ -191,13 +191,27 @@ class ProjectScan : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Proje
 public:
     explicit ProjectScan(const rapidjson::StringStream& stream) : stream_(stream) {}
 
-    bool Null() { return scalar([this] { return builder_.Null(); }); }
-    bool Bool(bool b) { return scalar([&] { return builder_.Bool(b); }); }
-    bool Int(int i) { return scalar([&] { return builder_.Int(i); }); }
-    bool Uint(unsigned u) { return scalar([&] { return builder_.Uint(u); }); }
-    bool Int64(int64_t i) { return scalar([&] { return builder_.Int64(i); }); }
-    bool Uint64(uint64_t u) { return scalar([&] { return builder_.Uint64(u); }); }
-    bool Double(double d) { return scalar([&] { return builder_.Double(d); }); }
+    bool Null() {
+        return scalar([this] { return builder_.Null(); });
+    }
+    bool Bool(bool b) {
+        return scalar([&] { return builder_.Bool(b); });
+    }
+    bool Int(int i) {
+        return scalar([&] { return builder_.Int(i); });
+    }
+    bool Uint(unsigned u) {
+        return scalar([&] { return builder_.Uint(u); });
+    }
+    bool Int64(int64_t i) {
+        return scalar([&] { return builder_.Int64(i); });
+    }
+    bool Uint64(uint64_t u) {
+        return scalar([&] { return builder_.Uint64(u); });
+    }
+    bool Double(double d) {
+        return scalar([&] { return builder_.Double(d); });
+    }
     bool String(const char* s, rapidjson::SizeType n, bool copy) {
         return scalar([&] { return builder_.String(s, n, copy); });
     }
@@ -209,7 +223,8 @@ public:
         if (std::find(f.keys.begin(), f.keys.end(), key) != f.keys.end()) {
             DuplicateKey d;
             for (std::size_t i = 1; i < frames_.size(); ++i)
-                d.path.push_back({QString::fromStdString(frames_[i].stepKey), frames_[i].stepIndex});
+                d.path.push_back(
+                    {QString::fromStdString(frames_[i].stepKey), frames_[i].stepIndex});
             d.key = QString::fromUtf8(s, qsizetype(n));
             d.offset = offset();
             duplicates.push_back(std::move(d));
@@ -255,8 +270,7 @@ private:
     // (its first character): a member's text starts there.
     void memberBegins() { members.emplace_back(offset(), 0); }
 
-    template <typename Forward>
-    bool scalar(Forward forward) {
+    template <typename Forward> bool scalar(Forward forward) {
         if (!frames_.empty() && !frames_.back().isObject)
             ++frames_.back().count;
         if (inList()) {
@@ -291,8 +305,8 @@ private:
         if (inList())
             memberBegins();
         const bool forward = !inList() && !inMember();
-        const bool isList = frames_.size() == 1 && frames_[0].isObject && !isObject &&
-                            frames_[0].key == "members";
+        const bool isList =
+            frames_.size() == 1 && frames_[0].isObject && !isObject && frames_[0].key == "members";
         frames_.push_back(std::move(f));
         if (isList) {
             listDepth_ = frames_.size();
@@ -356,7 +370,8 @@ InputMessage duplicateMessage(const DuplicateKey& d, const QByteArray& json,
                                       : d.path[s].key + QLatin1Char('.');
     field += d.key;
     // The root's own lists given twice read as their objects' messages do.
-    if (d.path.empty() && (d.key == QStringLiteral("passport") || d.key == QStringLiteral("members")))
+    if (d.path.empty() &&
+        (d.key == QStringLiteral("passport") || d.key == QStringLiteral("members")))
         m.subject = d.key == QStringLiteral("passport") ? Subject::Passport : Subject::Members;
     else
         m.field = field;
@@ -433,13 +448,14 @@ Loaded loadProjectJson(const QByteArray& json, bool membersGiven, int jobs) {
         const qsizetype at = qsizetype(reader.GetErrorOffset());
         // A text cut short (a file written in part) says so, whatever the
         // reader expected next.
-        const bool cut = at >= json.size() &&
-                         reader.GetParseErrorCode() != rapidjson::kParseErrorDocumentEmpty;
+        const bool cut =
+            at >= json.size() && reader.GetParseErrorCode() != rapidjson::kParseErrorDocumentEmpty;
         // RapidJSON names a raw control character in a text an escape or an
         // encoding that is not valid.
-        const bool control = !cut && uchar(json[at]) < 0x20 &&
-                             (reader.GetParseErrorCode() == rapidjson::kParseErrorStringEscapeInvalid ||
-                              reader.GetParseErrorCode() == rapidjson::kParseErrorStringInvalidEncoding);
+        const bool control =
+            !cut && uchar(json[at]) < 0x20 &&
+            (reader.GetParseErrorCode() == rapidjson::kParseErrorStringEscapeInvalid ||
+             reader.GetParseErrorCode() == rapidjson::kParseErrorStringInvalidEncoding);
         loaded.errors.push_back(syntaxMessage(
             json, at,
             cut       ? QT_TRANSLATE_NOOP("batch", "the text ends before the project does")

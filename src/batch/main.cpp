@@ -41,18 +41,17 @@ void printErr(const QString& line) {
 }
 
 const char* const kUsage = QT_TRANSLATE_NOOP(
-    "batch",
-    "usage: kelvor-batch PROJECT.json [--members MEMBERS.csv] [--out DIR] [--json]\n"
-    "                    [--takeoff TAKEOFF.csv] [--quiet] [--jobs N]\n"
-    "  PROJECT.json   the passport and the members of the truss (JSON)\n"
-    "  --members FILE the members as a CSV file (column heads: the field names);\n"
-    "                 PROJECT.json then holds the passport only\n"
-    "  --out DIR      write the report and the table into DIR (created when missing)\n"
-    "  --json         print a summary of every member on standard output\n"
-    "  --takeoff FILE write the steel takeoff of the members written as CSV\n"
-    "  --quiet        no progress lines\n"
-    "  --jobs N       design N members at once (default: one per processor core);\n"
-    "                 the files are the same whatever N\n");
+    "batch", "usage: kelvor-batch PROJECT.json [--members MEMBERS.csv] [--out DIR] [--json]\n"
+             "                    [--takeoff TAKEOFF.csv] [--quiet] [--jobs N]\n"
+             "  PROJECT.json   the passport and the members of the truss (JSON)\n"
+             "  --members FILE the members as a CSV file (column heads: the field names);\n"
+             "                 PROJECT.json then holds the passport only\n"
+             "  --out DIR      write the report and the table into DIR (created when missing)\n"
+             "  --json         print a summary of every member on standard output\n"
+             "  --takeoff FILE write the steel takeoff of the members written as CSV\n"
+             "  --quiet        no progress lines\n"
+             "  --jobs N       design N members at once (default: one per processor core);\n"
+             "                 the files are the same whatever N\n");
 
 constexpr int kMaxJobs = 256;
 
@@ -81,7 +80,8 @@ bool parseOptions(const QStringList& args, Options& o, QString& error) {
             if (!value(o.out))
                 return false;
             if (o.out.isEmpty()) { // not silently the current folder
-                error = inLanguage(QT_TRANSLATE_NOOP("batch", "--out needs a folder name, not an empty text"));
+                error = inLanguage(
+                    QT_TRANSLATE_NOOP("batch", "--out needs a folder name, not an empty text"));
                 return false;
             }
         } else if (a == QStringLiteral("--jobs")) {
@@ -91,7 +91,8 @@ bool parseOptions(const QStringList& args, Options& o, QString& error) {
             bool ok = false;
             o.jobs = text.toInt(&ok);
             if (!ok || o.jobs < 1 || o.jobs > kMaxJobs) {
-                error = inLanguage(QT_TRANSLATE_NOOP("batch", "--jobs needs a whole number from 1 to %1"))
+                error = inLanguage(
+                            QT_TRANSLATE_NOOP("batch", "--jobs needs a whole number from 1 to %1"))
                             .arg(kMaxJobs);
                 return false;
             }
@@ -102,8 +103,8 @@ bool parseOptions(const QStringList& args, Options& o, QString& error) {
             if (!value(o.takeoff))
                 return false;
             if (o.takeoff.isEmpty()) {
-                error =
-                    inLanguage(QT_TRANSLATE_NOOP("batch", "--takeoff needs a file name, not an empty text"));
+                error = inLanguage(
+                    QT_TRANSLATE_NOOP("batch", "--takeoff needs a file name, not an empty text"));
                 return false;
             }
             // Named from here, not from the output folder the run enters.
@@ -177,9 +178,10 @@ int main(int argc, char** argv) {
     if (!errors.empty()) {
         for (const batch::InputMessage& e : errors)
             printErr(batch::messageText(e, language));
-        printErr(QStringLiteral("kelvor-batch: ") +
-                 inLanguage(QT_TRANSLATE_NOOP("batch", "%1 problem(s) in the input; nothing written"))
-                     .arg(errors.size()));
+        printErr(
+            QStringLiteral("kelvor-batch: ") +
+            inLanguage(QT_TRANSLATE_NOOP("batch", "%1 problem(s) in the input; nothing written"))
+                .arg(errors.size()));
         return kBadInput;
     }
 
@@ -189,8 +191,8 @@ int main(int argc, char** argv) {
         if (outDir.isEmpty())
             return {};
         if (!QDir().mkpath(outDir) || !QDir::setCurrent(outDir))
-            return inLanguage(QT_TRANSLATE_NOOP("batch",
-                                        "%1: the output folder cannot be created or entered"))
+            return inLanguage(QT_TRANSLATE_NOOP(
+                                  "batch", "%1: the output folder cannot be created or entered"))
                 .arg(outDir);
         return {};
     };
@@ -213,7 +215,7 @@ int main(int argc, char** argv) {
     if (o.json && !writeSummary(batch::summaryJson(result), summaryError)) {
         printErr(QStringLiteral("kelvor-batch: ") +
                  inLanguage(QT_TRANSLATE_NOOP("batch", "the --json summary could not be written to "
-                                               "standard output: %1"))
+                                                       "standard output: %1"))
                      .arg(summaryError));
         return kWriteFailed;
     }

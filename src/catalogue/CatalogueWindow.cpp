@@ -405,9 +405,10 @@ void CatalogueWindow::writeRadiusColumns() {
     const bool unequalPair =
         ds.sectionType == SechUnequalAnglesShortLegs || ds.sectionType == SechUnequalAnglesLongLegs;
     unequalGrid_->setCell(kUnequalPair, 0,
-                          !unequalPair                                ? QString()
-                          : ds.sectionType == SechUnequalAnglesShortLegs ? ix2Header(ds.gussetThickness)
-                                                                      : iy2Header(ds.gussetThickness));
+                          !unequalPair ? QString()
+                          : ds.sectionType == SechUnequalAnglesShortLegs
+                              ? ix2Header(ds.gussetThickness)
+                              : iy2Header(ds.gussetThickness));
     copyColumn(unequalGrid_, GridList::Unequal, kUnequalPair);
 }
 

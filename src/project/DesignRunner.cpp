@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <iterator>
 #include <QCoreApplication>
-#include <utility>
 #include <QMetaObject>
+#include <utility>
 
 namespace project {
 

@@ -82,7 +82,6 @@ QJsonObject fittedSection(QJsonObject section) {
     return section;
 }
 
-
 MemberEdit MemberEdit::apply(const QJsonObject& before, const batch::Member& member, int row,
                              int column, const QString& typed) {
     QJsonObject json = before;

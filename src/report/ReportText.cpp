@@ -104,14 +104,15 @@ QStringList memberLines(const DesignState& s, bool compression,
            (compression ? QStringLiteral("сжат") : QStringLiteral("растянут"));
     l[5] = QStringLiteral("Расчетное усилие в стержне  N = ") +
            fixed(signedForce(s, compression), 5, 2) + QStringLiteral(" кН");
-    l[6] = QStringLiteral("Геометрическая длина  L = ") + intText(s.lengthMm) + QStringLiteral(" мм");
+    l[6] =
+        QStringLiteral("Геометрическая длина  L = ") + intText(s.lengthMm) + QStringLiteral(" мм");
     l[7] = QStringLiteral("Коэффициенты приведения: mx = ") + fixed(s.muX, 1, 2) +
            QStringLiteral(";  my = ") + fixed(s.muY, 1, 2);
     l[9] = QStringLiteral("___ Расчетные длины:");
-    l[10] =
-        QStringLiteral("    - в плоскости фермы  Lx = ") + intText(s.effectiveLengthX) + QStringLiteral(" мм");
-    l[11] =
-        QStringLiteral("    - из плоскости фермы Ly = ") + intText(s.effectiveLengthY) + QStringLiteral(" мм");
+    l[10] = QStringLiteral("    - в плоскости фермы  Lx = ") + intText(s.effectiveLengthX) +
+            QStringLiteral(" мм");
+    l[11] = QStringLiteral("    - из плоскости фермы Ly = ") + intText(s.effectiveLengthY) +
+            QStringLiteral(" мм");
     l[13] = QStringLiteral("Сталь ") + s.steelName.str() + QStringLiteral(", Ry = ") +
             fixed(s.ry, 3, 0) + QStringLiteral(" МПа");
     l[14] = QStringLiteral("Коэффициент надежности по назначению ") + fixed(s.gammaN, 1, 2);
@@ -119,8 +120,9 @@ QStringList memberLines(const DesignState& s, bool compression,
     // and the line names it so; the program has no load factor.
     l[15] = QStringLiteral("Коэффициент условий работы ") + fixed(s.gammaC, 1, 2);
     l[17] = QStringLiteral("___ Геометрические характеристики сечения:");
-    l[18] = QStringLiteral("Сечение стержня ") + sectionDescription(s.sectionType, s.catalogueVariant) +
-            QStringLiteral(" ") + s.sectionName.str();
+    l[18] = QStringLiteral("Сечение стержня ") +
+            sectionDescription(s.sectionType, s.catalogueVariant) + QStringLiteral(" ") +
+            s.sectionName.str();
     l[19] = QStringLiteral("Площадь A = ") + fixed(s.area, 5, 3) + QStringLiteral(" см^2");
     // "iy2" for every section type, also for crossed angles whose window shows
     // ix0 / iy0: the report has always printed it this way.
@@ -254,7 +256,7 @@ QString tableSectionText(const DesignState& s) {
         // "Тр. D": Cyrillic "Тр", a point, a blank, a Latin D.
         text = QStringLiteral("Тр. D") + name +
                (s.catalogueVariant == SortPipesSeamless ? QStringLiteral(" ГОСТ 8732-78")
-                                                   : QStringLiteral(" ГОСТ 10704-91"));
+                                                        : QStringLiteral(" ГОСТ 10704-91"));
         break;
     default:
         break;

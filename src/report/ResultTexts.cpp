@@ -102,8 +102,8 @@ ResultTexts resultTexts(const DesignState& s, bool compression) {
     t.label16 = QStringLiteral("n = ") + num::fixed(s.gammaN, 1, 2);
     t.label17 = QStringLiteral("c = ") + num::fixed(s.gammaC, 1, 2);
     t.label18 = QStringLiteral("Сечение стержня ") +
-                sectionDescriptionInWindow(s.sectionType, s.catalogueVariant) + QStringLiteral(" ") +
-                s.sectionName.str();
+                sectionDescriptionInWindow(s.sectionType, s.catalogueVariant) +
+                QStringLiteral(" ") + s.sectionName.str();
     t.label19 = QStringLiteral("A = ") + num::fixed(s.area, 5, 3);
     const bool cross = s.sectionType == SechEqualAnglesCross;
     t.label20 =

@@ -17,7 +17,7 @@ namespace {
 // Compares the thickness with the grade's bounds and says so when outside;
 // true when it is outside.
 bool outsideGradeBounds(QWidget* parent, const QString& steel, double thickness, double min,
-                           double max) {
+                        double max) {
     if (thickness < min) {
         Modal::inform(parent, thicknessBelowMinText(thickness, min, steel));
         return true;
@@ -46,8 +46,8 @@ int gradeTab(const QString& steel) {
 // One pass over the ranges of the confirmed grade: a range that holds Tst sets
 // Ry; a checked range that does not hold it is rejected with its message.
 // Returns false when the user must choose again.
-bool acceptConfirmedRange(DesignState& ds, QWidget* parent, const RyByThicknessDialog& dialog, int grade,
-                          const SteelThicknessRule& rule) {
+bool acceptConfirmedRange(DesignState& ds, QWidget* parent, const RyByThicknessDialog& dialog,
+                          int grade, const SteelThicknessRule& rule) {
     const int count = int(rule.ranges.size());
     for (int i = 0; i < count; ++i) {
         const ThicknessRange& r = rule.ranges[std::size_t(i)];
@@ -94,7 +94,8 @@ void RyByThicknessStep::confirmSp16Row() {
     QStringList captions;
     for (const Sp16SteelRow& row : rows)
         captions << sp16RangeCaption(row);
-    dialog_.prepareRows(thicknessLineText(ds.rolledThickness), sp16GradeTabCaption(steel, *table), captions);
+    dialog_.prepareRows(thicknessLineText(ds.rolledThickness), sp16GradeTabCaption(steel, *table),
+                        captions);
     const int count = int(rows.size());
     for (;;) {
         if (Modal::exec(dialog_) != QDialog::Accepted)
@@ -123,7 +124,8 @@ void RyByThicknessStep::confirmSp16Row() {
         else if (checked == count - 1)
             informWrongRange(parent, 2, rows.back().tFrom, ds.rolledThickness);
         else
-            informWrongRange(parent, 3, rows[std::size_t(std::max(checked, 0))].tFrom, ds.rolledThickness);
+            informWrongRange(parent, 3, rows[std::size_t(std::max(checked, 0))].tFrom,
+                             ds.rolledThickness);
     }
 }
 
@@ -144,9 +146,8 @@ void RyByThicknessStep::confirmRange() {
         if (grade < 0)
             break; // no tab: nothing to confirm, Ry stays
         const SteelThicknessRule& rule = steelThicknessRules()[std::size_t(grade)];
-        outOfRange =
-            outsideGradeBounds(parent, ds.steelName, ds.rolledThickness, rule.minThickness(),
-                                  rule.maxThickness());
+        outOfRange = outsideGradeBounds(parent, ds.steelName, ds.rolledThickness,
+                                        rule.minThickness(), rule.maxThickness());
         if (outOfRange)
             break;
         if (acceptConfirmedRange(state_, parent, dialog_, grade, rule))

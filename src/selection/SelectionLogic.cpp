@@ -46,8 +46,8 @@ double computeRequiredArea(DesignState& ds, bool tension) {
         ds.requiredArea = Atr_Rast(ds.forceKn, ds.ry, ds.gammaN, ds.gammaC);
     } else {
         const calc::RequiredArea r =
-            Atr_Sgat(ds.designCode, ds.curveType, ds.forceKn, ds.ry, ds.gammaN, ds.gammaC, ds.assumedSlenderness,
-                     double(ds.elasticModulus), ds.phi);
+            Atr_Sgat(ds.designCode, ds.curveType, ds.forceKn, ds.ry, ds.gammaN, ds.gammaC,
+                     ds.assumedSlenderness, double(ds.elasticModulus), ds.phi);
         ds.lambdaBar = r.phi.lambdaBar;
         ds.phi = r.fi;
         ds.requiredArea = r.area;

@@ -159,8 +159,8 @@ void SelectionSteps::selectOnTab(int pageIndex, const QString& prefix, bool angl
     for (;;) {
         catalogue_.showOnlyTab(pageIndex);
         computeRequiredArea(ds, context_.memberInTension());
-        catalogue_.setRequiredArea(pageIndex,
-                                   requiredAreaText(prefix, angleArea ? ds.requiredArea / 2 : ds.requiredArea));
+        catalogue_.setRequiredArea(
+            pageIndex, requiredAreaText(prefix, angleArea ? ds.requiredArea / 2 : ds.requiredArea));
         Modal::exec(catalogue_);
         catalogue_.setRequiredArea(pageIndex, QString());
         if (!ds.sectionTaken)
@@ -269,11 +269,13 @@ void SelectionSteps::writeRequiredRadii(int pageIndex, const char* xPrefix, cons
     DesignState& ds = state_;
     const double lambda = context_.memberInTension() ? ds.lambdaLimit : ds.assumedSlenderness;
     // With the lengths the check takes (crossed angles: the larger for both).
-    const calc::Lengths lengths = calc::slendernessLengths(ds.sectionType, ds.effectiveLengthX, ds.effectiveLengthY);
+    const calc::Lengths lengths =
+        calc::slendernessLengths(ds.sectionType, ds.effectiveLengthX, ds.effectiveLengthY);
     const calc::Radii required = Radius_Tr(lengths.x, lengths.y, lambda);
     ds.requiredIx = required.x;
     ds.requiredIy = required.y;
-    catalogue_.showRequiredRadii(pageIndex, requiredRadiusText(QString::fromUtf8(xPrefix), ds.requiredIx),
+    catalogue_.showRequiredRadii(pageIndex,
+                                 requiredRadiusText(QString::fromUtf8(xPrefix), ds.requiredIx),
                                  requiredRadiusText(QString::fromUtf8(yPrefix), ds.requiredIy));
 }
 

@@ -118,7 +118,8 @@ int main(int argc, char* argv[]) {
     ds.gussetThickness = 8;
     catalogue->syncWithDesignState(); // the pair radii for the 8 mm gusset
     computeRequiredArea(ds, false);
-    catalogue->setRequiredArea(0, requiredAreaText(QStringLiteral("Aтр. уголка = "), ds.requiredArea / 2));
+    catalogue->setRequiredArea(
+        0, requiredAreaText(QStringLiteral("Aтр. уголка = "), ds.requiredArea / 2));
     StringGrid* equalAngles =
         child<StringGrid>(catalogue, CatalogueWindowNames::kEqualAnglesShortGrid);
     equalAngles->setRow(30);

@@ -62,7 +62,9 @@ protected:
     // The member of the windows, which the main window owns.
     DesignState& ds() { return mainForm().member().state; }
     MemberWorkflow& workflow() { return mainForm().member(); }
-    ResultsWindow& resultsWindow() { return child<ResultsWindow>(mainForm(), ResultsWindowNames::kWindow); }
+    ResultsWindow& resultsWindow() {
+        return child<ResultsWindow>(mainForm(), ResultsWindowNames::kWindow);
+    }
     // A command (tool button or menu item) of the main window by its name.
     QAction* command(const char* name) { return &child<QAction>(mainForm(), name); }
 

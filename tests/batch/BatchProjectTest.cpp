@@ -211,12 +211,15 @@ TEST(ProjectReader, NamesInMessagesAreQuotedEscapedAndCut) {
     EXPECT_EQ(english(batch::loadProjectJson(json).errors),
               QStringList{QStringLiteral(
                   "member 1 (\"12\\\" \\\\ 1\"): force: must lie within 0 ... 99999.99")});
-    EXPECT_EQ(english(batch::loadProjectJson(withField(QStringLiteral("name"), x59 + smile + smile)).errors),
-              QStringList{QStringLiteral("member 1 (\"") + x59 + smile +
-                          QStringLiteral("…\"): name: longer than 50 characters")});
+    EXPECT_EQ(
+        english(
+            batch::loadProjectJson(withField(QStringLiteral("name"), x59 + smile + smile)).errors),
+        QStringList{QStringLiteral("member 1 (\"") + x59 + smile +
+                    QStringLiteral("…\"): name: longer than 50 characters")});
     // Other texts of the file that the messages repeat.
     EXPECT_EQ(
-        english(batch::loadProjectJson(withField(QStringLiteral("steel"), QStringLiteral("C\n2"))).errors),
+        english(batch::loadProjectJson(withField(QStringLiteral("steel"), QStringLiteral("C\n2")))
+                    .errors),
         QStringList{QStringLiteral("member 1 (\"В1\"): steel: unknown steel \"C\\n2\" (grades: "
                                    "C235, C245, C255, C275, C285, C345, C345K, C375, 20, "
                                    "16Г2АФ; or {\"ry\": 200 ... 400})")});
@@ -375,11 +378,13 @@ TEST(ProjectReader, MembersReadOneByOneAsFromTheWholeText) {
          "line 4, column 28: a comma or '}' is missing after a field of an object"},
     };
     for (const auto& [json, where] : invalid)
-        EXPECT_EQ(english(batch::loadProjectJson(json).errors),
-                  QStringList{QStringLiteral("project: not valid JSON at ") + QString::fromUtf8(where)})
+        EXPECT_EQ(
+            english(batch::loadProjectJson(json).errors),
+            QStringList{QStringLiteral("project: not valid JSON at ") + QString::fromUtf8(where)})
             << json.toStdString();
     EXPECT_EQ(english(batch::loadProjectJson("{\"passport\": {\"norms\": \"СНиП II-23-81*\"}, "
-                                     "\"members\": [ \n ]}").errors),
+                                             "\"members\": [ \n ]}")
+                          .errors),
               QStringList{QStringLiteral("members: must be a non-empty list")});
 }
 
@@ -392,8 +397,8 @@ TEST(ProjectReader, SyntaxErrorsNameTheLineAndColumn) {
         {"", "line 1, column 1: the text is empty"},
         {"{\"passport\": {}}\n{}", "line 2, column 1: more text after the project's value"},
         // Columns count characters, not bytes; a CR LF is one line break. The
-    // column is where the reading stopped: the token that cannot come there,
-    // the escape's backslash, the character after a number's point.
+        // column is where the reading stopped: the token that cannot come there,
+        // the escape's backslash, the character after a number's point.
         {"{\"passport\": {\"file\": \"Ферма\",\r\n \"norms\": x}}",
          "line 2, column 11: not a value"},
         {"{\"passport\": {\"file\": \"Ферма\" \"norms\": 1}}",
@@ -412,8 +417,9 @@ TEST(ProjectReader, SyntaxErrorsNameTheLineAndColumn) {
         {deep, "line 1, column 1025: nested more than 1024 levels deep"},
     };
     for (const auto& [json, where] : cases)
-        EXPECT_EQ(english(batch::loadProjectJson(json).errors),
-                  QStringList{QStringLiteral("project: not valid JSON at ") + QString::fromUtf8(where)})
+        EXPECT_EQ(
+            english(batch::loadProjectJson(json).errors),
+            QStringList{QStringLiteral("project: not valid JSON at ") + QString::fromUtf8(where)})
             << json.left(60).toStdString();
     // 1024 levels are read.
     EXPECT_EQ(english(batch::loadProjectJson(deepEnough).errors),

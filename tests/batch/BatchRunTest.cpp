@@ -228,9 +228,8 @@ TEST_F(BatchRun, MessagesInTheLanguageOfTheLocale) {
         EXPECT_TRUE(workFiles().isEmpty()) << c.lang;
     }
     // A member that fails: its line in Russian; the --json summary stays English.
-    const Outcome failing =
-        runProject(withMemberField(0, QStringLiteral("force"), 99999), {QStringLiteral("--json")},
-                   QStringLiteral("ru_RU.UTF-8"));
+    const Outcome failing = runProject(withMemberField(0, QStringLiteral("force"), 99999),
+                                       {QStringLiteral("--json")}, QStringLiteral("ru_RU.UTF-8"));
     EXPECT_EQ(failing.status, 1);
     EXPECT_TRUE(failing.err.startsWith(QStringLiteral("Стержень 1 «В1», поле «сечение»: ни один "
                                                       "профиль не проходит проверку устойчивости")))

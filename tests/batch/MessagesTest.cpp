@@ -174,12 +174,12 @@ TEST(BatchMessageTexts, WhyAMemberFailsInBothLanguages) {
         EXPECT_EQ(c.problem.text(Language::English), QString::fromUtf8(c.english));
         EXPECT_EQ(c.problem.text(Language::Russian), QString::fromUtf8(c.russian));
     }
-    EXPECT_EQ(batch::failingMemberText(Language::English, 3, QStringLiteral("В1"),
-                                       cases[2].problem, true),
+    EXPECT_EQ(batch::failingMemberText(Language::English, 3, QStringLiteral("В1"), cases[2].problem,
+                                       true),
               QStringLiteral("member 3 (\"В1\"): section: strength: sigma = 300.50 MPa > "
                              "Ry*gammaC = 240.00 MPa; written with the failure shown"));
-    EXPECT_EQ(batch::failingMemberText(Language::Russian, 3, QStringLiteral("В1"),
-                                       cases[2].problem, false),
+    EXPECT_EQ(batch::failingMemberText(Language::Russian, 3, QStringLiteral("В1"), cases[2].problem,
+                                       false),
               QStringLiteral("Стержень 3 «В1», поле «сечение»: прочность: σ = 300.50 МПа > "
                              "Ry·γc = 240.00 МПа"));
 }
@@ -190,7 +190,8 @@ TEST(BatchMessageTexts, EveryCodeHasARussianText) {
     const QStringList args = {"1", "2", "3", "4", "5"};
     for (int code = 0; code <= int(InputCode::InputUnreadable); ++code) {
         const InputMessage m = message(Subject::None, "", InputCode(code), args);
-        EXPECT_NE(batch::messageText(m, Language::Russian), batch::messageText(m, Language::English))
+        EXPECT_NE(batch::messageText(m, Language::Russian),
+                  batch::messageText(m, Language::English))
             << "input code " << code;
     }
     for (int code = 0; code <= int(ProblemCode::LocalFails); ++code) {

@@ -87,9 +87,9 @@ TEST_F(CatalogueWindowTest, AcceptWithoutAClickTakesTheCurrentRow) {
     EXPECT_EQ(form.result(), QDialog::Accepted);
     EXPECT_TRUE(ds.sectionTaken);
     EXPECT_EQ(ds.sectionName.str(), QStringLiteral("  ") +
-                                     grid(CatalogueWindowNames::kPipesSeamlessGrid).cell(0, 1) +
-                                     QStringLiteral(" x ") +
-                                     grid(CatalogueWindowNames::kPipesSeamlessGrid).cell(1, 1));
+                                        grid(CatalogueWindowNames::kPipesSeamlessGrid).cell(0, 1) +
+                                        QStringLiteral(" x ") +
+                                        grid(CatalogueWindowNames::kPipesSeamlessGrid).cell(1, 1));
     EXPECT_EQ(form.shownList(3), GridList::PipesSeamless);
     EXPECT_TRUE(grid(CatalogueWindowNames::kPipesSeamlessGrid).isVisibleTo(&form));
     // The row handed back: the first seamless pipe.

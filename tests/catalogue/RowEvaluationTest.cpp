@@ -344,7 +344,7 @@ protected:
 
 TEST_F(VerdictTest, TensionLeavesTheSlendernessPercentageInDelta) {
     ds.area = 10;
-    ds.forceKn = 253; // σ = 253 → 10 % over
+    ds.forceKn = 253;     // σ = 253 → 10 % over
     ds.lambdaLimit = 100; // λ 120 over 100
     const Verdicts v = checkCurrentSection(ds, true);
     EXPECT_EQ(v.stress, QStringLiteral("Перенапряжение 10.00%"));

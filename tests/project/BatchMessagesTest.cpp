@@ -27,7 +27,8 @@ QJsonObject validPassport() {
 }
 
 // The messages of loading a project of one member.
-batch::InputMessages problemsOf(const QJsonObject& member, const QJsonObject& passport = validPassport()) {
+batch::InputMessages problemsOf(const QJsonObject& member,
+                                const QJsonObject& passport = validPassport()) {
     const QJsonObject root{{"passport", passport}, {"members", QJsonArray{member}}};
     return batch::loadProjectJson(QJsonDocument(root).toJson()).errors;
 }

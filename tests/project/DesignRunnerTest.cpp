@@ -89,8 +89,7 @@ TEST(DesignRunner, SeveralJobsGiveTheOutcomesOfOne) {
             model->duplicateMembers(rows);
         }
         DesignRunner runner(batchDesignEngine().design, nullptr, jobs);
-        QObject::connect(&runner, &DesignRunner::outcomes, model.get(),
-                         &ProjectModel::setOutcomes);
+        QObject::connect(&runner, &DesignRunner::outcomes, model.get(), &ProjectModel::setOutcomes);
         QObject::connect(&runner, &DesignRunner::progress,
                          [&](int done, int total) { progress.emplace_back(done, total); });
         QObject::connect(&runner, &DesignRunner::finished, [&](bool) { ++finished; });

@@ -2,10 +2,10 @@
 // message that refuses it, for every input column. Expected values are
 // written out by hand.
 
-#include "project/BatchMessages.h"
 #include "project/MemberEdit.h"
-#include "project/ProjectColumns.h"
 #include "batch/ProjectJson.h"
+#include "project/BatchMessages.h"
+#include "project/ProjectColumns.h"
 
 #include <gtest/gtest.h>
 #include <QJsonArray>

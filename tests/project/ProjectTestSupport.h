@@ -58,7 +58,8 @@ inline void expectSameAsBatch(const batch::MemberOutcome& o, const QJsonObject& 
     EXPECT_EQ(o.name, j.value(QStringLiteral("name")).toString());
     EXPECT_EQ(o.passes, j.value(QStringLiteral("pass")).toBool());
     EXPECT_EQ(o.written, j.value(QStringLiteral("written")).toBool());
-    EXPECT_EQ(o.problem.text(batch::Language::English), j.value(QStringLiteral("problem")).toString());
+    EXPECT_EQ(o.problem.text(batch::Language::English),
+              j.value(QStringLiteral("problem")).toString());
     EXPECT_EQ(o.section, j.value(QStringLiteral("section")).toString());
     if (!o.written)
         return;

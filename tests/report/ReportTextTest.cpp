@@ -80,8 +80,8 @@ const LineCase kLineCases[] = {
      "Геометрическая длина  L = 3000 мм"},
     {"length 2998.5 to even", [](DesignState& s) { s.lengthMm = 2998.5; }, true, 6,
      "Геометрическая длина  L = 2998 мм"},
-    {"effective length 2998.5 to even", [](DesignState& s) { s.effectiveLengthY = 2998.5; }, true, 11,
-     "    - из плоскости фермы Ly = 2998 мм"},
+    {"effective length 2998.5 to even", [](DesignState& s) { s.effectiveLengthY = 2998.5; }, true,
+     11, "    - из плоскости фермы Ly = 2998 мм"},
     {"steel line", [](DesignState&) {}, true, 13, "Сталь C245, Ry = 240 МПа"},
     {"Ry typed in: empty steel", [](DesignState& s) { s.steelName = QString(); }, true, 13,
      "Сталь , Ry = 240 МПа"},
@@ -226,15 +226,19 @@ TEST_P(TableColumnCases, Column) {
 }
 
 const ColumnCase kColumnCases[] = {
-    {"force 250.5 in tension to even", [](DesignState& s) { s.forceKn = 250.5; }, false, 1, "  250"},
+    {"force 250.5 in tension to even", [](DesignState& s) { s.forceKn = 250.5; }, false, 1,
+     "  250"},
     {"force 250.5 in compression to even", [](DesignState& s) { s.forceKn = 250.5; }, true, 1,
      " -250"},
     {"force 251.5 to even", [](DesignState& s) { s.forceKn = 251.5; }, false, 1, "  252"},
-    {"lx 2855 mm -> 285.5 cm -> 286", [](DesignState& s) { s.effectiveLengthX = 2855; }, true, 3, "  286"},
-    {"lx 2845 mm -> 284.5 cm -> 284", [](DesignState& s) { s.effectiveLengthX = 2845; }, true, 3, "  284"},
+    {"lx 2855 mm -> 285.5 cm -> 286", [](DesignState& s) { s.effectiveLengthX = 2855; }, true, 3,
+     "  286"},
+    {"lx 2845 mm -> 284.5 cm -> 284", [](DesignState& s) { s.effectiveLengthX = 2845; }, true, 3,
+     "  284"},
     {"ly 2855 mm", [](DesignState& s) { s.effectiveLengthY = 2855; }, true, 4, "  286"},
     {"tension has no φ", [](DesignState&) {}, false, 10, "  -  "},
-    {"λu kept from the tension choice", [](DesignState& s) { s.lambdaLimit = 300; }, false, 9, " 300.0"},
+    {"λu kept from the tension choice", [](DesignState& s) { s.lambdaLimit = 300; }, false, 9,
+     " 300.0"},
     {"unification left blank", [](DesignState&) {}, true, 14, "      "},
 };
 

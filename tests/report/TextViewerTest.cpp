@@ -1,9 +1,9 @@
 // The text viewer of the report files: opening through the modal seam,
 // Windows-1251 and CR LF kept on save, search, printing to PDF.
 
+#include "report/TextViewer.h"
 #include "Child.h"
 #include "common/FileWriter.h"
-#include "report/TextViewer.h"
 #include "report/TextViewerNames.h"
 #include "ScriptedModal.h"
 

@@ -1,6 +1,6 @@
+#include "tools/HelpEngine.h"
 #include "Child.h"
 #include "tools/HelpContents.h"
-#include "tools/HelpEngine.h"
 #include "tools/HelpWindowNames.h"
 #include "TopLevelWindow.h"
 
