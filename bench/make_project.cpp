@@ -1,7 +1,7 @@
 // Writes a generated project of N members to standard output, for measuring
 // kelvor-batch as a whole process:
 //   build/bench/make_project 100000 > /tmp/p100k.json
-//   /usr/bin/time -v build/src/batch/kelvor-batch /tmp/p100k.json --out /tmp/out --quiet
+//   /usr/bin/time -v build/src/cli/kelvor-batch /tmp/p100k.json --out /tmp/out --quiet
 #include "ProjectGenerator.h"
 
 #include <cstdio>

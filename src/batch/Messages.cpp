@@ -133,6 +133,11 @@ constexpr InputText kInputTexts[] = {
      -1},
     {InputCode::InputTooLarge, QT_TRANSLATE_NOOP("batch", "larger than %1; not read"), -1},
     {InputCode::InputUnreadable, QT_TRANSLATE_NOOP("batch", "cannot be read: %1"), -1},
+    {InputCode::NotOneOf, QT_TRANSLATE_NOOP("batch", "must be one of %1"), -1},
+    {InputCode::NotAList, QT_TRANSLATE_NOOP("batch", "must be a list of at most %1 objects"), -1},
+    // The outline, the loads and the braces are checked by the truss's own
+    // routines, whose reasons are written in Russian only.
+    {InputCode::TrussRefused, QT_TRANSLATE_NOOP("batch", "the truss cannot be designed: %1"), -1},
 };
 
 struct ProblemText {
@@ -217,7 +222,7 @@ template <typename Table, typename Code> constexpr bool inCodeOrder(const Table&
             return false;
     return true;
 }
-static_assert(inCodeOrder(kInputTexts, InputCode::InputUnreadable));
+static_assert(inCodeOrder(kInputTexts, InputCode::TrussRefused));
 static_assert(inCodeOrder(kProblemTexts, ProblemCode::LocalFails));
 
 QString text(Language language, const Source& source) {

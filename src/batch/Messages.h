@@ -72,6 +72,9 @@ enum class InputCode {
     QuoteNotClosed,
     InputTooLarge,   // limit %1
     InputUnreadable, // the system's reason %1
+    NotOneOf,        // the names %1
+    NotAList,        // at most %1 objects
+    TrussRefused,    // the truss routines' reason %1 (in Russian)
 };
 
 // Whom a message is about; `None` for a field of the project's root.

@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <QByteArray>
+#include <QJsonObject>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -52,6 +53,10 @@ struct Member {
 struct Project {
     Passport passport;
     std::vector<Member> members;
+    // The project file's "truss" object as given, when it has one: the truss
+    // layer makes its members (truss/TrussBuild.h) and puts them before the
+    // members listed.
+    std::optional<QJsonObject> truss;
 };
 
 // The most members a project holds. The program is measured up to it (a

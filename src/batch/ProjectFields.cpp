@@ -468,10 +468,21 @@ void readPassport(const QJsonObject& root, Project& project, InputMessages& erro
 
 } // namespace
 
-// The root object's fields but the members: unknown ones and the passport.
+// The root object's fields but the members: unknown ones, the passport and
+// the truss (kept as it is given: the truss's own reading checks it).
 void readRoot(const QJsonObject& root, Loaded& loaded) {
+    const QJsonValue truss = root.value(QStringLiteral("truss"));
+    if (truss.isObject()) {
+        loaded.project.truss = truss.toObject();
+    } else if (!truss.isUndefined()) {
+        InputMessage m;
+        m.code = InputCode::NotAnObject;
+        m.field = QStringLiteral("truss");
+        loaded.errors.push_back(std::move(m));
+    }
     for (const QString& key : root.keys())
-        if (key != QStringLiteral("passport") && key != QStringLiteral("members")) {
+        if (key != QStringLiteral("passport") && key != QStringLiteral("members") &&
+            key != QStringLiteral("truss")) {
             InputMessage m;
             m.code = InputCode::UnknownField;
             m.field = key;

@@ -481,12 +481,19 @@ Loaded loadProjectJson(const QByteArray& json, bool membersGiven, int jobs) {
             loaded.errors.push_back(membersMessage(InputCode::MembersInBothFiles));
         return loaded;
     }
+    // A project with a truss may list no other member.
+    const bool truss = loaded.project.truss.has_value();
     if (members.isUndefined()) {
-        loaded.errors.push_back(membersMessage(InputCode::Missing));
+        if (!truss)
+            loaded.errors.push_back(membersMessage(InputCode::Missing));
         return loaded;
     }
     if (!scan.membersList || scan.members.empty()) {
-        loaded.errors.push_back(membersMessage(InputCode::MembersEmpty));
+        if (!truss)
+            loaded.errors.push_back(membersMessage(InputCode::MembersEmpty));
+        else if (!scan.membersList)
+            loaded.errors.push_back(
+                membersMessage(InputCode::NotAList, {QString::number(kMaxMembers)}));
         return loaded;
     }
     if (scan.members.size() > std::size_t(kMaxMembers)) {

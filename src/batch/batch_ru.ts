@@ -414,5 +414,17 @@
         <source>a line break or control character in a text</source>
         <translation>перевод строки или управляющий символ в тексте</translation>
     </message>
+    <message>
+        <source>must be one of %1</source>
+        <translation>должно быть одним из значений %1</translation>
+    </message>
+    <message>
+        <source>must be a list of at most %1 objects</source>
+        <translation>должно быть списком не более чем из %1 объектов</translation>
+    </message>
+    <message>
+        <source>the truss cannot be designed: %1</source>
+        <translation>ферму нельзя рассчитать: %1</translation>
+    </message>
 </context>
 </TS>

@@ -1,6 +1,6 @@
-// kelvor-batch: designs every member of a truss project file in the automatic
-// mode and writes the calculation report and the summary table, as the
-// windows write them member after member.
+// kelvor-batch: designs every member of a truss project file (the members of
+// its "truss" outline first, then those listed) in the automatic mode and writes the calculation
+// report and the summary table, as the windows write them member after member.
 //
 //   kelvor-batch PROJECT.json [--members MEMBERS.csv] [--out DIR] [--json]
 //                [--takeoff TAKEOFF.csv] [--quiet] [--jobs N]
@@ -13,6 +13,7 @@
 #include "batch/BatchRun.h"
 #include "batch/TakeoffOption.h"
 #include "common/SaveFile.h"
+#include "truss/TrussBuild.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -172,6 +173,11 @@ int main(int argc, char** argv) {
         errors.insert(errors.end(), loaded.errors.begin(), loaded.errors.end());
         if (!o.members.isEmpty())
             batch::loadMembersCsv(csv, loaded.project, errors);
+        // The members of the truss, before those listed.
+        if (errors.empty()) {
+            truss::addTrussMembers(loaded);
+            errors = std::move(loaded.errors);
+        }
     }
     json = QByteArray(); // the texts are not needed past here
     csv = QByteArray();
