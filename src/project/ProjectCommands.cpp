@@ -73,4 +73,18 @@ void EditPassportCommand::undo() {
     model_->replacePassport(before_.first, before_.second);
 }
 
+ReplaceTrussCommand::ReplaceTrussCommand(ProjectModel* model,
+                                         std::optional<truss::TrussSpec> before,
+                                         std::optional<truss::TrussSpec> after,
+                                         const QString& text)
+    : QUndoCommand(text), model_(model), before_(std::move(before)), after_(std::move(after)) {}
+
+void ReplaceTrussCommand::redo() {
+    model_->replaceTruss(after_);
+}
+
+void ReplaceTrussCommand::undo() {
+    model_->replaceTruss(before_);
+}
+
 } // namespace project

@@ -35,6 +35,8 @@ const QStringList& keyOrder(const QString& object) {
         return batch::sectionKeys();
     if (object == QStringLiteral("limit"))
         return batch::limitKeys();
+    if (object == QStringLiteral("truss"))
+        return truss::specKeys();
     return none;
 }
 
@@ -163,13 +165,25 @@ QStringList ProjectModel::load(const QByteArray& json) {
     const QStringList errors = russianMessages(loaded.errors);
     if (!errors.isEmpty())
         return errors;
+    std::optional<truss::BuiltTruss> built;
+    if (loaded.project.truss) {
+        const truss::SpecRead read = truss::readSpec(*loaded.project.truss);
+        if (!read.ok())
+            return russianMessages(read.errors);
+        built = truss::buildTruss(read.spec, loaded.project.passport);
+        if (!built->ok())
+            return russianMessages(built->errors);
+    }
     const QJsonObject root = QJsonDocument::fromJson(json).object();
     const QJsonArray members = root.value(QStringLiteral("members")).toArray();
     beginResetModel();
     passportJson_ = root.value(QStringLiteral("passport")).toObject();
     passport_ = loaded.project.passport;
     rows_.clear();
-    rows_.reserve(loaded.project.members.size());
+    truss_ = std::move(built);
+    if (truss_)
+        rows_ = trussMemberRows(*truss_);
+    rows_.reserve(rows_.size() + loaded.project.members.size());
     for (std::size_t i = 0; i < loaded.project.members.size(); ++i) {
         MemberRow row;
         row.id = newId();
@@ -178,18 +192,25 @@ QStringList ProjectModel::load(const QByteArray& json) {
         rows_.push_back(std::move(row));
     }
     idsDirty_ = true;
+    renumber(0);
     endResetModel();
     undo_->clear();
     undo_->setClean();
     emit passportChanged();
+    emit trussChanged();
     rowsChanged(allIds());
     return {};
 }
 
 QByteArray ProjectModel::toJson() const {
     QByteArray out = "{\n  \"passport\": " + objectJson(passportJson_, QStringLiteral("passport")) +
-                     ",\n  \"members\": [\n";
-    for (std::size_t i = 0; i < rows_.size(); ++i) {
+                     ",\n";
+    // The truss's members are made from its object: not listed.
+    if (truss_)
+        out += "  \"truss\": " + objectJson(truss::specJson(truss_->spec), QStringLiteral("truss")) +
+               ",\n";
+    out += "  \"members\": [\n";
+    for (std::size_t i = std::size_t(trussRows()); i < rows_.size(); ++i) {
         out += "    " + objectJson(rows_[i].input.json, QStringLiteral("member"));
         out += i + 1 < rows_.size() ? ",\n" : "\n";
     }
@@ -244,6 +265,15 @@ bool ProjectModel::setPassportField(const QString& field, const QString& text) {
         refuse(errors.join(QLatin1Char('\n')));
         return false;
     }
+    // Under another code the truss is built anew (its steel, its groups'
+    // sections): a code it cannot be built under is refused.
+    if (truss_ && loaded.project.passport.designCode != passport_.designCode) {
+        const truss::BuiltTruss built = truss::buildTruss(truss_->spec, loaded.project.passport);
+        if (!built.ok()) {
+            refuse(russianMessages(built.errors).join(QLatin1Char('\n')));
+            return false;
+        }
+    }
     undo_->push(new EditPassportCommand(this, {passportJson_, passport_},
                                         {json, loaded.project.passport},
                                         QStringLiteral("Паспорт: %1").arg(russianField(field))));
@@ -257,6 +287,90 @@ batch::Project ProjectModel::project() const {
     for (const MemberRow& r : rows_)
         p.members.push_back(r.input.member);
     return p;
+}
+
+// ---- The truss -----------------------------------------------------------------
+
+bool ProjectModel::setTruss(const std::optional<truss::TrussSpec>& spec) {
+    std::optional<truss::TrussSpec> before;
+    if (truss_)
+        before = truss_->spec;
+    if (before == spec)
+        return true;
+    if (spec) {
+        const truss::BuiltTruss built = truss::buildTruss(*spec, passport_);
+        if (!built.ok()) {
+            refuse(russianMessages(built.errors).join(QLatin1Char('\n')));
+            return false;
+        }
+    } else if (memberCount() == trussRows()) {
+        refuse(QStringLiteral("В проекте должен остаться хотя бы один стержень: добавьте стержень, "
+                              "прежде чем убрать ферму."));
+        return false;
+    }
+    const QString text = !spec     ? QStringLiteral("Удаление фермы")
+                         : !before ? QStringLiteral("Ферма")
+                                   : QStringLiteral("Изменение фермы");
+    undo_->push(new ReplaceTrussCommand(this, before, spec, text));
+    return true;
+}
+
+std::vector<MemberRow> ProjectModel::trussMemberRows(const truss::BuiltTruss& built) {
+    std::vector<MemberRow> rows(built.projectMembers.size());
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        MemberRow& r = rows[k];
+        r.id = newId();
+        r.truss = true;
+        r.input = {built.memberJson[k], built.projectMembers[k]};
+        refreshTexts(r);
+    }
+    return rows;
+}
+
+QList<quint64> ProjectModel::putTrussRows(std::optional<truss::BuiltTruss> built) {
+    if (const int old = trussRows(); old > 0) {
+        beginRemoveRows({}, 0, old - 1);
+        rows_.erase(rows_.begin(), rows_.begin() + old);
+        truss_.reset();
+        idsDirty_ = true;
+        endRemoveRows();
+    }
+    truss_ = std::move(built);
+    QList<quint64> ids;
+    if (truss_ && !truss_->projectMembers.empty()) {
+        std::vector<MemberRow> rows = trussMemberRows(*truss_);
+        for (const MemberRow& r : rows)
+            ids << r.id;
+        beginInsertRows({}, 0, int(rows.size()) - 1);
+        rows_.insert(rows_.begin(), std::make_move_iterator(rows.begin()),
+                     std::make_move_iterator(rows.end()));
+        idsDirty_ = true;
+        endInsertRows();
+    }
+    renumber(0);
+    emit trussChanged();
+    return ids;
+}
+
+void ProjectModel::replaceTruss(const std::optional<truss::TrussSpec>& spec) {
+    std::optional<truss::BuiltTruss> built;
+    if (spec) {
+        built = truss::buildTruss(*spec, passport_);
+        if (!built->ok()) // it was built when the step was made
+            built.reset();
+    }
+    rowsChanged(putTrussRows(std::move(built)));
+}
+
+bool ProjectModel::outsideTruss(const QList<int>& rows, const QString& what) {
+    const int truss = trussRows();
+    if (std::none_of(rows.begin(), rows.end(), [truss](int r) { return r >= 0 && r < truss; }))
+        return true;
+    refuse(QStringLiteral("%1 нельзя: стержни фермы (строки 1–%2) задает ее очертание; измените "
+                          "ферму на панели «Ферма».")
+               .arg(what)
+               .arg(truss));
+    return false;
 }
 
 // ---- Members -----------------------------------------------------------------
@@ -294,7 +408,7 @@ std::optional<MemberInput> ProjectModel::checkedMember(const QJsonObject& json, 
 }
 
 void ProjectModel::addMember(int row) {
-    row = std::clamp(row, 0, memberCount());
+    row = std::clamp(row, trussRows(), memberCount());
     QStringList errors;
     std::optional<MemberInput> input = checkedMember(defaultMemberJson(row + 1), row, errors);
     if (!input)
@@ -314,7 +428,7 @@ void ProjectModel::duplicateMembers(QList<int> rows) {
     rows.erase(std::remove_if(rows.begin(), rows.end(),
                               [this](int r) { return r < 0 || r >= memberCount(); }),
                rows.end());
-    if (rows.isEmpty())
+    if (rows.isEmpty() || !outsideTruss(rows, QStringLiteral("Копировать")))
         return;
     std::vector<MemberRow> copies;
     for (int r : rows) {
@@ -332,7 +446,7 @@ bool ProjectModel::removeMembers(QList<int> rows) {
     rows.erase(std::remove_if(rows.begin(), rows.end(),
                               [this](int r) { return r < 0 || r >= memberCount(); }),
                rows.end());
-    if (rows.isEmpty())
+    if (rows.isEmpty() || !outsideTruss(rows, QStringLiteral("Удалить")))
         return false;
     if (rows.size() >= memberCount()) {
         refuse(QStringLiteral("В проекте должен остаться хотя бы один стержень."));
@@ -346,6 +460,8 @@ bool ProjectModel::removeMembers(QList<int> rows) {
 bool ProjectModel::moveMember(int from, int to) {
     if (from < 0 || from >= memberCount() || to < 0 || to >= memberCount() || from == to)
         return false;
+    if (!outsideTruss({from, to}, QStringLiteral("Переместить")))
+        return false;
     undo_->push(new MoveMemberCommand(this, from, to, QStringLiteral("Перемещение стержня")));
     return true;
 }
@@ -353,6 +469,11 @@ bool ProjectModel::moveMember(int from, int to) {
 bool ProjectModel::takeSection(int row, const TakenSection& taken) {
     if (row < 0 || row >= memberCount() || locked_)
         return false;
+    if (row < trussRows()) {
+        refuse(QStringLiteral("Сечение стержня фермы подбирается при расчете фермы; тип сечения "
+                              "его группы задается на панели «Ферма»."));
+        return false;
+    }
     static const char* const tees[] = {"all", "beam", "column", "wide"};
     QJsonObject json = rows_[std::size_t(row)].input.json;
     QJsonObject section;
@@ -577,6 +698,13 @@ void ProjectModel::replacePassport(const QJsonObject& json, const batch::Passpor
     emit passportChanged();
     if (!codeChanged)
         return;
+    // The truss's members and their groups' sections under the new code.
+    if (truss_) {
+        std::optional<truss::BuiltTruss> built = truss::buildTruss(truss_->spec, passport_);
+        if (!built->ok())
+            built.reset();
+        putTrussRows(std::move(built));
+    }
     // φ follows the passport's code: every member is designed again.
     for (MemberRow& r : rows_) {
         r.outcome.reset();
@@ -674,7 +802,7 @@ QVariant ProjectModel::data(const QModelIndex& index, int role) const {
             return failingBrush();
         if (c == ColLocal && r.outcome && !r.outcome->local.passes())
             return failingBrush();
-        if (isInputColumn(c) && editorKind(r.input.member, c) == EditorKind::None)
+        if (isInputColumn(c) && (r.truss || editorKind(r.input.member, c) == EditorKind::None))
             return quietBrush();
         return {};
     case Qt::BackgroundRole:
@@ -686,6 +814,8 @@ QVariant ProjectModel::data(const QModelIndex& index, int role) const {
             return localToolTip(*r.outcome, c, passport_.designCode);
         if (c == ColSectionType)
             return sectionTypeDescription(r.input.member.sectionType);
+        if (r.truss && isInputColumn(c))
+            return QStringLiteral("Стержень фермы: его задает очертание фермы (панель «Ферма»)");
         return {};
     case UtilisationRole:
         if (r.outcome && r.outcome->written && r.outcome->ryGammaC > 0)
@@ -731,6 +861,7 @@ Qt::ItemFlags ProjectModel::flags(const QModelIndex& index) const {
         return Qt::NoItemFlags;
     Qt::ItemFlags f = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
     if (!locked_ && isInputColumn(index.column()) && index.row() < memberCount() &&
+        !rows_[std::size_t(index.row())].truss &&
         editorKind(member(index.row()), index.column()) != EditorKind::None)
         f |= Qt::ItemIsEditable;
     return f;
@@ -740,7 +871,8 @@ bool ProjectModel::setData(const QModelIndex& index, const QVariant& value, int 
     if (role != Qt::EditRole || !index.isValid() || locked_ || !isInputColumn(index.column()) ||
         index.row() >= memberCount())
         return false;
-    if (editorKind(member(index.row()), index.column()) == EditorKind::None)
+    if (rows_[std::size_t(index.row())].truss ||
+        editorKind(member(index.row()), index.column()) == EditorKind::None)
         return false;
     return editMember(index.row(), index.column(), value.toString());
 }

@@ -11,6 +11,7 @@
 #include "project/DesignSeam.h"
 #include "project/MemberWindows.h"
 #include "project/ProjectColumns.h"
+#include "truss/TrussBuild.h"
 
 #include <array>
 #include <optional>
@@ -35,6 +36,7 @@ struct MemberInput {
 // table shows, made when the row changes so that drawing allocates nothing.
 struct MemberRow {
     quint64 id = 0;
+    bool truss = false; // a member of the project's truss: made from its outline, not edited
     MemberInput input;
     std::optional<batch::MemberOutcome> outcome;
     std::array<QString, ColumnCount> texts;
@@ -85,6 +87,16 @@ public:
 
     // The project for the batch, members numbered by their rows.
     batch::Project project() const;
+
+    // ---- The truss ----
+    // The project's truss, built (its members are the first rows), or none.
+    const truss::BuiltTruss* truss() const { return truss_ ? &*truss_ : nullptr; }
+    // The rows of the truss's members: the first trussRows() rows.
+    int trussRows() const { return truss_ ? int(truss_->projectMembers.size()) : 0; }
+    // Gives the project a truss (or takes it away), in one undo step: its
+    // members replace the rows of the old truss and are designed. False
+    // (editRefused) when the truss cannot be built under the passport.
+    bool setTruss(const std::optional<truss::TrussSpec>& spec);
 
     // ---- Members ----
     int memberCount() const { return int(rows_.size()); }
@@ -154,6 +166,7 @@ public:
     std::vector<MemberRow> takeMemberRows(int row, int count);
     void moveMemberRow(int from, int to);
     void replacePassport(const QJsonObject& json, const batch::Passport& passport);
+    void replaceTruss(const std::optional<truss::TrussSpec>& spec);
     quint64 newId() { return nextId_++; }
 
 signals:
@@ -165,6 +178,8 @@ signals:
     // An outcome or the set of members changed (totals, takeoff).
     void outcomesChanged();
     void passportChanged();
+    // The truss was given, changed or taken away (its rows are new).
+    void trussChanged();
 
 private:
     // The member of `json` as the batch reads it, or the problems in Russian.
@@ -176,6 +191,14 @@ private:
     void renumber(int from);
     void rowsChanged(const QList<quint64>& ids);
     void refuse(const QString& message);
+    // The rows of a built truss, each with a new id.
+    std::vector<MemberRow> trussMemberRows(const truss::BuiltTruss& built);
+    // Replaces the truss's rows by those of `built` (none: no truss).
+    // Returns the ids of the new rows (not yet designed).
+    QList<quint64> putTrussRows(std::optional<truss::BuiltTruss> built);
+    // Refuses a change of the truss's rows with the reason; true when `rows`
+    // holds none of them.
+    bool outsideTruss(const QList<int>& rows, const QString& what);
 
     batch::Passport passport_;
     QJsonObject passportJson_;
@@ -184,6 +207,7 @@ private:
     mutable bool idsDirty_ = true;
     mutable std::vector<QString> rowNumbers_; // the vertical header's texts
     quint64 nextId_ = 1;
+    std::optional<truss::BuiltTruss> truss_;
     MemberDesigner designer_;
     QUndoStack* undo_;
     bool locked_ = false;

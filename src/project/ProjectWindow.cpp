@@ -13,6 +13,8 @@
 #include "project/ProjectPrint.h"
 #include "project/RecentFiles.h"
 #include "project/TakeoffModel.h"
+#include "project/TrussPanel.h"
+#include "project/TrussPanelNames.h"
 #include "report/PassportNames.h"
 
 #include <cerrno>
@@ -21,6 +23,7 @@
 #include <QBuffer>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDockWidget>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -153,6 +156,19 @@ ProjectWindow::ProjectWindow(DesignEngine engine, QWidget* parent)
     statusBar()->addPermanentWidget(progress_);
     statusBar()->addPermanentWidget(cancel_);
 
+    // The truss: its panel docked above the table, shown while the project
+    // has one.
+    trussPanel_ = new TrussPanel(*model_, this);
+    trussDock_ = new QDockWidget(QStringLiteral("Ферма"), this);
+    trussDock_->setObjectName(QString::fromLatin1(TrussPanelNames::kDock));
+    trussDock_->setWidget(trussPanel_);
+    trussDock_->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
+                            QDockWidget::DockWidgetFloatable);
+    addDockWidget(Qt::TopDockWidgetArea, trussDock_);
+    trussDock_->setVisible(model_->truss() != nullptr);
+    connect(model_, &ProjectModel::trussChanged, this,
+            [this] { trussDock_->setVisible(model_->truss() != nullptr); });
+
     buildActions();
     buildMenus();
     buildToolBar();
@@ -190,6 +206,13 @@ ProjectWindow::ProjectWindow(DesignEngine engine, QWidget* parent)
     refreshTitle();
     fitColumns();
     resize(1280, 760);
+}
+
+void ProjectWindow::showTruss() {
+    if (!model_->truss() && !model_->setTruss(truss::defaultSpec()))
+        return;
+    trussDock_->show();
+    trussDock_->raise();
 }
 
 void ProjectWindow::fitColumns() {
@@ -297,6 +320,11 @@ void ProjectWindow::buildActions() {
                             QStringLiteral("Открыть стержень в окне результатов (двойной щелчок "
                                            "по результату)"));
     resultsAction_->setEnabled(false);
+    trussAction_ = action("ProjectTruss", QStringLiteral("Ферма..."),
+                          QKeySequence(Qt::CTRL | Qt::Key_T),
+                          QStringLiteral("Ферма по очертанию: геометрия, нагрузка, усилия и "
+                                         "подбор всех стержней"));
+    connect(trussAction_, &QAction::triggered, this, &ProjectWindow::showTruss);
 
     connect(newAction_, &QAction::triggered, this, &ProjectWindow::newProject);
     connect(openAction_, &QAction::triggered, this, &ProjectWindow::openAsked);
@@ -349,6 +377,8 @@ void ProjectWindow::buildMenus() {
         edit->addAction(a);
 
     QMenu* design = menuBar()->addMenu(QStringLiteral("&Расчет"));
+    design->addAction(trussAction_);
+    design->addSeparator();
     design->addAction(designAction_);
     design->addAction(cancelAction_);
     design->addSeparator();
@@ -369,6 +399,7 @@ void ProjectWindow::buildToolBar() {
     for (QAction* a : {addAction_, duplicateAction_, removeAction_, upAction_, downAction_})
         bar->addAction(a);
     bar->addSeparator();
+    bar->addAction(trussAction_);
     bar->addAction(designAction_);
     bar->addSeparator();
     bar->addAction(reportAction_);

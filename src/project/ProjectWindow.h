@@ -16,12 +16,14 @@
 
 class QAction;
 class QComboBox;
+class QDockWidget;
 class QLabel;
 class QLineEdit;
 class QMenu;
 class QProgressBar;
 class QPushButton;
 class QTableView;
+class TrussPanel;
 
 namespace project {
 class DesignRunner;
@@ -65,6 +67,11 @@ public:
 
     // Opens the results window of a row (through setMemberWindows).
     void openMember(int row);
+
+    // "Ферма...": shows the truss panel, giving the project the default truss
+    // when it has none.
+    void showTruss();
+    TrussPanel& trussPanel() const { return *trussPanel_; }
 
     project::ProjectModel& model() const { return *model_; }
     project::TakeoffModel& takeoff() const { return *takeoff_; }
@@ -130,6 +137,8 @@ private:
     QProgressBar* progress_;
     QPushButton* cancel_;
     QMenu* recentMenu_;
+    QDockWidget* trussDock_;
+    TrussPanel* trussPanel_;
 
     QAction* newAction_;
     QAction* openAction_;
@@ -151,5 +160,6 @@ private:
     QAction* designAction_;
     QAction* cancelAction_;
     QAction* resultsAction_;
+    QAction* trussAction_;
     QAction* helpAction_;
 };

@@ -1,6 +1,7 @@
 // Grabs the project window with the example truss to DIR/project.png for the
 // README. Not a test: run by hand, e.g. project_screens docs/screenshots
-// With --print also the printed summary, page by page, as DIR/print-N.png.
+// With --print also the printed summary, page by page, as DIR/print-N.png;
+// with --truss instead a new project with the default truss, DIR/truss.png.
 #include "project/ProjectModel.h"
 #include "project/ProjectPrint.h"
 #include "project/ProjectWindow.h"
@@ -19,6 +20,18 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    if (argc > 2 && QString::fromLocal8Bit(argv[2]) == QStringLiteral("--truss")) {
+        // A new project given the default truss: the panel, the drawing, the table.
+        ProjectWindow window(project::batchDesignEngine());
+        window.resize(1840, 980);
+        window.show();
+        window.showTruss();
+        window.waitForDesign();
+        QApplication::processEvents();
+        QApplication::processEvents();
+        QDir().mkpath(out);
+        return window.grab().save(QDir(out).filePath(QStringLiteral("truss.png"))) ? 0 : 1;
+    }
     ProjectWindow window(project::batchDesignEngine());
     if (!window.openFile(QStringLiteral(KELVOR_EXAMPLES_DIR "/truss.json")))
         return 1;
