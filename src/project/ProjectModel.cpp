@@ -203,12 +203,13 @@ QStringList ProjectModel::load(const QByteArray& json) {
 }
 
 QByteArray ProjectModel::toJson() const {
-    QByteArray out = "{\n  \"passport\": " + objectJson(passportJson_, QStringLiteral("passport")) +
-                     ",\n";
+    QByteArray out =
+        "{\n  \"passport\": " + objectJson(passportJson_, QStringLiteral("passport")) + ",\n";
     // The truss's members are made from its object: not listed.
     if (truss_)
-        out += "  \"truss\": " + objectJson(truss::specJson(truss_->spec), QStringLiteral("truss")) +
-               ",\n";
+        out +=
+            "  \"truss\": " + objectJson(truss::specJson(truss_->spec), QStringLiteral("truss")) +
+            ",\n";
     out += "  \"members\": [\n";
     for (std::size_t i = std::size_t(trussRows()); i < rows_.size(); ++i) {
         out += "    " + objectJson(rows_[i].input.json, QStringLiteral("member"));

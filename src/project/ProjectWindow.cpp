@@ -23,8 +23,8 @@
 #include <QBuffer>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDockWidget>
 #include <QDir>
+#include <QDockWidget>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -320,10 +320,10 @@ void ProjectWindow::buildActions() {
                             QStringLiteral("Открыть стержень в окне результатов (двойной щелчок "
                                            "по результату)"));
     resultsAction_->setEnabled(false);
-    trussAction_ = action("ProjectTruss", QStringLiteral("Ферма..."),
-                          QKeySequence(Qt::CTRL | Qt::Key_T),
-                          QStringLiteral("Ферма по очертанию: геометрия, нагрузка, усилия и "
-                                         "подбор всех стержней"));
+    trussAction_ =
+        action("ProjectTruss", QStringLiteral("Ферма..."), QKeySequence(Qt::CTRL | Qt::Key_T),
+               QStringLiteral("Ферма по очертанию: геометрия, нагрузка, усилия и "
+                              "подбор всех стержней"));
     connect(trussAction_, &QAction::triggered, this, &ProjectWindow::showTruss);
 
     connect(newAction_, &QAction::triggered, this, &ProjectWindow::newProject);

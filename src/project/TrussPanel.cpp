@@ -134,8 +134,9 @@ void TrussPanel::build() {
     panels_->setRange(truss::kMinPanels, truss::kMaxPanels);
     panels_->setKeyboardTracking(false);
     panels_->setToolTip(QStringLiteral("Число панелей нижнего пояса (верхнего у решетки Финка)"));
-    slope_ = numberField(kSlope, QStringLiteral("Уклон кровли 1:n трапецеидальной фермы, n от 5 "
-                                                "до 20"),
+    slope_ = numberField(kSlope,
+                         QStringLiteral("Уклон кровли 1:n трапецеидальной фермы, n от 5 "
+                                        "до 20"),
                          geometry);
     g->addRow(QStringLiteral("Очертание"), chords_);
     g->addRow(QStringLiteral("Решетка"), web_);
@@ -246,8 +247,8 @@ void TrussPanel::build() {
     layout->addLayout(drawing, 1);
 
     // Every field gives the project its truss when it is left or chosen.
-    for (QLineEdit* e : {span_, height_, slope_, roofLoad_, spacing_, upperBraces_, lowerBraces_,
-                         gammaN_})
+    for (QLineEdit* e :
+         {span_, height_, slope_, roofLoad_, spacing_, upperBraces_, lowerBraces_, gammaN_})
         connect(e, &QLineEdit::editingFinished, this, &TrussPanel::commit);
     for (QComboBox* c : {web_, grouping_, steel_, upperSection_, lowerSection_, webSection_})
         connect(c, &QComboBox::activated, this, &TrussPanel::commit);
@@ -267,8 +268,7 @@ void TrussPanel::build() {
     connect(addForce, &QPushButton::clicked, this, &TrussPanel::addNodeForce);
     connect(removeForce, &QPushButton::clicked, this, &TrussPanel::removeNodeForce);
     connect(exportButton, &QPushButton::clicked, this, &TrussPanel::exportAsked);
-    connect(removeButton, &QPushButton::clicked, this,
-            [this] { model_.setTruss(std::nullopt); });
+    connect(removeButton, &QPushButton::clicked, this, [this] { model_.setTruss(std::nullopt); });
 }
 
 void TrussPanel::refreshFields() {
@@ -463,11 +463,12 @@ void TrussPanel::redraw() {
     double reaction = 0;
     for (const truss::Reaction& r : built->solution.reactions)
         reaction = std::max(reaction, std::abs(r.y));
-    QString text = QStringLiteral("Узлов %1, стержней %2; наибольшая опорная реакция %3 кН, "
-                                  "наибольшее усилие в решетке %4 кН.")
-                       .arg(built->outline.nodes.size())
-                       .arg(rows)
-                       .arg(num::fixed(reaction, 0, 1), num::fixed(built->members.latticeForce, 0, 1));
+    QString text =
+        QStringLiteral("Узлов %1, стержней %2; наибольшая опорная реакция %3 кН, "
+                       "наибольшее усилие в решетке %4 кН.")
+            .arg(built->outline.nodes.size())
+            .arg(rows)
+            .arg(num::fixed(reaction, 0, 1), num::fixed(built->members.latticeForce, 0, 1));
     if (designed == rows && rows > 0)
         text += QStringLiteral(" Проходят %1 из %2, масса стали %3 кг.")
                     .arg(passing)
@@ -487,7 +488,8 @@ QString TrussPanel::exportDrawing(const QString& fileName) const {
 void TrussPanel::exportAsked() {
     QFileDialog dialog(this, QStringLiteral("Чертеж фермы"), QDir::currentPath());
     dialog.setObjectName(QString::fromLatin1(kExportDialog));
-    dialog.setNameFilters({QStringLiteral("Рисунок PNG (*.png)"), QStringLiteral("Рисунок SVG (*.svg)")});
+    dialog.setNameFilters(
+        {QStringLiteral("Рисунок PNG (*.png)"), QStringLiteral("Рисунок SVG (*.svg)")});
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QStringLiteral("png"));

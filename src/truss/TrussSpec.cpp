@@ -11,8 +11,9 @@ namespace {
 using batch::InputCode;
 using batch::InputMessage;
 
-constexpr std::pair<Chords, const char*> kChords[] = {
-    {Chords::Parallel, "parallel"}, {Chords::Trapezoid, "trapezoid"}, {Chords::Triangle, "triangle"}};
+constexpr std::pair<Chords, const char*> kChords[] = {{Chords::Parallel, "parallel"},
+                                                      {Chords::Trapezoid, "trapezoid"},
+                                                      {Chords::Triangle, "triangle"}};
 constexpr std::pair<Web, const char*> kWebs[] = {{Web::Warren, "warren"},
                                                  {Web::WarrenVerticals, "warren_verticals"},
                                                  {Web::Pratt, "pratt"},
@@ -67,8 +68,8 @@ public:
         return number(o_, key, key, required);
     }
 
-    std::optional<int> whole(const QJsonObject& o, const QString& key, const QString& field,
-                             int lo, int hi, bool required) {
+    std::optional<int> whole(const QJsonObject& o, const QString& key, const QString& field, int lo,
+                             int hi, bool required) {
         const std::optional<double> v = number(o, key, field, required);
         if (!v)
             return std::nullopt;
@@ -111,11 +112,11 @@ public:
         for (const QString& k : s.keys())
             if (k != QStringLiteral("type") && k != QStringLiteral("variant"))
                 fail(key + QLatin1Char('.') + k, InputCode::UnknownField);
-        if (const auto t = whole(s, QStringLiteral("type"), key + QStringLiteral(".type"), 1, 9,
-                                 true))
+        if (const auto t =
+                whole(s, QStringLiteral("type"), key + QStringLiteral(".type"), 1, 9, true))
             out.type = *t;
-        if (const auto n = whole(s, QStringLiteral("variant"), key + QStringLiteral(".variant"),
-                                 0, 4, false))
+        if (const auto n =
+                whole(s, QStringLiteral("variant"), key + QStringLiteral(".variant"), 0, 4, false))
             out.variant = *n;
     }
 
@@ -141,12 +142,10 @@ public:
                     k != QStringLiteral("fy"))
                     fail(field + QLatin1Char('.') + k, InputCode::UnknownField);
             NodeForce force;
-            const auto node = whole(f, QStringLiteral("node"), field + QStringLiteral(".node"), 1,
-                                    9999, true);
-            const auto fx =
-                number(f, QStringLiteral("fx"), field + QStringLiteral(".fx"), false);
-            const auto fy =
-                number(f, QStringLiteral("fy"), field + QStringLiteral(".fy"), false);
+            const auto node =
+                whole(f, QStringLiteral("node"), field + QStringLiteral(".node"), 1, 9999, true);
+            const auto fx = number(f, QStringLiteral("fx"), field + QStringLiteral(".fx"), false);
+            const auto fy = number(f, QStringLiteral("fy"), field + QStringLiteral(".fy"), false);
             if (node)
                 force.node = *node;
             force.fx = fx.value_or(0);
@@ -189,16 +188,24 @@ TrussSpec defaultSpec() {
 }
 
 const QStringList& specKeys() {
-    static const QStringList keys = {
-        QStringLiteral("outline"),      QStringLiteral("web"),
-        QStringLiteral("span"),         QStringLiteral("height"),
-        QStringLiteral("panels"),       QStringLiteral("slope"),
-        QStringLiteral("roof_load"),    QStringLiteral("spacing"),
-        QStringLiteral("node_forces"),  QStringLiteral("upper_braces"),
-        QStringLiteral("lower_braces"), QStringLiteral("web_groups"),
-        QStringLiteral("steel"),        QStringLiteral("gamma_n"),
-        QStringLiteral("assumed_slenderness"), QStringLiteral("upper_chord"),
-        QStringLiteral("lower_chord"),  QStringLiteral("web_members")};
+    static const QStringList keys = {QStringLiteral("outline"),
+                                     QStringLiteral("web"),
+                                     QStringLiteral("span"),
+                                     QStringLiteral("height"),
+                                     QStringLiteral("panels"),
+                                     QStringLiteral("slope"),
+                                     QStringLiteral("roof_load"),
+                                     QStringLiteral("spacing"),
+                                     QStringLiteral("node_forces"),
+                                     QStringLiteral("upper_braces"),
+                                     QStringLiteral("lower_braces"),
+                                     QStringLiteral("web_groups"),
+                                     QStringLiteral("steel"),
+                                     QStringLiteral("gamma_n"),
+                                     QStringLiteral("assumed_slenderness"),
+                                     QStringLiteral("upper_chord"),
+                                     QStringLiteral("lower_chord"),
+                                     QStringLiteral("web_members")};
     return keys;
 }
 
@@ -264,8 +271,8 @@ SpecRead readSpec(const QJsonValue& value) {
         s.outline.span = *v;
     if (const auto v = read.number(QStringLiteral("height")))
         s.outline.height = *v;
-    if (const auto v = read.whole(o, QStringLiteral("panels"), QStringLiteral("panels"),
-                                  kMinPanels, kMaxPanels, true))
+    if (const auto v = read.whole(o, QStringLiteral("panels"), QStringLiteral("panels"), kMinPanels,
+                                  kMaxPanels, true))
         s.outline.panels = *v;
     const bool trapezoid = s.outline.chords == Chords::Trapezoid;
     if (const auto v = read.number(QStringLiteral("slope"), trapezoid))

@@ -2,10 +2,10 @@
 // fault of its form named by its field, and the truss built from it into the
 // members the batch designs, before the members listed.
 
+#include "truss/TrussSpec.h"
 #include "batch/BatchProject.h"
 #include "batch/Messages.h"
 #include "truss/TrussBuild.h"
-#include "truss/TrussSpec.h"
 
 #include <gtest/gtest.h>
 #include <QJsonArray>
@@ -69,8 +69,8 @@ TEST(TrussSpec, EachFaultNamedByItsField) {
         {"node_forces", QJsonObject{}, "truss.node_forces", C::NotAList},
         {"node_forces", QJsonArray{QJsonObject{{"fy", -5}}}, "truss.node_forces[1].node",
          C::Missing},
-        {"node_forces", QJsonArray{QJsonObject{{"node", 2}, {"fz", 1}}},
-         "truss.node_forces[1].fz", C::UnknownField},
+        {"node_forces", QJsonArray{QJsonObject{{"node", 2}, {"fz", 1}}}, "truss.node_forces[1].fz",
+         C::UnknownField},
         {"upper_chord", QJsonObject{{"type", 10}}, "truss.upper_chord.type", C::NotWhole},
         {"lower_chord", 1, "truss.lower_chord", C::NotAnObject},
         {"roof", 3.5, "truss.roof", C::UnknownField},
@@ -164,9 +164,16 @@ TEST(TrussBuild, ProjectFileTrussMembersComeBeforeTheListed) {
         return loaded;
     };
     const QJsonObject passportJson{{"norms", QStringLiteral("СП 16.13330.2017")}};
-    const QJsonObject listed{{"name", "Связь"},       {"force", 50},    {"length", 6000},
-                             {"mu_x", 1},             {"mu_y", 1},      {"kind", "tension"}, {"gamma_n", 1}, {"gamma_c", 1},
-                             {"steel", "C245"},       {"limit", QJsonObject{{"value", 400}}},
+    const QJsonObject listed{{"name", "Связь"},
+                             {"force", 50},
+                             {"length", 6000},
+                             {"mu_x", 1},
+                             {"mu_y", 1},
+                             {"kind", "tension"},
+                             {"gamma_n", 1},
+                             {"gamma_c", 1},
+                             {"steel", "C245"},
+                             {"limit", QJsonObject{{"value", 400}}},
                              {"section", QJsonObject{{"type", 1}, {"designation", "lightest"}}}};
     // A truss alone: no members list needed.
     const batch::Loaded alone =
