@@ -1,6 +1,10 @@
 // Truss statics: the member forces of a 40-panel truss by the stiffness method
-// (the target is 1 ms), and the whole road from the outline to the members.
+// (the target is 1 ms), the whole road from the outline to the members, and
+// the truss solved and every member designed as the project window and
+// kelvor-batch design it (the target is 50 ms).
 
+#include "batch/MemberDesign.h"
+#include "truss/TrussBuild.h"
 #include "truss/TrussMembers.h"
 
 #include <benchmark/benchmark.h>
@@ -40,5 +44,31 @@ void BM_TrussMembers40(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_TrussMembers40)->Unit(benchmark::kMicrosecond);
+
+// The 60 m truss of 40 panels under SNiP II-23-81*, two equal angles in a T
+// of C245 throughout, the web in mirrored pairs: built (its chords' and
+// groups' sections found) and every one of its 161 members designed.
+void BM_DesignTruss40(benchmark::State& state) {
+    truss::TrussSpec spec = truss::defaultSpec();
+    spec.outline = forty();
+    spec.options.upperBraces = 3;
+    spec.options.lowerBraces = 6;
+    spec.options.web = truss::WebGrouping::Mirrored;
+    const batch::Passport passport;
+    DesignState passportState;
+    batch::applyPassport(passportState, passport);
+    for (auto _ : state) {
+        const truss::BuiltTruss built = truss::buildTruss(spec, passport);
+        if (!built.ok()) {
+            state.SkipWithError("the truss was not built");
+            break;
+        }
+        int passing = 0;
+        for (const batch::Member& m : built.projectMembers)
+            passing += batch::designMember(passportState, m).outcome.passes;
+        benchmark::DoNotOptimize(passing);
+    }
+}
+BENCHMARK(BM_DesignTruss40)->Unit(benchmark::kMillisecond);
 
 } // namespace
