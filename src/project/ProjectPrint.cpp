@@ -4,10 +4,12 @@
 #include "project/ProjectDelegates.h"
 #include "project/ProjectModel.h"
 #include "project/TakeoffModel.h"
+#include "project/TrussPanel.h"
 
 #include <algorithm>
 #include <QFileInfo>
 #include <QFontMetricsF>
+#include <QGraphicsScene>
 #include <QPagedPaintDevice>
 #include <QPageLayout>
 #include <QPainter>
@@ -151,6 +153,25 @@ int paintProject(QPainter& p, const QSizeF& pageSize, const std::function<void()
         memberPlaces.push_back(flow.place(rowH, 0, rowH * 1.3));
     for (int r = 0; r < takeoff.rowCount(); ++r)
         takeoffPlaces.push_back(flow.place(rowH, 1, rowH * 3.2));
+    // The truss drawn to scale after the takeoff, as wide as the page and at
+    // most two thirds of its height.
+    QImage drawing;
+    QRectF drawingRect;
+    PageFlow::Place drawingPlace;
+    if (const truss::BuiltTruss* built = model.truss()) {
+        QGraphicsScene scene;
+        truss::drawTruss(scene, built->outline, trussMarks(model));
+        // The labels keep their size in pixels: a picture 900 pixels wide
+        // prints them at about 6 pt across the page.
+        drawing = truss::drawingImage(scene, 900);
+        double w = width, h = width * drawing.height() / std::max(1, drawing.width());
+        if (h > pageH * 2 / 3) {
+            w *= pageH * 2 / 3 / h;
+            h = pageH * 2 / 3;
+        }
+        drawingPlace = flow.place(h, 2, rowH * 1.9);
+        drawingRect = QRectF(0, drawingPlace.y, w, h);
+    }
     const int pages = flow.pages();
 
     int page = 0;
@@ -251,6 +272,17 @@ int paintProject(QPainter& p, const QSizeF& pageSize, const std::function<void()
         p.setPen(grid);
         p.drawLine(QPointF(0, at.y + rowH), QPointF(width * 0.85, at.y + rowH));
         p.setPen(Qt::black);
+    }
+    if (!drawing.isNull()) {
+        toPage(drawingPlace.page);
+        if (drawingPlace.headerY >= 0) {
+            p.setFont(title);
+            p.drawText(QRectF(0, drawingPlace.headerY + rowH * 0.4, width, rowH * 1.5),
+                       Qt::AlignLeft | Qt::AlignVCenter,
+                       QStringLiteral("Ферма: усилия, кН (растяжение +, сжатие −), сечения"));
+        }
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(drawingRect, drawing);
     }
     toPage(pages - 1);
     p.setFont(body);

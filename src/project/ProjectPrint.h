@@ -1,7 +1,8 @@
 #pragma once
 // The printed summary of a project ("Печать...", "PDF..."): on A4 landscape
 // pages the passport's title block, the member table with the utilisation
-// bars and the steel takeoff with its subtotals and total. A page break falls
+// bars, the steel takeoff with its subtotals and total, and the project's truss
+// drawn to scale with its forces and sections. A page break falls
 // between two rows, never inside one; each page repeats the heading of the
 // table it continues and is numbered.
 

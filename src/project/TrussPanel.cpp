@@ -101,6 +101,35 @@ void selectData(QComboBox* c, const QVariant& data) {
 
 } // namespace
 
+std::vector<truss::BarMark> trussMarks(const project::ProjectModel& model) {
+    const truss::BuiltTruss* built = model.truss();
+    if (!built)
+        return {};
+    std::vector<truss::BarMark> marks(built->outline.bars.size());
+    const int rows = std::min(model.trussRows(), int(built->members.members.size()));
+    for (int k = 0; k < rows; ++k) {
+        const truss::TrussMember& member = built->members.members[std::size_t(k)];
+        truss::BarMark& mark = marks[std::size_t(member.bar)];
+        mark.name = member.name;
+        mark.force = member.force;
+        const std::optional<batch::MemberOutcome>& o = model.outcome(k);
+        if (!o)
+            continue;
+        mark.section = o->section;
+        if (o->written && o->ryGammaC > 0) {
+            double ratio = o->sigma / o->ryGammaC;
+            if (o->lambdaU > 0)
+                ratio = std::max(ratio, o->lambdaMax / o->lambdaU);
+            if (const auto local = o->local.governing())
+                ratio = std::max(ratio, local->ratio());
+            mark.utilisation = ratio;
+        } else {
+            mark.utilisation = 2.0; // no section passes: drawn as failing
+        }
+    }
+    return marks;
+}
+
 TrussPanel::TrussPanel(project::ProjectModel& model, QWidget* parent)
     : QWidget(parent), model_(model), scene_(new QGraphicsScene(this)) {
     setObjectName(QString::fromLatin1(kPanel));
@@ -431,32 +460,18 @@ void TrussPanel::redraw() {
         summary_->setText(QStringLiteral("Фермы в проекте нет."));
         return;
     }
-    marks_.resize(built->outline.bars.size());
+    marks_ = trussMarks(model_);
     int designed = 0, passing = 0;
     double mass = 0;
     const int rows = std::min(model_.trussRows(), int(built->members.members.size()));
     for (int k = 0; k < rows; ++k) {
-        const truss::TrussMember& member = built->members.members[std::size_t(k)];
-        truss::BarMark& mark = marks_[std::size_t(member.bar)];
-        mark.name = member.name;
-        mark.force = member.force;
         const std::optional<batch::MemberOutcome>& o = model_.outcome(k);
         if (!o)
             continue;
         ++designed;
         passing += o->passes;
-        mark.section = o->section;
-        if (o->written && o->ryGammaC > 0) {
-            double ratio = o->sigma / o->ryGammaC;
-            if (o->lambdaU > 0)
-                ratio = std::max(ratio, o->lambdaMax / o->lambdaU);
-            if (const auto local = o->local.governing())
-                ratio = std::max(ratio, local->ratio());
-            mark.utilisation = ratio;
+        if (o->written)
             mass += o->mass;
-        } else {
-            mark.utilisation = 2.0; // no section passes: drawn as failing
-        }
     }
     truss::drawTruss(*scene_, built->outline, marks_);
     view_->fitDrawing();

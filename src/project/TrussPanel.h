@@ -25,6 +25,12 @@ namespace project {
 class ProjectModel;
 }
 
+// What the drawing tells of each bar of the project's truss (none without
+// one): the member's name and force, and once it is designed its section and
+// the largest ratio of its checks (strength or stability, slenderness, local
+// stability; a member without a passing section is drawn as failing).
+std::vector<truss::BarMark> trussMarks(const project::ProjectModel& model);
+
 class TrussPanel : public QWidget {
     Q_OBJECT
 public:

@@ -210,14 +210,17 @@ void drawTruss(QGraphicsScene& scene, const Outline& outline, const std::vector<
         addSupport(scene, scenePoint(outline.nodes[s.node]), s.kind);
 }
 
-QString exportPng(const QGraphicsScene& scene, const QString& path, int width) {
+QImage drawingImage(const QGraphicsScene& scene, int width) {
     const Frame frame = frameOf(scene, width);
     QImage image(frame.size, QImage::Format_RGB32);
     image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        render(scene, painter, frame);
-    }
+    QPainter painter(&image);
+    render(scene, painter, frame);
+    return image;
+}
+
+QString exportPng(const QGraphicsScene& scene, const QString& path, int width) {
+    const QImage image = drawingImage(scene, width);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);

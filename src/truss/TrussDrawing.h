@@ -13,6 +13,7 @@
 #include <optional>
 #include <QColor>
 #include <QGraphicsView>
+#include <QImage>
 #include <QString>
 #include <vector>
 
@@ -50,8 +51,11 @@ void drawTruss(QGraphicsScene& scene, const Outline& outline, const std::vector<
                const DrawingOptions& options = {});
 
 // The drawing as a picture `width` pixels wide on white, the whole truss with
-// a margin. Both return an empty string on success, otherwise the reason in
-// Russian; nothing is left behind at `path` on failure.
+// a margin (for print).
+QImage drawingImage(const QGraphicsScene& scene, int width = 1600);
+
+// The same picture into a PNG file, or the drawing into an SVG file. Both return an empty string on
+// success, otherwise the reason in Russian; nothing is left behind at `path` on failure.
 QString exportPng(const QGraphicsScene& scene, const QString& path, int width = 1600);
 QString exportSvg(const QGraphicsScene& scene, const QString& path, const QString& title,
                   int width = 1600);

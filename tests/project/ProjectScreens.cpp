@@ -30,7 +30,26 @@ int main(int argc, char** argv) {
         QApplication::processEvents();
         QApplication::processEvents();
         QDir().mkpath(out);
-        return window.grab().save(QDir(out).filePath(QStringLiteral("truss.png"))) ? 0 : 1;
+        if (!window.grab().save(QDir(out).filePath(QStringLiteral("truss.png"))))
+            return 1;
+        // The printed summary's last page: the takeoff and the drawing.
+        constexpr double dpi = 120;
+        QImage page(QSize(int((297 - 27) / 25.4 * dpi), int((210 - 24) / 25.4 * dpi)),
+                    QImage::Format_RGB32);
+        page.setDotsPerMeterX(int(dpi / 0.0254));
+        page.setDotsPerMeterY(int(dpi / 0.0254));
+        page.fill(Qt::white);
+        QPainter painter(&page);
+        paintProject(
+            painter, page.size(),
+            [&] {
+                painter.end();
+                page.fill(Qt::white);
+                painter.begin(&page);
+            },
+            window.model(), window.takeoff(), window.fileName());
+        painter.end();
+        return page.save(QDir(out).filePath(QStringLiteral("truss-print.png"))) ? 0 : 1;
     }
     ProjectWindow window(project::batchDesignEngine());
     if (!window.openFile(QStringLiteral(KELVOR_EXAMPLES_DIR "/truss.json")))
