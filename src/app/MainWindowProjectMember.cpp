@@ -36,8 +36,8 @@ TeeSeries teeSeriesOf(GridList list) {
 }
 
 bool sameSection(const project::TakenSection& a, const project::TakenSection& b) {
-    return a.sechType == b.sechType && a.sortVariant == b.sortVariant && a.tees == b.tees &&
-           a.designation == b.designation;
+    return a.sectionType == b.sectionType && a.catalogueVariant == b.catalogueVariant &&
+           a.tees == b.tees && a.designation == b.designation;
 }
 
 } // namespace

@@ -28,7 +28,7 @@ ProblemPart part(ProblemCode code, QStringList args) {
 
 // Under SP 16: the grade has no row for the section family.
 ProblemPart steelWithoutRows(const SectionSearch& search) {
-    const std::optional<Sp16Table> table = sp16TableOfSection(search.sechType);
+    const std::optional<Sp16Table> table = sp16TableOfSection(search.sectionType);
     return part(ProblemCode::SteelWithoutRows,
                 {search.steel, table ? sp16TableName(*table) : QStringLiteral("-")});
 }
@@ -62,7 +62,7 @@ DesignProblem noAdequateRow(GridList list, const SectionSearch& search) {
 
 // The rolled thickness `tst` of the taken row lies outside the steel's.
 DesignProblem thicknessOutside(const SectionSearch& search, double tst) {
-    const auto span = calc::steelThicknessSpan(search.code, search.sechType, search.steel);
+    const auto span = calc::steelThicknessSpan(search.code, search.sectionType, search.steel);
     if (span && !span->rows)
         return {{steelWithoutRows(search)}};
     return {{part(ProblemCode::ThicknessOutside,

@@ -66,15 +66,15 @@ RowCells cellsOf(const QStringList& cells) {
 // type. The key of the cache.
 struct GridKey {
     GridList list;
-    int sechType;
+    int sectionType;
     double tfas;
     double heldIx, heldIy;
-    auto tie() const { return std::tie(list, sechType, tfas, heldIx, heldIy); }
+    auto tie() const { return std::tie(list, sectionType, tfas, heldIx, heldIy); }
     bool operator<(const GridKey& o) const { return tie() < o.tie(); }
 };
 
 GridKey gridKey(GridList list, const SectionSearch& m) {
-    const int type = m.sechType;
+    const int type = m.sectionType;
     switch (list) {
     case GridList::EqualShort:
         if (type == SechEqualAnglesCross)
@@ -103,13 +103,13 @@ std::unique_ptr<ShownGrid> buildGrid(const GridKey& key) {
         grid->cells.push_back(gridRowCells(key.list, r));
 
     // The columns the gusset step and the chooser write.
-    if (key.list == GridList::EqualShort && key.sechType == SechEqualAnglesCross) {
+    if (key.list == GridList::EqualShort && key.sectionType == SechEqualAnglesCross) {
         const QStringList cross = crossRadiusTexts(key.tfas);
         for (int r = 0; r < rows; ++r)
             grid->cells[std::size_t(r)][kCrossRadiusColumn] = cross[r];
     } else {
         const PairRadiusColumn pair =
-            pairRadiusColumn(key.sechType, key.tfas, key.list == GridList::EqualFull);
+            pairRadiusColumn(key.sectionType, key.tfas, key.list == GridList::EqualFull);
         if (pair.column >= 0)
             for (int r = 0; r < rows; ++r) {
                 QStringList& cells = grid->cells[std::size_t(r)];
@@ -121,7 +121,8 @@ std::unique_ptr<ShownGrid> buildGrid(const GridKey& key) {
 
     // Each row's section as the evaluation of a click reads it.
     const CatalogueFamily family = gridFamily(key.list);
-    const RowReading reading{key.sechType, key.list == GridList::EqualFull, key.heldIx, key.heldIy};
+    const RowReading reading{key.sectionType, key.list == GridList::EqualFull, key.heldIx,
+                             key.heldIy};
     grid->rows.reserve(std::size_t(rows));
     grid->shapes.reserve(std::size_t(rows));
     for (int r = 0; r < rows; ++r) {
@@ -166,7 +167,7 @@ LocalCheckMember localCheckMember(const SectionSearch& m, const SectionRecord& s
     LocalCheckMember l;
     l.code = m.code;
     l.tension = m.tension;
-    l.sechType = m.sechType;
+    l.sechType = m.sectionType;
     l.N = m.force;
     l.gammaN = m.gammaN;
     l.gammaC = m.gammaC;
@@ -187,7 +188,7 @@ SectionOutcome checkSectionOf(const SectionRecord& s, const calc::SectionShape& 
                               const SectionSearch& m, LocalStep step) {
     SectionOutcome out;
     out.check.evaluated = true;
-    const calc::RyByThickness ry = calc::ryByThickness(m.code, m.sechType, m.steel, s.tst, m.ry);
+    const calc::RyByThickness ry = calc::ryByThickness(m.code, m.sectionType, m.steel, s.tst, m.ry);
     out.ry = ry.Ry;
     if (!ry.inRange)
         return out; // the automatic selection stops here
@@ -203,12 +204,12 @@ SectionOutcome checkSectionOf(const SectionRecord& s, const calc::SectionShape& 
     in.Ry = ry.Ry;
     in.lx = m.lx;
     in.ly = m.ly;
-    in.sechType = m.sechType;
+    in.sechType = m.sectionType;
     in.area = s.area;
     in.ix = s.ix;
     in.iy = s.iy;
     in.limitRule = m.limitRule;
-    in.landaU = m.landaU;
+    in.landaU = m.lambdaLimit;
     in.fi = m.fi;
     out.values = calc::checkSection(in);
     out.check.strengthOk = out.values.strengthOk();
@@ -236,7 +237,8 @@ SectionOutcome checkCachedRow(const ShownGrid& grid, std::size_t r, const Sectio
 // buckling coefficient (φ ≤ 1), and Ry is at most the steel's largest.
 double leastPassingArea(const SectionSearch& m) {
     double ry = m.ry;
-    if (const auto span = calc::steelThicknessSpan(m.code, m.sechType, m.steel); span && span->rows)
+    if (const auto span = calc::steelThicknessSpan(m.code, m.sectionType, m.steel);
+        span && span->rows)
         ry = span->maxRy;
     const double area = calc::requiredAreaTension(m.force, ry, m.gammaN, m.gammaC);
     return area * (1 - 1e-9); // rounding never rejects a row at the bound
@@ -244,10 +246,10 @@ double leastPassingArea(const SectionSearch& m) {
 
 } // namespace
 
-GridList memberGrid(int sechType, int sortVariant, TeeSeries tees) {
-    switch (sechType) {
+GridList memberGrid(int sectionType, int catalogueVariant, TeeSeries tees) {
+    switch (sectionType) {
     case SechEqualAnglesT:
-        return sortVariant == SortEqualAngles8509 ? GridList::EqualFull : GridList::EqualShort;
+        return catalogueVariant == SortEqualAngles8509 ? GridList::EqualFull : GridList::EqualShort;
     case SechEqualAnglesCross: // the cross radii exist for the abridged list only
         return GridList::EqualShort;
     case SechUnequalAnglesShortLegs:
@@ -271,9 +273,9 @@ GridList memberGrid(int sechType, int sortVariant, TeeSeries tees) {
     case SechRectHollowB:
         return GridList::Rect;
     default:
-        if (sortVariant == SortPipesSeamless)
+        if (catalogueVariant == SortPipesSeamless)
             return GridList::PipesSeamless;
-        if (sortVariant == SortPipesWeldedFull)
+        if (catalogueVariant == SortPipesWeldedFull)
             return GridList::PipesFull;
         return GridList::PipesShort;
     }
@@ -332,9 +334,9 @@ int findDesignation(GridList list, const QString& designation) {
 TakenRow takeRow(GridList list, int row, const SectionSearch& member) {
     const ShownGrid& grid = shownGrid(list, member);
     const QStringList& cells = grid.cells[std::size_t(row)];
-    const RowSection read =
-        sectionOfRow(gridFamily(list), cellsOf(cells),
-                     {member.sechType, list == GridList::EqualFull, member.heldIx, member.heldIy});
+    const RowSection read = sectionOfRow(
+        gridFamily(list), cellsOf(cells),
+        {member.sectionType, list == GridList::EqualFull, member.heldIx, member.heldIy});
     TakenRow taken;
     if (!read.ok) {
         taken.check.error = read.error;
@@ -349,7 +351,7 @@ TakenRow takeRow(GridList list, int row, const SectionSearch& member) {
     if (out.check.thicknessInRange) {
         taken.local.stability = out.stability;
         taken.local.fillers =
-            fillerPlatesOf(fillerPlateRadius(list, row, member.sechType), out.local);
+            fillerPlatesOf(fillerPlateRadius(list, row, member.sectionType), out.local);
     }
     return taken;
 }
@@ -447,7 +449,7 @@ NoAdequateRow whyNoRowPasses(GridList list, const SectionSearch& member) {
     }
     if (inRange == 0) {
         why.criterion = NoAdequateRow::Thickness;
-        const auto span = calc::steelThicknessSpan(member.code, member.sechType, why.steel);
+        const auto span = calc::steelThicknessSpan(member.code, member.sectionType, why.steel);
         why.steelHasRows = !span || span->rows;
         if (span) {
             why.minThickness = span->min;
@@ -474,7 +476,7 @@ namespace {
 
 // A steel that has no row for the member's section family under SP 16.
 QString steelWithoutRowsText(const SectionSearch& member) {
-    const std::optional<Sp16Table> table = sp16TableOfSection(member.sechType);
+    const std::optional<Sp16Table> table = sp16TableOfSection(member.sectionType);
     return QStringLiteral("steel %1 has no row for this section type in table %2 of "
                           "SP 16.13330.2017")
         .arg(member.steel, table ? sp16TableName(*table) : QStringLiteral("-"));
@@ -483,7 +485,7 @@ QString steelWithoutRowsText(const SectionSearch& member) {
 } // namespace
 
 QString thicknessOutOfRangeReason(const SectionSearch& member, double tst) {
-    const auto span = calc::steelThicknessSpan(member.code, member.sechType, member.steel);
+    const auto span = calc::steelThicknessSpan(member.code, member.sectionType, member.steel);
     if (span && !span->rows)
         return steelWithoutRowsText(member);
     return QStringLiteral("rolled thickness t = %1 mm lies outside the range of steel %2 (%3 to "
@@ -526,7 +528,7 @@ QString noAdequateRowReason(GridList list, const SectionSearch& member) {
 SectionSearch sectionSearch(const DesignState& s, bool tension) {
     SectionSearch m;
     m.tension = tension;
-    m.sechType = s.sectionType;
+    m.sectionType = s.sectionType;
     m.force = s.forceKn;
     m.length = s.lengthMm;
     m.lx = s.effectiveLengthX;
@@ -539,7 +541,7 @@ SectionSearch sectionSearch(const DesignState& s, bool tension) {
     m.curveType = s.curveType;
     m.E = double(s.elasticModulus);
     m.limitRule = s.limitRule;
-    m.landaU = s.lambdaLimit;
+    m.lambdaLimit = s.lambdaLimit;
     m.fi = s.phi;
     m.gusset = s.gussetThickness;
     m.heldIx = s.ix;

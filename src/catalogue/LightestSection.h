@@ -35,7 +35,7 @@ enum class TeeSeries { All, Beam, Column, Wide };
 // The grid a section type and catalogue variant show: type 1 with variant 1
 // the full equal-angle list (crossed angles, type 2, always the abridged one), type 9 with variant
 // 3 the seamless pipes and with 4 the full welded list, type 5 the series chosen.
-GridList memberGrid(int sechType, int sortVariant, TeeSeries tees = TeeSeries::All);
+GridList memberGrid(int sectionType, int catalogueVariant, TeeSeries tees = TeeSeries::All);
 
 // The catalogue window's family (page) of a grid.
 CatalogueFamily gridFamily(GridList list);
@@ -50,7 +50,7 @@ int findDesignation(GridList list, const QString& designation);
 // The member, as the search and the check of a row read it.
 struct SectionSearch {
     bool tension = false;
-    int sechType = 0;
+    int sectionType = 0;
     double force = 0;      // N, kN (magnitude)
     double length = 0;     // geometric length, mm (filler plates)
     double lx = 0, ly = 0; // effective lengths, mm
@@ -60,10 +60,10 @@ struct SectionSearch {
     int code = calc::CodeSnip; // design code: φ and Ry by thickness
     int curveType = 0;
     double E = 206000;
-    int limitRule = 0; // limitRule
-    double landaU = 0; // λu held: tension, a typed-in compression limit
-    double fi = 0;     // φ held: kept when a row's slenderness gives none
-    double gusset = 0; // gussetThickness, the gusset of angle pairs, mm
+    int limitRule = 0;      // limitRule
+    double lambdaLimit = 0; // λu held: tension, a typed-in compression limit
+    double fi = 0;          // φ held: kept when a row's slenderness gives none
+    double gusset = 0;      // gussetThickness, the gusset of angle pairs, mm
     // Radii kept by a row whose family gives none for the section type (a
     // grid of another family than the section type's).
     double heldIx = 0, heldIy = 0;

@@ -13,8 +13,8 @@ namespace project {
 
 // The section the engineer took in the windows, for the row.
 struct TakenSection {
-    int sechType = 0;
-    int sortVariant = 0;
+    int sectionType = 0;
+    int catalogueVariant = 0;
     TeeSeries tees = TeeSeries::All;
     QString designation; // as the catalogue window shows it
 };

@@ -478,10 +478,10 @@ bool ProjectModel::takeSection(int row, const TakenSection& taken) {
     static const char* const tees[] = {"all", "beam", "column", "wide"};
     QJsonObject json = rows_[std::size_t(row)].input.json;
     QJsonObject section;
-    section.insert(QStringLiteral("type"), taken.sechType);
-    if (taken.sortVariant != 0)
-        section.insert(QStringLiteral("variant"), taken.sortVariant);
-    if (taken.sechType == SechTee && taken.tees != TeeSeries::All)
+    section.insert(QStringLiteral("type"), taken.sectionType);
+    if (taken.catalogueVariant != 0)
+        section.insert(QStringLiteral("variant"), taken.catalogueVariant);
+    if (taken.sectionType == SechTee && taken.tees != TeeSeries::All)
         section.insert(QStringLiteral("tees"), QString::fromLatin1(tees[int(taken.tees)]));
     section.insert(QStringLiteral("designation"), taken.designation);
     json.insert(QStringLiteral("section"), section);

@@ -508,6 +508,11 @@ void TrussPanel::exportAsked() {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QStringLiteral("png"));
+    // A name typed without its suffix takes that of the format chosen.
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
+        dialog.setDefaultSuffix(filter.contains(QStringLiteral("svg")) ? QStringLiteral("svg")
+                                                                       : QStringLiteral("png"));
+    });
     if (Modal::exec(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     if (const QString error = exportDrawing(dialog.selectedFiles().constFirst()); !error.isEmpty())

@@ -1,5 +1,6 @@
 #include "GussetDialog.h"
 
+#include "calc/GussetPlate.h"
 #include "common/HelpKey.h"
 #include "common/StringGrid.h"
 #include "common/TextToReal.h"
@@ -52,9 +53,9 @@ GussetDialog::GussetDialog(QWidget* parent) : QDialog(parent) {
 }
 
 void GussetDialog::fillBands() {
-    for (int r = 0; r < 9; ++r) {
-        bandsGrid_->setCell(0, r, QString::fromUtf8(kGussetTable[r].force));
-        bandsGrid_->setCell(1, r, QString::fromUtf8(kGussetTable[r].thickness));
+    for (int r = 0; r < calc::kGussetTableRows; ++r) {
+        bandsGrid_->setCell(0, r, calc::gussetTableText(0, r));
+        bandsGrid_->setCell(1, r, calc::gussetTableText(1, r));
     }
 }
 

@@ -27,20 +27,6 @@ QString gussetCaption(bool latticeGiven, const QString& latticeText, double forc
            QStringLiteral(" кН");
 }
 
-namespace {
-
-std::array<GussetTableRow, calc::kGussetTableRows> gussetTable() {
-    std::array<GussetTableRow, calc::kGussetTableRows> rows;
-    for (int r = 0; r < calc::kGussetTableRows; ++r)
-        rows[std::size_t(r)] = {calc::gussetTableText(0, r).toUtf8(),
-                                calc::gussetTableText(1, r).toUtf8()};
-    return rows;
-}
-
-} // namespace
-
-const std::array<GussetTableRow, calc::kGussetTableRows> kGussetTable = gussetTable();
-
 double computeRequiredArea(DesignState& ds, bool tension) {
     if (tension) {
         ds.requiredArea = Atr_Rast(ds.forceKn, ds.ry, ds.gammaN, ds.gammaC);

@@ -38,14 +38,6 @@ std::optional<double> gussetForce(bool latticeGiven, const QString& latticeText,
 // " Максимальное усилие в стержнях решетки 300 кН" / " Максимальное усилие в стержне 250.00 кН".
 QString gussetCaption(bool latticeGiven, const QString& latticeText, double forceKn);
 
-// The rows of the table of recommended gusset thicknesses (header first), as
-// UTF-8: the texts of calc::gussetTableText.
-struct GussetTableRow {
-    QByteArray force;
-    QByteArray thickness;
-};
-extern const std::array<GussetTableRow, calc::kGussetTableRows> kGussetTable;
-
 // ---- Required area --------------------------------------------------------
 
 // Atr by tension (Atr_Rast) or compression (Atr_Sgat, which also sets Fi and

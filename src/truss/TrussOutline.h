@@ -73,8 +73,11 @@ struct Node {
 struct Bar {
     int i = 0, j = 0; // node indices, i to the left of j (or below it)
     Role role = Role::Diagonal;
-    // A support diagonal or a support vertical: a web member meeting a support
-    // node (their effective lengths differ from the other web members').
+    // A support diagonal or a support vertical: the vertical over a support,
+    // and the end diagonal of each half (meeting a support node, or falling
+    // from the top of the support vertical). Their effective length and limit
+    // slenderness are the chords' (μx = 1, 180 − 60α), not the other web
+    // members'.
     bool support = false;
 };
 

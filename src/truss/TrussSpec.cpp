@@ -32,8 +32,6 @@ QString keyOf(const std::pair<E, const char*> (&names)[N], E value) {
     return {};
 }
 
-constexpr int kMaxNodeForces = 200;
-
 // Reads the fields of the "truss" object, each problem as a message about
 // "truss.<key>".
 class Reader {

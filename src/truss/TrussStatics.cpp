@@ -53,6 +53,12 @@ LoadsResult nodeLoads(const Outline& outline, const Loading& loading) {
                 .arg(valueText(kMinSpacing), valueText(kMaxSpacing), valueText(loading.spacing));
         return r;
     }
+    if (loading.extra.size() > std::size_t(kMaxNodeForces)) {
+        r.error = QStringLiteral("Узловых нагрузок может быть не больше %1; задано %2.")
+                      .arg(kMaxNodeForces)
+                      .arg(loading.extra.size());
+        return r;
+    }
     const int nodes = static_cast<int>(outline.nodes.size());
     for (std::size_t k = 0; k < loading.extra.size(); ++k) {
         const NodeForce& f = loading.extra[k];

@@ -44,6 +44,7 @@ inline constexpr double kMaxRoofLoad = 50;   // kPa
 inline constexpr double kMinSpacing = 0.5;   // m
 inline constexpr double kMaxSpacing = 24;    // m
 inline constexpr double kMaxNodeForce = 1e5; // kN, each component
+inline constexpr int kMaxNodeForces = 200;   // extra forces of one truss
 
 struct Force2 {
     double x = 0, y = 0; // kN

@@ -10,17 +10,17 @@
 namespace {
 
 // A member with the fields every case sets; the rest by the case.
-SectionSearch member(double force, double length, bool tension, int sechType,
+SectionSearch member(double force, double length, bool tension, int sectionType,
                      const char* steel = "C245", double ry = 240) {
     SectionSearch m;
     m.tension = tension;
-    m.sechType = sechType;
+    m.sectionType = sectionType;
     m.force = force;
     m.lx = m.ly = length;
     m.steel = QString::fromUtf8(steel);
     m.ry = ry;
     m.limitRule = tension ? LandaTension : Landa180Minus60a;
-    m.landaU = tension ? 400 : 0;
+    m.lambdaLimit = tension ? 400 : 0;
     return m;
 }
 

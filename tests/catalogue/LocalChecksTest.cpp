@@ -75,7 +75,7 @@ TEST(FillerPlateRadius, ByArrangement) {
 // = 0.694. The search takes a tee whose stem holds.
 SectionSearch teeFor900kN() {
     SectionSearch m;
-    m.sechType = SechTee;
+    m.sectionType = SechTee;
     m.force = 900;
     m.length = m.lx = m.ly = 3000;
     m.steel = QStringLiteral("C245");
@@ -143,13 +143,13 @@ TEST(LightestWithLocalStability, NoRowHoldsLocally) {
 TEST(LightestWithLocalStability, TensionPairHasFillerPlatesOnly) {
     SectionSearch m;
     m.tension = true;
-    m.sechType = SechEqualAnglesT;
+    m.sectionType = SechEqualAnglesT;
     m.force = 300;
     m.length = m.lx = m.ly = 3000;
     m.steel = QStringLiteral("C245");
     m.ry = 240;
     m.limitRule = LandaTension;
-    m.landaU = 400;
+    m.lambdaLimit = 400;
     m.gusset = 10;
     const int row = rowOf(GridList::EqualShort, "100 x 8");
     const TakenRow taken = takeRow(GridList::EqualShort, row, m);
@@ -183,7 +183,7 @@ TEST_P(CatalogueCounts, FailingRowsAsTheReferenceCounts) {
     const CountCase& c = GetParam();
     const catalogue::Table& t = catalogue::table(gridCatalogue(c.list));
     SectionSearch m;
-    m.sechType = c.sechType;
+    m.sectionType = c.sechType;
     m.code = c.code;
     m.steel = QString::fromUtf8(c.steel);
     m.ry = c.ry;

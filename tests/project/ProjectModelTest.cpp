@@ -368,7 +368,7 @@ TEST_F(ProjectModelTest, CsvMembersAreAppendedInOneStep) {
 // What the engineer takes in the results window comes back into the row.
 TEST_F(ProjectModelTest, TheSectionTakenInTheResultsWindowBecomesTheRowsSection) {
     TakenSection taken;
-    taken.sechType = SechEqualAnglesT;
+    taken.sectionType = SechEqualAnglesT;
     taken.designation = QStringLiteral("100 x 8");
     ASSERT_TRUE(model.takeSection(0, taken));
     EXPECT_EQ(model.memberJson(0).value("section").toObject(),
@@ -378,7 +378,7 @@ TEST_F(ProjectModelTest, TheSectionTakenInTheResultsWindowBecomesTheRowsSection)
     model.undoStack()->undo();
     EXPECT_EQ(text(0, ColDesignation), "подобрать");
 
-    taken.sechType = SechTee;
+    taken.sectionType = SechTee;
     taken.tees = TeeSeries::Column;
     taken.designation = QStringLiteral("20КT1");
     ASSERT_TRUE(model.takeSection(2, taken));

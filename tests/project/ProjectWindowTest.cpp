@@ -427,7 +427,7 @@ TEST_F(ProjectWindowTest, DoubleClickOpensTheResultsWindowAndTheTakenSectionCome
     emit window.table()->doubleClicked(window.model().index(1, ColSigma));
     ASSERT_EQ(windows.opened, QStringList({"В2 верхний пояс / 100 x 7 / Ferma18"}));
     TakenSection taken;
-    taken.sechType = SechEqualAnglesT;
+    taken.sectionType = SechEqualAnglesT;
     taken.designation = "110 x 8";
     windows.takeBack(taken);
     EXPECT_EQ(cell(1, ColDesignation), "110 x 8");

@@ -376,7 +376,7 @@ TEST(ReportLocalChecks, OlderCodesKeepTheirForm) {
 // over 3 m: 73.50 kg (the program it replaces printed one angle, 36.75 kg).
 TEST(ReportLines, MassOfAPairIsBothAngles) {
     SectionSearch m;
-    m.sechType = SechEqualAnglesT;
+    m.sectionType = SechEqualAnglesT;
     m.force = 300;
     m.length = m.lx = m.ly = 3000;
     m.steel = QStringLiteral("C245");

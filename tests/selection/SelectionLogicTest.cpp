@@ -27,27 +27,6 @@ TEST(CrossRadiusTexts, EveryRowOnTheGussetGiven) {
     }
 }
 
-// The gusset window's table: the rows as the printed table of recommended
-// thicknesses reads them.
-TEST(GussetTable, RowsAsPrinted) {
-    const char* const printed[][2] = {
-        {"Величина усилия, кН", "Толщина фасонки, мм"},
-        {"N <= 150", "6"},
-        {"150 < N <= 250", "8"},
-        {"250 < N <= 400", "10"},
-        {"400 < N <= 600", "12"},
-        {"600 < N <= 1000", "14"},
-        {"1000 < N <= 1400", "16"},
-        {"1400 < N <= 1800", "18"},
-        {"N > 1800", "20"},
-    };
-    ASSERT_EQ(kGussetTable.size(), 9u);
-    for (std::size_t r = 0; r < 9; ++r) {
-        EXPECT_EQ(QString::fromUtf8(kGussetTable[r].force), QString::fromUtf8(printed[r][0]));
-        EXPECT_EQ(QString::fromUtf8(kGussetTable[r].thickness), QString::fromUtf8(printed[r][1]));
-    }
-}
-
 // The question after a row is taken, from the check: σ over Ry·γc first
 // (strength or stability), then in compression λ over λu.
 TEST(TakenSectionQuestion, ByWhatFails) {

@@ -132,6 +132,8 @@ TEST(TrussBuild, RefusedWithTheFirstReason) {
     loaded.loading.extra = {{99, 0, -10}};
     TrussSpec braces = defaultSpec();
     braces.options.upperBraces = 0.1;
+    TrussSpec many = defaultSpec(); // more than the project file takes back
+    many.loading.extra.assign(kMaxNodeForces + 1, NodeForce{2, 0, -1});
     TrussSpec steel = defaultSpec();
     steel.defaults.steel = QStringLiteral("C999");
     struct Case {
@@ -143,6 +145,7 @@ TEST(TrussBuild, RefusedWithTheFirstReason) {
         {wide, batch::InputCode::TrussRefused, "Пролет фермы должен быть от 6 до 60 м"},
         {loaded, batch::InputCode::TrussRefused, "узла 99 в ферме нет"},
         {braces, batch::InputCode::TrussRefused, "Расстояние между связями верхнего пояса"},
+        {many, batch::InputCode::TrussRefused, "не больше 200; задано 201"},
         {steel, batch::InputCode::UnknownSteel, "C999"},
     };
     for (const Case& c : cases) {
