@@ -5,9 +5,9 @@
 // project saved, reopened and given to kelvor-batch writes the same report as
 // the window. Values the truss cannot take are refused and the fields go back.
 
+#include "project/TrussPanel.h"
 #include "project/ProjectModel.h"
 #include "project/ProjectWindow.h"
-#include "project/TrussPanel.h"
 #include "project/TrussPanelNames.h"
 #include "ScriptedModal.h"
 
@@ -135,9 +135,8 @@ TEST_F(TrussPanelTest, SavedReopenedAndGivenToKelvorBatchWritesTheWindowsReport)
     ASSERT_TRUE(reopened.writeReport(path("window")));
 
     QProcess batch;
-    batch.start(QStringLiteral(KELVOR_BATCH_EXE),
-                {path("truss30.json"), QStringLiteral("--out"), path("batch"),
-                 QStringLiteral("--quiet")});
+    batch.start(QStringLiteral(KELVOR_BATCH_EXE), {path("truss30.json"), QStringLiteral("--out"),
+                                                   path("batch"), QStringLiteral("--quiet")});
     ASSERT_TRUE(batch.waitForFinished(60000));
     EXPECT_EQ(batch.exitCode(), 0) << batch.readAllStandardError().toStdString();
     for (const char* name : {"Noname.txt", "Noname_Tab.txt"}) {
