@@ -191,6 +191,7 @@ QStringList helpViewerContentsLines() {
     lines.insert(appendix4 + 1, QStringLiteral("2 Приложение 5.  Расчет по СП 16.13330.2017=Sp16"));
     lines.insert(appendix4 + 2,
                  QStringLiteral("2 Приложение 6.  Местная устойчивость и прокладки=Local"));
+    lines.insert(appendix4 + 3, QStringLiteral("2 Приложение 7.  Ферма по очертанию=Truss"));
     return lines;
 }
 
@@ -258,6 +259,7 @@ static const QList<QPair<int, QString>>& contextMap() {
         {16, QStringLiteral("Topic16")}, // selection algorithm
         {19, QStringLiteral("Topic19")}, // About window and the licence command
         {30, QStringLiteral("Project")}, // project window (not in the contents file)
+        {31, QStringLiteral("Truss")},   // the project window's truss panel
     };
     return map;
 }

@@ -16,8 +16,10 @@
 QStringList helpContentsFileLines();
 
 // The contents the help viewer shows: the lines of the contents file with the
-// topics written since inserted where they belong (the SP 16.13330.2017 topic
-// "Sp16" as appendix 5, after appendix 4). The file itself keeps its 22 lines.
+// topics written since inserted where they belong (after appendix 4: the
+// SP 16.13330.2017 topic "Sp16" as appendix 5, the local checks "Local" as
+// appendix 6, the truss "Truss" as appendix 7). The file itself keeps its 22
+// lines.
 QStringList helpViewerContentsLines();
 
 // One entry of the contents: a book heading (empty topicId) or a topic.

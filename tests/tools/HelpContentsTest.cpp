@@ -110,29 +110,29 @@ TEST(HelpTopics, EveryContentsEntryHasARealTopic) {
         EXPECT_GT(helpTopicPlainText(e.topicId).size(), 800);
     }
     EXPECT_EQ(topicCount, 18);
-    // Three topics outside the contents file: the project window's, reached by F1
-    // and the index, that of SP 16.13330.2017 and that of the local checks, in
-    // the viewer's contents.
-    EXPECT_EQ(helpTopicIds().size(), 21);
-    EXPECT_TRUE(helpTopicIds().contains(QStringLiteral("Project")));
-    EXPECT_TRUE(helpTopicIds().contains(QStringLiteral("Sp16")));
-    EXPECT_TRUE(helpTopicIds().contains(QStringLiteral("Local")));
+    // Four topics outside the contents file: the project window's, reached by F1
+    // and the index, and those of SP 16.13330.2017, of the local checks and of
+    // the truss, in the viewer's contents.
+    EXPECT_EQ(helpTopicIds().size(), 22);
+    for (const char* id : {"Project", "Sp16", "Local", "Truss"})
+        EXPECT_TRUE(helpTopicIds().contains(QString::fromLatin1(id))) << id;
 }
 
 // The viewer's contents: the file's entries, in their order, with the topics of
-// SP 16.13330.2017 and of the local checks as appendices 5 and 6; every entry
-// opens a written topic with the entry's title.
-TEST(HelpTopics, TheViewersContentsAddTheSp16AndLocalTopics) {
+// SP 16.13330.2017, of the local checks and of the truss as appendices 5, 6 and
+// 7; every entry opens a written topic with the entry's title.
+TEST(HelpTopics, TheViewersContentsAddTheSp16LocalAndTrussTopics) {
     const QList<HelpContentsEntry> file = parseHelpContents(helpContentsFileLines()).entries;
     const QList<HelpContentsEntry> viewer = parseHelpContents(helpViewerContentsLines()).entries;
-    ASSERT_EQ(viewer.size(), file.size() + 2);
+    ASSERT_EQ(viewer.size(), file.size() + 3);
     int added = -1;
     for (int i = 0, j = 0; i < viewer.size(); ++i) {
         if (viewer[i].topicId == QStringLiteral("Sp16")) {
             added = i;
             continue;
         }
-        if (viewer[i].topicId == QStringLiteral("Local"))
+        if (viewer[i].topicId == QStringLiteral("Local") ||
+            viewer[i].topicId == QStringLiteral("Truss"))
             continue;
         EXPECT_EQ(viewer[i].title, file[j].title) << i;
         EXPECT_EQ(viewer[i].topicId, file[j].topicId) << i;
@@ -144,7 +144,11 @@ TEST(HelpTopics, TheViewersContentsAddTheSp16AndLocalTopics) {
     EXPECT_EQ(viewer[added + 1].topicId, QStringLiteral("Local"));
     EXPECT_EQ(viewer[added + 1].title,
               QStringLiteral("Приложение 6.  Местная устойчивость и прокладки"));
-    EXPECT_EQ(viewer[viewer[added].parent].title, QStringLiteral("Приложения"));
+    EXPECT_EQ(viewer[added + 2].topicId, QStringLiteral("Truss"));
+    EXPECT_EQ(viewer[added + 2].title, QStringLiteral("Приложение 7.  Ферма по очертанию"));
+    EXPECT_EQ(viewer[added + 3].topicId, QStringLiteral("Step16"));
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(viewer[viewer[added + k].parent].title, QStringLiteral("Приложения")) << k;
     for (const HelpContentsEntry& e : viewer) {
         if (e.topicId.isEmpty())
             continue;
@@ -156,6 +160,8 @@ TEST(HelpTopics, TheViewersContentsAddTheSp16AndLocalTopics) {
     // The topics stand in the viewer's contents order.
     EXPECT_EQ(helpTopicIds().indexOf(QStringLiteral("Sp16")),
               helpTopicIds().indexOf(QStringLiteral("Topic16")) + 1);
+    EXPECT_EQ(helpTopicIds().indexOf(QStringLiteral("Truss")),
+              helpTopicIds().indexOf(QStringLiteral("Local")) + 1);
 }
 
 // The topics that discuss the design codes lead to the topic of SP 16.13330.2017.
@@ -228,6 +234,11 @@ TEST(HelpTopics, StateTheDesignValuesTheyExplain) {
           "392",
           "393",
           "Ryn ≤ 440"}},
+        // The effective lengths, limit slenderness and γc of truss members.
+        {"Truss",
+         {"СНиП II-23-81* п. 6.1, табл. 11", "СП 16.13330.2017 п. 10.1.1, табл. 24", "0.8 l",
+          "180 − 60α", "210 − 60α", "400 (статическая нагрузка)", "табл. 19* и 20*",
+          "табл. 32 и 33", "табл. 6*, п. 3", "табл. 1, п. 4", "при гибкости 60"}},
     };
     for (const Case& c : cases) {
         const QString text = helpTopicPlainText(c.topic);
@@ -238,9 +249,9 @@ TEST(HelpTopics, StateTheDesignValuesTheyExplain) {
 
 TEST(HelpContexts, EveryWindowNumberOpensItsTopic) {
     const QList<QPair<int, QString>> cases = {
-        {1, "Step4"},    {2, "Step1"},    {3, "Step3"},    {4, "Step4"}, {5, "Step5"},
-        {6, "Step6"},    {7, "Step7"},    {8, "Step8"},    {9, "Step9"}, {10, "Step10"},
-        {14, "Topic14"}, {19, "Topic19"}, {30, "Project"},
+        {1, "Step4"},    {2, "Step1"},    {3, "Step3"},    {4, "Step4"},  {5, "Step5"},
+        {6, "Step6"},    {7, "Step7"},    {8, "Step8"},    {9, "Step9"},  {10, "Step10"},
+        {14, "Topic14"}, {19, "Topic19"}, {30, "Project"}, {31, "Truss"},
     };
     for (const auto& [number, topic] : cases) {
         EXPECT_EQ(helpTopicForContext(number), topic) << number;
@@ -288,6 +299,8 @@ TEST(HelpIndex, SearchFindsTopicsByKeyword) {
         {"паспорт", "паспорт", "Step2"},
         {"уточнение", "уточнение Ry", "Step9"},
         {"лицензия", "лицензия", "Topic19"},
+        {"финка", "решетка Финка", "Truss"},
+        {"ферма по", "ферма по очертанию", "Truss"},
     };
     for (const Case& c : cases) {
         const QList<HelpIndexEntry> found = searchHelpIndex(c.query);

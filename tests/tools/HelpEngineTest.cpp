@@ -85,8 +85,8 @@ TEST(HelpWindowTest, ContentsTreeMirrorsTheContentsFileAndFollowsThePage) {
     int items = 0;
     for (QTreeWidgetItemIterator it(tree); *it; ++it)
         ++items;
-    EXPECT_EQ(items,
-              22); // the file's 20 entries, the topics of SP 16.13330.2017 and the local checks
+    // The file's 20 entries, the topics of SP 16.13330.2017, the local checks and the truss.
+    EXPECT_EQ(items, 23);
 
     w->openContext(13);
     ASSERT_NE(tree->currentItem(), nullptr);
@@ -99,11 +99,17 @@ TEST(HelpWindowTest, ContentsTreeMirrorsTheContentsFileAndFollowsThePage) {
 
     // Appendix 5, SP 16.13330.2017: after appendix 4 among the appendices.
     QTreeWidgetItem* appendices = tree->topLevelItem(3);
-    ASSERT_EQ(appendices->childCount(), 6);
+    ASSERT_EQ(appendices->childCount(), 7);
     QTreeWidgetItem* sp16 = appendices->child(4);
     EXPECT_EQ(sp16->text(0).toStdString(), "Приложение 5.  Расчет по СП 16.13330.2017");
     emit tree->itemActivated(sp16, 0);
     EXPECT_EQ(w->currentTopicId(), "Sp16");
+
+    // The truss panel's context opens appendix 7 and selects it in the tree.
+    w->openContext(31);
+    EXPECT_EQ(w->currentTopicId(), "Truss");
+    EXPECT_EQ(tree->currentItem(), appendices->child(6));
+    EXPECT_EQ(appendices->child(6)->text(0).toStdString(), "Приложение 7.  Ферма по очертанию");
 }
 
 TEST(HelpWindowTest, IndexSearchOpensTheFoundTopic) {
