@@ -1,6 +1,7 @@
 #include "project/TrussPanel.h"
 
 #include "batch/Project.h"
+#include "common/HelpKey.h"
 #include "common/Modal.h"
 #include "common/NumberFormat.h"
 #include "common/TextToReal.h"
@@ -133,6 +134,7 @@ std::vector<truss::BarMark> trussMarks(const project::ProjectModel& model) {
 TrussPanel::TrussPanel(project::ProjectModel& model, QWidget* parent)
     : QWidget(parent), model_(model), scene_(new QGraphicsScene(this)) {
     setObjectName(QString::fromLatin1(kPanel));
+    HelpKey::bindPart(this, kHelpContext);
     build();
     connect(&model_, &project::ProjectModel::trussChanged, this, [this] {
         refreshFields();

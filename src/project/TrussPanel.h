@@ -34,6 +34,9 @@ std::vector<truss::BarMark> trussMarks(const project::ProjectModel& model);
 class TrussPanel : public QWidget {
     Q_OBJECT
 public:
+    // The help topic of the panel (F1 while it holds the focus).
+    static constexpr int kHelpContext = 31;
+
     explicit TrussPanel(project::ProjectModel& model, QWidget* parent = nullptr);
 
     // The truss the fields give; nothing when a field does not read as a

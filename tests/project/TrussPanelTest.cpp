@@ -6,10 +6,12 @@
 // the window. Values the truss cannot take are refused and the fields go back.
 
 #include "project/TrussPanel.h"
+#include "common/HelpKey.h"
 #include "project/ProjectModel.h"
 #include "project/ProjectWindow.h"
 #include "project/TrussPanelNames.h"
 #include "ScriptedModal.h"
+#include "tools/HelpContents.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -19,6 +21,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSettings>
+#include <QShortcut>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QUndoStack>
 
@@ -199,6 +203,31 @@ TEST_F(TrussPanelTest, TheTrussMembersAreTheOutlinesToChangeAndTheTrussCanGo) {
     settle();
     EXPECT_EQ(model.memberCount(), 35);
     EXPECT_EQ(model.member(0).name, QStringLiteral("ВП1"));
+}
+
+// F1 opens the truss topic while the panel holds the focus, the project's
+// elsewhere in the window: one shortcut, so F1 is never ambiguous.
+TEST_F(TrussPanelTest, F1InThePanelOpensTheTrussTopic) {
+    window.show();
+    window.activateWindow();
+    QApplication::processEvents();
+    int opened = -1;
+    HelpKey::setOpener([&opened](QWidget*, int number) { opened = number; });
+    QList<QShortcut*> f1;
+    for (QShortcut* s : window.findChildren<QShortcut*>())
+        if (s->key() == QKeySequence(Qt::Key_F1))
+            f1 << s;
+    ASSERT_EQ(f1.size(), 1);
+    field(TrussPanelNames::kSpan)->setFocus();
+    QApplication::processEvents();
+    emit f1.front()->activated();
+    EXPECT_EQ(opened, TrussPanel::kHelpContext);
+    window.table()->setFocus();
+    QApplication::processEvents();
+    emit f1.front()->activated();
+    EXPECT_EQ(opened, ProjectWindow::kHelpContext);
+    HelpKey::setOpener({});
+    EXPECT_EQ(helpTopicForContext(TrussPanel::kHelpContext), QStringLiteral("Truss"));
 }
 
 } // namespace
