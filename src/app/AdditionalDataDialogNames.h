@@ -4,6 +4,7 @@
 // The window sets them, and tests find the window and its controls by
 // them; nothing else spells them.
 
+#include "common/HelpContexts.h"
 #include <QString>
 
 namespace AdditionalDataDialogNames {
@@ -57,9 +58,9 @@ inline QString sp16SteelButton(int number) {
 }
 
 // The help contexts: the whole dialog, the tabs γn to steel, the limit tabs.
-inline constexpr int kHelpContext = 1;
-inline constexpr int kHelpContextTables = 4;
-inline constexpr int kHelpContextLimits = 5;
+inline constexpr int kHelpContext = HelpContexts::kAdditionalData;
+inline constexpr int kHelpContextTables = HelpContexts::kAdditionalDataTables;
+inline constexpr int kHelpContextLimits = HelpContexts::kLimitTables;
 
 // The steels of SNiP II-23-81* and SP 53-102-2004 (Таблица 3), one button each,
 // in the order of the steel table (calc/SteelTable.h): C235 … C375, "20",

@@ -4,6 +4,8 @@
 // The window sets them, and tests find the window and its controls by
 // them; nothing else spells them.
 
+#include "common/HelpContexts.h"
+
 namespace MemberInputDialogNames {
 
 inline constexpr const char* kWindow = "TDialog1";
@@ -23,6 +25,6 @@ inline constexpr const char* kCancelButton = "BitBtn2"; // Отмена
 inline constexpr const char* kHelpButton = "BitBtn3";   // Справка
 inline constexpr const char* kNextButton = "BitBtn4";   // Далее...
 
-inline constexpr int kHelpContext = 3;
+inline constexpr int kHelpContext = HelpContexts::kMemberInput;
 
 } // namespace MemberInputDialogNames

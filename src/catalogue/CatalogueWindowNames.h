@@ -4,6 +4,8 @@
 // The window sets them, and tests find the window and its controls by
 // them; nothing else spells them.
 
+#include "common/HelpContexts.h"
+
 namespace CatalogueWindowNames {
 
 inline constexpr const char* kWindow = "TForm2";
@@ -50,6 +52,6 @@ inline constexpr const char* kRequiredRadiusY[6] = {"Label2", "Label4", "Label5"
 inline constexpr const char* kRequiredArea[6] = {"StaticText1", "StaticText4", "StaticText2",
                                                  "StaticText3", "StaticText5", "StaticText6"};
 
-inline constexpr int kHelpContext = 8;
+inline constexpr int kHelpContext = HelpContexts::kCatalogue;
 
 } // namespace CatalogueWindowNames

@@ -4,6 +4,7 @@
 // The window sets them, and tests find the window and its controls by
 // them; nothing else spells them.
 
+#include "common/HelpContexts.h"
 #include <QString>
 
 namespace RyByThicknessDialogNames {
@@ -24,6 +25,6 @@ inline QString sp16RowButton(int number) {
     return QStringLiteral("Sp16RadioButton%1").arg(number);
 }
 
-inline constexpr int kHelpContext = 9;
+inline constexpr int kHelpContext = HelpContexts::kRyByThickness;
 
 } // namespace RyByThicknessDialogNames

@@ -8,6 +8,7 @@
 // import of CSV members, recent files), the report and summary table as
 // kelvor-batch writes them, the takeoff as CSV, print and PDF.
 
+#include "common/HelpContexts.h"
 #include "project/DesignSeam.h"
 #include "project/MemberWindows.h"
 
@@ -36,7 +37,7 @@ class ProjectWindow : public QMainWindow {
     Q_OBJECT
 public:
     // The help topic of the window (F1).
-    static constexpr int kHelpContext = 30;
+    static constexpr int kHelpContext = HelpContexts::kProject;
 
     explicit ProjectWindow(project::DesignEngine engine, QWidget* parent = nullptr);
     ~ProjectWindow() override;

@@ -7,6 +7,7 @@
 // utilisation colours. The fields follow the project's truss (undo, a file
 // opened).
 
+#include "common/HelpContexts.h"
 #include "truss/TrussDrawing.h"
 #include "truss/TrussSpec.h"
 
@@ -35,7 +36,7 @@ class TrussPanel : public QWidget {
     Q_OBJECT
 public:
     // The help topic of the panel (F1 while it holds the focus).
-    static constexpr int kHelpContext = 31;
+    static constexpr int kHelpContext = HelpContexts::kTrussPanel;
 
     explicit TrussPanel(project::ProjectModel& model, QWidget* parent = nullptr);
 

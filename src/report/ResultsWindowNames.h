@@ -4,6 +4,7 @@
 // The window sets them, and tests find the window and its controls by
 // them; nothing else spells them.
 
+#include "common/HelpContexts.h"
 #include <QString>
 
 namespace ResultsWindowNames {
@@ -70,6 +71,6 @@ inline QString sketch(int sechType) {
     return QStringLiteral("Image%1").arg(sechType);
 }
 
-inline constexpr int kHelpContext = 10;
+inline constexpr int kHelpContext = HelpContexts::kResults;
 
 } // namespace ResultsWindowNames

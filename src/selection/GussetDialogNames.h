@@ -4,6 +4,8 @@
 // The window sets them, and tests find the window and its controls by
 // them; nothing else spells them.
 
+#include "common/HelpContexts.h"
+
 namespace GussetDialogNames {
 
 inline constexpr const char* kWindow = "TFasonka";
@@ -11,6 +13,6 @@ inline constexpr const char* kForceCaption = "StaticText1"; // the governing for
 inline constexpr const char* kBandsGrid = "FasGrid";        // force bands and thicknesses
 inline constexpr const char* kOkButton = "BitBtn1";         // OK
 
-inline constexpr int kHelpContext = 7;
+inline constexpr int kHelpContext = HelpContexts::kGussetTable;
 
 } // namespace GussetDialogNames

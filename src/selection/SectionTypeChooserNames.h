@@ -4,6 +4,8 @@
 // The window sets them, and tests find the window and its controls by
 // them; nothing else spells them.
 
+#include "common/HelpContexts.h"
+
 namespace SectionTypeChooserNames {
 
 inline constexpr const char* kWindow = "TFormSortV";
@@ -28,6 +30,6 @@ inline constexpr const char* kBeamTeesItem = "N26020831";
 inline constexpr const char* kColumnTeesItem = "N26020832";
 inline constexpr const char* kWideTeesItem = "N26020833";
 
-inline constexpr int kHelpContext = 6;
+inline constexpr int kHelpContext = HelpContexts::kSectionTypeChooser;
 
 } // namespace SectionTypeChooserNames

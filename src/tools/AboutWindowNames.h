@@ -4,6 +4,8 @@
 // The window sets them, and tests find the window and its controls by
 // them; nothing else spells them.
 
+#include "common/HelpContexts.h"
+
 namespace AboutWindowNames {
 
 inline constexpr const char* kWindow = "TAboutForm";
@@ -17,6 +19,6 @@ inline constexpr const char* kCredits = "Memo1";
 inline constexpr const char* kOkButton = "BitBtn1";         // OK
 inline constexpr const char* kSystemInfoButton = "BitBtn2"; // "Системная информация"
 
-inline constexpr int kHelpContext = 19;
+inline constexpr int kHelpContext = HelpContexts::kAbout;
 
 } // namespace AboutWindowNames

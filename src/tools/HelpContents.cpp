@@ -1,5 +1,7 @@
 #include "tools/HelpContents.h"
 
+#include "common/HelpContexts.h"
+
 #include <QDir>
 #include <QFile>
 #include <QHash>
@@ -241,25 +243,26 @@ HelpContents parseHelpContents(const QStringList& lines) {
 // The help context numbers of the windows and the topic each one opens. Numbers
 // 11, 12, 13 and 16 are not used by a window; they open the topic of that number.
 static const QList<QPair<int, QString>>& contextMap() {
+    using namespace HelpContexts;
     static const QList<QPair<int, QString>> map = {
-        {1, QStringLiteral("Step4")}, // additional design data, whole dialog
-        {2, QStringLiteral("Step1")}, // main window
-        {3, QStringLiteral("Step3")}, // member input dialog
-        {4, QStringLiteral("Step4")}, // additional data, tabs "Таблица 1" to "Таблица 3"
-        {5, QStringLiteral("Step5")}, // additional data, tabs "Таблица 4" and "Таблица 5"
-        {6, QStringLiteral("Step6")},    // section type chooser
-        {7, QStringLiteral("Step7")},    // recommended gusset thicknesses
-        {8, QStringLiteral("Step8")},    // catalogue window
-        {9, QStringLiteral("Step9")},    // Ry by rolled thickness
-        {10, QStringLiteral("Step10")},  // results window
-        {11, QStringLiteral("Step11")},  // report and table files
-        {12, QStringLiteral("Topic12")}, // responsibility classes, γn
-        {13, QStringLiteral("Topic13")}, // gusset thickness by force
-        {14, QStringLiteral("Topic14")}, // φ calculator window
-        {16, QStringLiteral("Topic16")}, // selection algorithm
-        {19, QStringLiteral("Topic19")}, // About window and the licence command
-        {30, QStringLiteral("Project")}, // project window (not in the contents file)
-        {31, QStringLiteral("Truss")},   // the project window's truss panel
+        {kAdditionalData, QStringLiteral("Step4")},
+        {kMainWindow, QStringLiteral("Step1")},
+        {kMemberInput, QStringLiteral("Step3")},
+        {kAdditionalDataTables, QStringLiteral("Step4")},
+        {kLimitTables, QStringLiteral("Step5")},
+        {kSectionTypeChooser, QStringLiteral("Step6")},
+        {kGussetTable, QStringLiteral("Step7")},
+        {kCatalogue, QStringLiteral("Step8")},
+        {kRyByThickness, QStringLiteral("Step9")},
+        {kResults, QStringLiteral("Step10")},
+        {kReportFiles, QStringLiteral("Step11")},
+        {kResponsibilityClasses, QStringLiteral("Topic12")},
+        {kGussetByForce, QStringLiteral("Topic13")},
+        {kPhiCalculator, QStringLiteral("Topic14")},
+        {kSelectionAlgorithm, QStringLiteral("Topic16")},
+        {kAbout, QStringLiteral("Topic19")},
+        {kProject, QStringLiteral("Project")}, // not in the contents file
+        {kTrussPanel, QStringLiteral("Truss")},
     };
     return map;
 }

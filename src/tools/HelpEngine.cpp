@@ -331,11 +331,6 @@ void HelpEngine::showTopic(QWidget* parent, int contextNumber) {
     present(window);
 }
 
-void HelpEngine::bindHelpKey(QWidget* window, int contextNumber) {
-    installAsHelpKeyOpener();
-    HelpKey::bind(window, contextNumber);
-}
-
 void HelpEngine::installAsHelpKeyOpener() {
     HelpKey::setOpener(
         [](QWidget* window, int contextNumber) { showTopic(window, contextNumber); });

@@ -53,8 +53,6 @@ public:
     static void showContents(QWidget* parent);
     // The topic of a help context number; an unknown number is reported in the window.
     static void showTopic(QWidget* parent, int contextNumber);
-    // F1 in `window` opens the topic of its help context.
-    static void bindHelpKey(QWidget* window, int contextNumber);
     // Makes F1 of every window bound through common/HelpKey.h open its topic here.
     static void installAsHelpKeyOpener();
 };

@@ -4,6 +4,8 @@
 // The window sets them, and tests find the window and its controls by
 // them; nothing else spells them.
 
+#include "common/HelpContexts.h"
+
 namespace PhiCalculatorWindowNames {
 
 inline constexpr const char* kWindow = "TFormFi";
@@ -27,6 +29,6 @@ inline constexpr const char* kResult = "RxFi";
 inline constexpr const char* kComputeButton = "BitBtn1"; // " Расчет"
 inline constexpr const char* kOkButton = "BitBtn2";      // "OK"
 
-inline constexpr int kHelpContext = 14;
+inline constexpr int kHelpContext = HelpContexts::kPhiCalculator;
 
 } // namespace PhiCalculatorWindowNames
