@@ -589,7 +589,7 @@ bool ProjectWindow::exportTakeoff(const QString& csvFileName) {
     }
     refreshTakeoff(); // not only when the event loop comes round to it
     const SaveResult saved =
-        saveFileAtomically(csvFileName, batch::takeoffCsv(takeoff_->takeoff()));
+        saveFileAtomically(csvFileName, takeoffSpreadsheetCsv(takeoff_->takeoff()));
     if (!saved.ok()) {
         Modal::error(this, QStringLiteral("Ведомость не записана в файл «%1»: %2.")
                                .arg(QDir::toNativeSeparators(csvFileName), saved.reason()));

@@ -192,11 +192,24 @@ TEST_F(ProjectWindowTest, ReportFilesAreKelvorBatchsByteForByte) {
         EXPECT_EQ(bytesOf(path("window") + "/" + name), expected) << name;
     }
     EXPECT_EQ(modal.texts(ScriptedModal::Kind::Inform).size(), 1);
-    // The takeoff too, as kelvor-batch --takeoff writes it.
+    // The takeoff too: the groups kelvor-batch --takeoff writes, in the
+    // spreadsheet's form (';', decimal comma, "по Ry" for a typed Ry).
     ASSERT_TRUE(window.exportTakeoff(path("window.csv")));
     runBatch({kTruss, "--takeoff", path("batch.csv"), "--out", path("batch0"), "--quiet"});
-    EXPECT_FALSE(bytesOf(path("batch.csv")).isEmpty());
-    EXPECT_EQ(bytesOf(path("window.csv")), bytesOf(path("batch.csv")));
+    const QList<QByteArray> batchLines = bytesOf(path("batch.csv")).split('\n');
+    ASSERT_GT(batchLines.size(), 2);
+    const QByteArray sheet = bytesOf(path("window.csv"));
+    for (const QByteArray& line : batchLines.mid(1)) {
+        if (line.isEmpty())
+            continue;
+        QList<QByteArray> cells = line.split(',');
+        ASSERT_EQ(cells.size(), 6) << line.toStdString();
+        if (cells[2].isEmpty())
+            cells[2] = "по Ry";
+        cells[4].replace('.', ',');
+        cells[5].replace('.', ',');
+        EXPECT_TRUE(sheet.contains("\r\n" + cells.join(';') + "\r\n")) << line.toStdString();
+    }
 
     window.model().setData(window.model().index(0, ColForce), "260");
     window.model().setData(window.model().index(9, ColSectionType), sectionTypeName(SechTee));
@@ -258,13 +271,24 @@ TEST_F(ProjectWindowTest, TakeoffOfAHandSummedFixture) {
               QStringList({"Всего: 0.078 т", "", "", "4", "", "78.1"}));
     EXPECT_TRUE(window.findChild<QLabel*>("ProjectSummary")->text().contains("78.1 кг"));
 
+    // The file for a spreadsheet: a byte-order mark, Russian titles, ';'
+    // between cells, decimal commas, the subtotals and the total of the table.
     ASSERT_TRUE(window.exportTakeoff(path("takeoff.csv")));
     EXPECT_EQ(bytesOf(path("takeoff.csv")),
-              QByteArray("family,designation,steel,members,length_m,mass_kg\n"
-                         "Уголки равнополочные ГОСТ 8509-93,63 x 5,C245,2,5.000,48.1\n"
-                         "Уголки равнополочные ГОСТ 8509-93,63 x 5,C345,1,1.500,14.4\n"
-                         "Трубы бесшовные горячедеформированные ГОСТ 8732-78,57 x 3,,1,3.900,"
-                         "15.6\n"));
+              QByteArray("\xEF\xBB\xBF"
+                         "Профиль;Сечение;Сталь;Стержней;Длина, м;Масса, кг\r\n"
+                         "Уголки равнополочные ГОСТ 8509-93;63 x 5;C245;2;5,000;48,1\r\n"
+                         "Уголки равнополочные ГОСТ 8509-93;63 x 5;C345;1;1,500;14,4\r\n"
+                         "Трубы бесшовные горячедеформированные ГОСТ 8732-78;57 x 3;по Ry;1;"
+                         "3,900;15,6\r\n"
+                         "Итого по видам профилей;;;;;\r\n"
+                         "Уголки равнополочные ГОСТ 8509-93;;;3;;62,5\r\n"
+                         "Трубы бесшовные горячедеформированные ГОСТ 8732-78;;;1;;15,6\r\n"
+                         "Итого по маркам стали;;;;;\r\n"
+                         ";;по Ry;1;;15,6\r\n"
+                         ";;C245;2;;48,1\r\n"
+                         ";;C345;1;;14,4\r\n"
+                         "Всего: 0,078 т;;;4;;78,1\r\n"));
 }
 
 // A save that cannot be written leaves what is on disk as it was: a folder
