@@ -142,6 +142,8 @@ constexpr InputText kInputTexts[] = {
      QT_TRANSLATE_NOOP("batch", "a number with a decimal comma: use a point (a decimal comma is "
                                 "read where ';' separates the cells)"),
      -1},
+    {InputCode::TooManyDecimals, QT_TRANSLATE_NOOP("batch", "at most %1 digits after the point"),
+     -1},
 };
 
 struct ProblemText {
@@ -226,7 +228,7 @@ template <typename Table, typename Code> constexpr bool inCodeOrder(const Table&
             return false;
     return true;
 }
-static_assert(inCodeOrder(kInputTexts, InputCode::DecimalComma));
+static_assert(inCodeOrder(kInputTexts, InputCode::TooManyDecimals));
 static_assert(inCodeOrder(kProblemTexts, ProblemCode::LocalFails));
 
 QString text(Language language, const Source& source) {

@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QHelpEvent>
 #include <QJsonObject>
 #include <QKeyEvent>
 #include <QLabel>
@@ -32,6 +33,7 @@
 #include <QShortcut>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QToolTip>
 #include <QUndoStack>
 #include <sys/stat.h>
 
@@ -92,6 +94,32 @@ protected:
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
+    // Types key by key into a cell's editor and presses Enter; the editor's
+    // text just before Enter.
+    QString typeKeysInto(int row, int column, const QString& text) {
+        QTableView* table = window.table();
+        const QModelIndex index = window.model().index(row, column);
+        table->setCurrentIndex(index);
+        table->edit(index);
+        auto* editor = table->viewport()->findChild<QLineEdit*>();
+        if (!editor) {
+            ADD_FAILURE() << "no editor";
+            return {};
+        }
+        editor->selectAll();
+        for (const QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(editor, &press);
+        }
+        const QString typed = editor->text();
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(editor, &enter);
+        for (int round = 0; round < 3; ++round)
+            QApplication::sendPostedEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return typed;
+    }
+
     QTemporaryDir dir;
     ScriptedModal modal;
     ProjectWindow window{batchDesignEngine()};
@@ -130,6 +158,92 @@ TEST_F(ProjectWindowTest, OpensTheTrussDesignsItAndAChangedForceUpdatesItsRow) {
     EXPECT_EQ(modal.texts(ScriptedModal::Kind::Error),
               QStringList({"Стержень 2 «В2 верхний пояс», поле «μx»: должно быть больше 0 и не "
                            "больше 9.999"}));
+}
+
+// An editor takes every character typed; a value longer than the field, with
+// more decimals than its dialog's field holds or out of its range is refused
+// with the field's message, and the cell keeps its value (В2 верхний пояс:
+// N 380, L 3000, μ 1, γn 0.95, λ зад. 90, no lattice force).
+TEST_F(ProjectWindowTest, EditorsTakeWhatIsTypedWholeAndRefuseWhatTheFieldCannotHold) {
+    ASSERT_TRUE(window.openFile(kTruss));
+    const struct {
+        const char* what;
+        int column;
+        QString typed;
+        const char* refusal; // the end of the message
+    } cases[] = {
+        {"force too long", ColForce, "123456789",
+         "«N, кН»: должно лежать в пределах от 0 до 99999.99"},
+        {"force too precise", ColForce, "1500.257", "«N, кН»: не более 2 знаков после точки"},
+        {"force out of range", ColForce, "100000",
+         "«N, кН»: должно лежать в пределах от 0 до 99999.99"},
+        {"length out of range", ColLength, "0",
+         "«L, мм»: должно быть больше 0 и не больше 99999.99"},
+        {"length too precise", ColLength, "3000.001", "«L, мм»: не более 2 знаков после точки"},
+        {"μx too long", ColMuX, "12.5", "«μx»: должно быть больше 0 и не больше 9.999"},
+        {"μy too precise", ColMuY, "0.7071", "«μy»: не более 3 знаков после точки"},
+        {"γn too precise", ColGammaN, "0.955", "«γn»: не более 2 знаков после точки"},
+        {"γn out of range", ColGammaN, "1.6", "«γn»: должно лежать в пределах от 0.5 до 1.5"},
+        {"assumed slenderness not whole", ColAssumedSlenderness, "90.5",
+         "«λ зад.»: должно быть целым числом от 0 до 200"},
+        {"assumed slenderness too long", ColAssumedSlenderness, "1200",
+         "«λ зад.»: должно быть целым числом от 0 до 200"},
+        {"lattice force too precise", ColLatticeForce, "500.125",
+         "«Nреш, кН»: не более 2 знаков после точки"},
+        {"name too long", ColName, QString(51, QChar(u'Ж')), "«Стержень»: длиннее 50 символов"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        modal.clear();
+        const QString before = cell(1, c.column);
+        EXPECT_EQ(typeKeysInto(1, c.column, c.typed), c.typed);
+        EXPECT_EQ(cell(1, c.column), before);
+        const QStringList errors = modal.texts(ScriptedModal::Kind::Error);
+        ASSERT_EQ(errors.size(), 1);
+        EXPECT_TRUE(errors.front().endsWith(QStringLiteral("поле ") + QString::fromUtf8(c.refusal)))
+            << errors.front().toStdString();
+    }
+
+    // What fits is taken as typed: the most places each field has.
+    const struct {
+        int column;
+        const char* typed;
+    } fits[] = {{ColForce, "99999.99"},
+                {ColLength, "2999.75"},
+                {ColMuX, "0.875"},
+                {ColGammaN, "0.95"},
+                {ColLatticeForce, "0.01"}};
+    for (const auto& f : fits) {
+        modal.clear();
+        EXPECT_EQ(typeKeysInto(1, f.column, QString::fromUtf8(f.typed)), f.typed);
+        EXPECT_EQ(cell(1, f.column), QString::fromUtf8(f.typed));
+        EXPECT_TRUE(modal.texts(ScriptedModal::Kind::Error).isEmpty()) << f.typed;
+    }
+}
+
+// A cell shows its whole value: a column too narrow for a number widens to it
+// (the name alone is shortened, with the whole name in its tooltip).
+TEST_F(ProjectWindowTest, ANumberIsNeverShownInPart) {
+    ASSERT_TRUE(window.openFile(kTruss));
+    window.resize(1400, 700);
+    window.show();
+    QTableView* table = window.table();
+    table->setColumnWidth(ColForce, 8);
+    table->setColumnWidth(ColName, 8);
+    window.model().setData(window.model().index(0, ColForce), "99999.99");
+    window.grab(); // paints the visible cells
+    QApplication::sendPostedEvents();
+    EXPECT_GT(table->columnWidth(ColForce),
+              table->fontMetrics().horizontalAdvance(QStringLiteral("99999.99")));
+    EXPECT_LT(table->columnWidth(ColName),
+              table->fontMetrics().horizontalAdvance(QStringLiteral("В1 верхний пояс")));
+
+    // The name shortened: its tooltip holds it whole.
+    const QRect nameCell = table->visualRect(window.model().index(0, ColName));
+    QHelpEvent help(QEvent::ToolTip, nameCell.center(),
+                    table->viewport()->mapToGlobal(nameCell.center()));
+    QApplication::sendEvent(table->viewport(), &help);
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("В1 верхний пояс"));
 }
 
 // A project under SP 16.13330.2017, which kelvor-batch designs, shows its code
