@@ -15,6 +15,7 @@
 #include "project/TakeoffModel.h"
 #include "project/TrussPanel.h"
 #include "project/TrussPanelNames.h"
+#include "report/PassportMemory.h"
 #include "report/PassportNames.h"
 
 #include <cerrno>
@@ -77,6 +78,18 @@ bool readInput(const QString& fileName, QByteArray& bytes, QString& error) {
     return false;
 }
 
+// A new project's passport: the project code, author and organisation typed
+// last; the defaults when the batch would refuse them.
+void startProject(ProjectModel& model) {
+    const PassportTexts texts = rememberedPassportTexts();
+    QJsonObject passport = defaultPassportJson();
+    passport.insert(QStringLiteral("shifr"), texts.projectCode);
+    passport.insert(QStringLiteral("author"), texts.author);
+    passport.insert(QStringLiteral("organisation"), texts.organisation);
+    if (!model.newProject(passport))
+        model.newProject();
+}
+
 // The first problems of a list for an error box.
 QString problemList(const QStringList& problems) {
     constexpr int kShown = 20;
@@ -95,6 +108,7 @@ ProjectWindow::ProjectWindow(DesignEngine engine, QWidget* parent)
                                engine_.concurrent ? int(std::thread::hardware_concurrency()) : 1)) {
     setObjectName(QStringLiteral("ProjectWindow"));
     setWindowFlag(Qt::Window);
+    startProject(*model_);
     model_->setDesigner(engine_.design);
 
     table_ = new QTableView(this);
@@ -630,7 +644,7 @@ void ProjectWindow::newProject() {
         runner_->cancel();
         waitForDesign();
     }
-    model_->newProject();
+    startProject(*model_);
     fileName_.clear();
     refreshTitle();
 }
@@ -897,8 +911,11 @@ void ProjectWindow::refreshPassport() {
 }
 
 void ProjectWindow::commitPassport(const QString& field, const QString& text) {
+    const bool typed = model_->passportJson().value(field).toString() != text;
     if (!model_->setPassportField(field, text))
         refreshPassport();
+    else if (typed)
+        rememberPassportText(field, text); // the next project starts from it
 }
 
 void ProjectWindow::refreshTitle() {

@@ -15,6 +15,7 @@
 #include "tools/HelpContents.h"
 
 #include <gtest/gtest.h>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -244,6 +245,41 @@ TEST_F(ProjectWindowTest, ANumberIsNeverShownInPart) {
                     table->viewport()->mapToGlobal(nameCell.center()));
     QApplication::sendEvent(table->viewport(), &help);
     EXPECT_EQ(QToolTip::text(), QStringLiteral("В1 верхний пояс"));
+}
+
+// The passport of a new project holds no organisation of the program's own:
+// it starts empty, then from the project code, author and organisation typed
+// last (also in a window opened anew); a project file keeps its own.
+TEST_F(ProjectWindowTest, ANewProjectStartsFromThePassportTextsTypedLast) {
+    EXPECT_EQ(window.model().passport().organisation, QString());
+    EXPECT_EQ(window.model().passport().author, QString());
+    const std::pair<const char*, const char*> typed[] = {
+        {"PassportShifr", "12-04-КМ"},
+        {"PassportAuthor", "Иванов И.И."},
+        {"PassportOrganisation", "ООО «Сталь»"},
+    };
+    for (const auto& [field, text] : typed) {
+        auto* edit = window.findChild<QLineEdit*>(field);
+        ASSERT_NE(edit, nullptr) << field;
+        edit->setText(QString::fromUtf8(text));
+        emit edit->editingFinished();
+    }
+    const auto expectRemembered = [](const batch::Passport& p) {
+        EXPECT_EQ(p.projectCode, QStringLiteral("12-04-КМ"));
+        EXPECT_EQ(p.author, QStringLiteral("Иванов И.И."));
+        EXPECT_EQ(p.organisation, QStringLiteral("ООО «Сталь»"));
+        EXPECT_EQ(p.file, QStringLiteral("Noname"));
+    };
+    // The typed passport is a change: opening a file asks about it.
+    modal.onDialog("UnsavedProjectQuestion", [](QDialog&) { return int(QMessageBox::Discard); });
+    ASSERT_TRUE(window.openFile(kTruss));
+    EXPECT_EQ(window.model().passport().organisation, QStringLiteral("Проектная группа"));
+    window.findChild<QAction*>("ProjectNew")->trigger();
+    expectRemembered(window.model().passport());
+    EXPECT_TRUE(window.model().undoStack()->isClean());
+
+    ProjectWindow again{batchDesignEngine()};
+    expectRemembered(again.model().passport());
 }
 
 // A project under SP 16.13330.2017, which kelvor-batch designs, shows its code
