@@ -7,6 +7,7 @@
 #include "common/Modal.h"
 #include "common/NumberFormat.h"
 #include "common/SaveFile.h"
+#include "project/BatchMessages.h"
 #include "project/DesignRunner.h"
 #include "project/ProjectDelegates.h"
 #include "project/ProjectModel.h"
@@ -76,6 +77,18 @@ bool readInput(const QString& fileName, QByteArray& bytes, QString& error) {
         break;
     }
     return false;
+}
+
+// The members a report run left out of the files, each with why.
+QStringList leftOutMembers(const batch::RunResult& run) {
+    QStringList lines;
+    for (const batch::MemberOutcome& m : run.members)
+        if (!m.written)
+            lines << QStringLiteral("стержень %1 «%2»: %3")
+                         .arg(m.number)
+                         .arg(m.name, m.problem.isEmpty() ? QStringLiteral("нет принятого сечения")
+                                                          : russianProblem(m.problem));
+    return lines;
 }
 
 // A new project's passport: the project code, author and organisation typed
@@ -582,16 +595,21 @@ bool ProjectWindow::writeReport(const QString& folder) {
         Modal::error(this, run.ioError);
         return false;
     }
+    const QStringList leftOut = leftOutMembers(run);
+    const QString why = leftOut.isEmpty()
+                            ? QString()
+                            : QStringLiteral("\nНе записаны в отчет:\n") + problemList(leftOut);
     if (run.written() == 0) {
-        Modal::inform(this, QStringLiteral("Ни один стержень не записан: ни у одного нет "
-                                           "принятого сечения. Файлы не созданы."));
+        Modal::inform(this, QStringLiteral("Ни один стержень не записан. Файлы не созданы.") + why);
         return false;
     }
-    Modal::inform(this, QStringLiteral("В папку «%1» записаны отчет %2 и таблица %3: стержней "
-                                       "%4 из %5.")
-                            .arg(QDir::toNativeSeparators(folder), run.reportFile, run.tableFile)
-                            .arg(run.written())
-                            .arg(model_->memberCount()));
+    Modal::inform(this,
+                  QStringLiteral("В папку «%1» записаны отчет %2 и таблица %3: стержней "
+                                 "%4 из %5.")
+                          .arg(QDir::toNativeSeparators(folder), run.reportFile, run.tableFile)
+                          .arg(run.written())
+                          .arg(model_->memberCount()) +
+                      why);
     return true;
 }
 

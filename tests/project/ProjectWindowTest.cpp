@@ -439,6 +439,13 @@ TEST_F(ProjectWindowTest, TakeoffOfAHandSummedFixture) {
                          ";;C245;2;;48,1\r\n"
                          ";;C345;1;;14,4\r\n"
                          "Всего: 0,078 т;;;4;;78,1\r\n"));
+
+    // The report names the member it leaves out and why.
+    ASSERT_TRUE(window.writeReport(path("report")));
+    const QString told = modal.texts(ScriptedModal::Kind::Inform).back();
+    EXPECT_TRUE(told.contains("стержней 4 из 5")) << told.toStdString();
+    EXPECT_TRUE(told.contains("Не записаны в отчет:\nстержень 5 «Н9»: ни один профиль"))
+        << told.toStdString();
 }
 
 // A save that cannot be written leaves what is on disk as it was: a folder
