@@ -18,7 +18,7 @@ namespace {
 
 // A place of an input mask: a character to type, or a literal ('.').
 struct MaskPlace {
-    QChar kind;      // the mask character ("0", "9", "A", …) or the literal
+    QChar kind; // the mask character ("0", "9", "A", …) or the literal
     bool literal;
 };
 
@@ -235,8 +235,7 @@ bool TypedTextGuard::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::Drop: {
         auto* drop = static_cast<QDropEvent*>(event);
-        if (drop->mimeData() && drop->mimeData()->hasText() &&
-            refused(drop->mimeData()->text())) {
+        if (drop->mimeData() && drop->mimeData()->hasText() && refused(drop->mimeData()->text())) {
             drop->ignore();
             return true;
         }

@@ -6,9 +6,9 @@
 namespace {
 
 // The errno values that have a phrase here, in the order of the table.
-constexpr int kKnownErrors[] = {ENOSPC,  EDQUOT, EFBIG,  EIO,    EACCES, EPERM, EROFS,
-                                ENOENT,  ENOTDIR, EISDIR, ENAMETOOLONG, EBUSY, ETXTBSY,
-                                EMFILE,  ENFILE, EEXIST, ENXIO,  ENODEV, ENOMEM, ESTALE};
+constexpr int kKnownErrors[] = {ENOSPC, EDQUOT,  EFBIG,  EIO,          EACCES, EPERM,   EROFS,
+                                ENOENT, ENOTDIR, EISDIR, ENAMETOOLONG, EBUSY,  ETXTBSY, EMFILE,
+                                ENFILE, EEXIST,  ENXIO,  ENODEV,       ENOMEM, ESTALE};
 
 QString fileErrorPhrase(QFileDevice::FileError error) {
     switch (error) {

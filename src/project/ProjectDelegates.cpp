@@ -126,18 +126,21 @@ void MemberCellDelegate::widenToFit(const QStyleOptionViewItem& option,
     // Only a name is ever shortened ("…"); a number or a code shown in part
     // could be read as another. A cell wider than its column widens the
     // column once the painting is over.
-    const int needed = sizeHint(option, index).width();
-    if (needed <= option.rect.width())
+    const int missing = sizeHint(option, index).width() - option.rect.width();
+    if (missing <= 0)
         return;
     auto* view = qobject_cast<QTableView*>(const_cast<QWidget*>(option.widget));
     if (!view)
         return;
+    // The cell is the column less its grid line: the column grows by what
+    // the cell lacks.
     const int column = index.column();
+    const int wanted = view->columnWidth(column) + missing;
     QMetaObject::invokeMethod(
         view,
-        [view = QPointer<QTableView>(view), column, needed] {
-            if (view && view->columnWidth(column) < needed)
-                view->setColumnWidth(column, needed);
+        [view = QPointer<QTableView>(view), column, wanted] {
+            if (view && view->columnWidth(column) < wanted)
+                view->setColumnWidth(column, wanted);
         },
         Qt::QueuedConnection);
 }
@@ -178,7 +181,10 @@ void MemberCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
     // The number at the right, the bar in the rest of the cell.
     const QRectF cell = QRectF(opt.rect).adjusted(3, 3, -3, -3);
-    const double textWidth = opt.fontMetrics.horizontalAdvance(QStringLiteral("0.000")) + 6;
+    // (a ratio above 9.999 takes room from the bar rather than covering it)
+    const double textWidth = std::max(opt.fontMetrics.horizontalAdvance(QStringLiteral("0.000")),
+                                      opt.fontMetrics.horizontalAdvance(text)) +
+                             6;
     const QRectF bar(cell.left(), cell.top(), std::max(0.0, cell.width() - textWidth),
                      cell.height());
     drawUtilisationBar(*painter, bar, u.toDouble());

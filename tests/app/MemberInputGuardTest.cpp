@@ -69,7 +69,8 @@ TEST(MemberInputGuard, NumbersTypedIntoTheMaskedFields) {
         {"a third decimal", names::kForce, "1500.257", 1500.25,
          noRoom("Продольная сила", "5 цифр", 2, "7")},
         {"a decimal comma", names::kForce, "1,", 1, notTaken("Продольная сила", ",")},
-        {"a sign: the text stays", names::kLength, "-", 3000, notTaken("Геометрическая длина стержня", "-")},
+        {"a sign: the text stays", names::kLength, "-", 3000,
+         notTaken("Геометрическая длина стержня", "-")},
         {"length too long", names::kLength, "300000", 30000,
          noRoom("Геометрическая длина стержня", "5 цифр", 2, "0")},
         {"μ with three decimals", names::kMuX, "0.875", 0.875, {}},
@@ -121,7 +122,8 @@ TEST(MemberInputGuard, ANameOfMoreThanFiftyCharactersIsRefused) {
     QLineEdit& name = child<QLineEdit>(dialog, names::kName);
     typeKeys(name, fifty + QStringLiteral("Z"));
     EXPECT_EQ(name.text(), fifty);
-    EXPECT_EQ(modal.texts(ScriptedModal::Kind::Inform), QStringList{refusal.arg(QStringLiteral("Z"))});
+    EXPECT_EQ(modal.texts(ScriptedModal::Kind::Inform),
+              QStringList{refusal.arg(QStringLiteral("Z"))});
 
     modal.clear();
     name.clear();

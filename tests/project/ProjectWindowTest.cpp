@@ -234,8 +234,13 @@ TEST_F(ProjectWindowTest, ANumberIsNeverShownInPart) {
     window.model().setData(window.model().index(0, ColForce), "99999.99");
     window.grab(); // paints the visible cells
     QApplication::sendPostedEvents();
-    EXPECT_GT(table->columnWidth(ColForce),
-              table->fontMetrics().horizontalAdvance(QStringLiteral("99999.99")));
+    // The cell (the column less its grid line) as wide as its text asks.
+    const QModelIndex force = window.model().index(0, ColForce);
+    QStyleOptionViewItem option;
+    option.initFrom(table->viewport());
+    option.widget = table;
+    EXPECT_GE(table->visualRect(force).width(),
+              table->itemDelegate()->sizeHint(option, force).width());
     EXPECT_LT(table->columnWidth(ColName),
               table->fontMetrics().horizontalAdvance(QStringLiteral("В1 верхний пояс")));
 
