@@ -2,6 +2,7 @@
 
 #include "app/EffectiveLengthSketch.h"
 #include "app/MemberInputDialogNames.h"
+#include "app/TypedTextGuard.h"
 #include "core/DesignState.h"
 #include "tools/HelpEngine.h"
 
@@ -119,6 +120,18 @@ MemberInputDialog::MemberInputDialog(QWidget* parent) : QDialog(parent) {
     lattice->addWidget(latticeForceEdit_);
     lattice->addStretch();
     layout->addLayout(lattice);
+
+    // What a field cannot hold is refused with a message, never cut short.
+    const std::pair<QLineEdit*, QString> guarded[] = {
+        {nameEdit_, QStringLiteral("Название стержня")},
+        {forceEdit_, QStringLiteral("Продольная сила")},
+        {lengthEdit_, QStringLiteral("Геометрическая длина стержня")},
+        {muXEdit_, QStringLiteral("μ x")},
+        {muYEdit_, QStringLiteral("μ y")},
+        {latticeForceEdit_, QStringLiteral("Максимальное усилие в стержнях решетки")},
+    };
+    for (const auto& [edit, name] : guarded)
+        new TypedTextGuard(edit, name);
 
     auto* note = new QGroupBox(QStringLiteral(" Примечание: "), this);
     auto* noteLayout = new QVBoxLayout(note);

@@ -5,7 +5,8 @@
 // "Растяжение", RadioButton2 "Сжатие"); the working mode (HandBut3, AutoBut4);
 // the maximum lattice force for the gusset thickness (CheckBox1, StrangeRas).
 // Kept between showings, so the next member starts from the values of the
-// previous one. The input step reads the member after OK.
+// previous one. The input step reads the member after OK. A field refuses,
+// with a message, what it cannot hold whole (TypedTextGuard).
 
 #include "common/StepContext.h"
 

@@ -2,6 +2,7 @@
 
 #include "app/PassportDialogNames.h"
 #include "common/Modal.h"
+#include "report/PassportMemory.h"
 
 #include <algorithm>
 #include <QCloseEvent>
@@ -112,12 +113,15 @@ PassportDialog::PassportDialog(QWidget* parent) : QDialog(parent) {
     fileNameLimit_->setShown(fileNameEdit_->text());
     fileNameEdit_->setValidator(fileNameLimit_);
     connect(fileNameEdit_, &QLineEdit::textChanged, fileNameLimit_, &TypedLimit::setShown);
+    // The project code, author and organisation typed last (empty at first:
+    // no name of the program's own goes into the engineer's report).
+    const PassportTexts remembered = rememberedPassportTexts();
     label(QStringLiteral("Шифр - "));
-    projectCodeEdit_ = edit(names::kProjectCode, 50, QString());
+    projectCodeEdit_ = edit(names::kProjectCode, 50, remembered.projectCode);
     label(QStringLiteral("Имя, фамилия - "));
-    authorEdit_ = edit(names::kAuthor, 50, QString());
+    authorEdit_ = edit(names::kAuthor, 50, remembered.author);
     label(QStringLiteral("Организация - "));
-    organisationEdit_ = edit(names::kOrganisation, 50, QStringLiteral("УО \"ЗлНСК\""));
+    organisationEdit_ = edit(names::kOrganisation, 50, remembered.organisation);
     grid->setColumnMinimumWidth(1, 320);
     grid->setColumnStretch(1, 1);
     layout->addLayout(grid);
@@ -163,6 +167,12 @@ void PassportDialog::pickDirectory() {
     picker.setOption(QFileDialog::ShowDirsOnly);
     if (Modal::exec(picker) == QDialog::Accepted && !picker.selectedFiles().isEmpty())
         directoryEdit_->setText(picker.selectedFiles().front());
+}
+
+void PassportDialog::accept() {
+    rememberPassportTexts(
+        {projectCodeEdit_->text(), authorEdit_->text(), organisationEdit_->text()});
+    QDialog::accept();
 }
 
 void PassportDialog::reject() {}

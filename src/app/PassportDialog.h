@@ -35,6 +35,9 @@ public:
     Passport passport() const;
 
 public slots:
+    // OK: the project code, author and organisation are remembered for the
+    // next passport (also after the program is started again).
+    void accept() override;
     void reject() override; // Esc and the window manager cannot close it
 
 protected:

@@ -110,6 +110,16 @@ int openQuoteLine(const QByteArray& bytes) {
     return quoted ? opened : 0;
 }
 
+// A number written with one decimal comma and no point ("1,5", "-0,75"): its
+// value, as if the comma were a point.
+bool decimalCommaNumber(const QString& cell, double& value) {
+    if (cell.count(QLatin1Char(',')) != 1 || cell.contains(QLatin1Char('.')))
+        return false;
+    QString pointed = cell;
+    pointed.replace(QLatin1Char(','), QLatin1Char('.'));
+    return tryTextToReal(pointed, value);
+}
+
 const QStringList kNumericCsvFields = {
     QStringLiteral("force"),          QStringLiteral("length"),
     QStringLiteral("mu_x"),           QStringLiteral("mu_y"),
@@ -202,8 +212,25 @@ void forEachCsvMember(const QByteArray& csv, InputMessages& errors,
                 continue;
             QJsonValue value = cell;
             double parsed = 0;
-            if (kNumericCsvFields.contains(heads[c]) && tryTextToReal(cell, parsed))
-                value = parsed;
+            if (kNumericCsvFields.contains(heads[c])) {
+                if (tryTextToReal(cell, parsed)) {
+                    value = parsed;
+                } else if (decimalCommaNumber(cell, parsed)) {
+                    // A spreadsheet that separates its cells by ';' writes
+                    // the decimal comma of its regional settings; with ','
+                    // between the cells a comma in a number is a mistake.
+                    value = parsed;
+                    if (separator != QLatin1Char(';')) {
+                        InputMessage m =
+                            memberMessage(number, nameColumn >= 0 && nameColumn < cells.size()
+                                                      ? QJsonValue(cells[nameColumn].trimmed())
+                                                      : QJsonValue());
+                        m.code = InputCode::DecimalComma;
+                        m.field = heads[c];
+                        errors.push_back(std::move(m));
+                    }
+                }
+            }
             const int dot = int(heads[c].indexOf(QLatin1Char('.')));
             const int group = dot > 0 ? int(groups.indexOf(heads[c].left(dot))) : -1;
             if (group >= 0)

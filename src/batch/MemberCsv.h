@@ -14,8 +14,11 @@ namespace batch {
 // The members of a CSV file: the first line names the columns by the field
 // names of the project file, nested ones with a point ("section.type",
 // "limit.rule", "limit.value", "steel.ry"); an empty cell leaves the field
-// out. Comma or semicolon separated; UTF-8 or Windows-1251. A column named
-// twice and a quote left open are errors. Appends the members (checked) to
+// out. Comma or semicolon separated; UTF-8 or Windows-1251. Numbers with a
+// decimal point; where ';' separates the cells (a spreadsheet under Russian
+// regional settings) also with a decimal comma, which with ',' between the
+// cells is an error that says to use a point. A column named twice and a
+// quote left open are errors. Appends the members (checked) to
 // `project`, errors to `errors`.
 void loadMembersCsv(const QByteArray& csv, Project& project, InputMessages& errors);
 

@@ -138,6 +138,12 @@ constexpr InputText kInputTexts[] = {
     // The outline, the loads and the braces are checked by the truss's own
     // routines, whose reasons are written in Russian only.
     {InputCode::TrussRefused, QT_TRANSLATE_NOOP("batch", "the truss cannot be designed: %1"), -1},
+    {InputCode::DecimalComma,
+     QT_TRANSLATE_NOOP("batch", "a number with a decimal comma: use a point (a decimal comma is "
+                                "read where ';' separates the cells)"),
+     -1},
+    {InputCode::TooManyDecimals, QT_TRANSLATE_NOOP("batch", "at most %1 digits after the point"),
+     -1},
 };
 
 struct ProblemText {
@@ -222,7 +228,7 @@ template <typename Table, typename Code> constexpr bool inCodeOrder(const Table&
             return false;
     return true;
 }
-static_assert(inCodeOrder(kInputTexts, InputCode::TrussRefused));
+static_assert(inCodeOrder(kInputTexts, InputCode::TooManyDecimals));
 static_assert(inCodeOrder(kProblemTexts, ProblemCode::LocalFails));
 
 QString text(Language language, const Source& source) {

@@ -75,6 +75,8 @@ enum class InputCode {
     NotOneOf,        // the names %1
     NotAList,        // at most %1 objects
     TrussRefused,    // the truss routines' reason %1 (in Russian)
+    DecimalComma,    // a number with a decimal comma where ',' separates the cells
+    TooManyDecimals, // more than %1 digits after the point
 };
 
 // Whom a message is about; `None` for a field of the project's root.

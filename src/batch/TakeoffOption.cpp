@@ -11,8 +11,9 @@ QString writeTakeoffFile(const QString& fileName, const Project& project, const 
     const SaveResult saved = saveFileAtomically(fileName, csv);
     if (saved.ok())
         return {};
+    // The system's own text in English, the reason in Russian.
     return translated(language, QT_TRANSLATE_NOOP("batch", "%1: cannot be written: %2"))
-        .arg(fileName, saved.error);
+        .arg(fileName, language == Language::Russian ? saved.reason() : saved.error);
 }
 
 } // namespace batch

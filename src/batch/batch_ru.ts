@@ -164,6 +164,14 @@
         <translation>файл не удается прочитать: %1</translation>
     </message>
     <message>
+        <source>a number with a decimal comma: use a point (a decimal comma is read where &apos;;&apos; separates the cells)</source>
+        <translation>число с десятичной запятой: используйте точку (запятая читается как десятичный знак, когда ячейки разделены «;»)</translation>
+    </message>
+    <message>
+        <source>at most %1 digits after the point</source>
+        <translation>не более %1 знаков после точки</translation>
+    </message>
+    <message>
         <source>steel %1 has no row for this section type in table %2 of SP 16.13330.2017</source>
         <translation>для стали %1 нет строки этого типа сечения в таблице %2 СП 16.13330.2017</translation>
     </message>

@@ -1,6 +1,7 @@
 #include "LightestRowText.h"
 
 #include "catalogue/LocalCheckTexts.h"
+#include "catalogue/SteelThickness.h"
 #include "common/NumberFormat.h"
 
 QString lightestRowMissingText(const NoAdequateRow& why) {
@@ -11,6 +12,10 @@ QString lightestRowMissingText(const NoAdequateRow& why) {
     case NoAdequateRow::None:
         break;
     case NoAdequateRow::Thickness:
+        if (!why.steelHasRows) {
+            text += steelWithoutRowsText(why.steel, why.sectionType);
+            break;
+        }
         text += QStringLiteral("Толщина проката ни одного сечения не входит в диапазон толщин "
                                "стали %1 (от %2 до %3 мм).")
                     .arg(why.steel, num::general(why.minThickness), num::general(why.maxThickness));

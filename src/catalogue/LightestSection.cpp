@@ -451,6 +451,7 @@ NoAdequateRow whyNoRowPasses(GridList list, const SectionSearch& member) {
         why.criterion = NoAdequateRow::Thickness;
         const auto span = calc::steelThicknessSpan(member.code, member.sectionType, why.steel);
         why.steelHasRows = !span || span->rows;
+        why.sectionType = member.sectionType;
         if (span) {
             why.minThickness = span->min;
             why.maxThickness = span->max;

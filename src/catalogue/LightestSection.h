@@ -134,6 +134,7 @@ struct NoAdequateRow {
     QString steel;                             // Thickness
     bool steelHasRows = true;                  // Thickness: false under SP 16 for a grade
                                                // without a row for the section family
+    int sectionType = 0;                       // Thickness: the member's section type
     double minThickness = 0, maxThickness = 0; // Thickness, mm
     QString closest;                           // Stress, Slenderness, Local: the closest row
     double ratio = 0; // its σ/(Ry·γc), λmax/λu, or the governing element's ratio

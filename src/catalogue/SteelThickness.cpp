@@ -1,5 +1,6 @@
 #include "SteelThickness.h"
 
+#include "calc/Phi.h"
 #include "calc/SteelSp16.h"
 #include "common/NumberFormat.h"
 #include "core/DesignState.h"
@@ -82,6 +83,47 @@ QString thicknessAboveMaxText(double tst, double max, const QString& steel) {
 QString thicknessOutOfGradeText(const QString& steel) {
     return QStringLiteral("Толщина проката выходит за рамки толщины для стали ") + steel +
            QStringLiteral(". Измените сталь, тип сечения или толщину проката.");
+}
+
+namespace {
+
+// The section family of a table of SP 16, in the genitive plural.
+QString familyGenitive(int sectionType) {
+    switch (sectionType) {
+    case SechEqualAnglesT:
+    case SechEqualAnglesCross:
+    case SechUnequalAnglesShortLegs:
+    case SechUnequalAnglesLongLegs:
+        return QStringLiteral("уголков");
+    case SechTee:
+        return QStringLiteral("тавров");
+    case SechSquareHollow:
+    case SechRectHollowA:
+    case SechRectHollowB:
+        return QStringLiteral("гнутых замкнутых профилей");
+    case SechPipe:
+        return QStringLiteral("труб");
+    default:
+        return QStringLiteral("этого типа сечения");
+    }
+}
+
+} // namespace
+
+QString steelWithoutRowsText(const QString& steel, int sectionType) {
+    const std::optional<Sp16Table> table = sp16TableOfSection(sectionType);
+    return QStringLiteral("У стали ") + steel + QStringLiteral(" нет строк в таблице ") +
+           (table ? sp16TableName(*table) + QStringLiteral(" ") : QString()) +
+           QStringLiteral("СП 16.13330.2017 для ") + familyGenitive(sectionType) +
+           QStringLiteral(": расчетное сопротивление по толщине проката для нее не задано. "
+                          "Выберите другую сталь или другой тип сечения.");
+}
+
+bool steelWithoutRows(int code, int sectionType, const QString& steel) {
+    if (code != calc::CodeSp16)
+        return false;
+    const auto span = calc::steelThicknessSpan(code, sectionType, steel);
+    return span && !span->rows;
 }
 
 bool applyAutomaticThicknessRule(DesignState& ds) {

@@ -35,6 +35,13 @@ QString thicknessAboveMaxText(double tst, double max, const QString& steel);
 // "Толщина проката выходит за рамки толщины для стали C275. Измените сталь, ..."
 QString thicknessOutOfGradeText(const QString& steel);
 
+// Under SP 16.13330.2017, a grade that has no row in the table of the section
+// family (C345 for a pipe): "У стали C345 нет строк в таблице В.3 СП
+// 16.13330.2017 для труб: ..." — no thickness of any row fits it.
+QString steelWithoutRowsText(const QString& steel, int sectionType);
+// Whether that is so for the steel and section type under `code`.
+bool steelWithoutRows(int code, int sectionType, const QString& steel);
+
 // calc::ryByThickness on the design state `s` (by designCode and sectionType): Ry
 // becomes the Ry of the range of SteelName that holds Tst; a thickness outside
 // the grade leaves Ry. A steel without a rule (a typed-in Ry) changes nothing.

@@ -1,5 +1,6 @@
 #include "FileWriter.h"
 
+#include "common/FileErrorText.h"
 #include "common/SaveFile.h"
 
 #include <cerrno>
@@ -92,7 +93,13 @@ QString ioMessage(const QString& action, const QString& fileName, const QString&
 }
 
 QString ioMessage(const QString& action, const QString& fileName, const QFile& file) {
-    return ioMessage(action, fileName, file.errorString());
+    return ioMessage(action, fileName, russianFileReason(file));
+}
+
+// The message of a system call that failed with `errorNumber`.
+QString ioMessage(const QString& action, const QString& fileName, int errorNumber) {
+    return ioMessage(action, fileName,
+                     russianSystemReason(errorNumber, qt_error_string(errorNumber)));
 }
 
 } // namespace
@@ -160,7 +167,7 @@ WriteResult BufferedTextFile::open(const QString& fileName, WriteMode mode) {
         fd = ::open(QFile::encodeName(fileName).constData(), flags, 0666);
     while (fd < 0 && errno == EINTR);
     if (fd < 0)
-        return fail(ioMessage(action, fileName, qt_error_string(errno)), -1);
+        return fail(ioMessage(action, fileName, errno), -1);
     int locked = -1;
     do
         locked = ::flock(fd, LOCK_EX | LOCK_NB);
@@ -177,7 +184,7 @@ WriteResult BufferedTextFile::open(const QString& fileName, WriteMode mode) {
     struct stat info {};
     if (mode == WriteMode::Create && ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
         ::ftruncate(fd, 0) != 0) // a device is written as it is
-        return fail(ioMessage(action, fileName, qt_error_string(errno)), fd);
+        return fail(ioMessage(action, fileName, errno), fd);
     QIODevice::OpenMode openMode = QIODevice::WriteOnly | QIODevice::Unbuffered;
     if (mode == WriteMode::Append)
         openMode |= QIODevice::Append;

@@ -26,34 +26,6 @@ void ignoreFileSizeSignal() {
     ::sigaction(SIGXFSZ, &ignore, nullptr);
 }
 
-QString russianSystemReason(int errorNumber, const QString& systemText) {
-    switch (errorNumber) {
-    case ENOSPC:
-        return QStringLiteral("на диске нет свободного места");
-    case EDQUOT:
-        return QStringLiteral("исчерпана дисковая квота");
-    case EFBIG:
-        return QStringLiteral("файл превысил допустимый размер (ограничение размера файлов)");
-    case EIO:
-        return QStringLiteral("ошибка ввода-вывода устройства");
-    case EACCES:
-    case EPERM:
-        return QStringLiteral("нет прав доступа");
-    case EROFS:
-        return QStringLiteral("файловая система доступна только для чтения");
-    case ENOENT:
-        return QStringLiteral("папка не существует");
-    case ENOTDIR:
-        return QStringLiteral("часть пути не является папкой");
-    case EISDIR:
-        return QStringLiteral("это папка, а не файл");
-    case ENAMETOOLONG:
-        return QStringLiteral("слишком длинное имя файла");
-    default:
-        return systemText;
-    }
-}
-
 QString SaveResult::reason() const {
     return russianSystemReason(errorNumber, error);
 }

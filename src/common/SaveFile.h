@@ -5,6 +5,8 @@
 // at any step (a full disk, a file size limit, a device error) leaves it as it
 // was, removes the temporary file and says why.
 
+#include "common/FileErrorText.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -17,10 +19,6 @@ struct SaveResult {
 };
 
 SaveResult saveFileAtomically(const QString& fileName, const QByteArray& bytes);
-
-// The reason of a failed file operation in Russian ("на диске нет места"),
-// or the system's own text where none is written here.
-QString russianSystemReason(int errorNumber, const QString& systemText);
 
 // A write past the file size limit (ulimit -f) kills the process by SIGXFSZ
 // unless the signal is ignored; the program checks every write instead and

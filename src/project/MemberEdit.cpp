@@ -40,6 +40,14 @@ batch::InputMessage limitsMessage(int row, const QJsonObject& member, const QStr
     return fieldMessage(row, member, field, code, {num::general(l.min), num::general(l.max)});
 }
 
+// Whether `v` has no more than `decimals` digits after the point: the number
+// written with that many decimals reads back as `v` (the typed text and that
+// text are read alike, to the nearest double).
+bool withinDecimals(double v, int decimals) {
+    double back = 0;
+    return decimals < 0 || (tryTextToReal(num::fixed(v, 0, decimals), back) && back == v);
+}
+
 bool withinLimits(double v, const NumberLimits& l) {
     if (l.whole && v != std::floor(v))
         return false;
@@ -127,6 +135,11 @@ MemberEdit MemberEdit::apply(const QJsonObject& before, const batch::Member& mem
             return refused;
         if (!withinLimits(*v, limits))
             return refuseLimits(field, limits);
+        if (!withinDecimals(*v, limits.decimals)) {
+            refused.message = fieldMessage(row, before, field, batch::InputCode::TooManyDecimals,
+                                           {QString::number(limits.decimals)});
+            return refused;
+        }
         json.insert(field, numberValue(*v));
         break;
     }

@@ -206,20 +206,20 @@ std::optional<NumberLimits> numberLimits(int column) {
     // slenderness.
     switch (column) {
     case ColForce:
-        return NumberLimits{0, false, 99999.99, false, false};
+        return NumberLimits{0, false, 99999.99, false, false, 2};
     case ColLength:
-        return NumberLimits{0, true, 99999.99, false, false};
+        return NumberLimits{0, true, 99999.99, false, false, 2};
     case ColMuX:
     case ColMuY:
-        return NumberLimits{0, true, 9.999, false, false};
+        return NumberLimits{0, true, 9.999, false, false, 3};
     case ColGammaN:
-        return NumberLimits{0.5, false, 1.5, false, false};
+        return NumberLimits{0.5, false, 1.5, false, false, 2};
     case ColGammaC:
         return NumberLimits{0, true, 1.05, false, false};
     case ColAssumedSlenderness:
         return NumberLimits{0, false, 200, true, false};
     case ColLatticeForce:
-        return NumberLimits{0, false, 99999.99, false, true};
+        return NumberLimits{0, false, 99999.99, false, true, 2};
     default:
         return std::nullopt;
     }

@@ -70,6 +70,7 @@ struct NumberLimits {
     double max = 0;
     bool whole = false;
     bool optional = false; // an empty text removes the field (lattice force)
+    int decimals = -1;     // digits after the point the field holds; -1: any
 };
 
 // The field name of the project file an input column edits ("force",
@@ -90,8 +91,9 @@ QString kindName(bool tension);
 QString lightestName();
 
 // The limits of the dialog behind a numeric column or text (std::nullopt for
-// the others). The typed Ry of the steel and the typed limit are whole numbers
-// 200 … 400 and 120 … 400.
+// the others), with the decimals its mask or spin edit holds (γc, chosen in the
+// dialog, has none). The typed Ry of the steel and the typed limit are whole
+// numbers 200 … 400 and 120 … 400.
 std::optional<NumberLimits> numberLimits(int column);
 constexpr NumberLimits kTypedRyLimits{200, false, 400, true, false};
 constexpr NumberLimits kTypedLimitLimits{120, false, 400, true, false};

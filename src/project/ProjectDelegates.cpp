@@ -7,34 +7,16 @@
 #include <algorithm>
 #include <QApplication>
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QPainter>
-#include <QRegularExpressionValidator>
+#include <QPointer>
+#include <QTableView>
+#include <QToolTip>
 
 using namespace project;
 
 namespace {
-
-// The masks of the dialogs' fields as patterns of what may be typed: digits
-// and a point, no sign ("99999.99", "9.999", the spin edit "9.99", the
-// up-down control's three digits).
-QString numberPattern(int column) {
-    switch (column) {
-    case ColForce:
-    case ColLength:
-    case ColLatticeForce:
-        return QStringLiteral(R"(\s*\d{0,5}(\.\d{0,2})?\s*)");
-    case ColMuX:
-    case ColMuY:
-        return QStringLiteral(R"(\s*\d?(\.\d{0,3})?\s*)");
-    case ColGammaN:
-        return QStringLiteral(R"(\s*\d?(\.\d{0,2})?\s*)");
-    case ColAssumedSlenderness:
-        return QStringLiteral(R"(\s*\d{0,3}\s*)");
-    default:
-        return QStringLiteral(R"(.*)");
-    }
-}
 
 QStringList openChoices(const batch::Member& member, int column, int normIndex) {
     QStringList list;
@@ -77,19 +59,18 @@ QWidget* MemberCellDelegate::createEditor(QWidget* parent, const QStyleOptionVie
     const batch::Member& member = model_.member(index.row());
     const int column = index.column();
     switch (editorKind(member, column)) {
+    // An editor takes whatever is typed, whole: a text too long, a number out
+    // of range or with too many decimals is refused by the model with its
+    // message, never cut short here.
     case EditorKind::Text: {
         auto* edit = new QLineEdit(parent);
         edit->setObjectName(QStringLiteral("TextEditor"));
-        edit->setMaxLength(50);
         edit->setFrame(false);
         return edit;
     }
     case EditorKind::Number: {
         auto* edit = new QLineEdit(parent);
         edit->setObjectName(QStringLiteral("NumberEditor"));
-        edit->setValidator(new QRegularExpressionValidator(
-            QRegularExpression(QStringLiteral("^") + numberPattern(column) + QStringLiteral("$")),
-            edit));
         edit->setAlignment(Qt::AlignRight);
         edit->setFrame(false);
         return edit;
@@ -140,6 +121,45 @@ void MemberCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model
         model->setData(index, text, Qt::EditRole);
 }
 
+void MemberCellDelegate::widenToFit(const QStyleOptionViewItem& option,
+                                    const QModelIndex& index) const {
+    // Only a name is ever shortened ("…"); a number or a code shown in part
+    // could be read as another. A cell wider than its column widens the
+    // column once the painting is over.
+    const int missing = sizeHint(option, index).width() - option.rect.width();
+    if (missing <= 0)
+        return;
+    auto* view = qobject_cast<QTableView*>(const_cast<QWidget*>(option.widget));
+    if (!view)
+        return;
+    // The cell is the column less its grid line: the column grows by what
+    // the cell lacks.
+    const int column = index.column();
+    const int wanted = view->columnWidth(column) + missing;
+    QMetaObject::invokeMethod(
+        view,
+        [view = QPointer<QTableView>(view), column, wanted] {
+            if (view && view->columnWidth(column) < wanted)
+                view->setColumnWidth(column, wanted);
+        },
+        Qt::QueuedConnection);
+}
+
+bool MemberCellDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
+                                   const QStyleOptionViewItem& option, const QModelIndex& index) {
+    // A name too long for its column: the whole name in the tooltip.
+    if (event && event->type() == QEvent::ToolTip && index.column() == ColName) {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        if (sizeHint(opt, index).width() > opt.rect.width()) {
+            QToolTip::showText(event->globalPos(), index.data(Qt::DisplayRole).toString(), view,
+                               opt.rect);
+            return true;
+        }
+    }
+    return QStyledItemDelegate::helpEvent(event, view, option, index);
+}
+
 void MemberCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                const QModelIndex& index) const {
     // The utilisation and the local-stability ratio: a bar beside the number.
@@ -148,6 +168,8 @@ void MemberCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
                        : column == ColLocal     ? index.data(ProjectModel::LocalRatioRole)
                                                 : QVariant();
     if (!u.isValid()) {
+        if (column != ColName)
+            widenToFit(option, index);
         QStyledItemDelegate::paint(painter, option, index);
         return;
     }
@@ -159,7 +181,10 @@ void MemberCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
     // The number at the right, the bar in the rest of the cell.
     const QRectF cell = QRectF(opt.rect).adjusted(3, 3, -3, -3);
-    const double textWidth = opt.fontMetrics.horizontalAdvance(QStringLiteral("0.000")) + 6;
+    // (a ratio above 9.999 takes room from the bar rather than covering it)
+    const double textWidth = std::max(opt.fontMetrics.horizontalAdvance(QStringLiteral("0.000")),
+                                      opt.fontMetrics.horizontalAdvance(text)) +
+                             6;
     const QRectF bar(cell.left(), cell.top(), std::max(0.0, cell.width() - textWidth),
                      cell.height());
     drawUtilisationBar(*painter, bar, u.toDouble());

@@ -153,11 +153,15 @@ ProjectModel::~ProjectModel() = default;
 // ---- The whole project -----------------------------------------------------
 
 void ProjectModel::newProject() {
+    const bool loaded = newProject(defaultPassportJson());
+    Q_ASSERT(loaded);
+}
+
+bool ProjectModel::newProject(const QJsonObject& passport) {
     QJsonObject root;
-    root.insert(QStringLiteral("passport"), defaultPassportJson());
+    root.insert(QStringLiteral("passport"), passport);
     root.insert(QStringLiteral("members"), QJsonArray{defaultMemberJson(1)});
-    const QStringList errors = load(QJsonDocument(root).toJson(QJsonDocument::Compact));
-    Q_ASSERT(errors.isEmpty());
+    return load(QJsonDocument(root).toJson(QJsonDocument::Compact)).isEmpty();
 }
 
 QStringList ProjectModel::load(const QByteArray& json) {

@@ -68,6 +68,9 @@ public:
     // A new project: the default passport and one member with the dialogs'
     // defaults.
     void newProject();
+    // The same with the passport `passport`; false (the project stays as it
+    // was) when the batch refuses it.
+    bool newProject(const QJsonObject& passport);
     // Replaces the project by a project file (kelvor-batch's format and
     // checks). Empty on success; else the problems in Russian, and the project
     // stays as it was. The undo history starts anew.

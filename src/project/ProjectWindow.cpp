@@ -7,6 +7,7 @@
 #include "common/Modal.h"
 #include "common/NumberFormat.h"
 #include "common/SaveFile.h"
+#include "project/BatchMessages.h"
 #include "project/DesignRunner.h"
 #include "project/ProjectDelegates.h"
 #include "project/ProjectModel.h"
@@ -15,6 +16,7 @@
 #include "project/TakeoffModel.h"
 #include "project/TrussPanel.h"
 #include "project/TrussPanelNames.h"
+#include "report/PassportMemory.h"
 #include "report/PassportNames.h"
 
 #include <cerrno>
@@ -77,6 +79,30 @@ bool readInput(const QString& fileName, QByteArray& bytes, QString& error) {
     return false;
 }
 
+// The members a report run left out of the files, each with why.
+QStringList leftOutMembers(const batch::RunResult& run) {
+    QStringList lines;
+    for (const batch::MemberOutcome& m : run.members)
+        if (!m.written)
+            lines << QStringLiteral("стержень %1 «%2»: %3")
+                         .arg(m.number)
+                         .arg(m.name, m.problem.isEmpty() ? QStringLiteral("нет принятого сечения")
+                                                          : russianProblem(m.problem));
+    return lines;
+}
+
+// A new project's passport: the project code, author and organisation typed
+// last; the defaults when the batch would refuse them.
+void startProject(ProjectModel& model) {
+    const PassportTexts texts = rememberedPassportTexts();
+    QJsonObject passport = defaultPassportJson();
+    passport.insert(QStringLiteral("shifr"), texts.projectCode);
+    passport.insert(QStringLiteral("author"), texts.author);
+    passport.insert(QStringLiteral("organisation"), texts.organisation);
+    if (!model.newProject(passport))
+        model.newProject();
+}
+
 // The first problems of a list for an error box.
 QString problemList(const QStringList& problems) {
     constexpr int kShown = 20;
@@ -95,6 +121,7 @@ ProjectWindow::ProjectWindow(DesignEngine engine, QWidget* parent)
                                engine_.concurrent ? int(std::thread::hardware_concurrency()) : 1)) {
     setObjectName(QStringLiteral("ProjectWindow"));
     setWindowFlag(Qt::Window);
+    startProject(*model_);
     model_->setDesigner(engine_.design);
 
     table_ = new QTableView(this);
@@ -568,16 +595,21 @@ bool ProjectWindow::writeReport(const QString& folder) {
         Modal::error(this, run.ioError);
         return false;
     }
+    const QStringList leftOut = leftOutMembers(run);
+    const QString why = leftOut.isEmpty()
+                            ? QString()
+                            : QStringLiteral("\nНе записаны в отчет:\n") + problemList(leftOut);
     if (run.written() == 0) {
-        Modal::inform(this, QStringLiteral("Ни один стержень не записан: ни у одного нет "
-                                           "принятого сечения. Файлы не созданы."));
+        Modal::inform(this, QStringLiteral("Ни один стержень не записан. Файлы не созданы.") + why);
         return false;
     }
-    Modal::inform(this, QStringLiteral("В папку «%1» записаны отчет %2 и таблица %3: стержней "
-                                       "%4 из %5.")
-                            .arg(QDir::toNativeSeparators(folder), run.reportFile, run.tableFile)
-                            .arg(run.written())
-                            .arg(model_->memberCount()));
+    Modal::inform(this,
+                  QStringLiteral("В папку «%1» записаны отчет %2 и таблица %3: стержней "
+                                 "%4 из %5.")
+                          .arg(QDir::toNativeSeparators(folder), run.reportFile, run.tableFile)
+                          .arg(run.written())
+                          .arg(model_->memberCount()) +
+                      why);
     return true;
 }
 
@@ -589,7 +621,7 @@ bool ProjectWindow::exportTakeoff(const QString& csvFileName) {
     }
     refreshTakeoff(); // not only when the event loop comes round to it
     const SaveResult saved =
-        saveFileAtomically(csvFileName, batch::takeoffCsv(takeoff_->takeoff()));
+        saveFileAtomically(csvFileName, takeoffSpreadsheetCsv(takeoff_->takeoff()));
     if (!saved.ok()) {
         Modal::error(this, QStringLiteral("Ведомость не записана в файл «%1»: %2.")
                                .arg(QDir::toNativeSeparators(csvFileName), saved.reason()));
@@ -630,7 +662,7 @@ void ProjectWindow::newProject() {
         runner_->cancel();
         waitForDesign();
     }
-    model_->newProject();
+    startProject(*model_);
     fileName_.clear();
     refreshTitle();
 }
@@ -897,8 +929,11 @@ void ProjectWindow::refreshPassport() {
 }
 
 void ProjectWindow::commitPassport(const QString& field, const QString& text) {
+    const bool typed = model_->passportJson().value(field).toString() != text;
     if (!model_->setPassportField(field, text))
         refreshPassport();
+    else if (typed)
+        rememberPassportText(field, text); // the next project starts from it
 }
 
 void ProjectWindow::refreshTitle() {

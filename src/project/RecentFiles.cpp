@@ -1,7 +1,8 @@
 #include "project/RecentFiles.h"
 
+#include "common/UserSettings.h"
+
 #include <QFileInfo>
-#include <QSettings>
 
 namespace project {
 
@@ -9,18 +10,10 @@ namespace {
 
 const QString kKey = QStringLiteral("project/recentFiles");
 
-// The user's settings file of the program.
-class Settings : public QSettings {
-public:
-    Settings()
-        : QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Kelvor"),
-                    QStringLiteral("kelvor")) {}
-};
-
 } // namespace
 
 QStringList RecentFiles::list() const {
-    return Settings().value(kKey).toStringList();
+    return UserSettings().value(kKey).toStringList();
 }
 
 void RecentFiles::add(const QString& fileName) {
@@ -30,13 +23,13 @@ void RecentFiles::add(const QString& fileName) {
     files.prepend(path);
     while (files.size() > kKept)
         files.removeLast();
-    Settings().setValue(kKey, files);
+    UserSettings().setValue(kKey, files);
 }
 
 void RecentFiles::remove(const QString& fileName) {
     QStringList files = list();
     files.removeAll(QFileInfo(fileName).absoluteFilePath());
-    Settings().setValue(kKey, files);
+    UserSettings().setValue(kKey, files);
 }
 
 } // namespace project

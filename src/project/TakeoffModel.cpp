@@ -6,48 +6,49 @@
 
 namespace project {
 
-namespace {
-
-QString kg(double mass) {
-    return num::fixed(mass, 0, 1);
-}
-
-} // namespace
-
 QString takeoffSteelName(const QString& grade) {
     return grade.isEmpty() ? QStringLiteral("по Ry") : grade;
 }
 
 TakeoffModel::TakeoffModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-void TakeoffModel::setTakeoff(const batch::Takeoff& takeoff) {
-    beginResetModel();
-    takeoff_ = takeoff;
-    lines_.clear();
+std::vector<TakeoffModel::Line> TakeoffModel::lines(const batch::Takeoff& takeoff, QChar decimal) {
+    const auto number = [decimal](double value, int decimals) {
+        return num::fixed(value, 0, decimals).replace(u'.', decimal);
+    };
+    const auto kg = [&](double mass) { return number(mass, 1); };
+    std::vector<Line> lines;
     for (const batch::TakeoffGroup& g : takeoff.groups)
-        lines_.push_back({LineKind::Group,
-                          {g.family, g.designation, takeoffSteelName(g.steel),
-                           QString::number(g.members), num::fixed(g.lengthM, 0, 3), kg(g.massKg)}});
+        lines.push_back({LineKind::Group,
+                         {g.family, g.designation, takeoffSteelName(g.steel),
+                          QString::number(g.members), number(g.lengthM, 3), kg(g.massKg)}});
     if (!takeoff.groups.empty()) {
-        lines_.push_back(
+        lines.push_back(
             {LineKind::Heading, {QStringLiteral("Итого по видам профилей"), {}, {}, {}, {}, {}}});
         for (const batch::TakeoffSubtotal& s : takeoff.byFamily)
-            lines_.push_back({LineKind::Subtotal,
-                              {s.key, {}, {}, QString::number(s.members), {}, kg(s.massKg)}});
-        lines_.push_back(
+            lines.push_back({LineKind::Subtotal,
+                             {s.key, {}, {}, QString::number(s.members), {}, kg(s.massKg)}});
+        lines.push_back(
             {LineKind::Heading, {QStringLiteral("Итого по маркам стали"), {}, {}, {}, {}, {}}});
         for (const batch::TakeoffSubtotal& s : takeoff.bySteel)
-            lines_.push_back(
+            lines.push_back(
                 {LineKind::Subtotal,
                  {{}, {}, takeoffSteelName(s.key), QString::number(s.members), {}, kg(s.massKg)}});
     }
-    lines_.push_back({LineKind::Total,
-                      {QStringLiteral("Всего: %1 т").arg(num::fixed(takeoff.totalKg / 1000, 0, 3)),
-                       {},
-                       {},
-                       QString::number(takeoff.members),
-                       {},
-                       kg(takeoff.totalKg)}});
+    lines.push_back({LineKind::Total,
+                     {QStringLiteral("Всего: %1 т").arg(number(takeoff.totalKg / 1000, 3)),
+                      {},
+                      {},
+                      QString::number(takeoff.members),
+                      {},
+                      kg(takeoff.totalKg)}});
+    return lines;
+}
+
+void TakeoffModel::setTakeoff(const batch::Takeoff& takeoff) {
+    beginResetModel();
+    takeoff_ = takeoff;
+    lines_ = lines(takeoff);
     endResetModel();
 }
 
@@ -83,10 +84,8 @@ QVariant TakeoffModel::data(const QModelIndex& index, int role) const {
     }
 }
 
-QVariant TakeoffModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
-        return {};
-    switch (section) {
+QString TakeoffModel::columnTitle(int column) {
+    switch (column) {
     case Family:
         return QStringLiteral("Профиль");
     case Designation:
@@ -102,6 +101,49 @@ QVariant TakeoffModel::headerData(int section, Qt::Orientation orientation, int 
     default:
         return {};
     }
+}
+
+QVariant TakeoffModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return {};
+    const QString title = columnTitle(section);
+    return title.isEmpty() ? QVariant() : QVariant(title);
+}
+
+namespace {
+
+// A cell of the spreadsheet file: quoted when it holds the separator, a quote
+// or a line break.
+QByteArray sheetCell(const QString& text) {
+    QByteArray bytes = text.toUtf8();
+    if (bytes.contains(';') || bytes.contains('"') || bytes.contains('\n') ||
+        bytes.contains('\r')) {
+        bytes.replace("\"", "\"\"");
+        bytes = '"' + bytes + '"';
+    }
+    return bytes;
+}
+
+QByteArray sheetLine(const QStringList& cells) {
+    QByteArray line;
+    for (qsizetype c = 0; c < cells.size(); ++c) {
+        if (c > 0)
+            line += ';';
+        line += sheetCell(cells[c]);
+    }
+    return line + "\r\n";
+}
+
+} // namespace
+
+QByteArray takeoffSpreadsheetCsv(const batch::Takeoff& takeoff) {
+    QStringList titles;
+    for (int c = 0; c < TakeoffModel::ColumnCount; ++c)
+        titles << TakeoffModel::columnTitle(c);
+    QByteArray csv = "\xEF\xBB\xBF" + sheetLine(titles);
+    for (const TakeoffModel::Line& line : TakeoffModel::lines(takeoff, u','))
+        csv += sheetLine(line.texts);
+    return csv;
 }
 
 } // namespace project

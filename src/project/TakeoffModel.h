@@ -16,6 +16,13 @@ class TakeoffModel : public QAbstractTableModel {
 public:
     enum Column { Family, Designation, Steel, Members, Length, Mass, ColumnCount };
     enum class LineKind { Group, Heading, Subtotal, Total };
+    struct Line {
+        LineKind kind;
+        QStringList texts; // one per column
+    };
+    // The lines of a takeoff, numbers with `decimal` as their decimal sign.
+    static std::vector<Line> lines(const batch::Takeoff& takeoff, QChar decimal = u'.');
+    static QString columnTitle(int column);
 
     explicit TakeoffModel(QObject* parent = nullptr);
 
@@ -32,15 +39,20 @@ public:
                         int role = Qt::DisplayRole) const override;
 
 private:
-    struct Line {
-        LineKind kind;
-        QStringList texts;
-    };
     batch::Takeoff takeoff_;
     std::vector<Line> lines_;
 };
 
 // "Ry = …" for the members of a typed-in Ry, the grade otherwise.
 QString takeoffSteelName(const QString& grade);
+
+// The takeoff for a spreadsheet, as the project window's "Ведомость в CSV..."
+// writes it: the table's lines as the window shows them (the groups, the
+// subtotals by family and by grade, the total), the column titles in the first
+// line; UTF-8 with a byte-order mark, ';' between the cells, a decimal comma in
+// the lengths and masses, CR LF line ends — what a spreadsheet under Russian
+// regional settings opens as columns of numbers. (kelvor-batch --takeoff
+// writes the machine form of batch::takeoffCsv.)
+QByteArray takeoffSpreadsheetCsv(const batch::Takeoff& takeoff);
 
 } // namespace project

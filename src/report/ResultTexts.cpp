@@ -25,8 +25,11 @@ QString sectionDescriptionInWindow(int sechType, int sortVariant) {
     case 8:
         return QStringLiteral("из замкнутого прямоугольного профиля");
     case 9:
-        return sortVariant == 0 ? QStringLiteral("из электросварных прямошовных труб")
-                                : QStringLiteral("из прямошовных горячекатанных труб");
+        // GOST 8732-78 lists seamless hot-deformed pipes; every other pipe
+        // list (the abridged and the full one) is GOST 10704-91, welded.
+        return sortVariant == SortPipesSeamless
+                   ? QStringLiteral("из бесшовных горячедеформированных труб")
+                   : QStringLiteral("из электросварных прямошовных труб");
     default:
         return {};
     }

@@ -1,6 +1,7 @@
 #include "report/TextViewer.h"
 #include "report/TextViewerNames.h"
 
+#include "common/FileErrorText.h"
 #include "common/FileWriter.h"
 #include "common/Modal.h"
 #include "common/SaveFile.h"
@@ -222,7 +223,7 @@ bool TextViewer::load(const QString& fileName, QString* error) {
     if (!file.open(QIODevice::ReadOnly)) {
         if (error)
             *error = QStringLiteral("Не удалось открыть файл «%1» (%2).")
-                         .arg(fileName, file.errorString());
+                         .arg(fileName, russianFileReason(file, true));
         return false;
     }
     QString text = fromWindows1251(file.readAll());

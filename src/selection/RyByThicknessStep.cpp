@@ -87,7 +87,7 @@ void RyByThicknessStep::confirmSp16Row() {
     if (rows.empty()) {
         // No row of the grade in the family's table (C235 for an angle): no
         // thickness of this section fits the grade.
-        Modal::inform(parent, thicknessOutOfGradeText(steel));
+        Modal::inform(parent, steelWithoutRowsText(steel, ds.sectionType));
         context_.sectionTypes(); // another section, or another steel
         return;
     }
@@ -167,5 +167,8 @@ void RyByThicknessStep::run() {
         confirmRange();
     outsideGrade_ = automatic && !applyAutomaticThicknessRule(ds);
     if (outsideGrade_)
-        Modal::inform(context_.parentWindow(), thicknessOutOfGradeText(ds.steelName));
+        Modal::inform(context_.parentWindow(),
+                      steelWithoutRows(ds.designCode, ds.sectionType, ds.steelName)
+                          ? steelWithoutRowsText(ds.steelName, ds.sectionType)
+                          : thicknessOutOfGradeText(ds.steelName));
 }

@@ -32,8 +32,8 @@ TEST_F(ShellTest, PassportStoresHeaderDataAndDesignCode) {
     modal.onDialog(PassportDialogNames::kWindow, [](QDialog& d) {
         EXPECT_EQ(child<QLineEdit>(d, PassportDialogNames::kFileName).text(),
                   QStringLiteral("Noname"));
-        EXPECT_EQ(child<QLineEdit>(d, PassportDialogNames::kOrganisation).text(),
-                  QStringLiteral("УО \"ЗлНСК\""));
+        // nothing typed yet: no organisation of the program's own
+        EXPECT_EQ(child<QLineEdit>(d, PassportDialogNames::kOrganisation).text(), QString());
         child<QLineEdit>(d, PassportDialogNames::kFileName).setText(QStringLiteral("Ферма"));
         child<QComboBox>(d, PassportDialogNames::kDesignCode).setCurrentIndex(1);
         child<QLineEdit>(d, PassportDialogNames::kProjectCode).setText(QStringLiteral("12-04-КМ"));
@@ -47,7 +47,7 @@ TEST_F(ShellTest, PassportStoresHeaderDataAndDesignCode) {
     EXPECT_EQ(ds().codeName.str(), QStringLiteral("СП 53-102-2004"));
     EXPECT_EQ(ds().projectCode.str(), QStringLiteral("12-04-КМ"));
     EXPECT_EQ(ds().author.str(), QStringLiteral("Иванов И.И."));
-    EXPECT_EQ(ds().organisation.str(), QStringLiteral("УО \"ЗлНСК\""));
+    EXPECT_EQ(ds().organisation.str(), QString());
 
     // shown again: the stored name with its ending and the stored code
     modal.onDialog(PassportDialogNames::kWindow, [](QDialog& d) {
@@ -58,6 +58,38 @@ TEST_F(ShellTest, PassportStoresHeaderDataAndDesignCode) {
     });
     command(MainWindowNames::kPassportButton)->trigger();
     EXPECT_EQ(ds().reportFileName.str(), QStringLiteral("Ферма.txt"));
+}
+
+// The project code, author and organisation typed last are offered again, also
+// by the program started anew (the user's settings); the file name and the
+// design code start as always.
+TEST_F(ShellTest, PassportRemembersTheTextsTypedLast) {
+    create();
+    modal.onDialog(PassportDialogNames::kWindow, [](QDialog& d) {
+        type(d, PassportDialogNames::kFileName, QStringLiteral("Ферма"));
+        child<QComboBox>(d, PassportDialogNames::kDesignCode).setCurrentIndex(2);
+        type(d, PassportDialogNames::kProjectCode, QStringLiteral("12-04-КМ"));
+        type(d, PassportDialogNames::kAuthor, QStringLiteral("Иванов И.И."));
+        type(d, PassportDialogNames::kOrganisation, QStringLiteral("ООО «Проектстальконструкция»"));
+        return press(d, PassportDialogNames::kOkButton);
+    });
+    command(MainWindowNames::kPassportItem)->trigger();
+
+    window.reset();
+    create(); // the program started again
+    QDialog& passport = child<QDialog>(mainForm(), PassportDialogNames::kWindow);
+    const struct {
+        const char* field;
+        const char* text;
+    } fields[] = {
+        {PassportDialogNames::kProjectCode, "12-04-КМ"},
+        {PassportDialogNames::kAuthor, "Иванов И.И."},
+        {PassportDialogNames::kOrganisation, "ООО «Проектстальконструкция»"},
+        {PassportDialogNames::kFileName, "Noname"},
+    };
+    for (const auto& f : fields)
+        EXPECT_EQ(child<QLineEdit>(passport, f.field).text(), QString::fromUtf8(f.text)) << f.field;
+    EXPECT_EQ(child<QComboBox>(passport, PassportDialogNames::kDesignCode).currentIndex(), 0);
 }
 
 // The third design code of the passport, SP 16.13330.2017 (16 characters, within

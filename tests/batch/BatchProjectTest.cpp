@@ -280,6 +280,62 @@ TEST(CsvReader, ColumnsGivenTwiceOpenQuotesAndNumbersBeyondTheLimits) {
     }
 }
 
+// A decimal comma: read where ';' separates the cells (as a spreadsheet under
+// Russian regional settings saves numbers), refused with a word on the point
+// where ',' does (the cell then quoted); only one comma and no point make one.
+TEST(CsvReader, ADecimalCommaGoesWithTheSemicolon) {
+    const QByteArray head = "name;force;length;mu_x;mu_y;kind;gamma_n;gamma_c;steel;limit.rule;"
+                            "section.type;section.designation\n";
+    const auto semicolons = [&](const char* force, const char* muX, const char* gammaN) {
+        return head + "В1;" + force + ";2850;" + muX + ";1;compression;" + gammaN +
+               ";1;C245;1;1;lightest\n";
+    };
+    struct Case {
+        const char* what;
+        QByteArray csv;
+        double force, muX, gammaN; // the member as it is read
+        QStringList errors;
+    };
+    const Case cases[] = {
+        {"';' and decimal commas", semicolons("2,5", "0,8", "0,95"), 2.5, 0.8, 0.95, {}},
+        {"';' and decimal points", semicolons("2.5", "0.8", "0.95"), 2.5, 0.8, 0.95, {}},
+        {"';' and an exponent after a comma", semicolons("25,0e-1", "1", "1"), 2.5, 1, 1, {}},
+        {"',' and a quoted decimal comma",
+         QByteArray(head).replace(';', ',') +
+             "В1,\"2,5\",2850,1,1,compression,1,1,C245,1,1,lightest\n",
+         0,
+         0,
+         0,
+         {QStringLiteral("member 1 (\"В1\"): force: a number with a decimal comma: use a point (a "
+                         "decimal comma is read where ';' separates the cells)")}},
+        {"two commas are no number",
+         semicolons("1,2,5", "1", "1"),
+         0,
+         0,
+         0,
+         {QStringLiteral("member 1 (\"В1\"): force: must be a number")}},
+        {"a comma and a point are no number",
+         semicolons("1,2.5", "1", "1"),
+         0,
+         0,
+         0,
+         {QStringLiteral("member 1 (\"В1\"): force: must be a number")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        batch::Project project;
+        batch::InputMessages errors;
+        batch::loadMembersCsv(c.csv, project, errors);
+        EXPECT_EQ(english(errors), c.errors);
+        if (c.errors.isEmpty()) {
+            ASSERT_EQ(project.members.size(), 1u);
+            EXPECT_EQ(project.members.front().force, c.force);
+            EXPECT_EQ(project.members.front().muX, c.muX);
+            EXPECT_EQ(project.members.front().gammaN, c.gammaN);
+        }
+    }
+}
+
 // The size is checked before reading a regular file; a pipe or a device is
 // read one byte past the limit at most.
 TEST(InputFile, LargerThanTheLimitIsNotRead) {

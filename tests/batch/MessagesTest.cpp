@@ -88,6 +88,14 @@ TEST(BatchMessageTexts, InputMessagesInBothLanguages) {
          "Стержни, строка 3: открытая здесь кавычка не закрыта"},
         {file, "big.json: larger than 256 MiB; not read",
          "big.json: файл больше 256 MiB; не прочитан"},
+        {ofMember(2, "В1", "force", InputCode::DecimalComma),
+         "member 2 (\"В1\"): force: a number with a decimal comma: use a point (a decimal comma "
+         "is read where ';' separates the cells)",
+         "Стержень 2 «В1», поле «force»: число с десятичной запятой: используйте точку (запятая "
+         "читается как десятичный знак, когда ячейки разделены «;»)"},
+        {ofMember(2, "В1", "force", InputCode::TooManyDecimals, {"2"}),
+         "member 2 (\"В1\"): force: at most 2 digits after the point",
+         "Стержень 2 «В1», поле «force»: не более 2 знаков после точки"},
         // An argument that looks like a place holder is not filled again.
         {ofMember(1, "%2", "name", InputCode::TooLong, {"50"}),
          R"(member 1 ("%2"): name: longer than 50 characters)",
@@ -188,7 +196,7 @@ TEST(BatchMessageTexts, WhyAMemberFailsInBothLanguages) {
 // in English in the project window: every code has one of its own.
 TEST(BatchMessageTexts, EveryCodeHasARussianText) {
     const QStringList args = {"1", "2", "3", "4", "5"};
-    for (int code = 0; code <= int(InputCode::InputUnreadable); ++code) {
+    for (int code = 0; code <= int(InputCode::TooManyDecimals); ++code) {
         const InputMessage m = message(Subject::None, "", InputCode(code), args);
         EXPECT_NE(batch::messageText(m, Language::Russian),
                   batch::messageText(m, Language::English))

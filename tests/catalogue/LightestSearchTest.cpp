@@ -2,6 +2,7 @@
 // designations of every list, and a search that neither reads nor writes the
 // design state.
 #include "catalogue/Catalogue.h"
+#include "catalogue/LightestRowText.h"
 #include "catalogue/LightestSection.h"
 #include "core/DesignState.h"
 
@@ -124,6 +125,40 @@ TEST(LightestSearchRecord, ThicknessOutsideTheSteelStopsTheRow) {
     const int row = lightestAdequateRow(GridList::EqualShort, tie);
     ASSERT_GE(row, 0);
     EXPECT_LE(takeRow(GridList::EqualShort, row, tie).section.tst, 10);
+}
+
+// "Подобрать" when no row's rolled thickness fits the steel: the grade's range
+// of thicknesses, or under SP 16.13330.2017 a grade without rows for the
+// section family said plainly — never as a range "от 0 до 0 мм".
+TEST(LightestRowMissing, ThicknessOutsideTheSteel) {
+    SectionSearch pipe = member(300, 3000, true, SechPipe, "C345", 300);
+    pipe.code = calc::CodeSp16; // table В.3 has no row of C345
+    const NoAdequateRow why = whyNoRowPasses(GridList::PipesShort, pipe);
+    ASSERT_EQ(why.criterion, NoAdequateRow::Thickness);
+    EXPECT_FALSE(why.steelHasRows);
+
+    NoAdequateRow range;
+    range.criterion = NoAdequateRow::Thickness;
+    range.steel = QStringLiteral("C345K");
+    range.minThickness = 4;
+    range.maxThickness = 10;
+    const struct {
+        const char* what;
+        NoAdequateRow why;
+        const char* text;
+    } cases[] = {
+        {"SP 16, C345 for pipes", why,
+         "Ни одно сечение этого сортамента не проходит проверку. У стали C345 нет строк в "
+         "таблице В.3 СП 16.13330.2017 для труб: расчетное сопротивление по толщине проката для "
+         "нее не задано. Выберите другую сталь или другой тип сечения."},
+        {"a grade with a range", range,
+         "Ни одно сечение этого сортамента не проходит проверку. Толщина проката ни одного "
+         "сечения не входит в диапазон толщин стали C345K (от 4 до 10 мм)."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(lightestRowMissingText(c.why), QString::fromUtf8(c.text));
+    }
 }
 
 // Designations are the catalogue's, whatever the member: the full equal-angle

@@ -129,6 +129,41 @@ TEST(MemberEdit, ValuesTheFieldCannotTakeAreRefusedInTheBatchsWords) {
     EXPECT_TRUE(text.text.contains(QStringLiteral("abc"))) << text.text.toStdString();
 }
 
+// The decimals of each dialog's field: N, L and Nреш 2 (mask "99999.99"), μ 3
+// ("9.999"), γn 2 (its spin edit); one more is refused, and the same value
+// written otherwise (an exponent, trailing zeros) is not. γc, chosen from a
+// list in its dialog, has no such limit.
+TEST(MemberEdit, MoreDecimalsThanTheDialogsFieldAreRefused) {
+    struct Case {
+        int column;
+        const char* typed;
+        int decimals; // refused with this number; 0: taken
+    };
+    const Case cases[] = {
+        {project::ColForce, "1500.257", 2},    {project::ColForce, "1500.25", 0},
+        {project::ColForce, "1.500257e3", 2},  {project::ColForce, "150025e-2", 0},
+        {project::ColForce, "1500.250000", 0}, {project::ColForce, "0.001", 2},
+        {project::ColLength, "2850.125", 2},   {project::ColLatticeForce, "100.001", 2},
+        {project::ColMuX, "0.7071", 3},        {project::ColMuY, "0.707", 0},
+        {project::ColGammaN, "0.955", 2},      {project::ColGammaN, "0.95", 0},
+        {project::ColGammaC, "0.875", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const MemberEdit e = edit(c.column, QString::fromUtf8(c.typed));
+        if (c.decimals == 0) {
+            EXPECT_EQ(e.outcome, Outcome::Changed);
+            continue;
+        }
+        ASSERT_EQ(e.outcome, Outcome::Refused);
+        ASSERT_TRUE(e.message.has_value());
+        EXPECT_EQ(project::russianMessage(*e.message),
+                  QStringLiteral("Стержень 3 «В1», поле «%1»: не более %2 знаков после точки")
+                      .arg(project::columnTitle(c.column))
+                      .arg(c.decimals));
+    }
+}
+
 TEST(MemberEdit, TheSameValueAndValuesNotOfferedChangeNothing) {
     const std::pair<int, QString> unchanged[] = {
         {project::ColKind, QStringLiteral("сжатие")},

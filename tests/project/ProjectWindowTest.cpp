@@ -15,11 +15,13 @@
 #include "tools/HelpContents.h"
 
 #include <gtest/gtest.h>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QHelpEvent>
 #include <QJsonObject>
 #include <QKeyEvent>
 #include <QLabel>
@@ -32,6 +34,7 @@
 #include <QShortcut>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QToolTip>
 #include <QUndoStack>
 #include <sys/stat.h>
 
@@ -92,6 +95,32 @@ protected:
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
+    // Types key by key into a cell's editor and presses Enter; the editor's
+    // text just before Enter.
+    QString typeKeysInto(int row, int column, const QString& text) {
+        QTableView* table = window.table();
+        const QModelIndex index = window.model().index(row, column);
+        table->setCurrentIndex(index);
+        table->edit(index);
+        auto* editor = table->viewport()->findChild<QLineEdit*>();
+        if (!editor) {
+            ADD_FAILURE() << "no editor";
+            return {};
+        }
+        editor->selectAll();
+        for (const QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(editor, &press);
+        }
+        const QString typed = editor->text();
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(editor, &enter);
+        for (int round = 0; round < 3; ++round)
+            QApplication::sendPostedEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return typed;
+    }
+
     QTemporaryDir dir;
     ScriptedModal modal;
     ProjectWindow window{batchDesignEngine()};
@@ -130,6 +159,132 @@ TEST_F(ProjectWindowTest, OpensTheTrussDesignsItAndAChangedForceUpdatesItsRow) {
     EXPECT_EQ(modal.texts(ScriptedModal::Kind::Error),
               QStringList({"Стержень 2 «В2 верхний пояс», поле «μx»: должно быть больше 0 и не "
                            "больше 9.999"}));
+}
+
+// An editor takes every character typed; a value longer than the field, with
+// more decimals than its dialog's field holds or out of its range is refused
+// with the field's message, and the cell keeps its value (В2 верхний пояс:
+// N 380, L 3000, μ 1, γn 0.95, λ зад. 90, no lattice force).
+TEST_F(ProjectWindowTest, EditorsTakeWhatIsTypedWholeAndRefuseWhatTheFieldCannotHold) {
+    ASSERT_TRUE(window.openFile(kTruss));
+    const struct {
+        const char* what;
+        int column;
+        QString typed;
+        const char* refusal; // the end of the message
+    } cases[] = {
+        {"force too long", ColForce, "123456789",
+         "«N, кН»: должно лежать в пределах от 0 до 99999.99"},
+        {"force too precise", ColForce, "1500.257", "«N, кН»: не более 2 знаков после точки"},
+        {"force out of range", ColForce, "100000",
+         "«N, кН»: должно лежать в пределах от 0 до 99999.99"},
+        {"length out of range", ColLength, "0",
+         "«L, мм»: должно быть больше 0 и не больше 99999.99"},
+        {"length too precise", ColLength, "3000.001", "«L, мм»: не более 2 знаков после точки"},
+        {"μx too long", ColMuX, "12.5", "«μx»: должно быть больше 0 и не больше 9.999"},
+        {"μy too precise", ColMuY, "0.7071", "«μy»: не более 3 знаков после точки"},
+        {"γn too precise", ColGammaN, "0.955", "«γn»: не более 2 знаков после точки"},
+        {"γn out of range", ColGammaN, "1.6", "«γn»: должно лежать в пределах от 0.5 до 1.5"},
+        {"assumed slenderness not whole", ColAssumedSlenderness, "90.5",
+         "«λ зад.»: должно быть целым числом от 0 до 200"},
+        {"assumed slenderness too long", ColAssumedSlenderness, "1200",
+         "«λ зад.»: должно быть целым числом от 0 до 200"},
+        {"lattice force too precise", ColLatticeForce, "500.125",
+         "«Nреш, кН»: не более 2 знаков после точки"},
+        {"name too long", ColName, QString(51, QChar(u'Ж')), "«Стержень»: длиннее 50 символов"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        modal.clear();
+        const QString before = cell(1, c.column);
+        EXPECT_EQ(typeKeysInto(1, c.column, c.typed), c.typed);
+        EXPECT_EQ(cell(1, c.column), before);
+        const QStringList errors = modal.texts(ScriptedModal::Kind::Error);
+        ASSERT_EQ(errors.size(), 1);
+        EXPECT_TRUE(errors.front().endsWith(QStringLiteral("поле ") + QString::fromUtf8(c.refusal)))
+            << errors.front().toStdString();
+    }
+
+    // What fits is taken as typed: the most places each field has.
+    const struct {
+        int column;
+        const char* typed;
+    } fits[] = {{ColForce, "99999.99"},
+                {ColLength, "2999.75"},
+                {ColMuX, "0.875"},
+                {ColGammaN, "0.95"},
+                {ColLatticeForce, "0.01"}};
+    for (const auto& f : fits) {
+        modal.clear();
+        EXPECT_EQ(typeKeysInto(1, f.column, QString::fromUtf8(f.typed)), f.typed);
+        EXPECT_EQ(cell(1, f.column), QString::fromUtf8(f.typed));
+        EXPECT_TRUE(modal.texts(ScriptedModal::Kind::Error).isEmpty()) << f.typed;
+    }
+}
+
+// A cell shows its whole value: a column too narrow for a number widens to it
+// (the name alone is shortened, with the whole name in its tooltip).
+TEST_F(ProjectWindowTest, ANumberIsNeverShownInPart) {
+    ASSERT_TRUE(window.openFile(kTruss));
+    window.resize(1400, 700);
+    window.show();
+    QTableView* table = window.table();
+    table->setColumnWidth(ColForce, 8);
+    table->setColumnWidth(ColName, 8);
+    window.model().setData(window.model().index(0, ColForce), "99999.99");
+    window.grab(); // paints the visible cells
+    QApplication::sendPostedEvents();
+    // The cell (the column less its grid line) as wide as its text asks.
+    const QModelIndex force = window.model().index(0, ColForce);
+    QStyleOptionViewItem option;
+    option.initFrom(table->viewport());
+    option.widget = table;
+    EXPECT_GE(table->visualRect(force).width(),
+              table->itemDelegate()->sizeHint(option, force).width());
+    EXPECT_LT(table->columnWidth(ColName),
+              table->fontMetrics().horizontalAdvance(QStringLiteral("В1 верхний пояс")));
+
+    // The name shortened: its tooltip holds it whole.
+    const QRect nameCell = table->visualRect(window.model().index(0, ColName));
+    QHelpEvent help(QEvent::ToolTip, nameCell.center(),
+                    table->viewport()->mapToGlobal(nameCell.center()));
+    QApplication::sendEvent(table->viewport(), &help);
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("В1 верхний пояс"));
+}
+
+// The passport of a new project holds no organisation of the program's own:
+// it starts empty, then from the project code, author and organisation typed
+// last (also in a window opened anew); a project file keeps its own.
+TEST_F(ProjectWindowTest, ANewProjectStartsFromThePassportTextsTypedLast) {
+    EXPECT_EQ(window.model().passport().organisation, QString());
+    EXPECT_EQ(window.model().passport().author, QString());
+    const std::pair<const char*, const char*> typed[] = {
+        {"PassportShifr", "12-04-КМ"},
+        {"PassportAuthor", "Иванов И.И."},
+        {"PassportOrganisation", "ООО «Сталь»"},
+    };
+    for (const auto& [field, text] : typed) {
+        auto* edit = window.findChild<QLineEdit*>(field);
+        ASSERT_NE(edit, nullptr) << field;
+        edit->setText(QString::fromUtf8(text));
+        emit edit->editingFinished();
+    }
+    const auto expectRemembered = [](const batch::Passport& p) {
+        EXPECT_EQ(p.projectCode, QStringLiteral("12-04-КМ"));
+        EXPECT_EQ(p.author, QStringLiteral("Иванов И.И."));
+        EXPECT_EQ(p.organisation, QStringLiteral("ООО «Сталь»"));
+        EXPECT_EQ(p.file, QStringLiteral("Noname"));
+    };
+    // The typed passport is a change: opening a file asks about it.
+    modal.onDialog("UnsavedProjectQuestion", [](QDialog&) { return int(QMessageBox::Discard); });
+    ASSERT_TRUE(window.openFile(kTruss));
+    EXPECT_EQ(window.model().passport().organisation, QStringLiteral("Проектная группа"));
+    window.findChild<QAction*>("ProjectNew")->trigger();
+    expectRemembered(window.model().passport());
+    EXPECT_TRUE(window.model().undoStack()->isClean());
+
+    ProjectWindow again{batchDesignEngine()};
+    expectRemembered(again.model().passport());
 }
 
 // A project under SP 16.13330.2017, which kelvor-batch designs, shows its code
@@ -192,11 +347,24 @@ TEST_F(ProjectWindowTest, ReportFilesAreKelvorBatchsByteForByte) {
         EXPECT_EQ(bytesOf(path("window") + "/" + name), expected) << name;
     }
     EXPECT_EQ(modal.texts(ScriptedModal::Kind::Inform).size(), 1);
-    // The takeoff too, as kelvor-batch --takeoff writes it.
+    // The takeoff too: the groups kelvor-batch --takeoff writes, in the
+    // spreadsheet's form (';', decimal comma, "по Ry" for a typed Ry).
     ASSERT_TRUE(window.exportTakeoff(path("window.csv")));
     runBatch({kTruss, "--takeoff", path("batch.csv"), "--out", path("batch0"), "--quiet"});
-    EXPECT_FALSE(bytesOf(path("batch.csv")).isEmpty());
-    EXPECT_EQ(bytesOf(path("window.csv")), bytesOf(path("batch.csv")));
+    const QList<QByteArray> batchLines = bytesOf(path("batch.csv")).split('\n');
+    ASSERT_GT(batchLines.size(), 2);
+    const QByteArray sheet = bytesOf(path("window.csv"));
+    for (const QByteArray& line : batchLines.mid(1)) {
+        if (line.isEmpty())
+            continue;
+        QList<QByteArray> cells = line.split(',');
+        ASSERT_EQ(cells.size(), 6) << line.toStdString();
+        if (cells[2].isEmpty())
+            cells[2] = "по Ry";
+        cells[4].replace('.', ',');
+        cells[5].replace('.', ',');
+        EXPECT_TRUE(sheet.contains("\r\n" + cells.join(';') + "\r\n")) << line.toStdString();
+    }
 
     window.model().setData(window.model().index(0, ColForce), "260");
     window.model().setData(window.model().index(9, ColSectionType), sectionTypeName(SechTee));
@@ -258,13 +426,31 @@ TEST_F(ProjectWindowTest, TakeoffOfAHandSummedFixture) {
               QStringList({"Всего: 0.078 т", "", "", "4", "", "78.1"}));
     EXPECT_TRUE(window.findChild<QLabel*>("ProjectSummary")->text().contains("78.1 кг"));
 
+    // The file for a spreadsheet: a byte-order mark, Russian titles, ';'
+    // between cells, decimal commas, the subtotals and the total of the table.
     ASSERT_TRUE(window.exportTakeoff(path("takeoff.csv")));
     EXPECT_EQ(bytesOf(path("takeoff.csv")),
-              QByteArray("family,designation,steel,members,length_m,mass_kg\n"
-                         "Уголки равнополочные ГОСТ 8509-93,63 x 5,C245,2,5.000,48.1\n"
-                         "Уголки равнополочные ГОСТ 8509-93,63 x 5,C345,1,1.500,14.4\n"
-                         "Трубы бесшовные горячедеформированные ГОСТ 8732-78,57 x 3,,1,3.900,"
-                         "15.6\n"));
+              QByteArray("\xEF\xBB\xBF"
+                         "Профиль;Сечение;Сталь;Стержней;Длина, м;Масса, кг\r\n"
+                         "Уголки равнополочные ГОСТ 8509-93;63 x 5;C245;2;5,000;48,1\r\n"
+                         "Уголки равнополочные ГОСТ 8509-93;63 x 5;C345;1;1,500;14,4\r\n"
+                         "Трубы бесшовные горячедеформированные ГОСТ 8732-78;57 x 3;по Ry;1;"
+                         "3,900;15,6\r\n"
+                         "Итого по видам профилей;;;;;\r\n"
+                         "Уголки равнополочные ГОСТ 8509-93;;;3;;62,5\r\n"
+                         "Трубы бесшовные горячедеформированные ГОСТ 8732-78;;;1;;15,6\r\n"
+                         "Итого по маркам стали;;;;;\r\n"
+                         ";;по Ry;1;;15,6\r\n"
+                         ";;C245;2;;48,1\r\n"
+                         ";;C345;1;;14,4\r\n"
+                         "Всего: 0,078 т;;;4;;78,1\r\n"));
+
+    // The report names the member it leaves out and why.
+    ASSERT_TRUE(window.writeReport(path("report")));
+    const QString told = modal.texts(ScriptedModal::Kind::Inform).back();
+    EXPECT_TRUE(told.contains("стержней 4 из 5")) << told.toStdString();
+    EXPECT_TRUE(told.contains("Не записаны в отчет:\nстержень 5 «Н9»: ни один профиль"))
+        << told.toStdString();
 }
 
 // A save that cannot be written leaves what is on disk as it was: a folder

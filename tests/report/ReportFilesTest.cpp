@@ -233,6 +233,7 @@ TEST_F(ReportFilesTest, ReportThatCannotBeCreatedStopsTheSave) {
     EXPECT_FALSE(r.ok());
     EXPECT_TRUE(r.error.contains(q("Ошибка ввода-вывода")));
     EXPECT_TRUE(r.error.contains(QStringLiteral("Noname.txt")));
+    EXPECT_TRUE(r.error.contains(q("(это папка, а не файл)"))) << r.error.toStdString();
     EXPECT_FALSE(QFile::exists(QStringLiteral("Noname_Tab.txt"))) << "the rest of the save runs";
 }
 
@@ -285,6 +286,7 @@ TEST_F(ReportFilesTest, FilesThatCannotBeCreatedAnywhereAreReportedAndNothingIsW
     EXPECT_FALSE(r.ok());
     EXPECT_TRUE(r.error.contains(q("Ошибка ввода-вывода")));
     EXPECT_TRUE(r.error.contains(QStringLiteral("file.txt/x.txt")));
+    EXPECT_TRUE(r.error.contains(q("(часть пути не является папкой)"))) << r.error.toStdString();
     EXPECT_EQ(readFile(QStringLiteral("file.txt")), fileBytes({q("чужой файл")}));
     EXPECT_EQ(QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
               QStringList{QStringLiteral("file.txt")});

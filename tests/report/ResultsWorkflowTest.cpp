@@ -260,9 +260,33 @@ TEST(ResultTexts, ComparisonsAndFormats) {
     EXPECT_TRUE(t.label26.isEmpty());
     EXPECT_TRUE(t.overSlenderness);
     EXPECT_TRUE(t.label33.isEmpty());
+    // the full list of GOST 10704-91: welded pipes, as the abridged one
     EXPECT_TRUE(
-        t.label18.startsWith(QStringLiteral("Сечение стержня из прямошовных горячекатанных труб")));
+        t.label18.startsWith(QStringLiteral("Сечение стержня из электросварных прямошовных труб")));
     EXPECT_TRUE(t.label20.startsWith(QStringLiteral("ix = ")));
+}
+
+// Each pipe list by what its standard makes: GOST 10704-91 (the abridged list,
+// variants 0 and 2, and the full one, 4) electric-welded straight-seam pipes,
+// GOST 8732-78 (variant 3) seamless hot-deformed ones.
+TEST(ResultTexts, PipeListsByTheirStandardsNames) {
+    const struct {
+        int variant;
+        const char* line;
+    } cases[] = {
+        {SortDefault, "Сечение стержня из электросварных прямошовных труб 57 x 3"},
+        {SortPipesWeldedShort, "Сечение стержня из электросварных прямошовных труб 57 x 3"},
+        {SortPipesSeamless, "Сечение стержня из бесшовных горячедеформированных труб 57 x 3"},
+        {SortPipesWeldedFull, "Сечение стержня из электросварных прямошовных труб 57 x 3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.variant);
+        DesignState s;
+        s.sectionType = SechPipe;
+        s.catalogueVariant = std::uint8_t(c.variant);
+        s.sectionName = QStringLiteral("57 x 3");
+        EXPECT_EQ(resultTexts(s, true).label18, QString::fromUtf8(c.line));
+    }
 }
 
 // The steel line shows the grade and the Ry of the design state; under

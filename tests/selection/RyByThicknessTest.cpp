@@ -234,6 +234,14 @@ protected:
             return acceptDialog(d);
         };
     }
+    // A grade without a row in the family's table says so, naming the table and the family.
+    static QString withoutRows(const char* steel, const char* table, const char* family) {
+        return QStringLiteral("У стали ") + QString::fromUtf8(steel) +
+               QStringLiteral(" нет строк в таблице ") + QString::fromUtf8(table) +
+               QStringLiteral(" СП 16.13330.2017 для ") + QString::fromUtf8(family) +
+               QStringLiteral(": расчетное сопротивление по толщине проката для нее не задано. "
+                              "Выберите другую сталь или другой тип сечения.");
+    }
     static QString outOfGrade(const char* steel) {
         return QStringLiteral("Толщина проката выходит за рамки толщины для стали ") +
                QString::fromUtf8(steel) +
@@ -288,8 +296,9 @@ TEST_F(RyByThicknessSp16Test, RyByGradeFamilyAndThickness) {
     }
 }
 
-// A grade without a row for the family, a thickness below or above its rows or between two of
-// them: a thickness out of range, as under the other codes — the step-by-step mode says so and
+// A grade without a row for the family (said plainly, not as a range of thicknesses), a
+// thickness below or above its rows or between two of them: a thickness out of range, as under
+// the other codes — the step-by-step mode says so and
 // goes back to the section type, the automatic mode keeps Ry and finds the thickness outside
 // the grade.
 TEST_F(RyByThicknessSp16Test, OutOfRange) {
@@ -300,10 +309,11 @@ TEST_F(RyByThicknessSp16Test, OutOfRange) {
         bool dialogShown; // a grade with rows shows them first
         QString message;
     } cases[] = {
-        {"C235", SechEqualAnglesT, 8, false, outOfGrade("C235")},
-        {"C235", SechTee, 8, false, outOfGrade("C235")},
-        {"C345", SechPipe, 5, false, outOfGrade("C345")},
-        {"C345", SechSquareHollow, 5, false, outOfGrade("C345")},
+        {"C235", SechEqualAnglesT, 8, false, withoutRows("C235", "В.5", "уголков")},
+        {"C235", SechTee, 8, false, withoutRows("C235", "В.5", "тавров")},
+        {"C345", SechPipe, 5, false, withoutRows("C345", "В.3", "труб")},
+        {"C345", SechSquareHollow, 5, false,
+         withoutRows("C345", "В.3", "гнутых замкнутых профилей")},
         {"C235", SechPipe, 4.5, true,
          QStringLiteral("Максимальная толщина выбранного Вами проката t=4.50 мм больше "
                         "максимальной толщины ( 4 мм) для проката из стали C235. Измените "
@@ -327,7 +337,7 @@ TEST_F(RyByThicknessSp16Test, OutOfRange) {
         // В.3 gives C255 "от 2 до 3.9" and "от 4 до 10": 3.95 lies in neither.
         {"C255", SechPipe, 3.95, true, outOfGrade("C255")},
         // A grade SP 16 does not know (stored under another code).
-        {"C275", SechEqualAnglesT, 8, false, outOfGrade("C275")},
+        {"C275", SechEqualAnglesT, 8, false, withoutRows("C275", "В.5", "уголков")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.steel << " type " << c.sechType << " t " << c.tst);
@@ -348,7 +358,9 @@ TEST_F(RyByThicknessSp16Test, OutOfRange) {
         refineRyByThickness(false);
         EXPECT_EQ(ds.ry, 111);
         EXPECT_TRUE(steps.thicknessOutsideGrade());
-        EXPECT_EQ(modal.texts(ScriptedModal::Kind::Inform), QStringList{outOfGrade(c.steel)});
+        // The automatic mode says the same of a grade without rows.
+        EXPECT_EQ(modal.texts(ScriptedModal::Kind::Inform),
+                  QStringList{c.dialogShown ? outOfGrade(c.steel) : c.message});
     }
 }
 
