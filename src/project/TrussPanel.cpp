@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QSplitter>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -248,7 +249,7 @@ void TrussPanel::build() {
     // ---- The drawing ----
     view_ = new truss::TrussView(scene_, this);
     view_->setObjectName(QString::fromLatin1(kDrawing));
-    view_->setMinimumSize(360, 200);
+    view_->setMinimumSize(360, 280);
     summary_ = new QLabel(this);
     summary_->setObjectName(QString::fromLatin1(kSummary));
     summary_->setWordWrap(true);
@@ -263,19 +264,32 @@ void TrussPanel::build() {
     drawingButtons->addWidget(summary_, 1);
     drawingButtons->addWidget(exportButton);
     drawingButtons->addWidget(removeButton);
-    auto* drawing = new QVBoxLayout;
-    drawing->addWidget(view_, 1);
-    drawing->addLayout(drawingButtons);
-
-    auto* layout = new QHBoxLayout(this);
+    // The drawing across the whole width above the fields (a truss is long and
+    // low), the two parts sized by a splitter.
+    auto* drawing = new QWidget(this);
+    auto* drawingLayout = new QVBoxLayout(drawing);
+    drawingLayout->setContentsMargins(0, 0, 0, 0);
+    drawingLayout->addWidget(view_, 1);
+    drawingLayout->addLayout(drawingButtons);
+    auto* fields = new QWidget(this);
+    auto* fieldsLayout = new QHBoxLayout(fields);
+    fieldsLayout->setContentsMargins(0, 0, 0, 0);
     for (QGroupBox* box : {geometry, loads, members}) {
         box->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
         auto* column = new QVBoxLayout;
         column->addWidget(box);
         column->addStretch(1);
-        layout->addLayout(column);
+        fieldsLayout->addLayout(column);
     }
-    layout->addLayout(drawing, 1);
+    fieldsLayout->addStretch(1);
+    auto* split = new QSplitter(Qt::Vertical, this);
+    split->addWidget(drawing);
+    split->addWidget(fields);
+    split->setStretchFactor(0, 1);
+    split->setChildrenCollapsible(false);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(split);
 
     // Every field gives the project its truss when it is left or chosen.
     for (QLineEdit* e :
