@@ -457,7 +457,7 @@ void ProjectModel::duplicateMembers(QList<int> rows) {
     rows.erase(std::remove_if(rows.begin(), rows.end(),
                               [this](int r) { return r < 0 || r >= memberCount(); }),
                rows.end());
-    if (rows.isEmpty() || !outsideTruss(rows, QStringLiteral("Копировать")))
+    if (rows.isEmpty() || !outsideTruss(rows, QStringLiteral("Дублировать")))
         return;
     std::vector<MemberRow> copies;
     for (int r : rows) {

@@ -8,7 +8,8 @@
 #include "common/NumberFormat.h"
 #include "common/SaveFile.h"
 #include "project/DesignRunner.h"
-#include "project/ProjectDelegates.h"
+#include "project/MemberProxyModel.h"
+#include "project/MemberTable.h"
 #include "project/ProjectModel.h"
 #include "project/ProjectPrint.h"
 #include "project/RecentFiles.h"
@@ -97,18 +98,9 @@ ProjectWindow::ProjectWindow(DesignEngine engine, QWidget* parent)
     setWindowFlag(Qt::Window);
     model_->setDesigner(engine_.design);
 
-    table_ = new QTableView(this);
-    table_->setObjectName(QStringLiteral("MemberTable"));
-    table_->setModel(model_);
-    table_->setItemDelegate(new MemberCellDelegate(*model_, table_));
-    table_->setSelectionBehavior(QAbstractItemView::SelectItems);
-    table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
-                            QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
-    table_->setAlternatingRowColors(true);
-    table_->setWordWrap(false);
-    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
-    table_->horizontalHeader()->setResizeContentsPrecision(200);
-    table_->horizontalHeader()->setHighlightSections(false);
+    proxy_ = new MemberProxyModel(this);
+    proxy_->setSourceModel(model_);
+    table_ = new MemberTable(*model_, *proxy_, this);
 
     takeoffTable_ = new QTableView(this);
     takeoffTable_->setObjectName(QStringLiteral("TakeoffTable"));
@@ -130,7 +122,7 @@ ProjectWindow::ProjectWindow(DesignEngine engine, QWidget* parent)
     takeoffLayout->addWidget(takeoffTable_);
 
     auto* splitter = new QSplitter(Qt::Vertical, this);
-    splitter->addWidget(table_);
+    splitter->addWidget(buildTableBox());
     splitter->addWidget(takeoffBox);
     splitter->setStretchFactor(0, 3);
     splitter->setStretchFactor(1, 2);
@@ -170,6 +162,7 @@ ProjectWindow::ProjectWindow(DesignEngine engine, QWidget* parent)
             [this] { trussDock_->setVisible(model_->truss() != nullptr); });
 
     buildActions();
+    buildTableActions();
     buildMenus();
     buildToolBar();
     HelpKey::bind(this, kHelpContext);
@@ -193,12 +186,7 @@ ProjectWindow::ProjectWindow(DesignEngine engine, QWidget* parent)
         progress_->setValue(done);
     });
     connect(runner_, &DesignRunner::finished, this, &ProjectWindow::runFinished);
-    connect(table_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
-        if (!isInputColumn(index.column()))
-            openMember(index.row());
-    });
-    connect(table_->verticalHeader(), &QHeaderView::sectionDoubleClicked, this,
-            &ProjectWindow::openMember);
+    connectTable();
 
     model_->designAllNow();
     refreshPassport();
@@ -216,6 +204,14 @@ void ProjectWindow::showTruss() {
 }
 
 void ProjectWindow::fitColumns() {
+    // While a run goes (a file just opened) only the inputs, whose texts are
+    // final: the columns stay put as the results come in, and the run's end
+    // fits them all.
+    if (designing()) {
+        for (int c = ColName; c < ColTaken; ++c)
+            table_->resizeColumnToContents(c);
+        return;
+    }
     table_->resizeColumnsToContents();
     const int verdict = table_->fontMetrics().horizontalAdvance(QStringLiteral("не проходит")) + 12;
     table_->setColumnWidth(ColVerdict, std::max(table_->columnWidth(ColVerdict), verdict));
@@ -293,13 +289,22 @@ void ProjectWindow::buildActions() {
     };
     connect(undo, &QUndoStack::indexChanged, this, refreshUndo);
     connect(undo, &QUndoStack::cleanChanged, this, refreshUndo);
-    connect(undoAction_, &QAction::triggered, undo, &QUndoStack::undo);
-    connect(redoAction_, &QAction::triggered, undo, &QUndoStack::redo);
+    // A step of many members (a paste) designs each of them once, together.
+    connect(undoAction_, &QAction::triggered, this, [this, undo] {
+        model_->holdDesign();
+        undo->undo();
+        model_->releaseDesign();
+    });
+    connect(redoAction_, &QAction::triggered, this, [this, undo] {
+        model_->holdDesign();
+        undo->redo();
+        model_->releaseDesign();
+    });
     refreshUndo();
     addAction_ = action("MemberAdd", QStringLiteral("Добавить"), QKeySequence(Qt::Key_Insert),
                         QStringLiteral("Добавить стержень (значения окон ввода по умолчанию)"));
     duplicateAction_ =
-        action("MemberDuplicate", QStringLiteral("Копировать"), QKeySequence(Qt::CTRL | Qt::Key_D),
+        action("MemberDuplicate", QStringLiteral("Дублировать"), QKeySequence(Qt::CTRL | Qt::Key_D),
                QStringLiteral("Копии выделенных стержней"));
     removeAction_ =
         action("MemberRemove", QStringLiteral("Удалить"), QKeySequence(Qt::CTRL | Qt::Key_Delete),
@@ -346,7 +351,7 @@ void ProjectWindow::buildActions() {
     connect(resultsAction_, &QAction::triggered, this, [this] {
         const QModelIndex current = table_->currentIndex();
         if (current.isValid())
-            openMember(current.row());
+            openMember(modelRow(current.row()));
     });
 }
 
@@ -373,8 +378,17 @@ void ProjectWindow::buildMenus() {
     edit->addAction(undoAction_);
     edit->addAction(redoAction_);
     edit->addSeparator();
+    edit->addAction(copyAction_);
+    edit->addAction(pasteAction_);
+    edit->addSeparator();
     for (QAction* a : {addAction_, duplicateAction_, removeAction_, upAction_, downAction_})
         edit->addAction(a);
+
+    QMenu* view = menuBar()->addMenu(QStringLiteral("&Вид"));
+    view->addAction(failingOnlyAction_);
+    QMenu* columns = view->addMenu(QStringLiteral("Столбцы"));
+    columns->setObjectName(QStringLiteral("ColumnsMenu"));
+    columns->addActions(table_->columnMenu()->actions()); // the header's menu
 
     QMenu* design = menuBar()->addMenu(QStringLiteral("&Расчет"));
     design->addAction(trussAction_);
@@ -731,12 +745,13 @@ void ProjectWindow::closeEvent(QCloseEvent* event) {
 // ---- Members -------------------------------------------------------------------
 
 QList<int> ProjectWindow::selectedRows() const {
+    // The project's rows of the selected cells, in the project's order.
     QList<int> rows;
     for (const QModelIndex& i : table_->selectionModel()->selectedIndexes())
-        if (!rows.contains(i.row()))
-            rows << i.row();
+        if (const int row = modelRow(i.row()); row >= 0 && !rows.contains(row))
+            rows << row;
     if (rows.isEmpty() && table_->currentIndex().isValid())
-        rows << table_->currentIndex().row();
+        rows << modelRow(table_->currentIndex().row());
     std::sort(rows.begin(), rows.end());
     return rows;
 }
@@ -745,30 +760,34 @@ void ProjectWindow::addMember() {
     const QList<int> rows = selectedRows();
     const int at = rows.isEmpty() ? model_->memberCount() : rows.last() + 1;
     model_->addMember(at);
-    table_->setCurrentIndex(model_->index(at, ColName));
+    setCurrentMember(at, ColName);
 }
 
 void ProjectWindow::duplicateMembers() {
     const QList<int> rows = selectedRows();
     model_->duplicateMembers(rows);
     if (!rows.isEmpty())
-        table_->setCurrentIndex(model_->index(rows.last() + 1, ColName));
+        setCurrentMember(rows.last() + 1, ColName);
 }
 
 void ProjectWindow::removeMembers() {
     model_->removeMembers(selectedRows());
 }
 
+// "Выше" and "Ниже" move a member in the project's order (offered while the
+// table is not sorted; a filter may hide the member it passes).
 void ProjectWindow::moveUp() {
     const QModelIndex current = table_->currentIndex();
-    if (current.isValid() && model_->moveMember(current.row(), current.row() - 1))
-        table_->setCurrentIndex(model_->index(current.row() - 1, current.column()));
+    const int row = current.isValid() ? modelRow(current.row()) : -1;
+    if (row >= 0 && model_->moveMember(row, row - 1))
+        setCurrentMember(row - 1, current.column());
 }
 
 void ProjectWindow::moveDown() {
     const QModelIndex current = table_->currentIndex();
-    if (current.isValid() && model_->moveMember(current.row(), current.row() + 1))
-        table_->setCurrentIndex(model_->index(current.row() + 1, current.column()));
+    const int row = current.isValid() ? modelRow(current.row()) : -1;
+    if (row >= 0 && model_->moveMember(row, row + 1))
+        setCurrentMember(row + 1, current.column());
 }
 
 void ProjectWindow::openMember(int row) {
@@ -837,6 +856,7 @@ void ProjectWindow::runFinished(bool cancelled) {
         startRun(ids);
         return;
     }
+    fitColumns();
     if (cancelled)
         statusBar()->showMessage(QStringLiteral("Расчет прерван: не рассчитано стержней — %1. "
                                                 "«Рассчитать все» (F9) продолжит.")
@@ -860,6 +880,13 @@ void ProjectWindow::setRunning(bool running) {
         w->setEnabled(!running);
     progress_->setVisible(running);
     cancel_->setVisible(running);
+    pasteAction_->setEnabled(!running);
+    refreshMoveActions();
+    // The rows keep their places while the results come in; the run's end
+    // sorts and filters them anew.
+    proxy_->setDynamicSortFilter(!running);
+    if (!running)
+        proxy_->invalidate();
 }
 
 // ---- Views ---------------------------------------------------------------------
