@@ -39,6 +39,7 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrintPreviewDialog>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSplitter>
@@ -272,6 +273,9 @@ void ProjectWindow::buildActions() {
                             QStringLiteral("Записать ведомость расхода стали в файл CSV"));
     printAction_ = action("ProjectPrint", QStringLiteral("Печать..."), QKeySequence::Print,
                           QStringLiteral("Печать сводки проекта"));
+    previewAction_ =
+        action("ProjectPrintPreview", QStringLiteral("Предварительный просмотр..."), {},
+               QStringLiteral("Сводка проекта на листах, как она будет напечатана"));
     pdfAction_ = action("ProjectPdf", QStringLiteral("PDF..."), {},
                         QStringLiteral("Сводка проекта в файл PDF"));
     closeAction_ = action("ProjectClose", QStringLiteral("Закрыть"), QKeySequence::Close, {});
@@ -339,6 +343,7 @@ void ProjectWindow::buildActions() {
     connect(reportAction_, &QAction::triggered, this, &ProjectWindow::reportAsked);
     connect(takeoffAction_, &QAction::triggered, this, &ProjectWindow::takeoffAsked);
     connect(printAction_, &QAction::triggered, this, &ProjectWindow::printAsked);
+    connect(previewAction_, &QAction::triggered, this, &ProjectWindow::previewAsked);
     connect(pdfAction_, &QAction::triggered, this, &ProjectWindow::pdfAsked);
     connect(closeAction_, &QAction::triggered, this, &QWidget::close);
     connect(addAction_, &QAction::triggered, this, &ProjectWindow::addMember);
@@ -370,6 +375,7 @@ void ProjectWindow::buildMenus() {
     file->addAction(reportAction_);
     file->addAction(takeoffAction_);
     file->addAction(printAction_);
+    file->addAction(previewAction_);
     file->addAction(pdfAction_);
     file->addSeparator();
     file->addAction(closeAction_);
@@ -479,6 +485,31 @@ QString ProjectWindow::askFile(const char* objectName, const QString& caption,
     if (Modal::exec(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
+}
+
+QString ProjectWindow::askExportFile(const char* objectName, const QString& caption,
+                                     const QString& filter, const QString& suffix) {
+    const QDir folder(fileName_.isEmpty() ? QDir::currentPath()
+                                          : QFileInfo(fileName_).absolutePath());
+    QFileDialog dialog(this, caption, folder.path());
+    dialog.setObjectName(QString::fromLatin1(objectName));
+    dialog.setNameFilter(filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(suffix);
+    dialog.selectFile(folder.filePath(exportBaseName() + QLatin1Char('.') + suffix));
+    if (Modal::exec(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+// The name of the files made from the project: its file's, else the
+// passport's report file name.
+QString ProjectWindow::exportBaseName() const {
+    if (!fileName_.isEmpty())
+        return QFileInfo(fileName_).completeBaseName();
+    const QString report = model_->passport().file.trimmed();
+    return report.isEmpty() ? QStringLiteral("Noname") : report;
 }
 
 void ProjectWindow::rememberFile(const QString& fileName) {
@@ -609,6 +640,9 @@ bool ProjectWindow::exportTakeoff(const QString& csvFileName) {
                                .arg(QDir::toNativeSeparators(csvFileName), saved.reason()));
         return false;
     }
+
+    statusBar()->showMessage(
+        QStringLiteral("Ведомость записана: %1").arg(QDir::toNativeSeparators(csvFileName)));
     return true;
 }
 
@@ -634,6 +668,9 @@ bool ProjectWindow::exportPdf(const QString& pdfFileName) {
                                .arg(QDir::toNativeSeparators(pdfFileName), saved.reason()));
         return false;
     }
+
+    statusBar()->showMessage(
+        QStringLiteral("Сводка проекта записана: %1").arg(QDir::toNativeSeparators(pdfFileName)));
     return true;
 }
 
@@ -681,8 +718,9 @@ void ProjectWindow::reportAsked() {
 }
 
 void ProjectWindow::takeoffAsked() {
-    const QString name = askFile("TakeoffCsvDialog", QStringLiteral("Ведомость расхода стали"),
-                                 QStringLiteral("CSV (*.csv)"), true, QStringLiteral("csv"));
+    const QString name =
+        askExportFile("TakeoffCsvDialog", QStringLiteral("Ведомость расхода стали"),
+                      QStringLiteral("CSV (*.csv)"), QStringLiteral("csv"));
     if (!name.isEmpty())
         exportTakeoff(name);
 }
@@ -702,9 +740,26 @@ void ProjectWindow::printAsked() {
     printProject(printer, *model_, *takeoff_, fileName_);
 }
 
+// "Предварительный просмотр...": the pages "Печать..." would print.
+void ProjectWindow::previewAsked() {
+    if (designing() || model_->undesigned() > 0) {
+        Modal::error(this, QStringLiteral("Не все стержни рассчитаны: выполните «Рассчитать "
+                                          "все»."));
+        return;
+    }
+    refreshTakeoff();
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintPreviewDialog dialog(&printer, this);
+    dialog.setObjectName(QStringLiteral("PrintPreviewDialog"));
+    dialog.setWindowTitle(QStringLiteral("Предварительный просмотр — %1").arg(exportBaseName()));
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
+            [this](QPrinter* pages) { printProject(*pages, *model_, *takeoff_, fileName_); });
+    Modal::exec(dialog);
+}
+
 void ProjectWindow::pdfAsked() {
-    const QString name = askFile("PdfDialog", QStringLiteral("Сводка проекта в PDF"),
-                                 QStringLiteral("PDF (*.pdf)"), true, QStringLiteral("pdf"));
+    const QString name = askExportFile("PdfDialog", QStringLiteral("Сводка проекта в PDF"),
+                                       QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"));
     if (!name.isEmpty())
         exportPdf(name);
 }
@@ -880,7 +935,8 @@ void ProjectWindow::setRunning(bool running) {
         w->setEnabled(!running);
     progress_->setVisible(running);
     cancel_->setVisible(running);
-    pasteAction_->setEnabled(!running);
+    for (QAction* a : {pasteAction_, previewAction_})
+        a->setEnabled(!running);
     refreshMoveActions();
     // The rows keep their places while the results come in; the run's end
     // sorts and filters them anew.

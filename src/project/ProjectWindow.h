@@ -6,7 +6,7 @@
 // bar, "Прервать"). The steel takeoff of the project is shown below the
 // table. Files: the project file (open, save through a temporary file,
 // import of CSV members, recent files), the report and summary table as
-// kelvor-batch writes them, the takeoff as CSV, print and PDF.
+// kelvor-batch writes them, the takeoff as CSV, print, its preview and PDF.
 //
 // The table (MemberTable) is sorted and filtered by a MemberProxyModel over
 // the project's model: every command maps the table's rows to the project's
@@ -113,6 +113,7 @@ private slots:
     void reportAsked();
     void takeoffAsked();
     void printAsked();
+    void previewAsked();
     void pdfAsked();
     void addMember();
     void duplicateMembers();
@@ -146,6 +147,11 @@ private:
     QList<int> selectedRows() const;
     QString askFile(const char* objectName, const QString& caption, const QString& filter,
                     bool save, const QString& suffix);
+    // A file to export to, offered in the project's folder under the project's
+    // name (the passport's report file name while it is unsaved) with `suffix`.
+    QString askExportFile(const char* objectName, const QString& caption, const QString& filter,
+                          const QString& suffix);
+    QString exportBaseName() const;
     void rememberFile(const QString& fileName);
 
     project::DesignEngine engine_;
@@ -182,6 +188,7 @@ private:
     QAction* reportAction_;
     QAction* takeoffAction_;
     QAction* printAction_;
+    QAction* previewAction_;
     QAction* pdfAction_;
     QAction* closeAction_;
     QAction* undoAction_;

@@ -4,7 +4,8 @@
 // on the sorted or filtered table reaching the right member, the name column
 // frozen while the table scrolls sideways, the columns chosen and kept, the
 // columns fitted when a run ends and never during it, the choice lists as
-// wide as their choices.
+// wide as their choices, the print preview, the export files' names and the
+// status line after an export.
 
 #include "project/ColumnSettings.h"
 #include "project/MemberProxyModel.h"
@@ -26,10 +27,12 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrintPreviewWidget>
 #include <QScrollBar>
 #include <QSettings>
 #include <QStatusBar>
@@ -565,6 +568,50 @@ TEST_F(ProjectTableTest, AChoiceListIsAsWideAsItsWidestChoice) {
         EXPECT_GE(list->minimumWidth(), widest) << columnTitle(c).toStdString();
         delete combo;
     }
+}
+
+TEST_F(ProjectTableTest, ThePrintPreviewShowsTheSummaryPages) {
+    int pages = 0;
+    modal.onDialog("PrintPreviewDialog", [&pages](QDialog& d) {
+        auto* preview = d.findChild<QPrintPreviewWidget*>();
+        if (preview) {
+            preview->updatePreview();
+            pages = preview->pageCount();
+        }
+        return int(QDialog::Rejected);
+    });
+    action("ProjectPrintPreview")->trigger();
+    EXPECT_EQ(modal.dialogs(), QStringList({"PrintPreviewDialog"}));
+    EXPECT_GE(pages, 1);
+    EXPECT_EQ(action("ProjectPrintPreview")->text(), "Предварительный просмотр...");
+}
+
+TEST_F(ProjectTableTest, ExportsOfferTheProjectsNameAndSayWhereTheyWent) {
+    QStringList offered;
+    const auto record = [&offered](QDialog& d) {
+        offered << static_cast<QFileDialog&>(d).selectedFiles().value(0);
+        return int(QDialog::Rejected);
+    };
+    modal.always("TakeoffCsvDialog", record);
+    modal.always("PdfDialog", record);
+    const QString folder = QFileInfo(fixture("small.json")).absolutePath();
+    action("ProjectTakeoffCsv")->trigger();
+    action("ProjectPdf")->trigger();
+    // Unsaved: the passport's report file name.
+    ProjectWindow unsaved(batchDesignEngine());
+    ASSERT_TRUE(unsaved.model().setPassportField("file", "Ferma18"));
+    unsaved.findChild<QAction*>("ProjectPdf")->trigger();
+    EXPECT_EQ(offered, QStringList({folder + "/small.csv", folder + "/small.pdf",
+                                    QDir::current().filePath("Ferma18.pdf")}));
+
+    const QString csv = dir.filePath("takeoff.csv");
+    ASSERT_TRUE(window.exportTakeoff(csv));
+    EXPECT_EQ(window.statusBar()->currentMessage(),
+              "Ведомость записана: " + QDir::toNativeSeparators(csv));
+    const QString pdf = dir.filePath("summary.pdf");
+    ASSERT_TRUE(window.exportPdf(pdf));
+    EXPECT_EQ(window.statusBar()->currentMessage(),
+              "Сводка проекта записана: " + QDir::toNativeSeparators(pdf));
 }
 
 } // namespace
