@@ -1,10 +1,13 @@
 // The project window's model: a generated 1,000-member project (every section
 // type, variant and tee series; see ProjectGenerator.h) opened and designed as
 // the window does it (read and checked, then designed on the worker thread),
-// one edited member checked and designed again, and the table's data() calls
-// while it scrolls, with the memory allocations they make.
+// one edited member checked and designed again, the table's data() calls
+// while it scrolls, with the memory allocations they make, the table sorted by
+// a column, and rows of a spreadsheet pasted.
 
 #include "project/DesignRunner.h"
+#include "project/MemberPaste.h"
+#include "project/MemberProxyModel.h"
 #include "project/ProjectModel.h"
 #include "ProjectGenerator.h"
 
@@ -124,6 +127,64 @@ void BM_ScrollDataCalls(benchmark::State& state) {
     state.counters["allocs_per_cell"] = double(allocations) / double(cells);
 }
 BENCHMARK(BM_ScrollDataCalls)->Unit(benchmark::kMillisecond);
+
+// A click on a column's title: the 1,000 members sorted by the utilisation
+// (numbers) or by their names (texts in Russian order), then back.
+void BM_SortTheTable(benchmark::State& state) {
+    const DesignEngine engine = batchDesignEngine();
+    ProjectModel model;
+    model.setDesigner(engine.design);
+    model.load(generatedProject());
+    designOnTheWorker(model, engine.design);
+    MemberProxyModel proxy;
+    proxy.setSourceModel(&model);
+    const int column = int(state.range(0));
+    for (auto _ : state) {
+        proxy.sort(column, Qt::DescendingOrder);
+        proxy.sort(-1);
+    }
+    state.SetLabel(columnTitle(column).toStdString());
+}
+BENCHMARK(BM_SortTheTable)->Arg(ColUtilisation)->Arg(ColName)->Unit(benchmark::kMillisecond);
+
+// Rows of forces and lengths pasted from a spreadsheet: tried on a copy of
+// the project, put in as one undo step, each member designed once; undone.
+void BM_PasteRows(benchmark::State& state) {
+    const DesignEngine engine = batchDesignEngine();
+    ProjectModel model;
+    model.setDesigner(engine.design);
+    model.load(generatedProject());
+    designOnTheWorker(model, engine.design);
+    const int rows = int(state.range(0));
+    QString text;
+    QList<int> targets;
+    for (int r = 0; r < rows; ++r) {
+        text += QStringLiteral("%1\t%2\n").arg(300 + r % 7).arg(2500 + r % 11);
+        targets << r;
+    }
+    const PasteLayout layout = layOutPaste(parseTabSeparated(text), {ColForce, ColLength});
+    // The members a change left undesigned, on the worker as the window's run.
+    const auto designChanged = [&] {
+        QList<quint64> ids;
+        for (int r = 0; r < model.memberCount(); ++r)
+            if (!model.outcome(r))
+                ids << model.rowId(r);
+        DesignRunner runner(engine.design);
+        QObject::connect(&runner, &DesignRunner::outcomes, &model, &ProjectModel::setOutcomes);
+        runner.start(model.designJob(ids));
+        runner.wait();
+    };
+    for (auto _ : state) {
+        const PasteResult pasted = pasteMembers(model, layout, targets);
+        designChanged();
+        benchmark::DoNotOptimize(pasted.changed);
+        model.holdDesign(); // as the window's "Отменить"
+        model.undoStack()->undo();
+        model.releaseDesign();
+        designChanged();
+    }
+}
+BENCHMARK(BM_PasteRows)->Arg(10)->Arg(200)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "project/ProjectModel.h"
 
 #include <algorithm>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QHelpEvent>
@@ -84,6 +85,24 @@ QWidget* MemberCellDelegate::createEditor(QWidget* parent, const QStyleOptionVie
         combo->addItems(open ? openChoices(member, column, model_.passport().designCode)
                              : choices(member, column));
         combo->setMaxVisibleItems(20);
+        // The list as wide as its widest choice, however narrow the column:
+        // the choice's text with what the list's items draw around it.
+        QAbstractItemView* list = combo->view();
+        int widest = 0, row = 0;
+        for (int i = 0; i < combo->count(); ++i) {
+            const int w = list->fontMetrics().horizontalAdvance(combo->itemText(i));
+            if (w > widest) {
+                widest = w;
+                row = i;
+            }
+        }
+        QStyleOptionViewItem item;
+        item.initFrom(list);
+        item.rect = QRect(0, 0, widest, list->fontMetrics().height());
+        const int itemWidth =
+            list->itemDelegate()->sizeHint(item, list->model()->index(row, 0)).width();
+        list->setMinimumWidth(std::max(widest, itemWidth) + 2 * list->frameWidth() +
+                              combo->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
         if (open)
             combo->setInsertPolicy(QComboBox::NoInsert);
         return combo;

@@ -15,6 +15,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QUndoStack>
+#include <utility>
 
 namespace project {
 
@@ -108,6 +109,23 @@ const QBrush& quietBrush() {
 const QBrush& resultBrush() {
     static const QBrush brush(QColor(0xf3, 0xf6, 0xfa));
     return brush;
+}
+
+// The whole row of a member whose section does not pass.
+const QBrush& failingRowBrush() {
+    static const QBrush brush(QColor(0xfd, 0xe4, 0xe4));
+    return brush;
+}
+
+// The number a cell's text shows ("12.5", "-3"), else NaN; "Ry = 245",
+// "180 − 60α", "—" and names are texts.
+double shownNumber(const QString& text) {
+    const bool digitsOnly = !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) {
+        return (c >= u'0' && c <= u'9') || c == u'.' || c == u'-';
+    });
+    bool ok = false;
+    const double v = digitsOnly ? text.toDouble(&ok) : 0.0;
+    return ok ? v : std::nan("");
 }
 
 } // namespace
@@ -413,18 +431,28 @@ std::optional<MemberInput> ProjectModel::checkedMember(const QJsonObject& json, 
 }
 
 void ProjectModel::addMember(int row) {
+    addMembers(row, 1);
+}
+
+void ProjectModel::addMembers(int row, int count) {
     row = std::clamp(row, trussRows(), memberCount());
-    QStringList errors;
-    std::optional<MemberInput> input = checkedMember(defaultMemberJson(row + 1), row, errors);
-    if (!input)
-        return;
-    MemberRow r;
-    r.id = newId();
-    r.input = *input;
     std::vector<MemberRow> rows;
-    rows.push_back(std::move(r));
-    undo_->push(
-        new InsertMembersCommand(this, row, std::move(rows), QStringLiteral("Добавление стержня")));
+    for (int k = 0; k < count; ++k) {
+        QStringList errors;
+        std::optional<MemberInput> input =
+            checkedMember(defaultMemberJson(row + k + 1), row + k, errors);
+        if (!input)
+            return;
+        MemberRow r;
+        r.id = newId();
+        r.input = *input;
+        rows.push_back(std::move(r));
+    }
+    if (rows.empty())
+        return;
+    undo_->push(new InsertMembersCommand(this, row, std::move(rows),
+                                         count == 1 ? QStringLiteral("Добавление стержня")
+                                                    : QStringLiteral("Добавление стержней")));
 }
 
 void ProjectModel::duplicateMembers(QList<int> rows) {
@@ -433,7 +461,7 @@ void ProjectModel::duplicateMembers(QList<int> rows) {
     rows.erase(std::remove_if(rows.begin(), rows.end(),
                               [this](int r) { return r < 0 || r >= memberCount(); }),
                rows.end());
-    if (rows.isEmpty() || !outsideTruss(rows, QStringLiteral("Копировать")))
+    if (rows.isEmpty() || !outsideTruss(rows, QStringLiteral("Дублировать")))
         return;
     std::vector<MemberRow> copies;
     for (int r : rows) {
@@ -623,10 +651,32 @@ double ProjectModel::steelMass() const {
     return total;
 }
 
+void ProjectModel::holdDesign() {
+    ++designHolds_;
+}
+
+void ProjectModel::releaseDesign() {
+    if (designHolds_ == 0 || --designHolds_ > 0)
+        return;
+    QList<quint64> ids;
+    for (quint64 id : std::exchange(heldIds_, {})) {
+        const int row = rowOfId(id);
+        if (row >= 0 && !rows_[std::size_t(row)].outcome)
+            ids << id;
+    }
+    rowsChanged(ids);
+}
+
 void ProjectModel::rowsChanged(const QList<quint64>& ids) {
     emit outcomesChanged();
     if (!designer_ || ids.isEmpty())
         return;
+    if (designHolds_ > 0) {
+        for (quint64 id : ids)
+            if (!heldIds_.contains(id))
+                heldIds_ << id;
+        return;
+    }
     if (ids.size() < kDesignAtOnce)
         designNow(ids);
     else
@@ -729,6 +779,12 @@ void ProjectModel::renumber(int from) {
 }
 
 void ProjectModel::refreshTexts(MemberRow& r) const {
+    makeTexts(r);
+    for (std::size_t c = 0; c < r.texts.size(); ++c)
+        r.numbers[c] = shownNumber(r.texts[c]);
+}
+
+void ProjectModel::makeTexts(MemberRow& r) const {
     for (int c = ColName; c < ColTaken; ++c)
         r.texts[std::size_t(c)] = inputText(r.input.member, c);
     for (int c = ColTaken; c < ColumnCount; ++c)
@@ -811,6 +867,8 @@ QVariant ProjectModel::data(const QModelIndex& index, int role) const {
             return quietBrush();
         return {};
     case Qt::BackgroundRole:
+        if (r.outcome && !r.outcome->passes)
+            return failingRowBrush();
         return isInputColumn(c) ? QVariant() : QVariant(resultBrush());
     case Qt::ToolTipRole:
         if ((c == ColVerdict || c == ColTaken) && r.outcome && !r.outcome->problem.isEmpty())
@@ -828,6 +886,12 @@ QVariant ProjectModel::data(const QModelIndex& index, int role) const {
         return {};
     case PassesRole:
         return r.outcome ? QVariant(r.outcome->passes) : QVariant();
+    case SortRole: {
+        const double number = r.numbers[std::size_t(c)];
+        if (!std::isnan(number))
+            return number;
+        return r.texts[std::size_t(c)].isEmpty() ? QVariant() : QVariant(r.texts[std::size_t(c)]);
+    }
     case LocalRatioRole:
         if (r.outcome && r.outcome->written)
             if (const std::optional<calc::LocalElementCheck> g = r.outcome->local.governing())

@@ -40,6 +40,7 @@ struct MemberRow {
     MemberInput input;
     std::optional<batch::MemberOutcome> outcome;
     std::array<QString, ColumnCount> texts;
+    std::array<double, ColumnCount> numbers{}; // what the texts show as numbers, else NaN
 };
 
 // The members to design: the passport and (row id, member) pairs.
@@ -59,6 +60,9 @@ public:
         // The governing element's slenderness / limit of a compressed member's
         // local stability (double), else invalid.
         LocalRatioRole,
+        // What a column sorts by: the number a cell shows (double), else its
+        // text; invalid for an empty cell.
+        SortRole,
     };
 
     explicit ProjectModel(QObject* parent = nullptr);
@@ -114,12 +118,17 @@ public:
     // A member with the defaults of the member input and additional-data
     // dialogs, inserted at `row`.
     void addMember(int row);
+    // `count` such members from `row` on, in one undo step.
+    void addMembers(int row, int count);
     // Copies of the given rows, each after the last of them.
     void duplicateMembers(QList<int> rows);
     // False (editRefused) when no member would be left.
     bool removeMembers(QList<int> rows);
     // Moves a row to `to` (its index after the move).
     bool moveMember(int from, int to);
+    // True when `rows` holds no row of the truss; else refuses (editRefused)
+    // the command named `what` ("Удалить", "Вставить") with the reason.
+    bool outsideTruss(const QList<int>& rows, const QString& what);
     // The section taken in the results window becomes the row's section.
     bool takeSection(int row, const TakenSection& taken);
 
@@ -139,6 +148,11 @@ public:
     void setOutcomes(const std::vector<std::pair<quint64, batch::MemberOutcome>>& outcomes);
     // Rows without an outcome.
     int undesigned() const;
+    // While a hold lasts the rows that change wait; when the last hold is
+    // released they are designed together (at once when few, else by a run),
+    // each once however many of its cells changed.
+    void holdDesign();
+    void releaseDesign();
     // While locked (a run goes) no cell can be edited.
     void setLocked(bool locked);
     bool locked() const { return locked_; }
@@ -191,6 +205,7 @@ private:
     bool editMember(int row, int column, const QString& text);
     bool pushMemberEdit(int row, const QJsonObject& json, const QString& what);
     void refreshTexts(MemberRow& row) const;
+    void makeTexts(MemberRow& row) const;
     void renumber(int from);
     void rowsChanged(const QList<quint64>& ids);
     void refuse(const QString& message);
@@ -199,9 +214,6 @@ private:
     // Replaces the truss's rows by those of `built` (none: no truss).
     // Returns the ids of the new rows (not yet designed).
     QList<quint64> putTrussRows(std::optional<truss::BuiltTruss> built);
-    // Refuses a change of the truss's rows with the reason; true when `rows`
-    // holds none of them.
-    bool outsideTruss(const QList<int>& rows, const QString& what);
 
     batch::Passport passport_;
     QJsonObject passportJson_;
@@ -212,6 +224,8 @@ private:
     quint64 nextId_ = 1;
     std::optional<truss::BuiltTruss> truss_;
     MemberDesigner designer_;
+    int designHolds_ = 0;
+    QList<quint64> heldIds_; // rows changed while the design was held
     QUndoStack* undo_;
     bool locked_ = false;
 };

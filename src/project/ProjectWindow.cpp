@@ -9,7 +9,8 @@
 #include "common/SaveFile.h"
 #include "project/BatchMessages.h"
 #include "project/DesignRunner.h"
-#include "project/ProjectDelegates.h"
+#include "project/MemberProxyModel.h"
+#include "project/MemberTable.h"
 #include "project/ProjectModel.h"
 #include "project/ProjectPrint.h"
 #include "project/RecentFiles.h"
@@ -40,6 +41,7 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrintPreviewDialog>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSplitter>
@@ -124,18 +126,9 @@ ProjectWindow::ProjectWindow(DesignEngine engine, QWidget* parent)
     startProject(*model_);
     model_->setDesigner(engine_.design);
 
-    table_ = new QTableView(this);
-    table_->setObjectName(QStringLiteral("MemberTable"));
-    table_->setModel(model_);
-    table_->setItemDelegate(new MemberCellDelegate(*model_, table_));
-    table_->setSelectionBehavior(QAbstractItemView::SelectItems);
-    table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
-                            QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
-    table_->setAlternatingRowColors(true);
-    table_->setWordWrap(false);
-    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
-    table_->horizontalHeader()->setResizeContentsPrecision(200);
-    table_->horizontalHeader()->setHighlightSections(false);
+    proxy_ = new MemberProxyModel(this);
+    proxy_->setSourceModel(model_);
+    table_ = new MemberTable(*model_, *proxy_, this);
 
     takeoffTable_ = new QTableView(this);
     takeoffTable_->setObjectName(QStringLiteral("TakeoffTable"));
@@ -157,7 +150,7 @@ ProjectWindow::ProjectWindow(DesignEngine engine, QWidget* parent)
     takeoffLayout->addWidget(takeoffTable_);
 
     auto* splitter = new QSplitter(Qt::Vertical, this);
-    splitter->addWidget(table_);
+    splitter->addWidget(buildTableBox());
     splitter->addWidget(takeoffBox);
     splitter->setStretchFactor(0, 3);
     splitter->setStretchFactor(1, 2);
@@ -197,6 +190,7 @@ ProjectWindow::ProjectWindow(DesignEngine engine, QWidget* parent)
             [this] { trussDock_->setVisible(model_->truss() != nullptr); });
 
     buildActions();
+    buildTableActions();
     buildMenus();
     buildToolBar();
     HelpKey::bind(this, kHelpContext);
@@ -220,12 +214,7 @@ ProjectWindow::ProjectWindow(DesignEngine engine, QWidget* parent)
         progress_->setValue(done);
     });
     connect(runner_, &DesignRunner::finished, this, &ProjectWindow::runFinished);
-    connect(table_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
-        if (!isInputColumn(index.column()))
-            openMember(index.row());
-    });
-    connect(table_->verticalHeader(), &QHeaderView::sectionDoubleClicked, this,
-            &ProjectWindow::openMember);
+    connectTable();
 
     model_->designAllNow();
     refreshPassport();
@@ -243,6 +232,14 @@ void ProjectWindow::showTruss() {
 }
 
 void ProjectWindow::fitColumns() {
+    // While a run goes (a file just opened) only the inputs, whose texts are
+    // final: the columns stay put as the results come in, and the run's end
+    // fits them all.
+    if (designing()) {
+        for (int c = ColName; c < ColTaken; ++c)
+            table_->resizeColumnToContents(c);
+        return;
+    }
     table_->resizeColumnsToContents();
     const int verdict = table_->fontMetrics().horizontalAdvance(QStringLiteral("не проходит")) + 12;
     table_->setColumnWidth(ColVerdict, std::max(table_->columnWidth(ColVerdict), verdict));
@@ -303,6 +300,9 @@ void ProjectWindow::buildActions() {
                             QStringLiteral("Записать ведомость расхода стали в файл CSV"));
     printAction_ = action("ProjectPrint", QStringLiteral("Печать..."), QKeySequence::Print,
                           QStringLiteral("Печать сводки проекта"));
+    previewAction_ =
+        action("ProjectPrintPreview", QStringLiteral("Предварительный просмотр..."), {},
+               QStringLiteral("Сводка проекта на листах, как она будет напечатана"));
     pdfAction_ = action("ProjectPdf", QStringLiteral("PDF..."), {},
                         QStringLiteral("Сводка проекта в файл PDF"));
     closeAction_ = action("ProjectClose", QStringLiteral("Закрыть"), QKeySequence::Close, {});
@@ -320,13 +320,22 @@ void ProjectWindow::buildActions() {
     };
     connect(undo, &QUndoStack::indexChanged, this, refreshUndo);
     connect(undo, &QUndoStack::cleanChanged, this, refreshUndo);
-    connect(undoAction_, &QAction::triggered, undo, &QUndoStack::undo);
-    connect(redoAction_, &QAction::triggered, undo, &QUndoStack::redo);
+    // A step of many members (a paste) designs each of them once, together.
+    connect(undoAction_, &QAction::triggered, this, [this, undo] {
+        model_->holdDesign();
+        undo->undo();
+        model_->releaseDesign();
+    });
+    connect(redoAction_, &QAction::triggered, this, [this, undo] {
+        model_->holdDesign();
+        undo->redo();
+        model_->releaseDesign();
+    });
     refreshUndo();
     addAction_ = action("MemberAdd", QStringLiteral("Добавить"), QKeySequence(Qt::Key_Insert),
                         QStringLiteral("Добавить стержень (значения окон ввода по умолчанию)"));
     duplicateAction_ =
-        action("MemberDuplicate", QStringLiteral("Копировать"), QKeySequence(Qt::CTRL | Qt::Key_D),
+        action("MemberDuplicate", QStringLiteral("Дублировать"), QKeySequence(Qt::CTRL | Qt::Key_D),
                QStringLiteral("Копии выделенных стержней"));
     removeAction_ =
         action("MemberRemove", QStringLiteral("Удалить"), QKeySequence(Qt::CTRL | Qt::Key_Delete),
@@ -361,6 +370,7 @@ void ProjectWindow::buildActions() {
     connect(reportAction_, &QAction::triggered, this, &ProjectWindow::reportAsked);
     connect(takeoffAction_, &QAction::triggered, this, &ProjectWindow::takeoffAsked);
     connect(printAction_, &QAction::triggered, this, &ProjectWindow::printAsked);
+    connect(previewAction_, &QAction::triggered, this, &ProjectWindow::previewAsked);
     connect(pdfAction_, &QAction::triggered, this, &ProjectWindow::pdfAsked);
     connect(closeAction_, &QAction::triggered, this, &QWidget::close);
     connect(addAction_, &QAction::triggered, this, &ProjectWindow::addMember);
@@ -373,7 +383,7 @@ void ProjectWindow::buildActions() {
     connect(resultsAction_, &QAction::triggered, this, [this] {
         const QModelIndex current = table_->currentIndex();
         if (current.isValid())
-            openMember(current.row());
+            openMember(modelRow(current.row()));
     });
 }
 
@@ -392,6 +402,7 @@ void ProjectWindow::buildMenus() {
     file->addAction(reportAction_);
     file->addAction(takeoffAction_);
     file->addAction(printAction_);
+    file->addAction(previewAction_);
     file->addAction(pdfAction_);
     file->addSeparator();
     file->addAction(closeAction_);
@@ -400,8 +411,17 @@ void ProjectWindow::buildMenus() {
     edit->addAction(undoAction_);
     edit->addAction(redoAction_);
     edit->addSeparator();
+    edit->addAction(copyAction_);
+    edit->addAction(pasteAction_);
+    edit->addSeparator();
     for (QAction* a : {addAction_, duplicateAction_, removeAction_, upAction_, downAction_})
         edit->addAction(a);
+
+    QMenu* view = menuBar()->addMenu(QStringLiteral("&Вид"));
+    view->addAction(failingOnlyAction_);
+    QMenu* columns = view->addMenu(QStringLiteral("Столбцы"));
+    columns->setObjectName(QStringLiteral("ColumnsMenu"));
+    columns->addActions(table_->columnMenu()->actions()); // the header's menu
 
     QMenu* design = menuBar()->addMenu(QStringLiteral("&Расчет"));
     design->addAction(trussAction_);
@@ -492,6 +512,31 @@ QString ProjectWindow::askFile(const char* objectName, const QString& caption,
     if (Modal::exec(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
+}
+
+QString ProjectWindow::askExportFile(const char* objectName, const QString& caption,
+                                     const QString& filter, const QString& suffix) {
+    const QDir folder(fileName_.isEmpty() ? QDir::currentPath()
+                                          : QFileInfo(fileName_).absolutePath());
+    QFileDialog dialog(this, caption, folder.path());
+    dialog.setObjectName(QString::fromLatin1(objectName));
+    dialog.setNameFilter(filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(suffix);
+    dialog.selectFile(folder.filePath(exportBaseName() + QLatin1Char('.') + suffix));
+    if (Modal::exec(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+// The name of the files made from the project: its file's, else the
+// passport's report file name.
+QString ProjectWindow::exportBaseName() const {
+    if (!fileName_.isEmpty())
+        return QFileInfo(fileName_).completeBaseName();
+    const QString report = model_->passport().file.trimmed();
+    return report.isEmpty() ? QStringLiteral("Noname") : report;
 }
 
 void ProjectWindow::rememberFile(const QString& fileName) {
@@ -627,6 +672,9 @@ bool ProjectWindow::exportTakeoff(const QString& csvFileName) {
                                .arg(QDir::toNativeSeparators(csvFileName), saved.reason()));
         return false;
     }
+
+    statusBar()->showMessage(
+        QStringLiteral("Ведомость записана: %1").arg(QDir::toNativeSeparators(csvFileName)));
     return true;
 }
 
@@ -652,6 +700,9 @@ bool ProjectWindow::exportPdf(const QString& pdfFileName) {
                                .arg(QDir::toNativeSeparators(pdfFileName), saved.reason()));
         return false;
     }
+
+    statusBar()->showMessage(
+        QStringLiteral("Сводка проекта записана: %1").arg(QDir::toNativeSeparators(pdfFileName)));
     return true;
 }
 
@@ -699,8 +750,9 @@ void ProjectWindow::reportAsked() {
 }
 
 void ProjectWindow::takeoffAsked() {
-    const QString name = askFile("TakeoffCsvDialog", QStringLiteral("Ведомость расхода стали"),
-                                 QStringLiteral("CSV (*.csv)"), true, QStringLiteral("csv"));
+    const QString name =
+        askExportFile("TakeoffCsvDialog", QStringLiteral("Ведомость расхода стали"),
+                      QStringLiteral("CSV (*.csv)"), QStringLiteral("csv"));
     if (!name.isEmpty())
         exportTakeoff(name);
 }
@@ -720,9 +772,26 @@ void ProjectWindow::printAsked() {
     printProject(printer, *model_, *takeoff_, fileName_);
 }
 
+// "Предварительный просмотр...": the pages "Печать..." would print.
+void ProjectWindow::previewAsked() {
+    if (designing() || model_->undesigned() > 0) {
+        Modal::error(this, QStringLiteral("Не все стержни рассчитаны: выполните «Рассчитать "
+                                          "все»."));
+        return;
+    }
+    refreshTakeoff();
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintPreviewDialog dialog(&printer, this);
+    dialog.setObjectName(QStringLiteral("PrintPreviewDialog"));
+    dialog.setWindowTitle(QStringLiteral("Предварительный просмотр — %1").arg(exportBaseName()));
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
+            [this](QPrinter* pages) { printProject(*pages, *model_, *takeoff_, fileName_); });
+    Modal::exec(dialog);
+}
+
 void ProjectWindow::pdfAsked() {
-    const QString name = askFile("PdfDialog", QStringLiteral("Сводка проекта в PDF"),
-                                 QStringLiteral("PDF (*.pdf)"), true, QStringLiteral("pdf"));
+    const QString name = askExportFile("PdfDialog", QStringLiteral("Сводка проекта в PDF"),
+                                       QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"));
     if (!name.isEmpty())
         exportPdf(name);
 }
@@ -763,12 +832,13 @@ void ProjectWindow::closeEvent(QCloseEvent* event) {
 // ---- Members -------------------------------------------------------------------
 
 QList<int> ProjectWindow::selectedRows() const {
+    // The project's rows of the selected cells, in the project's order.
     QList<int> rows;
     for (const QModelIndex& i : table_->selectionModel()->selectedIndexes())
-        if (!rows.contains(i.row()))
-            rows << i.row();
+        if (const int row = modelRow(i.row()); row >= 0 && !rows.contains(row))
+            rows << row;
     if (rows.isEmpty() && table_->currentIndex().isValid())
-        rows << table_->currentIndex().row();
+        rows << modelRow(table_->currentIndex().row());
     std::sort(rows.begin(), rows.end());
     return rows;
 }
@@ -777,30 +847,34 @@ void ProjectWindow::addMember() {
     const QList<int> rows = selectedRows();
     const int at = rows.isEmpty() ? model_->memberCount() : rows.last() + 1;
     model_->addMember(at);
-    table_->setCurrentIndex(model_->index(at, ColName));
+    setCurrentMember(at, ColName);
 }
 
 void ProjectWindow::duplicateMembers() {
     const QList<int> rows = selectedRows();
     model_->duplicateMembers(rows);
     if (!rows.isEmpty())
-        table_->setCurrentIndex(model_->index(rows.last() + 1, ColName));
+        setCurrentMember(rows.last() + 1, ColName);
 }
 
 void ProjectWindow::removeMembers() {
     model_->removeMembers(selectedRows());
 }
 
+// "Выше" and "Ниже" move a member in the project's order (offered while the
+// table is not sorted; a filter may hide the member it passes).
 void ProjectWindow::moveUp() {
     const QModelIndex current = table_->currentIndex();
-    if (current.isValid() && model_->moveMember(current.row(), current.row() - 1))
-        table_->setCurrentIndex(model_->index(current.row() - 1, current.column()));
+    const int row = current.isValid() ? modelRow(current.row()) : -1;
+    if (row >= 0 && model_->moveMember(row, row - 1))
+        setCurrentMember(row - 1, current.column());
 }
 
 void ProjectWindow::moveDown() {
     const QModelIndex current = table_->currentIndex();
-    if (current.isValid() && model_->moveMember(current.row(), current.row() + 1))
-        table_->setCurrentIndex(model_->index(current.row() + 1, current.column()));
+    const int row = current.isValid() ? modelRow(current.row()) : -1;
+    if (row >= 0 && model_->moveMember(row, row + 1))
+        setCurrentMember(row + 1, current.column());
 }
 
 void ProjectWindow::openMember(int row) {
@@ -869,6 +943,7 @@ void ProjectWindow::runFinished(bool cancelled) {
         startRun(ids);
         return;
     }
+    fitColumns();
     if (cancelled)
         statusBar()->showMessage(QStringLiteral("Расчет прерван: не рассчитано стержней — %1. "
                                                 "«Рассчитать все» (F9) продолжит.")
@@ -892,6 +967,14 @@ void ProjectWindow::setRunning(bool running) {
         w->setEnabled(!running);
     progress_->setVisible(running);
     cancel_->setVisible(running);
+    for (QAction* a : {pasteAction_, previewAction_})
+        a->setEnabled(!running);
+    refreshMoveActions();
+    // The rows keep their places while the results come in; the run's end
+    // sorts and filters them anew.
+    proxy_->setDynamicSortFilter(!running);
+    if (!running)
+        proxy_->invalidate();
 }
 
 // ---- Views ---------------------------------------------------------------------

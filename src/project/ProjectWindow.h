@@ -6,16 +6,23 @@
 // bar, "Прервать"). The steel takeoff of the project is shown below the
 // table. Files: the project file (open, save through a temporary file,
 // import of CSV members, recent files), the report and summary table as
-// kelvor-batch writes them, the takeoff as CSV, print and PDF.
+// kelvor-batch writes them, the takeoff as CSV, print, its preview and PDF.
+//
+// The table (MemberTable) is sorted and filtered by a MemberProxyModel over
+// the project's model: every command maps the table's rows to the project's
+// before it acts. It exchanges cells with a spreadsheet through the clipboard
+// (TableClipboard, MemberPaste).
 
 #include "common/HelpContexts.h"
 #include "project/DesignSeam.h"
+#include "project/MemberTable.h"
 #include "project/MemberWindows.h"
 
 #include <QMainWindow>
 #include <QPointer>
 
 class QAction;
+class QCheckBox;
 class QComboBox;
 class QDockWidget;
 class QLabel;
@@ -28,6 +35,7 @@ class TrussPanel;
 
 namespace project {
 class DesignRunner;
+class MemberProxyModel;
 class ProjectModel;
 class RecentFiles;
 class TakeoffModel;
@@ -69,6 +77,20 @@ public:
     // Opens the results window of a row (through setMemberWindows).
     void openMember(int row);
 
+    // ---- The member table ----
+    // The tab-separated text "Копировать" puts on the clipboard: the column
+    // titles, then the selected cells' rows (those of the current cell when
+    // nothing is selected) in the columns shown, as the table shows them.
+    QString copiedText() const;
+    // "Вставить" with `text` from the current cell (MemberPaste's rules);
+    // false, with the reason in an error box, when nothing was pasted.
+    bool pasteText(const QString& text);
+    // "только не проходящие".
+    void setFailingOnly(bool failingOnly);
+    // The table's row of a project's row (-1 when filtered out), and back.
+    int viewRow(int modelRow) const;
+    int modelRow(int viewRow) const;
+
     // "Ферма...": shows the truss panel, giving the project the default truss
     // when it has none.
     void showTruss();
@@ -76,7 +98,8 @@ public:
 
     project::ProjectModel& model() const { return *model_; }
     project::TakeoffModel& takeoff() const { return *takeoff_; }
-    QTableView* table() const { return table_; }
+    project::MemberProxyModel& proxy() const { return *proxy_; }
+    MemberTable* table() const { return table_; }
     QString fileName() const { return fileName_; }
 
 protected:
@@ -91,6 +114,7 @@ private slots:
     void reportAsked();
     void takeoffAsked();
     void printAsked();
+    void previewAsked();
     void pdfAsked();
     void addMember();
     void duplicateMembers();
@@ -98,12 +122,20 @@ private slots:
     void moveUp();
     void moveDown();
     void cancelDesign();
+    void copyCells();
+    void pasteCells();
 
 private:
     void buildActions();
     void buildMenus();
     void buildToolBar();
     QWidget* buildPassportPanel();
+    // The table with the filter above it; its commands and menus.
+    QWidget* buildTableBox();
+    void buildTableActions();
+    void connectTable();
+    void refreshMoveActions();
+    void setCurrentMember(int modelRow, int column);
     void startRun(const QList<quint64>& ids);
     void runFinished(bool cancelled);
     void setRunning(bool running);
@@ -116,6 +148,11 @@ private:
     QList<int> selectedRows() const;
     QString askFile(const char* objectName, const QString& caption, const QString& filter,
                     bool save, const QString& suffix);
+    // A file to export to, offered in the project's folder under the project's
+    // name (the passport's report file name while it is unsaved) with `suffix`.
+    QString askExportFile(const char* objectName, const QString& caption, const QString& filter,
+                          const QString& suffix);
+    QString exportBaseName() const;
     void rememberFile(const QString& fileName);
 
     project::DesignEngine engine_;
@@ -127,7 +164,10 @@ private:
     QString fileName_;
     bool takeoffQueued_ = false;
 
-    QTableView* table_;
+    project::MemberProxyModel* proxy_;
+    MemberTable* table_;
+    QCheckBox* failingOnly_;
+    QMenu* tableMenu_;
     QTableView* takeoffTable_;
     QComboBox* norms_;
     QLineEdit* passportFile_;
@@ -149,6 +189,7 @@ private:
     QAction* reportAction_;
     QAction* takeoffAction_;
     QAction* printAction_;
+    QAction* previewAction_;
     QAction* pdfAction_;
     QAction* closeAction_;
     QAction* undoAction_;
@@ -161,6 +202,10 @@ private:
     QAction* designAction_;
     QAction* cancelAction_;
     QAction* resultsAction_;
+    QAction* copyAction_;
+    QAction* pasteAction_;
+    QAction* deleteKeyAction_; // Delete in the table: "Удалить"
+    QAction* failingOnlyAction_;
     QAction* trussAction_;
     QAction* helpAction_;
 };

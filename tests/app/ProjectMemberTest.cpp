@@ -39,8 +39,10 @@ protected:
     static QString cell(const ProjectWindow& project, int row, int column) {
         return project.model().index(row, column).data().toString();
     }
+    // On the table's own row of the member, as the table reports a click.
     static void doubleClick(ProjectWindow& project, int row) {
-        emit project.table()->doubleClicked(project.model().index(row, ColSigma));
+        emit project.table()->doubleClicked(
+            project.table()->model()->index(project.viewRow(row), ColSigma));
     }
     // The section types, a T pair of equal angles, the gusset as offered, and
     // 110 x 8 taken in the catalogue.

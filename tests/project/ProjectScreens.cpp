@@ -60,10 +60,12 @@ int main(int argc, char** argv) {
     window.show();
     window.table()->selectRow(1);
     QApplication::processEvents();
-    // The table as tall as its rows, the takeoff below with its subtotals.
+    // The table as tall as its rows (with the filter above it), the takeoff
+    // below with its subtotals.
     if (auto* splitter = window.findChild<QSplitter*>()) {
-        const int table = window.table()->horizontalHeader()->height() +
-                          window.table()->verticalHeader()->length() + 6;
+        const QTableView* rows = window.table();
+        const int table = rows->verticalHeader()->length() +
+                          (rows->parentWidget()->height() - rows->viewport()->height());
         splitter->setSizes({table, splitter->height() - table});
     }
     QApplication::processEvents();

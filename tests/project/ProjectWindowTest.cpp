@@ -77,10 +77,14 @@ protected:
     QString cell(int row, int column) const {
         return window.model().index(row, column).data().toString();
     }
+    // The table's cell of the project's member in `row`.
+    QModelIndex viewIndex(int row, int column) const {
+        return window.table()->model()->index(window.viewRow(row), column);
+    }
     // Types into a cell's editor and presses Enter, as the engineer does.
     void typeInto(int row, int column, const QString& text) {
         QTableView* table = window.table();
-        const QModelIndex index = window.model().index(row, column);
+        const QModelIndex index = viewIndex(row, column);
         table->setCurrentIndex(index);
         table->edit(index);
         auto* editor = table->viewport()->findChild<QLineEdit*>();
@@ -99,7 +103,7 @@ protected:
     // text just before Enter.
     QString typeKeysInto(int row, int column, const QString& text) {
         QTableView* table = window.table();
-        const QModelIndex index = window.model().index(row, column);
+        const QModelIndex index = viewIndex(row, column);
         table->setCurrentIndex(index);
         table->edit(index);
         auto* editor = table->viewport()->findChild<QLineEdit*>();
@@ -307,7 +311,7 @@ TEST_F(ProjectWindowTest, ThePassportPanelShowsAndOffersSp16) {
     // The steel editor offers the grades of the project's code.
     const auto steelChoices = [&] {
         QTableView* table = window.table();
-        const QModelIndex index = window.model().index(0, ColSteel);
+        const QModelIndex index = viewIndex(0, ColSteel);
         table->setCurrentIndex(index);
         table->edit(index);
         auto* combo = table->viewport()->findChild<QComboBox*>("ChoiceEditor");
@@ -608,9 +612,9 @@ TEST_F(ProjectWindowTest, DoubleClickOpensTheResultsWindowAndTheTakenSectionCome
     ASSERT_TRUE(window.openFile(kTruss));
     RecordingWindows windows;
     window.setMemberWindows(&windows);
-    emit window.table()->doubleClicked(window.model().index(1, ColForce)); // an input: edits
+    emit window.table()->doubleClicked(viewIndex(1, ColForce)); // an input: edits
     EXPECT_TRUE(windows.opened.isEmpty());
-    emit window.table()->doubleClicked(window.model().index(1, ColSigma));
+    emit window.table()->doubleClicked(viewIndex(1, ColSigma));
     ASSERT_EQ(windows.opened, QStringList({"В2 верхний пояс / 100 x 7 / Ferma18"}));
     TakenSection taken;
     taken.sectionType = SechEqualAnglesT;
