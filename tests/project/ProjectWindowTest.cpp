@@ -77,6 +77,9 @@ protected:
     QString cell(int row, int column) const {
         return window.model().index(row, column).data().toString();
     }
+    QTableView* frozenColumn() const {
+        return window.findChild<QTableView*>(QStringLiteral("FrozenNameColumn"));
+    }
     // The table's cell of the project's member in `row`.
     QModelIndex viewIndex(int row, int column) const {
         return window.table()->model()->index(window.viewRow(row), column);
@@ -106,7 +109,10 @@ protected:
         const QModelIndex index = viewIndex(row, column);
         table->setCurrentIndex(index);
         table->edit(index);
+        // A name is edited in the frozen name column over the table.
         auto* editor = table->viewport()->findChild<QLineEdit*>();
+        if (!editor)
+            editor = frozenColumn()->viewport()->findChild<QLineEdit*>();
         if (!editor) {
             ADD_FAILURE() << "no editor";
             return {};
@@ -239,7 +245,7 @@ TEST_F(ProjectWindowTest, ANumberIsNeverShownInPart) {
     window.grab(); // paints the visible cells
     QApplication::sendPostedEvents();
     // The cell (the column less its grid line) as wide as its text asks.
-    const QModelIndex force = window.model().index(0, ColForce);
+    const QModelIndex force = viewIndex(0, ColForce);
     QStyleOptionViewItem option;
     option.initFrom(table->viewport());
     option.widget = table;
@@ -248,11 +254,13 @@ TEST_F(ProjectWindowTest, ANumberIsNeverShownInPart) {
     EXPECT_LT(table->columnWidth(ColName),
               table->fontMetrics().horizontalAdvance(QStringLiteral("В1 верхний пояс")));
 
-    // The name shortened: its tooltip holds it whole.
-    const QRect nameCell = table->visualRect(window.model().index(0, ColName));
+    // The name shortened (in the frozen name column): its tooltip holds it whole.
+    QTableView* names = frozenColumn();
+    ASSERT_NE(names, nullptr);
+    const QRect nameCell = names->visualRect(viewIndex(0, ColName));
     QHelpEvent help(QEvent::ToolTip, nameCell.center(),
-                    table->viewport()->mapToGlobal(nameCell.center()));
-    QApplication::sendEvent(table->viewport(), &help);
+                    names->viewport()->mapToGlobal(nameCell.center()));
+    QApplication::sendEvent(names->viewport(), &help);
     EXPECT_EQ(QToolTip::text(), QStringLiteral("В1 верхний пояс"));
 }
 
