@@ -13,9 +13,11 @@
 
 #include <atomic>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cstdlib>
 #include <QCoreApplication>
 #include <QUndoStack>
+#include <sys/resource.h>
 
 // Every malloc of the process (Qt's texts and containers allocate through it)
 // is counted while `counting` is set.
@@ -75,6 +77,35 @@ void BM_Open1000MembersAndDesignAll(benchmark::State& state) {
     state.counters["undesigned"] = undesigned;
 }
 BENCHMARK(BM_Open1000MembersAndDesignAll)->Unit(benchmark::kMillisecond);
+
+// A 100,000-member project (the most a project holds) opened and designed as
+// the window does it: "table_s", the time until the model holds every row
+// (what the table shows first), and "peak_MiB", the process's peak resident
+// memory after the design (the generated text included). The goal is a table
+// within 1 s and at most 150 MiB.
+void BM_Open100000MembersAndDesignAll(benchmark::State& state) {
+    const QByteArray json = QByteArray::fromStdString(bench::generatedProject(100000));
+    const DesignEngine engine = batchDesignEngine();
+    double tableSeconds = 0;
+    for (auto _ : state) {
+        ProjectModel model;
+        model.setDesigner(engine.design);
+        const auto start = std::chrono::steady_clock::now();
+        model.load(json);
+        tableSeconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        DesignRunner runner(engine.design, nullptr, 2);
+        QObject::connect(&runner, &DesignRunner::outcomes, &model, &ProjectModel::setOutcomes);
+        runner.start(model.designJob());
+        runner.wait();
+        benchmark::DoNotOptimize(model.undesigned());
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["table_s"] = tableSeconds;
+    state.counters["peak_MiB"] = double(usage.ru_maxrss) / 1024;
+}
+BENCHMARK(BM_Open100000MembersAndDesignAll)->Unit(benchmark::kSecond)->Iterations(1);
 
 // A typed force, checked as the project file is checked, the member designed
 // again and the change put on the undo stack.
