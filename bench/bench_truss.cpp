@@ -49,16 +49,16 @@ BENCHMARK(BM_TrussMembers40)->Unit(benchmark::kMicrosecond);
 // of C245 throughout, the web in mirrored pairs: built (its chords' and
 // groups' sections found) and every one of its 161 members designed.
 void BM_DesignTruss40(benchmark::State& state) {
-    truss::TrussSpec spec = truss::defaultSpec();
-    spec.outline = forty();
-    spec.options.upperBraces = 3;
-    spec.options.lowerBraces = 6;
-    spec.options.web = truss::WebGrouping::Mirrored;
+    truss::TrussInput input = truss::defaultInput();
+    input.outline = forty();
+    input.options.upperBraces = 3;
+    input.options.lowerBraces = 6;
+    input.options.web = truss::WebGrouping::Mirrored;
     const batch::Passport passport;
     DesignState passportState;
     batch::applyPassport(passportState, passport);
     for (auto _ : state) {
-        const truss::BuiltTruss built = truss::buildTruss(spec, passport);
+        const truss::BuiltTruss built = truss::buildTruss(input, passport);
         if (!built.ok()) {
             state.SkipWithError("the truss was not built");
             break;

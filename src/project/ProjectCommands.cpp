@@ -74,8 +74,9 @@ void EditPassportCommand::undo() {
 }
 
 ReplaceTrussCommand::ReplaceTrussCommand(ProjectModel* model,
-                                         std::optional<truss::TrussSpec> before,
-                                         std::optional<truss::TrussSpec> after, const QString& text)
+                                         std::optional<truss::TrussInput> before,
+                                         std::optional<truss::TrussInput> after,
+                                         const QString& text)
     : QUndoCommand(text), model_(model), before_(std::move(before)), after_(std::move(after)) {}
 
 void ReplaceTrussCommand::redo() {

@@ -77,14 +77,14 @@ private:
 // The truss given, changed or taken away: its rows are made anew each time.
 class ReplaceTrussCommand : public QUndoCommand {
 public:
-    ReplaceTrussCommand(ProjectModel* model, std::optional<truss::TrussSpec> before,
-                        std::optional<truss::TrussSpec> after, const QString& text);
+    ReplaceTrussCommand(ProjectModel* model, std::optional<truss::TrussInput> before,
+                        std::optional<truss::TrussInput> after, const QString& text);
     void redo() override;
     void undo() override;
 
 private:
     ProjectModel* model_;
-    std::optional<truss::TrussSpec> before_, after_;
+    std::optional<truss::TrussInput> before_, after_;
 };
 
 } // namespace project

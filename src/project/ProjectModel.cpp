@@ -37,7 +37,7 @@ const QStringList& keyOrder(const QString& object) {
     if (object == QStringLiteral("limit"))
         return batch::limitKeys();
     if (object == QStringLiteral("truss"))
-        return truss::specKeys();
+        return truss::inputKeys();
     return none;
 }
 
@@ -189,10 +189,10 @@ QStringList ProjectModel::load(const QByteArray& json) {
         return errors;
     std::optional<truss::BuiltTruss> built;
     if (loaded.project.truss) {
-        const truss::SpecRead read = truss::readSpec(*loaded.project.truss);
+        const truss::InputRead read = truss::readInput(*loaded.project.truss);
         if (!read.ok())
             return russianMessages(read.errors);
-        built = truss::buildTruss(read.spec, loaded.project.passport);
+        built = truss::buildTruss(read.input, loaded.project.passport);
         if (!built->ok())
             return russianMessages(built->errors);
     }
@@ -230,7 +230,7 @@ QByteArray ProjectModel::toJson() const {
     // The truss's members are made from its object: not listed.
     if (truss_)
         out +=
-            "  \"truss\": " + objectJson(truss::specJson(truss_->spec), QStringLiteral("truss")) +
+            "  \"truss\": " + objectJson(truss::inputJson(truss_->input), QStringLiteral("truss")) +
             ",\n";
     out += "  \"members\": [\n";
     for (std::size_t i = std::size_t(trussRows()); i < rows_.size(); ++i) {
@@ -291,7 +291,7 @@ bool ProjectModel::setPassportField(const QString& field, const QString& text) {
     // Under another code the truss is built anew (its steel, its groups'
     // sections): a code it cannot be built under is refused.
     if (truss_ && loaded.project.passport.designCode != passport_.designCode) {
-        const truss::BuiltTruss built = truss::buildTruss(truss_->spec, loaded.project.passport);
+        const truss::BuiltTruss built = truss::buildTruss(truss_->input, loaded.project.passport);
         if (!built.ok()) {
             refuse(russianMessages(built.errors).join(QLatin1Char('\n')));
             return false;
@@ -314,14 +314,14 @@ batch::Project ProjectModel::project() const {
 
 // ---- The truss -----------------------------------------------------------------
 
-bool ProjectModel::setTruss(const std::optional<truss::TrussSpec>& spec) {
-    std::optional<truss::TrussSpec> before;
+bool ProjectModel::setTruss(const std::optional<truss::TrussInput>& input) {
+    std::optional<truss::TrussInput> before;
     if (truss_)
-        before = truss_->spec;
-    if (before == spec)
+        before = truss_->input;
+    if (before == input)
         return true;
-    if (spec) {
-        const truss::BuiltTruss built = truss::buildTruss(*spec, passport_);
+    if (input) {
+        const truss::BuiltTruss built = truss::buildTruss(*input, passport_);
         if (!built.ok()) {
             refuse(russianMessages(built.errors).join(QLatin1Char('\n')));
             return false;
@@ -331,10 +331,10 @@ bool ProjectModel::setTruss(const std::optional<truss::TrussSpec>& spec) {
                               "прежде чем убрать ферму."));
         return false;
     }
-    const QString text = !spec     ? QStringLiteral("Удаление фермы")
+    const QString text = !input    ? QStringLiteral("Удаление фермы")
                          : !before ? QStringLiteral("Ферма")
                                    : QStringLiteral("Изменение фермы");
-    undo_->push(new ReplaceTrussCommand(this, before, spec, text));
+    undo_->push(new ReplaceTrussCommand(this, before, input, text));
     return true;
 }
 
@@ -375,10 +375,10 @@ QList<quint64> ProjectModel::putTrussRows(std::optional<truss::BuiltTruss> built
     return ids;
 }
 
-void ProjectModel::replaceTruss(const std::optional<truss::TrussSpec>& spec) {
+void ProjectModel::replaceTruss(const std::optional<truss::TrussInput>& input) {
     std::optional<truss::BuiltTruss> built;
-    if (spec) {
-        built = truss::buildTruss(*spec, passport_);
+    if (input) {
+        built = truss::buildTruss(*input, passport_);
         if (!built->ok()) // it was built when the step was made
             built.reset();
     }
@@ -755,7 +755,7 @@ void ProjectModel::replacePassport(const QJsonObject& json, const batch::Passpor
         return;
     // The truss's members and their groups' sections under the new code.
     if (truss_) {
-        std::optional<truss::BuiltTruss> built = truss::buildTruss(truss_->spec, passport_);
+        std::optional<truss::BuiltTruss> built = truss::buildTruss(truss_->input, passport_);
         if (!built->ok())
             built.reset();
         putTrussRows(std::move(built));

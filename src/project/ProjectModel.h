@@ -103,7 +103,7 @@ public:
     // Gives the project a truss (or takes it away), in one undo step: its
     // members replace the rows of the old truss and are designed. False
     // (editRefused) when the truss cannot be built under the passport.
-    bool setTruss(const std::optional<truss::TrussSpec>& spec);
+    bool setTruss(const std::optional<truss::TrussInput>& input);
 
     // ---- Members ----
     int memberCount() const { return int(rows_.size()); }
@@ -183,7 +183,7 @@ public:
     std::vector<MemberRow> takeMemberRows(int row, int count);
     void moveMemberRow(int from, int to);
     void replacePassport(const QJsonObject& json, const batch::Passport& passport);
-    void replaceTruss(const std::optional<truss::TrussSpec>& spec);
+    void replaceTruss(const std::optional<truss::TrussInput>& input);
     quint64 newId() { return nextId_++; }
 
 signals:

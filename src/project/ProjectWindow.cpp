@@ -225,7 +225,7 @@ ProjectWindow::ProjectWindow(DesignEngine engine, QWidget* parent)
 }
 
 void ProjectWindow::showTruss() {
-    if (!model_->truss() && !model_->setTruss(truss::defaultSpec()))
+    if (!model_->truss() && !model_->setTruss(truss::defaultInput()))
         return;
     trussDock_->show();
     trussDock_->raise();

@@ -318,52 +318,52 @@ void TrussPanel::build() {
 
 void TrussPanel::refreshFields() {
     const truss::BuiltTruss* built = model_.truss();
-    const truss::TrussSpec spec = built ? built->spec : truss::defaultSpec();
+    const truss::TrussInput input = built ? built->input : truss::defaultInput();
     refreshing_ = true;
     const auto number = [](QLineEdit* e, double v) { e->setText(truss::valueText(v)); };
-    selectData(chords_, int(spec.outline.chords));
+    selectData(chords_, int(input.outline.chords));
     web_->clear();
-    for (truss::Web w : websOf(spec.outline.chords))
+    for (truss::Web w : websOf(input.outline.chords))
         web_->addItem(webTitle(w), int(w));
-    selectData(web_, int(spec.outline.web));
-    number(span_, spec.outline.span);
-    const bool triangle = spec.outline.chords == truss::Chords::Triangle;
+    selectData(web_, int(input.outline.web));
+    number(span_, input.outline.span);
+    const bool triangle = input.outline.chords == truss::Chords::Triangle;
     heightLabel_->setText(triangle ? QStringLiteral("Высота в коньке h, м")
                                    : QStringLiteral("Высота на опоре h, м"));
     height_->setToolTip(triangle ? QStringLiteral("Высота треугольной фермы в коньке, от L/8 до "
                                                   "L/2")
                                  : QStringLiteral("Высота фермы на опоре (по осям поясов), от "
                                                   "L/20 до L/4"));
-    number(height_, spec.outline.height);
-    panels_->setValue(spec.outline.panels);
-    number(slope_, spec.outline.slope);
-    slope_->setEnabled(spec.outline.chords == truss::Chords::Trapezoid);
-    number(roofLoad_, spec.loading.q);
-    number(spacing_, spec.loading.spacing);
-    number(upperBraces_, spec.options.upperBraces);
-    number(lowerBraces_, spec.options.lowerBraces);
-    nodeForces_->setRowCount(int(spec.loading.extra.size()));
-    for (int r = 0; r < int(spec.loading.extra.size()); ++r) {
-        const truss::NodeForce& f = spec.loading.extra[std::size_t(r)];
+    number(height_, input.outline.height);
+    panels_->setValue(input.outline.panels);
+    number(slope_, input.outline.slope);
+    slope_->setEnabled(input.outline.chords == truss::Chords::Trapezoid);
+    number(roofLoad_, input.loading.q);
+    number(spacing_, input.loading.spacing);
+    number(upperBraces_, input.options.upperBraces);
+    number(lowerBraces_, input.options.lowerBraces);
+    nodeForces_->setRowCount(int(input.loading.extra.size()));
+    for (int r = 0; r < int(input.loading.extra.size()); ++r) {
+        const truss::NodeForce& f = input.loading.extra[std::size_t(r)];
         nodeForces_->setItem(r, 0, new QTableWidgetItem(QString::number(f.node)));
         nodeForces_->setItem(r, 1, new QTableWidgetItem(truss::valueText(f.fx)));
         nodeForces_->setItem(r, 2, new QTableWidgetItem(truss::valueText(f.fy)));
     }
-    selectData(grouping_, int(spec.options.web));
+    selectData(grouping_, int(input.options.web));
     steel_->clear();
     steel_->addItems(batch::gradesOfCode(model_.passport().designCode));
-    if (steel_->findText(spec.defaults.steel) < 0)
-        steel_->addItem(spec.defaults.steel);
-    steel_->setCurrentText(spec.defaults.steel);
-    number(gammaN_, spec.defaults.gammaN);
-    selectData(upperSection_, spec.defaults.upperChord.type);
-    selectData(lowerSection_, spec.defaults.lowerChord.type);
-    selectData(webSection_, spec.defaults.web.type);
+    if (steel_->findText(input.defaults.steel) < 0)
+        steel_->addItem(input.defaults.steel);
+    steel_->setCurrentText(input.defaults.steel);
+    number(gammaN_, input.defaults.gammaN);
+    selectData(upperSection_, input.defaults.upperChord.type);
+    selectData(lowerSection_, input.defaults.lowerChord.type);
+    selectData(webSection_, input.defaults.web.type);
     refreshing_ = false;
 }
 
-std::optional<truss::TrussSpec> TrussPanel::fieldsSpec(QString& error) const {
-    truss::TrussSpec spec = model_.truss() ? model_.truss()->spec : truss::defaultSpec();
+std::optional<truss::TrussInput> TrussPanel::fieldsTruss(QString& error) const {
+    truss::TrussInput input = model_.truss() ? model_.truss()->input : truss::defaultInput();
     const auto read = [&error](QLineEdit* e, const QString& what, double& target) {
         double v = 0;
         if (!error.isEmpty())
@@ -374,19 +374,19 @@ std::optional<truss::TrussSpec> TrussPanel::fieldsSpec(QString& error) const {
         else
             target = v;
     };
-    spec.outline.chords = truss::Chords(chords_->currentData().toInt());
-    spec.outline.web = truss::Web(web_->currentData().toInt());
-    read(span_, QStringLiteral("Пролет"), spec.outline.span);
-    read(height_, QStringLiteral("Высота"), spec.outline.height);
-    spec.outline.panels = panels_->value();
-    if (spec.outline.chords == truss::Chords::Trapezoid)
-        read(slope_, QStringLiteral("Уклон"), spec.outline.slope);
-    read(roofLoad_, QStringLiteral("Нагрузка q"), spec.loading.q);
-    read(spacing_, QStringLiteral("Шаг ферм"), spec.loading.spacing);
-    read(upperBraces_, QStringLiteral("Связи верхнего пояса"), spec.options.upperBraces);
-    read(lowerBraces_, QStringLiteral("Связи нижнего пояса"), spec.options.lowerBraces);
-    read(gammaN_, QStringLiteral("γn"), spec.defaults.gammaN);
-    spec.loading.extra.clear();
+    input.outline.chords = truss::Chords(chords_->currentData().toInt());
+    input.outline.web = truss::Web(web_->currentData().toInt());
+    read(span_, QStringLiteral("Пролет"), input.outline.span);
+    read(height_, QStringLiteral("Высота"), input.outline.height);
+    input.outline.panels = panels_->value();
+    if (input.outline.chords == truss::Chords::Trapezoid)
+        read(slope_, QStringLiteral("Уклон"), input.outline.slope);
+    read(roofLoad_, QStringLiteral("Нагрузка q"), input.loading.q);
+    read(spacing_, QStringLiteral("Шаг ферм"), input.loading.spacing);
+    read(upperBraces_, QStringLiteral("Связи верхнего пояса"), input.options.upperBraces);
+    read(lowerBraces_, QStringLiteral("Связи нижнего пояса"), input.options.lowerBraces);
+    read(gammaN_, QStringLiteral("γn"), input.defaults.gammaN);
+    input.loading.extra.clear();
     for (int r = 0; r < nodeForces_->rowCount() && error.isEmpty(); ++r) {
         const auto cell = [this, r](int c) {
             const QTableWidgetItem* item = nodeForces_->item(r, c);
@@ -403,10 +403,10 @@ std::optional<truss::TrussSpec> TrussPanel::fieldsSpec(QString& error) const {
             error = QStringLiteral("Узловая сила %1: Fx и Fy должны быть числами (дробную "
                                    "часть отделяйте точкой).")
                         .arg(r + 1);
-        spec.loading.extra.push_back(f);
+        input.loading.extra.push_back(f);
     }
-    spec.options.web = truss::WebGrouping(grouping_->currentData().toInt());
-    spec.defaults.steel = steel_->currentText();
+    input.options.web = truss::WebGrouping(grouping_->currentData().toInt());
+    input.defaults.steel = steel_->currentText();
     const auto section = [](QComboBox* c, truss::RoleSection& s) {
         const int type = c->currentData().toInt();
         if (type == s.type)
@@ -414,27 +414,27 @@ std::optional<truss::TrussSpec> TrussPanel::fieldsSpec(QString& error) const {
         s.type = type;
         s.variant = project::variantsOfType(type).front();
     };
-    section(upperSection_, spec.defaults.upperChord);
-    section(lowerSection_, spec.defaults.lowerChord);
-    section(webSection_, spec.defaults.web);
+    section(upperSection_, input.defaults.upperChord);
+    section(lowerSection_, input.defaults.lowerChord);
+    section(webSection_, input.defaults.web);
     if (!error.isEmpty())
         return std::nullopt;
-    return spec;
+    return input;
 }
 
 void TrussPanel::commit() {
     if (refreshing_)
         return;
     QString error;
-    const std::optional<truss::TrussSpec> spec = fieldsSpec(error);
-    if (!spec) {
+    const std::optional<truss::TrussInput> input = fieldsTruss(error);
+    if (!input) {
         refreshFields();
         Modal::error(this, error);
         return;
     }
     // A refused truss is said by the project (editRefused); the fields go
     // back to the project's truss.
-    if (!model_.setTruss(spec))
+    if (!model_.setTruss(input))
         refreshFields();
 }
 

@@ -9,7 +9,7 @@
 
 #include "common/HelpContexts.h"
 #include "truss/TrussDrawing.h"
-#include "truss/TrussSpec.h"
+#include "truss/TrussInput.h"
 
 #include <optional>
 #include <QWidget>
@@ -42,7 +42,7 @@ public:
 
     // The truss the fields give; nothing when a field does not read as a
     // number (`error` then says which).
-    std::optional<truss::TrussSpec> fieldsSpec(QString& error) const;
+    std::optional<truss::TrussInput> fieldsTruss(QString& error) const;
 
     // The drawing into a PNG or SVG file (by the name's suffix): empty on
     // success, otherwise the reason in Russian.

@@ -17,16 +17,16 @@ batch::InputMessage refused(const QString& reason) {
 
 } // namespace
 
-BuiltTruss buildTruss(const TrussSpec& spec, const batch::Passport& passport) {
+BuiltTruss buildTruss(const TrussInput& input, const batch::Passport& passport) {
     BuiltTruss b;
-    b.spec = spec;
-    OutlineResult outline = makeOutline(spec.outline);
+    b.input = input;
+    OutlineResult outline = makeOutline(input.outline);
     if (!outline.ok()) {
         b.errors.push_back(refused(outline.error));
         return b;
     }
     b.outline = std::move(outline.outline);
-    LoadsResult loads = nodeLoads(b.outline, spec.loading);
+    LoadsResult loads = nodeLoads(b.outline, input.loading);
     if (!loads.ok()) {
         b.errors.push_back(refused(loads.error));
         return b;
@@ -37,12 +37,12 @@ BuiltTruss buildTruss(const TrussSpec& spec, const batch::Passport& passport) {
         b.errors.push_back(refused(b.solution.error));
         return b;
     }
-    b.members = trussMembers(b.outline, b.solution, spec.options);
+    b.members = trussMembers(b.outline, b.solution, input.options);
     if (!b.members.ok()) {
         b.errors.push_back(refused(b.members.error));
         return b;
     }
-    ProjectMembers project = projectMembers(b.members, spec.defaults);
+    ProjectMembers project = projectMembers(b.members, input.defaults);
     if (!project.ok()) {
         b.errors.push_back(refused(project.error));
         return b;
@@ -82,12 +82,12 @@ void addTrussMembers(batch::Loaded& loaded) {
     batch::Project& project = loaded.project;
     if (!project.truss)
         return;
-    SpecRead read = readSpec(*project.truss);
+    InputRead read = readInput(*project.truss);
     if (!read.ok()) {
         loaded.errors.insert(loaded.errors.end(), read.errors.begin(), read.errors.end());
         return;
     }
-    BuiltTruss built = buildTruss(read.spec, project.passport);
+    BuiltTruss built = buildTruss(read.input, project.passport);
     if (!built.ok()) {
         loaded.errors.insert(loaded.errors.end(), built.errors.begin(), built.errors.end());
         return;

@@ -7,7 +7,7 @@
 
 #include "batch/Project.h"
 #include "truss/TrussDesign.h"
-#include "truss/TrussSpec.h"
+#include "truss/TrussInput.h"
 
 #include <QJsonObject>
 #include <vector>
@@ -15,7 +15,7 @@
 namespace truss {
 
 struct BuiltTruss {
-    TrussSpec spec;
+    TrussInput input;
     Outline outline;
     std::vector<Force2> loads; // per node, kN
     Solution solution;
@@ -34,7 +34,7 @@ struct BuiltTruss {
 
 // Builds the truss under the passport's code (its steels, φ for the groups'
 // sections). The members are numbered from 1.
-BuiltTruss buildTruss(const TrussSpec& spec, const batch::Passport& passport);
+BuiltTruss buildTruss(const TrussInput& input, const batch::Passport& passport);
 
 // When the project has a truss: reads and builds it and puts its members
 // before the members listed, every member numbered anew. Problems go into

@@ -8,7 +8,7 @@
 #include "project/DesignSeam.h"
 #include "project/ProjectModel.h"
 #include "ProjectTestSupport.h"
-#include "truss/TrussSpec.h"
+#include "truss/TrussInput.h"
 
 #include <gtest/gtest.h>
 #include <QUndoStack>
@@ -152,7 +152,7 @@ TEST_F(MemberPasteTest, TheSameValuesMakeNoUndoStep) {
 }
 
 TEST_F(MemberPasteTest, TheTrussRowsTakeNoPaste) {
-    ASSERT_TRUE(model.setTruss(truss::defaultSpec()));
+    ASSERT_TRUE(model.setTruss(truss::defaultInput()));
     const int truss = model.trussRows();
     ASSERT_GT(truss, 0);
     const QByteArray before = model.toJson();

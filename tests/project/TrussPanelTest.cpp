@@ -107,7 +107,7 @@ TEST_F(TrussPanelTest, TheTrialTrussIsDesignedAndDrawnAndFollowsTheSpanWithUndo)
 
     // 30 m: the whole truss again, its chord forces about (30/24)² larger.
     type(TrussPanelNames::kSpan, QStringLiteral("30"));
-    EXPECT_DOUBLE_EQ(built().spec.outline.span, 30);
+    EXPECT_DOUBLE_EQ(built().input.outline.span, 30);
     EXPECT_GT(built().members.groups[0].maxCompression, 1.4 * force24);
     for (int row = 0; row < model.trussRows(); ++row)
         ASSERT_TRUE(model.outcome(row)) << row;
@@ -117,7 +117,7 @@ TEST_F(TrussPanelTest, TheTrialTrussIsDesignedAndDrawnAndFollowsTheSpanWithUndo)
     // Undo: 24 m, in the truss and in its field.
     model.undoStack()->undo();
     settle();
-    EXPECT_DOUBLE_EQ(built().spec.outline.span, 24);
+    EXPECT_DOUBLE_EQ(built().input.outline.span, 24);
     EXPECT_EQ(field(TrussPanelNames::kSpan)->text(), QStringLiteral("24"));
     EXPECT_DOUBLE_EQ(upperChordMass(), mass24);
 }
@@ -134,7 +134,7 @@ TEST_F(TrussPanelTest, SavedReopenedAndGivenToKelvorBatchWritesTheWindowsReport)
     ASSERT_TRUE(reopened.openFile(path("truss30.json")));
     reopened.waitForDesign();
     ASSERT_NE(reopened.model().truss(), nullptr);
-    EXPECT_TRUE(reopened.model().truss()->spec == built().spec);
+    EXPECT_TRUE(reopened.model().truss()->input == built().input);
     EXPECT_EQ(reopened.model().memberCount(), window.model().memberCount());
     ASSERT_TRUE(reopened.writeReport(path("window")));
 

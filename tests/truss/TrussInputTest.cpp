@@ -2,7 +2,7 @@
 // fault of its form named by its field, and the truss built from it into the
 // members the batch designs, before the members listed.
 
-#include "truss/TrussSpec.h"
+#include "truss/TrussInput.h"
 #include "batch/BatchProject.h"
 #include "batch/Messages.h"
 #include "truss/TrussBuild.h"
@@ -25,8 +25,8 @@ batch::Passport passport(int designCode = 0) {
     return p;
 }
 
-TEST(TrussSpec, WrittenAndReadBackUnchanged) {
-    TrussSpec triangle = defaultSpec();
+TEST(TrussInput, WrittenAndReadBackUnchanged) {
+    TrussInput triangle = defaultInput();
     triangle.outline.chords = Chords::Triangle;
     triangle.outline.web = Web::Fink;
     triangle.outline.height = 4.5;
@@ -37,17 +37,17 @@ TEST(TrussSpec, WrittenAndReadBackUnchanged) {
     triangle.defaults.assumedSlenderness = 120;
     triangle.defaults.upperChord = {5, 0};
     triangle.defaults.web = {1, 1};
-    for (const TrussSpec& spec : {defaultSpec(), triangle}) {
-        const QByteArray text = QJsonDocument(specJson(spec)).toJson();
-        const SpecRead read = readSpec(QJsonDocument::fromJson(text).object());
+    for (const TrussInput& input : {defaultInput(), triangle}) {
+        const QByteArray text = QJsonDocument(inputJson(input)).toJson();
+        const InputRead read = readInput(QJsonDocument::fromJson(text).object());
         ASSERT_TRUE(read.ok()) << texts(read.errors);
-        EXPECT_TRUE(read.spec == spec) << text.toStdString();
+        EXPECT_TRUE(read.input == input) << text.toStdString();
     }
     // The slope is written only where it applies.
-    EXPECT_FALSE(specJson(triangle).contains(QStringLiteral("slope")));
+    EXPECT_FALSE(inputJson(triangle).contains(QStringLiteral("slope")));
 }
 
-TEST(TrussSpec, EachFaultNamedByItsField) {
+TEST(TrussInput, EachFaultNamedByItsField) {
     struct Case {
         const char* key;
         QJsonValue value; // undefined: the key removed
@@ -76,26 +76,26 @@ TEST(TrussSpec, EachFaultNamedByItsField) {
         {"roof", 3.5, "truss.roof", C::UnknownField},
     };
     for (const Case& c : cases) {
-        QJsonObject o = specJson(defaultSpec());
+        QJsonObject o = inputJson(defaultInput());
         if (c.value.isUndefined())
             o.remove(QString::fromLatin1(c.key));
         else
             o.insert(QString::fromLatin1(c.key), c.value);
-        const SpecRead read = readSpec(o);
+        const InputRead read = readInput(o);
         ASSERT_EQ(read.errors.size(), 1u) << c.key << ": " << texts(read.errors);
         EXPECT_EQ(read.errors[0].field, QString::fromLatin1(c.field)) << c.key;
         EXPECT_EQ(read.errors[0].code, c.code) << c.key << ": " << texts(read.errors);
     }
     // A parallel-chord truss needs no slope.
-    TrussSpec parallel = defaultSpec();
+    TrussInput parallel = defaultInput();
     parallel.outline.chords = Chords::Parallel;
-    EXPECT_TRUE(readSpec(specJson(parallel)).ok());
-    EXPECT_EQ(readSpec(QJsonArray{}).errors.at(0).code, C::NotAnObject);
+    EXPECT_TRUE(readInput(inputJson(parallel)).ok());
+    EXPECT_EQ(readInput(QJsonArray{}).errors.at(0).code, C::NotAnObject);
 }
 
 // The engineers' trial truss: 24 m trapezoidal, 8 panels with verticals.
 TEST(TrussBuild, TrialTrussBecomesNamedMembersWithChordSections) {
-    const BuiltTruss b = buildTruss(defaultSpec(), passport());
+    const BuiltTruss b = buildTruss(defaultInput(), passport());
     ASSERT_TRUE(b.ok()) << texts(b.errors);
     // 8 + 8 chord panels, 8 diagonals, 9 verticals.
     ASSERT_EQ(b.projectMembers.size(), 33u);
@@ -126,18 +126,18 @@ TEST(TrussBuild, TrialTrussBecomesNamedMembersWithChordSections) {
 }
 
 TEST(TrussBuild, RefusedWithTheFirstReason) {
-    TrussSpec wide = defaultSpec();
+    TrussInput wide = defaultInput();
     wide.outline.span = 100;
-    TrussSpec loaded = defaultSpec();
+    TrussInput loaded = defaultInput();
     loaded.loading.extra = {{99, 0, -10}};
-    TrussSpec braces = defaultSpec();
+    TrussInput braces = defaultInput();
     braces.options.upperBraces = 0.1;
-    TrussSpec many = defaultSpec(); // more than the project file takes back
+    TrussInput many = defaultInput(); // more than the project file takes back
     many.loading.extra.assign(kMaxNodeForces + 1, NodeForce{2, 0, -1});
-    TrussSpec steel = defaultSpec();
+    TrussInput steel = defaultInput();
     steel.defaults.steel = QStringLiteral("C999");
     struct Case {
-        TrussSpec spec;
+        TrussInput input;
         batch::InputCode code;
         const char* says;
     };
@@ -149,7 +149,7 @@ TEST(TrussBuild, RefusedWithTheFirstReason) {
         {steel, batch::InputCode::UnknownSteel, "C999"},
     };
     for (const Case& c : cases) {
-        const BuiltTruss b = buildTruss(c.spec, passport());
+        const BuiltTruss b = buildTruss(c.input, passport());
         ASSERT_FALSE(b.ok());
         EXPECT_EQ(b.errors.front().code, c.code) << texts(b.errors);
         EXPECT_TRUE(batch::messageText(b.errors.front(), batch::Language::Russian)
@@ -180,12 +180,12 @@ TEST(TrussBuild, ProjectFileTrussMembersComeBeforeTheListed) {
                              {"section", QJsonObject{{"type", 1}, {"designation", "lightest"}}}};
     // A truss alone: no members list needed.
     const batch::Loaded alone =
-        load({{"passport", passportJson}, {"truss", specJson(defaultSpec())}});
+        load({{"passport", passportJson}, {"truss", inputJson(defaultInput())}});
     ASSERT_TRUE(alone.errors.empty()) << texts(alone.errors);
     EXPECT_EQ(alone.project.members.size(), 33u);
 
     const batch::Loaded both = load({{"passport", passportJson},
-                                     {"truss", specJson(defaultSpec())},
+                                     {"truss", inputJson(defaultInput())},
                                      {"members", QJsonArray{listed}}});
     ASSERT_TRUE(both.errors.empty()) << texts(both.errors);
     ASSERT_EQ(both.project.members.size(), 34u);
@@ -200,7 +200,7 @@ TEST(TrussBuild, ProjectFileTrussMembersComeBeforeTheListed) {
                   .field,
               QStringLiteral("truss"));
     // A fault of the truss is named in the project's messages.
-    QJsonObject bad = specJson(defaultSpec());
+    QJsonObject bad = inputJson(defaultInput());
     bad.insert("height", 20);
     const batch::Loaded refused = load({{"passport", passportJson}, {"truss", bad}});
     ASSERT_EQ(refused.errors.size(), 1u);

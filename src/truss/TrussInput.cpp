@@ -1,4 +1,4 @@
-#include "truss/TrussSpec.h"
+#include "truss/TrussInput.h"
 
 #include <cmath>
 #include <optional>
@@ -154,7 +154,7 @@ public:
 
     void unknownKeys() {
         for (const QString& k : o_.keys())
-            if (!specKeys().contains(k))
+            if (!inputKeys().contains(k))
                 fail(k, InputCode::UnknownField);
     }
 
@@ -169,8 +169,8 @@ QJsonObject sectionJson(const RoleSection& s) {
 
 } // namespace
 
-TrussSpec defaultSpec() {
-    TrussSpec s;
+TrussInput defaultInput() {
+    TrussInput s;
     s.outline.chords = Chords::Trapezoid;
     s.outline.web = Web::WarrenVerticals;
     s.outline.span = 24;
@@ -185,7 +185,7 @@ TrussSpec defaultSpec() {
     return s;
 }
 
-const QStringList& specKeys() {
+const QStringList& inputKeys() {
     static const QStringList keys = {QStringLiteral("outline"),
                                      QStringLiteral("web"),
                                      QStringLiteral("span"),
@@ -217,39 +217,39 @@ QString groupingKey(WebGrouping grouping) {
     return keyOf(kGroupings, grouping);
 }
 
-QJsonObject specJson(const TrussSpec& spec) {
+QJsonObject inputJson(const TrussInput& input) {
     QJsonObject o;
-    o.insert(QStringLiteral("outline"), chordsKey(spec.outline.chords));
-    o.insert(QStringLiteral("web"), webKey(spec.outline.web));
-    o.insert(QStringLiteral("span"), spec.outline.span);
-    o.insert(QStringLiteral("height"), spec.outline.height);
-    o.insert(QStringLiteral("panels"), spec.outline.panels);
-    if (spec.outline.chords == Chords::Trapezoid)
-        o.insert(QStringLiteral("slope"), spec.outline.slope);
-    o.insert(QStringLiteral("roof_load"), spec.loading.q);
-    o.insert(QStringLiteral("spacing"), spec.loading.spacing);
-    if (!spec.loading.extra.empty()) {
+    o.insert(QStringLiteral("outline"), chordsKey(input.outline.chords));
+    o.insert(QStringLiteral("web"), webKey(input.outline.web));
+    o.insert(QStringLiteral("span"), input.outline.span);
+    o.insert(QStringLiteral("height"), input.outline.height);
+    o.insert(QStringLiteral("panels"), input.outline.panels);
+    if (input.outline.chords == Chords::Trapezoid)
+        o.insert(QStringLiteral("slope"), input.outline.slope);
+    o.insert(QStringLiteral("roof_load"), input.loading.q);
+    o.insert(QStringLiteral("spacing"), input.loading.spacing);
+    if (!input.loading.extra.empty()) {
         QJsonArray forces;
-        for (const NodeForce& f : spec.loading.extra)
+        for (const NodeForce& f : input.loading.extra)
             forces.append(QJsonObject{{QStringLiteral("node"), f.node},
                                       {QStringLiteral("fx"), f.fx},
                                       {QStringLiteral("fy"), f.fy}});
         o.insert(QStringLiteral("node_forces"), forces);
     }
-    o.insert(QStringLiteral("upper_braces"), spec.options.upperBraces);
-    o.insert(QStringLiteral("lower_braces"), spec.options.lowerBraces);
-    o.insert(QStringLiteral("web_groups"), groupingKey(spec.options.web));
-    o.insert(QStringLiteral("steel"), spec.defaults.steel);
-    o.insert(QStringLiteral("gamma_n"), spec.defaults.gammaN);
-    o.insert(QStringLiteral("assumed_slenderness"), spec.defaults.assumedSlenderness);
-    o.insert(QStringLiteral("upper_chord"), sectionJson(spec.defaults.upperChord));
-    o.insert(QStringLiteral("lower_chord"), sectionJson(spec.defaults.lowerChord));
-    o.insert(QStringLiteral("web_members"), sectionJson(spec.defaults.web));
+    o.insert(QStringLiteral("upper_braces"), input.options.upperBraces);
+    o.insert(QStringLiteral("lower_braces"), input.options.lowerBraces);
+    o.insert(QStringLiteral("web_groups"), groupingKey(input.options.web));
+    o.insert(QStringLiteral("steel"), input.defaults.steel);
+    o.insert(QStringLiteral("gamma_n"), input.defaults.gammaN);
+    o.insert(QStringLiteral("assumed_slenderness"), input.defaults.assumedSlenderness);
+    o.insert(QStringLiteral("upper_chord"), sectionJson(input.defaults.upperChord));
+    o.insert(QStringLiteral("lower_chord"), sectionJson(input.defaults.lowerChord));
+    o.insert(QStringLiteral("web_members"), sectionJson(input.defaults.web));
     return o;
 }
 
-SpecRead readSpec(const QJsonValue& value) {
-    SpecRead r;
+InputRead readInput(const QJsonValue& value) {
+    InputRead r;
     if (!value.isObject()) {
         InputMessage m;
         m.code = InputCode::NotAnObject;
@@ -260,7 +260,7 @@ SpecRead readSpec(const QJsonValue& value) {
     const QJsonObject o = value.toObject();
     Reader read(o, r.errors);
     read.unknownKeys();
-    TrussSpec& s = r.spec;
+    TrussInput& s = r.input;
     if (const auto c = read.name(QStringLiteral("outline"), kChords, true))
         s.outline.chords = *c;
     if (const auto w = read.name(QStringLiteral("web"), kWebs, true))
@@ -305,8 +305,8 @@ SpecRead readSpec(const QJsonValue& value) {
     return r;
 }
 
-bool operator==(const TrussSpec& a, const TrussSpec& b) {
-    return specJson(a) == specJson(b);
+bool operator==(const TrussInput& a, const TrussInput& b) {
+    return inputJson(a) == inputJson(b);
 }
 
 } // namespace truss

@@ -26,7 +26,7 @@
 
 namespace truss {
 
-struct TrussSpec {
+struct TrussInput {
     OutlineParams outline;
     Loading loading;
     MemberOptions options;
@@ -37,26 +37,26 @@ struct TrussSpec {
 // truss in 8 panels with a triangular web and verticals, 2.25 m at the
 // supports, roof slope 1:10, q = 3.5 kPa, trusses 6 m apart, the upper chord
 // braced every 3 m, the lower every 6 m, two equal angles in a T of C245.
-TrussSpec defaultSpec();
+TrussInput defaultInput();
 
 // The keys of the "truss" object, in the order the documentation lists them.
-const QStringList& specKeys();
+const QStringList& inputKeys();
 
 // The names the file gives the outlines, the web patterns and the groupings.
 QString chordsKey(Chords chords);
 QString webKey(Web web);
 QString groupingKey(WebGrouping grouping);
 
-QJsonObject specJson(const TrussSpec& spec);
+QJsonObject inputJson(const TrussInput& input);
 
-struct SpecRead {
-    TrussSpec spec;
+struct InputRead {
+    TrussInput input;
     batch::InputMessages errors; // each about a field "truss.…"
     bool ok() const { return errors.empty(); }
 };
 
-SpecRead readSpec(const QJsonValue& value);
+InputRead readInput(const QJsonValue& value);
 
-bool operator==(const TrussSpec& a, const TrussSpec& b);
+bool operator==(const TrussInput& a, const TrussInput& b);
 
 } // namespace truss
