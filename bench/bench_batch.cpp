@@ -28,21 +28,21 @@ batch::Member pipeMember(double force, double length, bool tension) {
     m.gammaC = 0.95;
     m.steelName = QStringLiteral("C245");
     m.ry = 240;
-    m.limitRule = tension ? LandaTension : Landa180Minus60a;
+    m.limitRule = tension ? core::LandaTension : core::Landa180Minus60a;
     m.lambdaLimit = tension ? 400 : 0;
-    m.sectionType = SechPipe;
-    m.catalogueVariant = SortPipesSeamless;
+    m.sectionType = core::SechPipe;
+    m.catalogueVariant = core::SortPipesSeamless;
     m.lightest = true;
     return m;
 }
 
 void lightestPipe(benchmark::State& state, double force, double length, bool tension) {
-    DesignState s;
+    core::DesignState s;
     const batch::Member m = pipeMember(force, length, tension);
     batch::applyMember(s, m);
-    lightestAdequateRow(s, m.grid(), m.tension); // the grid's rows are read once
+    catalogue::lightestAdequateRow(s, m.grid(), m.tension); // the grid's rows are read once
     for (auto _ : state)
-        benchmark::DoNotOptimize(lightestAdequateRow(s, m.grid(), m.tension));
+        benchmark::DoNotOptimize(catalogue::lightestAdequateRow(s, m.grid(), m.tension));
 }
 
 void BM_LightestSeamlessPipeCompression(benchmark::State& state) {

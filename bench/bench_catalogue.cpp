@@ -13,25 +13,26 @@ namespace {
 
 void BM_CreateCatalogueWindow(benchmark::State& state) {
     for (auto _ : state) {
-        DesignState member;
-        CatalogueWindow window(member);
+        core::DesignState member;
+        catalogue::CatalogueWindow window(member);
         benchmark::DoNotOptimize(&window);
     }
 }
 BENCHMARK(BM_CreateCatalogueWindow)->Unit(benchmark::kMillisecond);
 
 void BM_ClickEvaluation(benchmark::State& state) {
-    DesignState ds;
-    CatalogueWindow window(ds);
+    core::DesignState ds;
+    catalogue::CatalogueWindow window(ds);
     window.isAutoMode = [] { return true; };
     window.isTension = [] { return false; };
-    ds.sectionType = SechPipe;
-    ds.catalogueVariant = SortPipesSeamless;
+    ds.sectionType = core::SechPipe;
+    ds.catalogueVariant = core::SortPipesSeamless;
     ds.forceKn = 400;
     ds.lengthMm = ds.effectiveLengthX = ds.effectiveLengthY = 3000;
     ds.limitRule = 1;
     window.showOnlyTab(3);
-    StringGrid* grid = window.findChild<StringGrid*>(CatalogueWindowNames::kPipesSeamlessGrid);
+    common::StringGrid* grid =
+        window.findChild<common::StringGrid*>(CatalogueWindowNames::kPipesSeamlessGrid);
     int row = 1;
     for (auto _ : state) {
         grid->setRow(row);

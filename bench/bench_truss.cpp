@@ -55,7 +55,7 @@ void BM_DesignTruss40(benchmark::State& state) {
     input.options.lowerBraces = 6;
     input.options.web = truss::WebGrouping::Mirrored;
     const batch::Passport passport;
-    DesignState passportState;
+    core::DesignState passportState;
     batch::applyPassport(passportState, passport);
     for (auto _ : state) {
         const truss::BuiltTruss built = truss::buildTruss(input, passport);

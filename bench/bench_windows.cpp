@@ -13,7 +13,7 @@ namespace {
 
 void BM_CreateMainWindowWithAllWindows(benchmark::State& state) {
     for (auto _ : state) {
-        MainWindow window;
+        app::MainWindow window;
         benchmark::DoNotOptimize(window.startRefused());
     }
 }
@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
     // The help contents file is written into the current directory once.
     QTemporaryDir dir;
     QDir::setCurrent(dir.path());
-    setDecimalSeparatorSource([] { return QChar(u'.'); });
+    app::setDecimalSeparatorSource([] { return QChar(u'.'); });
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

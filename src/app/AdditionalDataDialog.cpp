@@ -32,6 +32,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace app {
+
 namespace names = AdditionalDataDialogNames;
 
 namespace {
@@ -248,10 +250,10 @@ void AdditionalDataDialog::buildTabs() {
     std::vector<ChoiceRow> sp16Classes;
     static const char* const classNames[] = {names::kGammaNKs3, names::kGammaNKs2,
                                              names::kGammaNKs1};
-    for (std::size_t i = 0; i < kGammaNChoicesSp16.size(); ++i)
+    for (std::size_t i = 0; i < calc::kGammaNChoicesSp16.size(); ++i)
         sp16Classes.push_back({QString::fromLatin1(classNames[i]),
-                               QString::fromUtf16(kGammaNChoicesSp16[i].caption),
-                               kGammaNChoicesSp16[i].gammaN});
+                               QString::fromUtf16(calc::kGammaNChoicesSp16[i].caption),
+                               calc::kGammaNChoicesSp16[i].gammaN});
     BuiltTab gammaN = buildTab({
         .heading = QStringLiteral("γn - коэффициент надежности по назначению"),
         .groupTitle = QStringLiteral(" Выберете коэффициент"),
@@ -304,13 +306,14 @@ void AdditionalDataDialog::buildTabs() {
     // The steels of the table (C235 … C375, "20" and "16Г2АФ" with the
     // standards they come from), then the grades of SP 16.13330.2017.
     std::vector<ChoiceRow> steels;
-    for (std::size_t i = 0; i < steelChoices().size(); ++i)
+    for (std::size_t i = 0; i < calc::steelChoices().size(); ++i)
         steels.push_back({QString::fromLatin1(names::kSteelButtons[i]),
-                          QString::fromUtf8(steelChoices()[i].name), double(steelChoices()[i].ry)});
+                          QString::fromUtf8(calc::steelChoices()[i].name),
+                          double(calc::steelChoices()[i].ry)});
     steels[kSteel20Choice].toolTip = QStringLiteral("ГОСТ 8731-87");
     steels[kSteel16G2AFChoice].toolTip = QStringLiteral("ТУ 14-3-567-76");
     std::vector<ChoiceRow> sp16Steels;
-    const QStringList sp16Names = sp16Grades();
+    const QStringList sp16Names = calc::sp16Grades();
     for (int i = 0; i < sp16Names.size(); ++i)
         sp16Steels.push_back({names::sp16SteelButton(i + 1), sp16Names[i]});
     BuiltTab steel = buildTab({
@@ -334,10 +337,10 @@ void AdditionalDataDialog::buildTabs() {
                                   "(СНиП II-23-81*, Таблица 19*)"),
         .groupTitle = QStringLiteral(" Выберете..."),
         .groupToolTip = QStringLiteral("Предельные гибкости для сжатых стержней"),
-        .runs = {{{{names::kCompression180, QStringLiteral("180 - 60α"), Landa180Minus60a},
-                   {names::kCompression120, QStringLiteral("120"), Landa120},
-                   {names::kCompression210, QStringLiteral("210 - 60α"), Landa210Minus60a},
-                   {names::kCompression220, QStringLiteral("220"), Landa220}},
+        .runs = {{{{names::kCompression180, QStringLiteral("180 - 60α"), core::Landa180Minus60a},
+                   {names::kCompression120, QStringLiteral("120"), core::Landa120},
+                   {names::kCompression210, QStringLiteral("210 - 60α"), core::Landa210Minus60a},
+                   {names::kCompression220, QStringLiteral("220"), core::Landa220}},
                   &compressionChoices_}},
         .typed = TypedRow{names::kCompressionOther, other, names::kCompressionTyped, 120, 400, 120,
                           false, true},
@@ -380,7 +383,7 @@ QTabWidget* AdditionalDataDialog::buildGammaNPages(QWidget* tab) {
                   QStringLiteral("Приказ №91 Госстроя РБ от 30.10.1992"));
     pages->addTab(memo(pages, responsibilityClassesLoadsCodeText()),
                   QStringLiteral("СНиП 2.01.07 - 85 "));
-    pages->addTab(memo(pages, gammaNMemoSp16()), QStringLiteral("ГОСТ 27751-2014"));
+    pages->addTab(memo(pages, calc::gammaNMemoSp16()), QStringLiteral("ГОСТ 27751-2014"));
     pages->setTabVisible(2, false);
     gammaNPages_ = pages;
     return pages;
@@ -409,8 +412,8 @@ void AdditionalDataDialog::connectSteelChoices() {
             selectGridRowOfSp16(i);
             typedRy_->setEnabled(false);
         });
-    for (std::size_t i = 0; i < steelChoices().size(); ++i) {
-        const int gridRow = steelChoices()[i].gridRow;
+    for (std::size_t i = 0; i < calc::steelChoices().size(); ++i) {
+        const int gridRow = calc::steelChoices()[i].gridRow;
         connect(steelButtons_[i].first, &QRadioButton::toggled, this, [this, gridRow](bool on) {
             if (!on || sp16())
                 return;
@@ -468,15 +471,15 @@ void AdditionalDataDialog::showInitialState() {
 
 void AdditionalDataDialog::fillSnipGrid() {
     steelGrid_->clear();
-    steelGrid_->setColumnCount(steelGridColumns);
+    steelGrid_->setColumnCount(calc::steelGridColumns);
     QStringList headings;
-    for (int c = 0; c < steelGridColumns; ++c)
-        headings << steelGridHeading(c);
+    for (int c = 0; c < calc::steelGridColumns; ++c)
+        headings << calc::steelGridHeading(c);
     steelGrid_->setHorizontalHeaderLabels(headings);
-    steelGrid_->setRowCount(steelGridDataRows);
-    for (int r = 1; r <= steelGridDataRows; ++r)
-        for (int c = 0; c < steelGridColumns; ++c) {
-            auto* item = new QTableWidgetItem(steelGridCell(c, r));
+    steelGrid_->setRowCount(calc::steelGridDataRows);
+    for (int r = 1; r <= calc::steelGridDataRows; ++r)
+        for (int c = 0; c < calc::steelGridColumns; ++c) {
+            auto* item = new QTableWidgetItem(calc::steelGridCell(c, r));
             item->setTextAlignment(c == 1 ? Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter)
                                           : Qt::Alignment(Qt::AlignCenter));
             steelGrid_->setItem(r - 1, c, item);
@@ -506,15 +509,15 @@ AdditionalData AdditionalDataDialog::values() const {
 
     // Only the button counts, not the grid row: Ry of the grade's first
     // thickness range; the rolled thickness refines it later.
-    for (std::size_t i = 0; i < steelChoices().size(); ++i)
+    for (std::size_t i = 0; i < calc::steelChoices().size(); ++i)
         if (!sp16() && steelButtons_[i].first->isChecked()) {
-            v.steelName = QString::fromUtf8(steelChoices()[i].name);
-            v.ry = steelChoices()[i].ry;
+            v.steelName = QString::fromUtf8(calc::steelChoices()[i].name);
+            v.ry = calc::steelChoices()[i].ry;
         }
     for (const auto& [button, unused] : steelSp16_)
         if (sp16() && button->isChecked()) {
             v.steelName = button->text();
-            v.ry = *sp16FirstRowRy(v.steelName);
+            v.ry = *calc::sp16FirstRowRy(v.steelName);
         }
     if (typedRyChoice_->isChecked()) {
         v.steelName = QString();
@@ -527,7 +530,7 @@ AdditionalData AdditionalDataDialog::values() const {
             v.compressionRule = int(rule);
     if (compressionOther_->isChecked()) {
         // Typed in: used as it is, never recomputed from α.
-        v.compressionRule = LandaTypedIn;
+        v.compressionRule = core::LandaTypedIn;
         v.compressionLimit = compressionTyped_->value();
     }
 
@@ -578,8 +581,8 @@ void AdditionalDataDialog::showValues(const AdditionalData& v) {
             if (button->text() == v.steelName)
                 button->setChecked(true);
     } else {
-        for (int i = 0; i < int(steelChoices().size()); ++i)
-            if (QString::fromUtf8(steelChoices()[std::size_t(i)].name) == v.steelName)
+        for (int i = 0; i < int(calc::steelChoices().size()); ++i)
+            if (QString::fromUtf8(calc::steelChoices()[std::size_t(i)].name) == v.steelName)
                 steelButtons_[std::size_t(i)].first->setChecked(true);
     }
 
@@ -587,7 +590,7 @@ void AdditionalDataDialog::showValues(const AdditionalData& v) {
     for (const auto& [button, rule] : compressionChoices_)
         if (int(rule) == v.compressionRule)
             button->setChecked(true);
-    if (v.compressionRule == LandaTypedIn) {
+    if (v.compressionRule == core::LandaTypedIn) {
         compressionTyped_->setValue(int(v.compressionLimit));
         compressionOther_->setChecked(true);
     }
@@ -615,7 +618,8 @@ void AdditionalDataDialog::setExtraSteelsEnabled(bool enabled) {
 
 void AdditionalDataDialog::chooseFirstSteel() {
     if (sp16())
-        steelSp16_[std::size_t(sp16Grades().indexOf(sp16Offered_.front()))].first->setChecked(true);
+        steelSp16_[std::size_t(calc::sp16Grades().indexOf(sp16Offered_.front()))].first->setChecked(
+            true);
     else
         steelButtons_.front().first->setChecked(true);
 }
@@ -631,7 +635,7 @@ void AdditionalDataDialog::setGridRows(int rowsWithHeading) {
     shownRows_ = rowsWithHeading;
     if (sp16())
         return;
-    for (int r = 0; r < steelGridDataRows; ++r)
+    for (int r = 0; r < calc::steelGridDataRows; ++r)
         steelGrid_->setRowHidden(r, r + 1 >= rowsWithHeading);
 }
 
@@ -660,7 +664,7 @@ void AdditionalDataDialog::onSteelGridClicked() {
             steelSp16_[std::size_t(grade)].first->setChecked(true);
         return;
     }
-    const int choice = steelChoiceOfGridRow(row);
+    const int choice = calc::steelChoiceOfGridRow(row);
     if (choice < 0)
         typedRyChoice_->setChecked(true);
     else
@@ -689,7 +693,7 @@ void AdditionalDataDialog::showHelp() {
         context = names::kHelpContextTables;
     else if (tab == compressionTab_ || tab == tensionTab_)
         context = names::kHelpContextLimits;
-    HelpEngine::showTopic(this, context);
+    tools::HelpEngine::showTopic(this, context);
 }
 
 // ---- The design code --------------------------------------------------------------
@@ -730,7 +734,7 @@ void AdditionalDataDialog::setDesignCode(int code, bool stepByStep) {
 
     if (codeChanges && !typedGammaN) {
         if (toSp16)
-            gammaNSp16_[kGammaNDefaultChoiceSp16].first->setChecked(true);
+            gammaNSp16_[calc::kGammaNDefaultChoiceSp16].first->setChecked(true);
         else
             gammaNClasses_.front().first->setChecked(true);
     }
@@ -739,7 +743,7 @@ void AdditionalDataDialog::setDesignCode(int code, bool stepByStep) {
         fillSp16Grid();
     } else {
         fillSnipGrid();
-        for (int r = 0; r < steelGridDataRows; ++r)
+        for (int r = 0; r < calc::steelGridDataRows; ++r)
             steelGrid_->setRowHidden(r, r + 1 >= shownRows_);
     }
 
@@ -753,13 +757,13 @@ void AdditionalDataDialog::setDesignCode(int code, bool stepByStep) {
     }
     const CodeSteel steel = steelUnderCode(code, stepByStep, grade, 0);
     if (toSp16) {
-        steelSp16_[std::size_t(sp16Grades().indexOf(steel.name))].first->setChecked(true);
-        selectGridRowOfSp16(sp16Grades().indexOf(steel.name));
+        steelSp16_[std::size_t(calc::sp16Grades().indexOf(steel.name))].first->setChecked(true);
+        selectGridRowOfSp16(calc::sp16Grades().indexOf(steel.name));
     } else {
-        for (int i = 0; i < int(steelChoices().size()); ++i)
-            if (QString::fromUtf8(steelChoices()[i].name) == steel.name) {
+        for (int i = 0; i < int(calc::steelChoices().size()); ++i)
+            if (QString::fromUtf8(calc::steelChoices()[i].name) == steel.name) {
                 steelButtons_[std::size_t(i)].first->setChecked(true);
-                const int gridRow = steelChoices()[i].gridRow;
+                const int gridRow = calc::steelChoices()[i].gridRow;
                 if (gridRow < gridRows())
                     steelGrid_->selectRow(gridRow - 1);
             }
@@ -787,7 +791,7 @@ void AdditionalDataDialog::showCodeTexts() {
                                                 "\"Стальные конструкции\"")
                                : QStringLiteral("Коэффициент условий работы по СНиП II-23-81*  "
                                                 "\" Стальные конструкции\""));
-    gammaCMemo_->setPlainText(on ? gammaCMemoSp16() : workingConditionsText());
+    gammaCMemo_->setPlainText(on ? calc::gammaCMemoSp16() : workingConditionsText());
 
     steelHeading_->setText(on ? QStringLiteral("Сталь по СП 16.13330.2017 \"Стальные конструкции\" "
                                                "(таблицы В.5 и В.3)")
@@ -800,28 +804,29 @@ void AdditionalDataDialog::showCodeTexts() {
                                                      "по СП 16.13330.2017 (таблица 32)")
                                     : QStringLiteral("Предельные гибкости для сжатых стержней "
                                                      "(СНиП II-23-81*, Таблица 19*)"));
-    compressionMemo_->setPlainText(on ? compressionLimitsMemoSp16() : compressionLimitsText());
+    compressionMemo_->setPlainText(on ? calc::compressionLimitsMemoSp16()
+                                      : compressionLimitsText());
     tensionHeading_->setText(on ? QStringLiteral("Выбор предельных гибкостей для растянутых "
                                                  "стержней по СП 16.13330.2017 (таблица 33)")
                                 : QStringLiteral("Выбор предельных гибкостей для растянутых "
                                                  "стержней (СНиП II-23-81*, Таблица 20*)"));
-    tensionMemo_->setPlainText(on ? tensionLimitsMemoSp16() : tensionLimitsText());
+    tensionMemo_->setPlainText(on ? calc::tensionLimitsMemoSp16() : tensionLimitsText());
 }
 
 void AdditionalDataDialog::fillSp16Grid() {
-    const QStringList all = sp16Grades();
+    const QStringList all = calc::sp16Grades();
     const std::vector<Sp16GridRow> rows = sp16SteelGrid(sp16Offered_);
     steelGrid_->clear();
-    steelGrid_->setColumnCount(steelGridColumns);
+    steelGrid_->setColumnCount(calc::steelGridColumns);
     QStringList headings;
-    for (int c = 0; c < steelGridColumns; ++c)
-        headings << steelGridHeading(c);
+    for (int c = 0; c < calc::steelGridColumns; ++c)
+        headings << calc::steelGridHeading(c);
     steelGrid_->setHorizontalHeaderLabels(headings);
     steelGrid_->setRowCount(int(rows.size()));
     sp16GridGrade_.clear();
     for (int r = 0; r < int(rows.size()); ++r) {
         steelGrid_->setRowHidden(r, false);
-        for (int c = 0; c < steelGridColumns; ++c) {
+        for (int c = 0; c < calc::steelGridColumns; ++c) {
             auto* item = new QTableWidgetItem(rows[std::size_t(r)].cells[std::size_t(c)]);
             item->setTextAlignment(c == 1 ? Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter)
                                           : Qt::Alignment(Qt::AlignCenter));
@@ -840,3 +845,5 @@ void AdditionalDataDialog::selectGridRowOfSp16(int index) {
             return;
         }
 }
+
+} // namespace app

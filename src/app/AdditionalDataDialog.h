@@ -36,6 +36,8 @@ class QTableWidget;
 class QToolButton;
 class QVBoxLayout;
 
+namespace app {
+
 // What the dialog holds, whichever tab is open.
 struct AdditionalData {
     double gammaN = 1;          // Таблица 1 (a typed value with "Другое...")
@@ -179,3 +181,5 @@ private:
     int upDownPosition_ = 90;
     int shownRows_ = 22; // with the heading row
 };
+
+} // namespace app

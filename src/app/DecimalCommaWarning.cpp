@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace app {
+
 namespace names = DecimalCommaWarningNames;
 
 DecimalCommaWarning::DecimalCommaWarning(QWidget* parent) : QDialog(parent) {
@@ -46,7 +48,9 @@ bool checkDecimalSeparator(QWidget* parent, DecimalCommaWarning* warning) {
     DecimalCommaWarning* shown = warning ? warning : &own;
     // Whichever way the window is closed (its OK button included), the
     // program ends: with a decimal comma no typed number would convert.
-    Modal::exec(*shown);
+    common::Modal::exec(*shown);
     endProgram();
     return false;
 }
+
+} // namespace app

@@ -7,6 +7,8 @@
 
 class QPushButton;
 
+namespace app {
+
 class DecimalCommaWarning : public QDialog {
     Q_OBJECT
 public:
@@ -20,3 +22,5 @@ private:
 // settings it shows `warning` (a window of its own when none is given) and
 // ends the program, returning false. Any other separator passes: true.
 bool checkDecimalSeparator(QWidget* parent, DecimalCommaWarning* warning);
+
+} // namespace app

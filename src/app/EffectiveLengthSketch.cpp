@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+namespace app {
+
 namespace {
 
 enum class End { Pinned, Fixed, Free };
@@ -100,3 +102,5 @@ void EffectiveLengthSketch::paintEvent(QPaintEvent*) {
                    QString::fromUtf8(c.mu));
     }
 }
+
+} // namespace app

@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+namespace app {
+
 class EffectiveLengthSketch : public QWidget {
     Q_OBJECT
 public:
@@ -13,3 +15,5 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
 };
+
+} // namespace app

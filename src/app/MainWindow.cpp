@@ -27,6 +27,8 @@
 #include <QAction>
 #include <QToolBar>
 
+namespace app {
+
 namespace names = MainWindowNames;
 
 namespace {
@@ -59,19 +61,19 @@ void MainWindow::createWindows() {
     decimalCommaWarning_ = new DecimalCommaWarning(this);
     memberInput_ = new MemberInputDialog(this);
     additionalData_ = new AdditionalDataDialog(this);
-    sectionTypeChooser_ = new SectionTypeChooser(this);
-    catalogue_ = new CatalogueWindow(member_.state, this);
-    gusset_ = new GussetDialog(this);
-    resultsWindow_ = new ResultsWindow(member_, this);
-    ryByThickness_ = new RyByThicknessDialog(this);
-    about_ = new AboutWindow(this);
+    sectionTypeChooser_ = new selection::SectionTypeChooser(this);
+    catalogue_ = new catalogue::CatalogueWindow(member_.state, this);
+    gusset_ = new selection::GussetDialog(this);
+    resultsWindow_ = new report::ResultsWindow(member_, this);
+    ryByThickness_ = new catalogue::RyByThicknessDialog(this);
+    about_ = new tools::AboutWindow(this);
     passport_ = new PassportDialog(this);
-    systemInfo_ = new SystemInfoWindow(this);
+    systemInfo_ = new tools::SystemInfoWindow(this);
 
-    StepContext& context = *this;
-    selection_ = std::make_unique<SelectionSteps>(context, member_.state, *sectionTypeChooser_,
-                                                  *catalogue_, *gusset_, *ryByThickness_);
-    results_ = std::make_unique<ResultsSteps>(context, member_, *resultsWindow_);
+    common::StepContext& context = *this;
+    selection_ = std::make_unique<selection::SelectionSteps>(
+        context, member_.state, *sectionTypeChooser_, *catalogue_, *gusset_, *ryByThickness_);
+    results_ = std::make_unique<report::ResultsSteps>(context, member_, *resultsWindow_);
     // The mode buttons of the member input configure the windows at once.
     connect(memberInput_, &MemberInputDialog::stepByStepChosen, this,
             &MainWindow::configureStepByStep);
@@ -79,25 +81,25 @@ void MainWindow::createWindows() {
             &MainWindow::configureAutomatic);
 
     // F1 of every window opens its topic in the help viewer.
-    HelpEngine::installAsHelpKeyOpener();
+    tools::HelpEngine::installAsHelpKeyOpener();
 
     // The φ calculator, created last, runs the decimal-separator check.
-    phiCalculator_ = new PhiCalculatorWindow(
+    phiCalculator_ = new tools::PhiCalculatorWindow(
         this, [this] { return checkDecimalSeparator(this, decimalCommaWarning_); });
     startRefused_ = phiCalculator_->creationRefused();
-    tools_ = std::make_unique<ToolCommands>(context, *phiCalculator_, *about_, *systemInfo_);
+    tools_ = std::make_unique<tools::ToolCommands>(context, *phiCalculator_, *about_, *systemInfo_);
     connectStepCommands();
 }
 
 void MainWindow::FormCreate() {
     // The help itself is compiled into the program (tools/HelpEngine); the
     // contents file is written beside it for the user, once.
-    const WriteResult written = writeHelpContentsFileIfMissing();
+    const common::WriteResult written = writeHelpContentsFileIfMissing();
     if (!written.ok()) {
-        Modal::error(this, written.error);
+        common::Modal::error(this, written.error);
         return;
     }
-    recordSystemInformation();
+    tools::recordSystemInformation();
 }
 
 // ---- Commands and their states ----------------------------------------------
@@ -111,23 +113,23 @@ bool MainWindow::enabledByWorkflow(const QAction* command) const {
     return command->property(workflowEnabledProperty).toBool();
 }
 
-QAction* MainWindow::command(StepCommand command) const {
+QAction* MainWindow::command(common::StepCommand command) const {
     switch (command) {
-    case StepCommand::Gusset:
+    case common::StepCommand::Gusset:
         return gussetAction_;
-    case StepCommand::Results:
+    case common::StepCommand::Results:
         return resultsAction_;
-    case StepCommand::EqualAngles:
+    case common::StepCommand::EqualAngles:
         return equalAnglesAction_;
-    case StepCommand::UnequalAngles:
+    case common::StepCommand::UnequalAngles:
         return unequalAnglesAction_;
-    case StepCommand::Tees:
+    case common::StepCommand::Tees:
         return teesAction_;
-    case StepCommand::SquareHollow:
+    case common::StepCommand::SquareHollow:
         return squareHollowAction_;
-    case StepCommand::RectHollow:
+    case common::StepCommand::RectHollow:
         return rectHollowAction_;
-    case StepCommand::Pipes:
+    case common::StepCommand::Pipes:
         return pipesAction_;
     }
     return resultsAction_;
@@ -154,7 +156,7 @@ void MainWindow::setModeBar(bool shown) {
 void MainWindow::configureStepByStep() {
     stepByStepItem_->setChecked(true);
     additionalData_->setExtraSteelsEnabled(false);
-    additionalData_->setGridRows(steelGridRowsStepByStep);
+    additionalData_->setGridRows(calc::steelGridRowsStepByStep);
     additionalData_->chooseFirstSteel();
     for (QAction* a :
          {squareHollowItem_, wideTeesItem_, columnTeesItem_, beamTeesItem_, seamlessPipesItem_,
@@ -167,7 +169,7 @@ void MainWindow::configureAutomatic() {
     // Unlike the step-by-step configuration this neither checks the menu item
     // nor enables the steels "20" and "16Г2АФ" nor touches the checked steel:
     // onAutomaticMode does the first two.
-    additionalData_->setGridRows(steelGridRowsAutomatic);
+    additionalData_->setGridRows(calc::steelGridRowsAutomatic);
     for (QAction* a :
          {squareHollowItem_, wideTeesItem_, columnTeesItem_, beamTeesItem_, seamlessPipesItem_,
           weldedPipesFullItem_, weldedPipesShortItem_, fullEqualAnglesItem_})
@@ -190,7 +192,7 @@ void MainWindow::resetStepBar() {
 
 void MainWindow::onStepByStepMode() {
     // The grouped button is already down (or, clicked while down, released).
-    if (!Modal::ask(this, restartQuestion())) {
+    if (!common::Modal::ask(this, restartQuestion())) {
         stepByStepAction_->setChecked(false);
         setModeBar(false);
         return;
@@ -210,7 +212,7 @@ void MainWindow::onStepByStepMode() {
 }
 
 void MainWindow::onAutomaticMode() {
-    if (!Modal::ask(this, restartQuestion())) {
+    if (!common::Modal::ask(this, restartQuestion())) {
         automaticAction_->setChecked(false);
         setModeBar(false);
         return;
@@ -261,11 +263,11 @@ void MainWindow::onAutomaticMenu() {
 
 void MainWindow::onLicence() {
     // The licence is a topic of its own, the one the About window opens.
-    HelpEngine::showTopic(this, AboutWindowNames::kHelpContext);
+    tools::HelpEngine::showTopic(this, AboutWindowNames::kHelpContext);
 }
 
 void MainWindow::onHelpContents() {
-    HelpEngine::showContents(this);
+    tools::HelpEngine::showContents(this);
 }
 
 // ---- What the steps see of the main window ----------------------------------------
@@ -282,7 +284,7 @@ bool MainWindow::memberInTension() const {
     return memberInput_->tensionChosen();
 }
 
-LatticeForce MainWindow::latticeForce() const {
+common::LatticeForce MainWindow::latticeForce() const {
     return memberInput_->latticeForce();
 }
 
@@ -290,11 +292,11 @@ QWidget* MainWindow::parentWindow() {
     return this;
 }
 
-void MainWindow::setCommandEnabled(StepCommand c, bool enabled) {
+void MainWindow::setCommandEnabled(common::StepCommand c, bool enabled) {
     setCommandEnabled(command(c), enabled);
 }
 
-void MainWindow::setCommandHint(StepCommand c, const QString& hint) {
+void MainWindow::setCommandHint(common::StepCommand c, const QString& hint) {
     command(c)->setToolTip(hint);
 }
 
@@ -315,3 +317,5 @@ void MainWindow::showResults() {
 void MainWindow::allowSavingResults() {
     resultsWindow_->allowSave();
 }
+
+} // namespace app

@@ -29,28 +29,40 @@
 #include <optional>
 #include <QMainWindow>
 
-class AboutWindow;
-class AdditionalDataDialog;
-class CatalogueWindow;
-class DecimalCommaWarning;
-class GussetDialog;
-class MemberInputDialog;
-class PassportDialog;
-class PhiCalculatorWindow;
 class QAction;
 class QActionGroup;
 class QLabel;
 class QMenu;
 class QToolBar;
+
+namespace catalogue {
+class CatalogueWindow;
+class RyByThicknessDialog;
+} // namespace catalogue
+namespace report {
 class ResultsSteps;
 class ResultsWindow;
-class RyByThicknessDialog;
+} // namespace report
+namespace selection {
+class GussetDialog;
 class SectionTypeChooser;
 class SelectionSteps;
+} // namespace selection
+namespace tools {
+class AboutWindow;
+class PhiCalculatorWindow;
 class SystemInfoWindow;
 class ToolCommands;
+} // namespace tools
 
-class MainWindow : public QMainWindow, private StepContext, public project::MemberWindows {
+namespace app {
+
+class AdditionalDataDialog;
+class DecimalCommaWarning;
+class MemberInputDialog;
+class PassportDialog;
+
+class MainWindow : public QMainWindow, private common::StepContext, public project::MemberWindows {
     Q_OBJECT
 public:
     // Builds the main window, then every other window in the start-up order
@@ -82,13 +94,13 @@ public:
 
     // The member of the windows: its design state and the project's flags
     // (tests read and prepare it).
-    MemberWorkflow& member() { return member_; }
-    const MemberWorkflow& member() const { return member_; }
+    core::MemberWorkflow& member() { return member_; }
+    const core::MemberWorkflow& member() const { return member_; }
 
     // The step classes (tests drive their loaders).
-    SelectionSteps& selection() { return *selection_; }
-    ResultsSteps& results() { return *results_; }
-    ToolCommands& tools() { return *tools_; }
+    selection::SelectionSteps& selection() { return *selection_; }
+    report::ResultsSteps& results() { return *results_; }
+    tools::ToolCommands& tools() { return *tools_; }
 
 public slots:
     // Configurations of the other windows for the two modes.
@@ -123,10 +135,10 @@ private:
     bool automaticMode() const override;
     bool stepByStepMode() const override;
     bool memberInTension() const override;
-    LatticeForce latticeForce() const override;
+    common::LatticeForce latticeForce() const override;
     QWidget* parentWindow() override;
-    void setCommandEnabled(StepCommand command, bool enabled) override;
-    void setCommandHint(StepCommand command, const QString& hint) override;
+    void setCommandEnabled(common::StepCommand command, bool enabled) override;
+    void setCommandHint(common::StepCommand command, const QString& hint) override;
     void memberInput() override;
     void sectionTypes() override;
     void showResults() override;
@@ -142,7 +154,7 @@ private:
     void showDesignCode();
     void buildGuide();
     QAction* makeCommand(const char* name, const QString& text, const QString& hint);
-    QAction* command(StepCommand command) const;
+    QAction* command(common::StepCommand command) const;
     // Enables or disables a command.
     void setCommandEnabled(QAction* command, bool enabled);
     enum class LimitTabs { ByForce, Compression, Tension };
@@ -168,29 +180,29 @@ private:
 
     // The member of the windows, owned here; created before the windows and
     // step classes that are handed it.
-    MemberWorkflow member_;
+    core::MemberWorkflow member_;
 
     std::function<void(const project::TakenSection&)> takeBack_; // the row's; empty: no link
     std::optional<project::TakenSection> handedBack_;            // the row's section now
 
     // ---- The windows, in the order of their creation ----
-    DecimalCommaWarning* decimalCommaWarning_ = nullptr; // TFPoint
-    MemberInputDialog* memberInput_ = nullptr;           // TDialog1
-    AdditionalDataDialog* additionalData_ = nullptr;     // TForm1
-    SectionTypeChooser* sectionTypeChooser_ = nullptr;   // TFormSortV
-    CatalogueWindow* catalogue_ = nullptr;               // TForm2
-    GussetDialog* gusset_ = nullptr;                     // TFasonka
-    ResultsWindow* resultsWindow_ = nullptr;             // TTextDialog
-    RyByThicknessDialog* ryByThickness_ = nullptr;       // TRyNewForm
-    AboutWindow* about_ = nullptr;                       // TAboutForm
-    PassportDialog* passport_ = nullptr;                 // TDataNew
-    SystemInfoWindow* systemInfo_ = nullptr;             // TInForm
-    PhiCalculatorWindow* phiCalculator_ = nullptr;       // TFormFi
+    DecimalCommaWarning* decimalCommaWarning_ = nullptr;          // TFPoint
+    MemberInputDialog* memberInput_ = nullptr;                    // TDialog1
+    AdditionalDataDialog* additionalData_ = nullptr;              // TForm1
+    selection::SectionTypeChooser* sectionTypeChooser_ = nullptr; // TFormSortV
+    catalogue::CatalogueWindow* catalogue_ = nullptr;             // TForm2
+    selection::GussetDialog* gusset_ = nullptr;                   // TFasonka
+    report::ResultsWindow* resultsWindow_ = nullptr;              // TTextDialog
+    catalogue::RyByThicknessDialog* ryByThickness_ = nullptr;     // TRyNewForm
+    tools::AboutWindow* about_ = nullptr;                         // TAboutForm
+    PassportDialog* passport_ = nullptr;                          // TDataNew
+    tools::SystemInfoWindow* systemInfo_ = nullptr;               // TInForm
+    tools::PhiCalculatorWindow* phiCalculator_ = nullptr;         // TFormFi
 
     // ---- The steps of the subsystems ----
-    std::unique_ptr<SelectionSteps> selection_;
-    std::unique_ptr<ResultsSteps> results_;
-    std::unique_ptr<ToolCommands> tools_;
+    std::unique_ptr<selection::SelectionSteps> selection_;
+    std::unique_ptr<report::ResultsSteps> results_;
+    std::unique_ptr<tools::ToolCommands> tools_;
 
     // ---- The main tool bar (always shown) ----
     QToolBar* mainBar_;
@@ -257,3 +269,5 @@ private:
     QActionGroup* modeButtons_;
     QActionGroup* modeItems_;
 };
+
+} // namespace app

@@ -22,6 +22,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+namespace app {
+
 namespace names = MainWindowNames;
 
 QAction* MainWindow::makeCommand(const char* name, const QString& text, const QString& hint) {
@@ -274,42 +276,48 @@ void MainWindow::buildMenu() {
 // The commands of the selection, the results and the tools run their step
 // objects directly (made after the bars, with the windows they drive).
 void MainWindow::connectStepCommands() {
-    SelectionSteps* selection = selection_.get();
+    selection::SelectionSteps* selection = selection_.get();
     for (QAction* a : {sectionTypeAction_, sectionTypeItem_})
-        connect(a, &QAction::triggered, selection, &SelectionSteps::onSectionType);
-    connect(gussetAction_, &QAction::triggered, selection, &SelectionSteps::onGussetChosen);
+        connect(a, &QAction::triggered, selection, &selection::SelectionSteps::onSectionType);
+    connect(gussetAction_, &QAction::triggered, selection,
+            &selection::SelectionSteps::onGussetChosen);
     connect(equalAnglesAction_, &QAction::triggered, selection,
-            &SelectionSteps::onEqualAnglesChosen);
+            &selection::SelectionSteps::onEqualAnglesChosen);
     connect(unequalAnglesAction_, &QAction::triggered, selection,
-            &SelectionSteps::onUnequalAnglesChosen);
-    connect(teesAction_, &QAction::triggered, selection, &SelectionSteps::onTeesChosen);
+            &selection::SelectionSteps::onUnequalAnglesChosen);
+    connect(teesAction_, &QAction::triggered, selection, &selection::SelectionSteps::onTeesChosen);
     connect(squareHollowAction_, &QAction::triggered, selection,
-            &SelectionSteps::onSquareHollowChosen);
-    connect(rectHollowAction_, &QAction::triggered, selection, &SelectionSteps::onRectHollowChosen);
-    connect(pipesAction_, &QAction::triggered, selection, &SelectionSteps::onPipesChosen);
+            &selection::SelectionSteps::onSquareHollowChosen);
+    connect(rectHollowAction_, &QAction::triggered, selection,
+            &selection::SelectionSteps::onRectHollowChosen);
+    connect(pipesAction_, &QAction::triggered, selection,
+            &selection::SelectionSteps::onPipesChosen);
     connect(fullEqualAnglesItem_, &QAction::triggered, selection,
-            &SelectionSteps::onFullEqualAnglesVariant);
+            &selection::SelectionSteps::onFullEqualAnglesVariant);
     connect(weldedPipesShortItem_, &QAction::triggered, selection,
-            &SelectionSteps::onWeldedPipesShortVariant);
+            &selection::SelectionSteps::onWeldedPipesShortVariant);
     connect(weldedPipesFullItem_, &QAction::triggered, selection,
-            &SelectionSteps::onWeldedPipesFullVariant);
+            &selection::SelectionSteps::onWeldedPipesFullVariant);
     connect(seamlessPipesItem_, &QAction::triggered, selection,
-            &SelectionSteps::onSeamlessPipesVariant);
-    connect(beamTeesItem_, &QAction::triggered, selection, &SelectionSteps::onBeamTeesVariant);
-    connect(columnTeesItem_, &QAction::triggered, selection, &SelectionSteps::onColumnTeesVariant);
-    connect(wideTeesItem_, &QAction::triggered, selection, &SelectionSteps::onWideTeesVariant);
+            &selection::SelectionSteps::onSeamlessPipesVariant);
+    connect(beamTeesItem_, &QAction::triggered, selection,
+            &selection::SelectionSteps::onBeamTeesVariant);
+    connect(columnTeesItem_, &QAction::triggered, selection,
+            &selection::SelectionSteps::onColumnTeesVariant);
+    connect(wideTeesItem_, &QAction::triggered, selection,
+            &selection::SelectionSteps::onWideTeesVariant);
     connect(squareHollowItem_, &QAction::triggered, selection,
-            &SelectionSteps::onSquareHollowVariant);
+            &selection::SelectionSteps::onSquareHollowVariant);
 
-    connect(resultsAction_, &QAction::triggered, results_.get(), &ResultsSteps::onResults);
+    connect(resultsAction_, &QAction::triggered, results_.get(), &report::ResultsSteps::onResults);
 
-    ToolCommands* tools = tools_.get();
+    tools::ToolCommands* tools = tools_.get();
     for (QAction* a : {calculatorAction_, calculatorItem_})
-        connect(a, &QAction::triggered, tools, &ToolCommands::onCalculator);
+        connect(a, &QAction::triggered, tools, &tools::ToolCommands::onCalculator);
     for (QAction* a : {phiAction_, phiItem_})
-        connect(a, &QAction::triggered, tools, &ToolCommands::onPhiCalculator);
+        connect(a, &QAction::triggered, tools, &tools::ToolCommands::onPhiCalculator);
     for (QAction* a : {aboutAction_, aboutItem_})
-        connect(a, &QAction::triggered, tools, &ToolCommands::onAbout);
+        connect(a, &QAction::triggered, tools, &tools::ToolCommands::onAbout);
 }
 
 void MainWindow::buildStatusBar() {
@@ -335,7 +343,7 @@ void MainWindow::buildStatusBar() {
 // SP 53-102-2004); under SP 16.13330.2017 it names that code. Its hint names
 // the passport's code in every case.
 void MainWindow::showDesignCode() {
-    const DesignState& ds = member_.state;
+    const core::DesignState& ds = member_.state;
     const bool sp16 = ds.designCode == calc::CodeSp16;
     statusPanels_[2]->setText(sp16 ? QStringLiteral("СП 16.13330.2017")
                                    : QStringLiteral("СНиП II-23-81*, СП 53-102-2004"));
@@ -369,3 +377,5 @@ void MainWindow::buildGuide() {
     guide->setWordWrap(true);
     setCentralWidget(guide);
 }
+
+} // namespace app

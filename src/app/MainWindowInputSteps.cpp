@@ -18,14 +18,16 @@
 
 #include <QAction>
 
+namespace app {
+
 void MainWindow::onPassport() {
     askPassport();
 }
 
 void MainWindow::askPassport() {
-    DesignState& ds = member_.state;
+    core::DesignState& ds = member_.state;
     passport_->showStored(ds.reportFileName, ds.designCode);
-    if (Modal::exec(*passport_) != QDialog::Accepted)
+    if (common::Modal::exec(*passport_) != QDialog::Accepted)
         return;
     const Passport p = passport_->passport();
     const int previousCode = ds.designCode;
@@ -34,7 +36,7 @@ void MainWindow::askPassport() {
     // SNiP II-23-81* and SP 53-102-2004 share their steels; SP 16 has its own.
     if ((previousCode == calc::CodeSp16) != (ds.designCode == calc::CodeSp16))
         followDesignCode();
-    const PassportFileNames names = passportFileNames(p.fileName);
+    const report::PassportFileNames names = report::passportFileNames(p.fileName);
     ds.reportFileName = names.fileName;
     ds.projectCode = p.shifr;
     ds.author = p.author;
@@ -44,7 +46,7 @@ void MainWindow::askPassport() {
 }
 
 void MainWindow::followDesignCode() {
-    DesignState& ds = member_.state;
+    core::DesignState& ds = member_.state;
     const bool stepByStep = isStepByStep();
     additionalData_->setDesignCode(ds.designCode, stepByStep);
     // The stored steel follows too: a grade the code knows takes the code's
@@ -56,18 +58,18 @@ void MainWindow::followDesignCode() {
     ds.steelName = steel.name;
     ds.ry = steel.ry;
     if (steel.replaced)
-        Modal::inform(this, steelReplacedText(grade, ds.codeName, steel));
+        common::Modal::inform(this, steelReplacedText(grade, ds.codeName, steel));
 }
 
 void MainWindow::onMemberInput() {
-    DesignState& ds = member_.state;
+    core::DesignState& ds = member_.state;
     if (!checkDecimalSeparator(this, decimalCommaWarning_))
         return;
     if (member_.newProject) {
         askPassport();
         resultsWindow_->startNewProject();
     }
-    if (Modal::exec(*memberInput_) != QDialog::Accepted)
+    if (common::Modal::exec(*memberInput_) != QDialog::Accepted)
         return;
     const MemberInput member = memberInput_->member();
     member_.newProject = false;
@@ -80,13 +82,13 @@ void MainWindow::onMemberInput() {
     // before it keep their new values and the later steps stay disabled.
     try {
         // Force and length: every blank goes, so "  1 2.5 " reads as 12.5.
-        ds.lengthMm = textToReal(DelProbel(member.length).trimmed());
-        ds.forceKn = textToReal(DelProbel(member.force).trimmed());
+        ds.lengthMm = common::textToReal(calc::DelProbel(member.length).trimmed());
+        ds.forceKn = common::textToReal(calc::DelProbel(member.force).trimmed());
         // The factors are only trimmed: a blank between digits fails.
-        ds.muX = textToReal(member.muX.trimmed());
-        ds.muY = textToReal(member.muY.trimmed());
-    } catch (const ConversionError& e) {
-        Modal::error(this, e.message());
+        ds.muX = common::textToReal(member.muX.trimmed());
+        ds.muY = common::textToReal(member.muY.trimmed());
+    } catch (const common::ConversionError& e) {
+        common::Modal::error(this, e.message());
         return;
     }
     ds.memberName = member.name;
@@ -107,7 +109,7 @@ void MainWindow::onMemberInput() {
         setCommandEnabled(tensionLimitAction_, false);
         setCommandEnabled(tensionLimitItem_, false);
     }
-    const calc::Lengths lengths = Length_Ef(ds.lengthMm, ds.muX, ds.muY);
+    const calc::Lengths lengths = calc::Length_Ef(ds.lengthMm, ds.muX, ds.muY);
     ds.effectiveLengthX = lengths.x;
     ds.effectiveLengthY = lengths.y;
 
@@ -116,7 +118,7 @@ void MainWindow::onMemberInput() {
 }
 
 void MainWindow::openAdditionalData(int tab, LimitTabs limits) {
-    const DesignState& ds = member_.state;
+    const core::DesignState& ds = member_.state;
     AdditionalDataDialog* f = additionalData_;
     f->setDesignCode(ds.designCode, isStepByStep());
     for (int t = 0; t < 3; ++t)
@@ -148,7 +150,7 @@ void MainWindow::openAdditionalData(int tab, LimitTabs limits) {
         break;
     }
     f->openTab(tab);
-    if (Modal::exec(*f) == QDialog::Accepted)
+    if (common::Modal::exec(*f) == QDialog::Accepted)
         storeAdditionalData();
 }
 
@@ -173,7 +175,7 @@ void MainWindow::onTensionLimits() {
 }
 
 void MainWindow::storeAdditionalData() {
-    DesignState& ds = member_.state;
+    core::DesignState& ds = member_.state;
     // Every group is read, whichever tab was open.
     const AdditionalData v = additionalData_->values();
     ds.gammaN = v.gammaN;
@@ -185,17 +187,17 @@ void MainWindow::storeAdditionalData() {
         setCommandEnabled(sectionTypeAction_, true);
         const QString typed = v.assumedSlenderness.trimmed();
         int gibkost = 0;
-        if (!tryTextToWhole(typed, gibkost)) {
-            Modal::error(this, wholeNumberErrorText(typed));
+        if (!common::tryTextToWhole(typed, gibkost)) {
+            common::Modal::error(this, common::wholeNumberErrorText(typed));
             return;
         }
         ds.assumedSlenderness = gibkost;
         ds.limitRule = std::uint8_t(v.compressionRule);
-        if (v.compressionRule == LandaTypedIn)
+        if (v.compressionRule == core::LandaTypedIn)
             ds.lambdaLimit = v.compressionLimit; // used as it is, never recomputed from α
         setCommandEnabled(sectionTypeItem_, true);
     } else {
-        ds.limitRule = LandaTension;
+        ds.limitRule = core::LandaTension;
         setCommandEnabled(sectionTypeAction_, true);
         ds.lambdaLimit = v.tensionLimit;
         setCommandEnabled(sectionTypeItem_, true);
@@ -204,3 +206,5 @@ void MainWindow::storeAdditionalData() {
     if (additionalData_->nextStepChosen())
         selection_->sectionTypeStep();
 }
+
+} // namespace app

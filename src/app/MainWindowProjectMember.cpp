@@ -13,6 +13,8 @@
 #include <QAction>
 #include <QFileInfo>
 
+namespace app {
+
 namespace {
 
 constexpr int kTeeTab = 2; // the catalogue window's tee tab
@@ -22,16 +24,16 @@ QString fieldText(double value, int decimals) {
     return QString::number(value, 'f', decimals);
 }
 
-TeeSeries teeSeriesOf(GridList list) {
+catalogue::TeeSeries teeSeriesOf(catalogue::GridList list) {
     switch (list) {
-    case GridList::TeesBeam:
-        return TeeSeries::Beam;
-    case GridList::TeesColumn:
-        return TeeSeries::Column;
-    case GridList::TeesWide:
-        return TeeSeries::Wide;
+    case catalogue::GridList::TeesBeam:
+        return catalogue::TeeSeries::Beam;
+    case catalogue::GridList::TeesColumn:
+        return catalogue::TeeSeries::Column;
+    case catalogue::GridList::TeesWide:
+        return catalogue::TeeSeries::Wide;
     default:
-        return TeeSeries::All;
+        return catalogue::TeeSeries::All;
     }
 }
 
@@ -49,7 +51,8 @@ void MainWindow::openMember(const batch::Passport& passport, const batch::Member
         return; // no section taken: nothing to show
     // A member being worked on in the windows (not one opened from the
     // project) would be replaced: ask as the mode buttons ask.
-    if (!takeBack_ && (isAutomatic() || isStepByStep()) && !Modal::ask(this, restartQuestion()))
+    if (!takeBack_ && (isAutomatic() || isStepByStep()) &&
+        !common::Modal::ask(this, restartQuestion()))
         return;
 
     // The automatic mode, as after its button, without asking again.
@@ -60,10 +63,10 @@ void MainWindow::openMember(const batch::Passport& passport, const batch::Member
 
     // The member as the project designs it: the same passport, input,
     // section and check (one code path with kelvor-batch).
-    DesignState start;
+    core::DesignState start;
     batch::applyPassport(start, passport);
     batch::DesignedMember designed = batch::designMember(start, member);
-    DesignState& ds = member_.state;
+    core::DesignState& ds = member_.state;
     ds = designed.state;
     // A save from here adds the member to the project's files where they
     // exist; it never starts them anew over the members written there.
@@ -85,7 +88,7 @@ void MainWindow::openMember(const batch::Passport& passport, const batch::Member
         data.tensionLimit = member.lambdaLimit;
     } else {
         data.compressionRule = member.limitRule;
-        if (member.limitRule == LandaTypedIn)
+        if (member.limitRule == core::LandaTypedIn)
             data.compressionLimit = member.lambdaLimit;
     }
     additionalData_->showValues(data);
@@ -97,13 +100,13 @@ void MainWindow::openMember(const batch::Passport& passport, const batch::Member
     typed.muX = fieldText(member.muX, 3);
     typed.muY = fieldText(member.muY, 3);
     typed.tension = member.tension;
-    LatticeForce lattice;
+    common::LatticeForce lattice;
     if (member.latticeForce) {
         lattice.given = true;
         lattice.text = fieldText(*member.latticeForce, 2);
     }
     memberInput_->showMember(typed, lattice);
-    if (member.sectionType == SechTee)
+    if (member.sectionType == core::SechTee)
         catalogue_->loadTees(member.grid());
 
     // The steps as after the input, the additional data and a section taken.
@@ -117,10 +120,10 @@ void MainWindow::openMember(const batch::Passport& passport, const batch::Member
     setCommandEnabled(resultsAction_, ds.sectionTaken);
 
     takeBack_ = std::move(takeBack);
-    handedBack_ =
-        project::TakenSection{member.sectionType, member.catalogueVariant,
-                              member.sectionType == SechTee ? member.tees : TeeSeries::All,
-                              ds.sectionName.str().trimmed()};
+    handedBack_ = project::TakenSection{
+        member.sectionType, member.catalogueVariant,
+        member.sectionType == core::SechTee ? member.tees : catalogue::TeeSeries::All,
+        ds.sectionName.str().trimmed()};
     raise();
     activateWindow();
     showResults();
@@ -132,12 +135,13 @@ void MainWindow::endProjectMember() {
 }
 
 void MainWindow::handBackTakenSection() {
-    const DesignState& ds = member_.state;
+    const core::DesignState& ds = member_.state;
     if (!takeBack_ || !ds.sectionTaken)
         return;
     // The tee series is the catalogue's tee list (only tees carry one).
-    const TeeSeries tees =
-        ds.sectionType == SechTee ? teeSeriesOf(catalogue_->shownList(kTeeTab)) : TeeSeries::All;
+    const catalogue::TeeSeries tees = ds.sectionType == core::SechTee
+                                          ? teeSeriesOf(catalogue_->shownList(kTeeTab))
+                                          : catalogue::TeeSeries::All;
     const project::TakenSection taken{ds.sectionType, ds.catalogueVariant, tees,
                                       ds.sectionName.str().trimmed()};
     if (handedBack_ && sameSection(*handedBack_, taken))
@@ -145,3 +149,5 @@ void MainWindow::handBackTakenSection() {
     handedBack_ = taken;
     takeBack_(taken);
 }
+
+} // namespace app

@@ -18,6 +18,8 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
+namespace app {
+
 namespace names = MemberInputDialogNames;
 
 namespace {
@@ -165,11 +167,11 @@ MemberInputDialog::MemberInputDialog(QWidget* parent) : QDialog(parent) {
     connect(okButton_, &QPushButton::clicked, this, &MemberInputDialog::onOk);
     connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
     connect(helpButton_, &QPushButton::clicked, this,
-            [this] { HelpEngine::showTopic(this, names::kHelpContext); });
+            [this] { tools::HelpEngine::showTopic(this, names::kHelpContext); });
     connect(nextButton_, &QPushButton::clicked, this, &MemberInputDialog::onNext);
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(f1, &QShortcut::activated, this,
-            [this] { HelpEngine::showTopic(this, names::kHelpContext); });
+            [this] { tools::HelpEngine::showTopic(this, names::kHelpContext); });
 }
 
 QString maskedText(const QLineEdit* edit) {
@@ -189,7 +191,7 @@ MemberInput MemberInputDialog::member() const {
     return m;
 }
 
-void MemberInputDialog::showMember(const MemberInput& member, const LatticeForce& lattice) {
+void MemberInputDialog::showMember(const MemberInput& member, const common::LatticeForce& lattice) {
     nameEdit_->setText(member.name);
     forceEdit_->setText(member.force);
     lengthEdit_->setText(member.length);
@@ -206,7 +208,7 @@ bool MemberInputDialog::tensionChosen() const {
     return tensionButton_->isChecked();
 }
 
-LatticeForce MemberInputDialog::latticeForce() const {
+common::LatticeForce MemberInputDialog::latticeForce() const {
     return {latticeForceGiven_->isChecked(), maskedText(latticeForceEdit_)};
 }
 
@@ -244,3 +246,5 @@ void MemberInputDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     nameEdit_->setFocus();
 }
+
+} // namespace app

@@ -17,6 +17,8 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
+namespace app {
+
 // The member as typed: the texts as the fields show them, blanks included
 // (the input step reads the numbers from them), and the kind of force.
 struct MemberInput {
@@ -36,10 +38,10 @@ public:
     MemberInput member() const;
     // Puts a member into the fields as if it had been typed (a member of the
     // project window opened in the windows); the next member starts from it.
-    void showMember(const MemberInput& member, const LatticeForce& lattice);
+    void showMember(const MemberInput& member, const common::LatticeForce& lattice);
     // "Растяжение" chosen: whatever the dialog shows now, also after "Отмена".
     bool tensionChosen() const;
-    LatticeForce latticeForce() const;
+    common::LatticeForce latticeForce() const;
     // The mode buttons as the main window's mode was chosen.
     void showMode(bool automatic);
     // The dialog was last accepted by "Далее...": the input step goes on
@@ -84,3 +86,5 @@ private:
 // The text of a masked field as the user sees it, blanks included (the design
 // formulas read it as the field holds it).
 QString maskedText(const QLineEdit* edit);
+
+} // namespace app

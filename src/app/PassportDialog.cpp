@@ -16,6 +16,8 @@
 #include <QValidator>
 #include <QVBoxLayout>
 
+namespace app {
+
 namespace names = PassportDialogNames;
 
 namespace {
@@ -115,7 +117,7 @@ PassportDialog::PassportDialog(QWidget* parent) : QDialog(parent) {
     connect(fileNameEdit_, &QLineEdit::textChanged, fileNameLimit_, &TypedLimit::setShown);
     // The project code, author and organisation typed last (empty at first:
     // no name of the program's own goes into the engineer's report).
-    const PassportTexts remembered = rememberedPassportTexts();
+    const report::PassportTexts remembered = report::rememberedPassportTexts();
     label(QStringLiteral("Шифр - "));
     projectCodeEdit_ = edit(names::kProjectCode, 50, remembered.projectCode);
     label(QStringLiteral("Имя, фамилия - "));
@@ -165,12 +167,12 @@ void PassportDialog::pickDirectory() {
     picker.setObjectName(names::kDirectoryPicker);
     picker.setFileMode(QFileDialog::Directory);
     picker.setOption(QFileDialog::ShowDirsOnly);
-    if (Modal::exec(picker) == QDialog::Accepted && !picker.selectedFiles().isEmpty())
+    if (common::Modal::exec(picker) == QDialog::Accepted && !picker.selectedFiles().isEmpty())
         directoryEdit_->setText(picker.selectedFiles().front());
 }
 
 void PassportDialog::accept() {
-    rememberPassportTexts(
+    report::rememberPassportTexts(
         {projectCodeEdit_->text(), authorEdit_->text(), organisationEdit_->text()});
     QDialog::accept();
 }
@@ -185,3 +187,5 @@ void PassportDialog::showEvent(QShowEvent* event) {
 void PassportDialog::closeEvent(QCloseEvent* event) {
     event->ignore();
 }
+
+} // namespace app

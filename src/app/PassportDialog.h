@@ -12,6 +12,8 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 
+namespace app {
+
 // The passport as the dialog holds it.
 struct Passport {
     int normIndex = 0; // 0 "СНиП II-23-81*", 1 "СП 53-102-2004", 2 "СП 16.13330.2017"
@@ -58,3 +60,5 @@ private:
     QLineEdit* organisationEdit_; // Организация
     QPushButton* okButton_;       // OK
 };
+
+} // namespace app

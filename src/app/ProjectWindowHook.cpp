@@ -4,12 +4,15 @@
 
 #include <QCloseEvent>
 
+namespace app {
+
 namespace {
 
 // Asks the project window before its owner closes.
 class OwnerCloseGuard : public QObject {
 public:
-    OwnerCloseGuard(QWidget* owner, ProjectWindow* window) : QObject(window), window_(window) {
+    OwnerCloseGuard(QWidget* owner, project::ProjectWindow* window)
+        : QObject(window), window_(window) {
         owner->installEventFilter(this);
     }
 
@@ -22,15 +25,15 @@ public:
     }
 
 private:
-    ProjectWindow* window_;
+    project::ProjectWindow* window_;
 };
 
 } // namespace
 
-ProjectWindow* openProjectWindow(QWidget* owner, const QString& fileName) {
-    auto* window = owner->findChild<ProjectWindow*>(QString(), Qt::FindDirectChildrenOnly);
+project::ProjectWindow* openProjectWindow(QWidget* owner, const QString& fileName) {
+    auto* window = owner->findChild<project::ProjectWindow*>(QString(), Qt::FindDirectChildrenOnly);
     if (!window) {
-        window = new ProjectWindow(project::batchDesignEngine(), owner);
+        window = new project::ProjectWindow(project::batchDesignEngine(), owner);
         window->setAttribute(Qt::WA_DeleteOnClose);
         new OwnerCloseGuard(owner, window);
         // The main window opens a row's member in its windows.
@@ -44,3 +47,5 @@ ProjectWindow* openProjectWindow(QWidget* owner, const QString& fileName) {
         window->openFile(fileName);
     return window;
 }
+
+} // namespace app

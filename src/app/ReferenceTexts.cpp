@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+namespace app {
+
 QString responsibilityClassesOrderText() {
     return QStringLiteral("  КЛАССЫ ОТВЕТСТВЕННОСТИ ЗДАНИЙ И СООРУЖЕНИЙ\n"
                           "  (Приказ №91 Госстроя РБ от 30.10.1992)\n"
@@ -179,3 +181,5 @@ QString tensionLimitsText() {
                            "       см. СНиП II-23-81*, таблица 20*.\n");
     return text;
 }
+
+} // namespace app

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+namespace app {
+
 // Responsibility classes of buildings after the order No. 91 of the State
 // Construction Committee of Belarus of 30.10.1992.
 QString responsibilityClassesOrderText();
@@ -16,3 +18,5 @@ QString workingConditionsText();
 QString compressionLimitsText();
 // Limit slenderness of tension elements, SNiP II-23-81*, table 20*.
 QString tensionLimitsText();
+
+} // namespace app

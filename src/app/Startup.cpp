@@ -8,6 +8,8 @@
 #include <QLocale>
 #include <QTranslator>
 
+namespace app {
+
 QString applicationTitle() {
     return QStringLiteral("Подбор центрально-нагруженных сечений стержней");
 }
@@ -68,10 +70,13 @@ QString helpContentsFileName() {
     return QStringLiteral("Kelvor.CNT");
 }
 
-WriteResult writeHelpContentsFileIfMissing() {
+common::WriteResult writeHelpContentsFileIfMissing() {
     // QFileInfo::exists is also true for a folder of that name: then nothing is
     // written either, as a file cannot be created there.
     if (QFileInfo::exists(helpContentsFileName()))
         return {};
-    return writeTextFile(helpContentsFileName(), helpContentsFileLines(), WriteMode::Create);
+    return common::writeTextFile(helpContentsFileName(), tools::helpContentsFileLines(),
+                                 common::WriteMode::Create);
 }
+
+} // namespace app

@@ -11,6 +11,8 @@
 
 class QTranslator;
 
+namespace app {
+
 // Application title and the caption of the main window.
 QString applicationTitle();
 QString mainWindowCaption();
@@ -51,4 +53,6 @@ QString helpContentsFileName();
 // Writes the contents file (Windows-1251, CR LF) when no file of that name
 // exists; an existing file is never rewritten. The result of the write, or
 // success when nothing had to be written.
-WriteResult writeHelpContentsFileIfMissing();
+common::WriteResult writeHelpContentsFileIfMissing();
+
+} // namespace app

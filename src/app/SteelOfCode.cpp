@@ -5,19 +5,21 @@
 #include "calc/SteelTable.h"
 #include "common/NumberFormat.h"
 
+namespace app {
+
 QStringList steelGradesOfCode(int code, bool stepByStep) {
     if (code == calc::CodeSp16)
-        return stepByStep ? sp16StepByStepGrades() : sp16Grades();
+        return stepByStep ? calc::sp16StepByStepGrades() : calc::sp16Grades();
     QStringList grades;
-    for (const SteelChoice& c : steelChoices())
+    for (const calc::SteelChoice& c : calc::steelChoices())
         grades << QString::fromUtf8(c.name);
     return grades;
 }
 
 std::optional<double> firstRangeRy(int code, const QString& grade) {
     if (code == calc::CodeSp16)
-        return sp16FirstRowRy(grade);
-    for (const SteelChoice& c : steelChoices())
+        return calc::sp16FirstRowRy(grade);
+    for (const calc::SteelChoice& c : calc::steelChoices())
         if (QString::fromUtf8(c.name) == grade)
             return c.ry;
     return std::nullopt;
@@ -42,7 +44,7 @@ QString steelReplacedText(const QString& grade, const QString& norms, const Code
 namespace {
 
 // "От   4 до 20", "Св. 20 до 40", "От   2 до 3.9": the bounds as the table gives them.
-QString thicknessText(const Sp16SteelRow& row) {
+QString thicknessText(const calc::Sp16SteelRow& row) {
     const QString to = QStringLiteral(" до ") + num::general(row.tTo);
     if (row.fromIncluded)
         return QStringLiteral("От ") + num::padLeft(num::general(row.tFrom), 3) + to;
@@ -54,12 +56,14 @@ QString thicknessText(const Sp16SteelRow& row) {
 std::vector<Sp16GridRow> sp16SteelGrid(const QStringList& grades) {
     std::vector<Sp16GridRow> grid;
     for (int g = 0; g < grades.size(); ++g)
-        for (const Sp16SteelRow& row : sp16GradeRows(grades[g]))
-            grid.push_back(
-                {{grades[g] + QStringLiteral(" (") + sp16TableName(row.table) + QStringLiteral(")"),
-                  thicknessText(row), num::intText(row.Ryn), num::intText(row.Run),
-                  num::intText(row.Ry), num::intText(row.Ru)},
-                 g});
+        for (const calc::Sp16SteelRow& row : calc::sp16GradeRows(grades[g]))
+            grid.push_back({{grades[g] + QStringLiteral(" (") + calc::sp16TableName(row.table) +
+                                 QStringLiteral(")"),
+                             thicknessText(row), num::intText(row.Ryn), num::intText(row.Run),
+                             num::intText(row.Ry), num::intText(row.Ru)},
+                            g});
     grid.push_back({{QStringLiteral("Прочее")}, -1});
     return grid;
 }
+
+} // namespace app

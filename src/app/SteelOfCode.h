@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <vector>
 
+namespace app {
+
 // The grades the dialog offers under the code: under SNiP II-23-81* and SP 53-102-2004 the ten
 // of calc/SteelTable.h whatever the mode; under SP 16.13330.2017 sp16Grades(), only
 // sp16StepByStepGrades() in the step-by-step mode.
@@ -41,3 +43,5 @@ struct Sp16GridRow {
     int grade; // index into the grades given, -1 for "Прочее"
 };
 std::vector<Sp16GridRow> sp16SteelGrid(const QStringList& grades);
+
+} // namespace app

@@ -14,6 +14,8 @@
 #include <QMouseEvent>
 #include <vector>
 
+namespace app {
+
 namespace {
 
 // A place of an input mask: a character to type, or a literal ('.').
@@ -150,14 +152,14 @@ bool TypedTextGuard::keyRefused(const QString& text) {
         edit_->cursorPosition() == autoAdvancedTo_ && c != QLatin1Char('.') &&
         c != QLatin1Char(' ')) {
         autoAdvancedTo_ = -1;
-        Modal::inform(edit_->window(), noRoomText(text));
+        common::Modal::inform(edit_->window(), noRoomText(text));
         return true;
     }
     qsizetype last = -1;
     const QString why = maskRefusal(text, &last);
     autoAdvancedTo_ = -1;
     if (!why.isEmpty()) {
-        Modal::inform(edit_->window(), why);
+        common::Modal::inform(edit_->window(), why);
         return true;
     }
     const std::vector<MaskPlace> places = maskPlaces(edit_->inputMask());
@@ -185,7 +187,7 @@ bool TypedTextGuard::refused(const QString& text) const {
     const QString why = refusal(text);
     if (why.isEmpty())
         return false;
-    Modal::inform(edit_->window(), why);
+    common::Modal::inform(edit_->window(), why);
     return true;
 }
 
@@ -247,3 +249,5 @@ bool TypedTextGuard::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
 }
+
+} // namespace app

@@ -14,6 +14,8 @@
 
 class QLineEdit;
 
+namespace app {
+
 class TypedTextGuard : public QObject {
     Q_OBJECT
 public:
@@ -46,3 +48,5 @@ private:
     // the last digit before it was typed (-1: it did not).
     int autoAdvancedTo_ = -1;
 };
+
+} // namespace app

@@ -25,7 +25,7 @@ namespace {
 constexpr std::uint8_t kCurveOfType[10] = {0, 3, 2, 3, 3, 3, 1, 1, 1, 1};
 
 bool isAnglePair(int sechType) {
-    return sechType >= SechEqualAnglesT && sechType <= SechUnequalAnglesLongLegs;
+    return sechType >= core::SechEqualAnglesT && sechType <= core::SechUnequalAnglesLongLegs;
 }
 
 } // namespace
@@ -86,10 +86,10 @@ int RunResult::written() const {
     return n;
 }
 
-void applyPassport(DesignState& s, const Passport& passport) {
+void applyPassport(core::DesignState& s, const Passport& passport) {
     s.designCode = std::uint8_t(passport.designCode);
     s.codeName = passport.norms;
-    const PassportFileNames names = passportFileNames(passport.file);
+    const report::PassportFileNames names = report::passportFileNames(passport.file);
     s.reportFileName = names.fileName;
     s.tableFileName = names.tabFileName;
     s.projectCode = passport.projectCode;
@@ -97,7 +97,7 @@ void applyPassport(DesignState& s, const Passport& passport) {
     s.organisation = passport.organisation;
 }
 
-void applyMember(DesignState& s, const Member& m) {
+void applyMember(core::DesignState& s, const Member& m) {
     // Member input.
     s.memberName = m.name;
     s.forceKn = m.force;
@@ -113,12 +113,12 @@ void applyMember(DesignState& s, const Member& m) {
     s.steelName = m.steelName;
     s.ry = m.ry;
     if (m.tension) {
-        s.limitRule = LandaTension;
+        s.limitRule = core::LandaTension;
         s.lambdaLimit = m.lambdaLimit;
     } else {
         s.assumedSlenderness = m.assumedSlenderness;
         s.limitRule = std::uint8_t(m.limitRule);
-        if (m.limitRule == LandaTypedIn)
+        if (m.limitRule == core::LandaTypedIn)
             s.lambdaLimit = m.lambdaLimit;
     }
     // Section type, catalogue variant and the gusset of angle pairs (the
@@ -127,7 +127,7 @@ void applyMember(DesignState& s, const Member& m) {
     s.sectionType = std::uint16_t(m.sectionType);
     s.curveType = kCurveOfType[m.sectionType];
     s.catalogueVariant = std::uint8_t(m.catalogueVariant);
-    if (m.sectionType == SechEqualAnglesCross)
+    if (m.sectionType == core::SechEqualAnglesCross)
         s.gussetThickness = calc::gussetThickness(s.forceKn);
     else if (isAnglePair(m.sectionType))
         s.gussetThickness = calc::gussetThickness(m.latticeForce.value_or(s.forceKn));
@@ -155,19 +155,19 @@ struct EncodedMember {
     QByteArray reportFirstLine, reportLines, tableRow;
 };
 
-EncodedMember designAndEncode(const DesignState& passport, const Member& m) {
+EncodedMember designAndEncode(const core::DesignState& passport, const Member& m) {
     const DesignedMember designed = designMember(passport, m);
     EncodedMember d;
     d.out = designed.outcome;
     if (designed.writable) {
         // The results window: the report lines, then "Сохранить..." (lines 0
         // to 34 into a new report, 1 to 34 appended after "Продолжить").
-        const DesignState& s = designed.state;
+        const core::DesignState& s = designed.state;
         const QStringList lines = report::memberLines(s, !m.tension, designed.local);
         d.toWrite = true;
-        d.reportFirstLine = BufferedTextFile::encode(lines.mid(0, 1));
-        d.reportLines = BufferedTextFile::encode(lines.mid(1, lines.size() - 2));
-        d.tableRow = BufferedTextFile::encode(report::tableRow(s, !m.tension));
+        d.reportFirstLine = common::BufferedTextFile::encode(lines.mid(0, 1));
+        d.reportLines = common::BufferedTextFile::encode(lines.mid(1, lines.size() - 2));
+        d.tableRow = common::BufferedTextFile::encode(report::tableRow(s, !m.tension));
     }
     return d;
 }
@@ -175,7 +175,7 @@ EncodedMember designAndEncode(const DesignState& passport, const Member& m) {
 // Designs the members on `jobs` threads and hands them to `take` one by one in
 // the project's order, on the calling thread; `take` returns false to stop.
 // At most a window of members designed ahead of the one taken is held.
-void designInOrder(const Project& project, const DesignState& passport, int jobs,
+void designInOrder(const Project& project, const core::DesignState& passport, int jobs,
                    const std::function<bool(EncodedMember&&)>& take) {
     const std::size_t count = project.members.size();
     if (jobs <= 1 || count < 2) {
@@ -253,7 +253,7 @@ constexpr qsizetype kFlushBytes = 256 * 1024;
 
 RunResult runProject(const Project& project, const RunHooks& hooks, int jobs) {
     RunResult result;
-    DesignState passport;
+    core::DesignState passport;
     applyPassport(passport, project.passport);
     result.reportFile = passport.reportFileName.str();
     result.tableFile = passport.tableFileName;
@@ -265,7 +265,7 @@ RunResult runProject(const Project& project, const RunHooks& hooks, int jobs) {
     // Each file is locked while it is open (a second run into the same folder
     // is refused); the table is opened after the report and, declared after
     // it, also let go before it when the run stops.
-    BufferedTextFile reportFile, tableFile;
+    common::BufferedTextFile reportFile, tableFile;
     bool opened = false;
     std::vector<std::size_t> unflushed; // members in the buffers
     const auto stopWith = [&](const QString& error) {
@@ -275,7 +275,7 @@ RunResult runProject(const Project& project, const RunHooks& hooks, int jobs) {
         return false;
     };
     const auto flush = [&]() -> bool {
-        WriteResult saved = reportFile.flush();
+        common::WriteResult saved = reportFile.flush();
         if (saved.ok())
             saved = tableFile.flush();
         if (!saved.ok())
@@ -297,9 +297,10 @@ RunResult runProject(const Project& project, const RunHooks& hooks, int jobs) {
                     if (!error.isEmpty())
                         return stopWith(error);
                 }
-                WriteResult created = reportFile.open(result.reportFile, WriteMode::Create);
+                common::WriteResult created =
+                    reportFile.open(result.reportFile, common::WriteMode::Create);
                 if (created.ok())
-                    created = tableFile.open(result.tableFile, WriteMode::Create);
+                    created = tableFile.open(result.tableFile, common::WriteMode::Create);
                 if (!created.ok())
                     return stopWith(created.error);
                 opened = true;
@@ -322,8 +323,8 @@ RunResult runProject(const Project& project, const RunHooks& hooks, int jobs) {
         // The table is let go before the report: another run takes the
         // report first, so it never finds the table still held after it has
         // emptied the report.
-        const WriteResult tableClosed = tableFile.close();
-        const WriteResult reportClosed = reportFile.close();
+        const common::WriteResult tableClosed = tableFile.close();
+        const common::WriteResult reportClosed = reportFile.close();
         if (!reportClosed.ok())
             result.ioError = reportClosed.error;
         else if (!tableClosed.ok())

@@ -85,11 +85,11 @@ struct RunHooks {
 
 // Sets the passport of a design state record (FileName and tableFileName by the
 // passport rules, the texts, the design code).
-void applyPassport(DesignState& s, const Passport& passport);
+void applyPassport(core::DesignState& s, const Passport& passport);
 
 // Sets a design state record for a member as the member input, the additional
 // data and the section type steps do, then the required area.
-void applyMember(DesignState& s, const Member& member);
+void applyMember(core::DesignState& s, const Member& member);
 
 // Designs every member and writes the files in the current directory, member
 // after member: the report and the table are written through a buffer at

@@ -117,7 +117,7 @@ bool decimalCommaNumber(const QString& cell, double& value) {
         return false;
     QString pointed = cell;
     pointed.replace(QLatin1Char(','), QLatin1Char('.'));
-    return tryTextToReal(pointed, value);
+    return common::tryTextToReal(pointed, value);
 }
 
 const QStringList kNumericCsvFields = {
@@ -213,7 +213,7 @@ void forEachCsvMember(const QByteArray& csv, InputMessages& errors,
             QJsonValue value = cell;
             double parsed = 0;
             if (kNumericCsvFields.contains(heads[c])) {
-                if (tryTextToReal(cell, parsed)) {
+                if (common::tryTextToReal(cell, parsed)) {
                     value = parsed;
                 } else if (decimalCommaNumber(cell, parsed)) {
                     // A spreadsheet that separates its cells by ';' writes

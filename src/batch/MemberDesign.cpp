@@ -10,7 +10,7 @@ namespace batch {
 namespace {
 
 // The member's check values after its row was taken.
-void recordSection(MemberOutcome& out, const DesignState& s) {
+void recordSection(MemberOutcome& out, const core::DesignState& s) {
     out.section = s.sectionName.str().trimmed();
     out.mass = s.mass; // every profile of the section
     out.ry = s.ry;
@@ -27,32 +27,32 @@ ProblemPart part(ProblemCode code, QStringList args) {
 }
 
 // Under SP 16: the grade has no row for the section family.
-ProblemPart steelWithoutRows(const SectionSearch& search) {
-    const std::optional<Sp16Table> table = sp16TableOfSection(search.sectionType);
+ProblemPart steelWithoutRows(const catalogue::SectionSearch& search) {
+    const std::optional<calc::Sp16Table> table = calc::sp16TableOfSection(search.sectionType);
     return part(ProblemCode::SteelWithoutRows,
-                {search.steel, table ? sp16TableName(*table) : QStringLiteral("-")});
+                {search.steel, table ? calc::sp16TableName(*table) : QStringLiteral("-")});
 }
 
 // Why no row of the list passes.
-DesignProblem noAdequateRow(GridList list, const SectionSearch& search) {
-    const NoAdequateRow why = whyNoRowPasses(list, search);
+DesignProblem noAdequateRow(catalogue::GridList list, const catalogue::SectionSearch& search) {
+    const catalogue::NoAdequateRow why = catalogue::whyNoRowPasses(list, search);
     const QString ratio = num::fixed(why.ratio, 0, 3);
     switch (why.criterion) {
-    case NoAdequateRow::None:
+    case catalogue::NoAdequateRow::None:
         return {};
-    case NoAdequateRow::Thickness:
+    case catalogue::NoAdequateRow::Thickness:
         if (!why.steelHasRows)
             return {{steelWithoutRows(search)}};
         return {{part(ProblemCode::NoRowInThickness, {why.steel, num::general(why.minThickness),
                                                       num::general(why.maxThickness)})}};
-    case NoAdequateRow::Stress:
+    case catalogue::NoAdequateRow::Stress:
         return {{part(search.tension ? ProblemCode::NoRowStrength : ProblemCode::NoRowStability,
                       {why.closest, ratio})}};
-    case NoAdequateRow::Slenderness:
+    case catalogue::NoAdequateRow::Slenderness:
         return {{part(search.tension ? ProblemCode::NoRowSlendernessStrength
                                      : ProblemCode::NoRowSlendernessStability,
                       {why.closest, ratio})}};
-    case NoAdequateRow::Local:
+    case catalogue::NoAdequateRow::Local:
         return {
             {part(ProblemCode::NoRowLocal,
                   {why.closest, QString::fromLatin1(calc::localElementKey(why.element)), ratio})}};
@@ -61,7 +61,7 @@ DesignProblem noAdequateRow(GridList list, const SectionSearch& search) {
 }
 
 // The rolled thickness `tst` of the taken row lies outside the steel's.
-DesignProblem thicknessOutside(const SectionSearch& search, double tst) {
+DesignProblem thicknessOutside(const catalogue::SectionSearch& search, double tst) {
     const auto span = calc::steelThicknessSpan(search.code, search.sectionType, search.steel);
     if (span && !span->rows)
         return {{steelWithoutRows(search)}};
@@ -70,8 +70,8 @@ DesignProblem thicknessOutside(const SectionSearch& search, double tst) {
                    num::general(span ? span->max : 0)})}};
 }
 
-DesignProblem failedChecks(const RowCheck& check, const DesignState& s, bool tension,
-                           const calc::LocalChecks& local) {
+DesignProblem failedChecks(const catalogue::RowCheck& check, const core::DesignState& s,
+                           bool tension, const calc::LocalChecks& local) {
     DesignProblem failed;
     if (!check.strengthOk)
         failed.parts.push_back(
@@ -92,28 +92,28 @@ DesignProblem failedChecks(const RowCheck& check, const DesignState& s, bool ten
 
 } // namespace
 
-DesignedMember designMember(const DesignState& passport, const Member& m) {
+DesignedMember designMember(const core::DesignState& passport, const Member& m) {
     DesignedMember designed;
     MemberOutcome& out = designed.outcome;
     out.number = m.number;
     out.name = m.name;
     out.tension = m.tension;
-    DesignState& s = designed.state;
+    core::DesignState& s = designed.state;
     s = passport;
     applyMember(s, m);
-    const SectionSearch search = sectionSearch(s, m.tension);
-    const GridList grid = m.grid();
+    const catalogue::SectionSearch search = catalogue::sectionSearch(s, m.tension);
+    const catalogue::GridList grid = m.grid();
     int row = m.row;
     if (m.lightest) {
-        row = lightestAdequateRow(grid, search);
+        row = catalogue::lightestAdequateRow(grid, search);
         if (row < 0)
             out.problem = noAdequateRow(grid, search);
     }
     if (row < 0)
         return designed;
-    const TakenRow taken = takeRow(grid, row, search);
-    storeTakenRow(s, taken, m.tension);
-    const RowCheck& check = taken.check;
+    const catalogue::TakenRow taken = catalogue::takeRow(grid, row, search);
+    catalogue::storeTakenRow(s, taken, m.tension);
+    const catalogue::RowCheck& check = taken.check;
     if (!check.evaluated) {
         out.problem = {{part(ProblemCode::RowUnreadable, {check.error})}};
     } else if (!check.thicknessInRange) {

@@ -17,7 +17,7 @@ struct DesignedMember {
     bool writable = false;
     // The member's design state after the check: the report lines are built
     // from it.
-    DesignState state;
+    core::DesignState state;
     // The whole local checks of its section (the outcome keeps a record).
     calc::LocalChecks local;
 };
@@ -25,6 +25,6 @@ struct DesignedMember {
 // The member designed on a design state of its own, starting from `passport`
 // (a state with the passport applied): applyMember, the lightest adequate row
 // or the given one, its check.
-DesignedMember designMember(const DesignState& passport, const Member& member);
+DesignedMember designMember(const core::DesignState& passport, const Member& member);
 
 } // namespace batch

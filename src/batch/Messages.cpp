@@ -261,9 +261,9 @@ QString partText(const ProblemPart& part, Language language) {
     // as the windows give them in Russian.
     if (language == Language::Russian) {
         if (part.code == ProblemCode::LocalFails && !args.isEmpty())
-            args[0] = localElementGenitive(elementOfKey(args[0]));
+            args[0] = catalogue::localElementGenitive(elementOfKey(args[0]));
         else if (part.code == ProblemCode::NoRowLocal && args.size() > 1)
-            args[1] = localElementName(elementOfKey(args[1])).toLower();
+            args[1] = catalogue::localElementName(elementOfKey(args[1])).toLower();
     }
     return withArgs(language, t.english, t.quotedArg, args);
 }

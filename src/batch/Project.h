@@ -42,12 +42,14 @@ struct Member {
     std::optional<double> latticeForce;
     int sectionType = 0;
     int catalogueVariant = 0;
-    TeeSeries tees = TeeSeries::All;
+    catalogue::TeeSeries tees = catalogue::TeeSeries::All;
     bool lightest = false;
     QString designation; // as given
     int row = -1;        // the row of an explicit designation
 
-    GridList grid() const { return memberGrid(sectionType, catalogueVariant, tees); }
+    catalogue::GridList grid() const {
+        return catalogue::memberGrid(sectionType, catalogueVariant, tees);
+    }
 };
 
 struct Project {

@@ -182,7 +182,7 @@ public:
                 fail(field, InputCode::ControlCharacters);
                 return std::nullopt;
             }
-        if (!fitsWindows1251(s)) {
+        if (!common::fitsWindows1251(s)) {
             fail(field, InputCode::NotWindows1251);
             return std::nullopt;
         }
@@ -220,8 +220,8 @@ QString sharedGrade(const QString& grade) {
 // The Ry the additional data store for a grade of the code: its first row's.
 std::optional<double> gradeRy(int normIndex, const QString& grade) {
     if (normIndex == calc::CodeSp16)
-        return sp16FirstRowRy(grade);
-    for (const SteelChoice& c : steelChoices())
+        return calc::sp16FirstRowRy(grade);
+    for (const calc::SteelChoice& c : calc::steelChoices())
         if (grade == QString::fromUtf8(c.name))
             return c.ry;
     return std::nullopt;
@@ -349,7 +349,7 @@ void readSection(const QJsonObject& o, Checker& check, Member& m) {
             check.fail(QStringLiteral("section.tees"), InputCode::TeesNotASeries);
             return;
         }
-        m.tees = TeeSeries(i);
+        m.tees = catalogue::TeeSeries(i);
     }
 
     const auto designation = check.text(s, QStringLiteral("designation"),
@@ -360,7 +360,7 @@ void readSection(const QJsonObject& o, Checker& check, Member& m) {
     static const QString lightest = QStringLiteral("lightest");
     m.designation = *designation == lightest ? lightest : *designation; // shared when the same
     if (!m.lightest) {
-        m.row = findDesignation(m.grid(), *designation);
+        m.row = catalogue::findDesignation(m.grid(), *designation);
         if (m.row < 0)
             check.fail(QStringLiteral("section.designation"), InputCode::NoSuchRow,
                        {*designation, QString::number(m.sectionType),
@@ -493,9 +493,9 @@ void readRoot(const QJsonObject& root, Loaded& loaded) {
 
 QStringList gradesOfCode(int designCode) {
     if (designCode == calc::CodeSp16)
-        return sp16Grades();
+        return calc::sp16Grades();
     QStringList names;
-    for (const SteelChoice& c : steelChoices())
+    for (const calc::SteelChoice& c : calc::steelChoices())
         names << QString::fromUtf8(c.name);
     return names;
 }

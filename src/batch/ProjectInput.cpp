@@ -5,20 +5,21 @@
 namespace batch {
 
 bool readInputFile(const QString& name, QByteArray& bytes, InputMessage& error, qint64 maxBytes) {
-    const InputRead read = readWholeInput(name, bytes, maxBytes, InputSources::AlsoStreams);
+    const common::InputRead read =
+        common::readWholeInput(name, bytes, maxBytes, common::InputSources::AlsoStreams);
     error = InputMessage();
     error.subject = Subject::File;
     error.file = name;
     switch (read.failure) {
-    case InputRead::Failure::None:
+    case common::InputRead::Failure::None:
         return true;
-    case InputRead::Failure::TooLarge:
+    case common::InputRead::Failure::TooLarge:
         error.code = InputCode::InputTooLarge;
-        error.args = {inputLimitText(maxBytes)};
+        error.args = {common::inputLimitText(maxBytes)};
         return false;
-    case InputRead::Failure::NotRegular: // not asked for here
-    case InputRead::Failure::CannotOpen:
-    case InputRead::Failure::CannotRead:
+    case common::InputRead::Failure::NotRegular: // not asked for here
+    case common::InputRead::Failure::CannotOpen:
+    case common::InputRead::Failure::CannotRead:
         break;
     }
     error.code = InputCode::InputUnreadable;

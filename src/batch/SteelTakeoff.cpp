@@ -19,29 +19,29 @@ struct Family {
 
 Family familyOf(int sechType, int sortVariant) {
     switch (sechType) {
-    case SechEqualAnglesT:
-    case SechEqualAnglesCross:
+    case core::SechEqualAnglesT:
+    case core::SechEqualAnglesCross:
         return {0, "Уголки равнополочные ГОСТ 8509-93"};
-    case SechUnequalAnglesShortLegs:
-    case SechUnequalAnglesLongLegs:
+    case core::SechUnequalAnglesShortLegs:
+    case core::SechUnequalAnglesLongLegs:
         return {1, "Уголки неравнополочные ГОСТ 8510-86"};
-    case SechTee:
+    case core::SechTee:
         return {2, "Тавры ГОСТ 26020-83"};
-    case SechSquareHollow:
+    case core::SechSquareHollow:
         return {5, "Профили гнутые замкнутые квадратные ГОСТ 30245-2003"};
-    case SechRectHollowA:
-    case SechRectHollowB:
+    case core::SechRectHollowA:
+    case core::SechRectHollowB:
         return {6, "Профили гнутые замкнутые прямоугольные ГОСТ 30245-2003"};
     default:
-        return sortVariant == SortPipesSeamless
+        return sortVariant == core::SortPipesSeamless
                    ? Family{4, "Трубы бесшовные горячедеформированные ГОСТ 8732-78"}
                    : Family{3, "Трубы электросварные прямошовные ГОСТ 10704-91"};
     }
 }
 
 int familyOrder(const QString& family) {
-    for (int type = SechEqualAnglesT; type <= SechPipe; ++type)
-        for (int variant : {int(SortDefault), int(SortPipesSeamless)}) {
+    for (int type = core::SechEqualAnglesT; type <= core::SechPipe; ++type)
+        for (int variant : {int(core::SortDefault), int(core::SortPipesSeamless)}) {
             const Family f = familyOf(type, variant);
             if (family == QString::fromUtf8(f.name))
                 return f.order;

@@ -8,7 +8,7 @@ namespace batch {
 QString writeTakeoffFile(const QString& fileName, const Project& project, const RunResult& result,
                          Language language) {
     const QByteArray csv = takeoffCsv(steelTakeoff(takeoffItems(project, result)));
-    const SaveResult saved = saveFileAtomically(fileName, csv);
+    const common::SaveResult saved = common::saveFileAtomically(fileName, csv);
     if (saved.ok())
         return {};
     // The system's own text in English, the reason in Russian.

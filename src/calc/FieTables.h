@@ -6,6 +6,8 @@
 
 #include <array>
 
+namespace calc {
+
 inline constexpr int kFieRows = 21;
 inline constexpr int kFieColumns = 26;
 
@@ -23,3 +25,5 @@ inline constexpr std::array<double, kFieColumns> kFieColumnGrid = {
 
 extern const FieTable FieSplosh; // solid-web members, table 74
 extern const FieTable FieSkvoz;  // through (lattice) members, table 75
+
+} // namespace calc

@@ -5,6 +5,8 @@
 
 #include <array>
 
+namespace calc {
+
 struct GammaNChoice {
     const char16_t* caption; // the radio button's text
     double gammaN;
@@ -21,3 +23,5 @@ inline constexpr int kGammaNDefaultChoiceSp16 = 1;
 
 // The fourth button: a typed value, as under the other codes.
 inline constexpr char16_t kGammaNOtherCaptionSp16[] = u"Другое...";
+
+} // namespace calc

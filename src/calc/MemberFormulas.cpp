@@ -87,7 +87,8 @@ double memberMass(double massPerMetre, double length) {
 }
 
 int profilesInSection(int sechType) {
-    return sechType >= SechEqualAnglesT && sechType <= SechUnequalAnglesLongLegs ? 2 : 1;
+    return sechType >= core::SechEqualAnglesT && sechType <= core::SechUnequalAnglesLongLegs ? 2
+                                                                                             : 1;
 }
 
 double sectionMass(int sechType, double massPerMetre, double length) {
@@ -95,7 +96,7 @@ double sectionMass(int sechType, double massPerMetre, double length) {
 }
 
 Lengths slendernessLengths(int sechType, double lx, double ly) {
-    if (sechType == SechEqualAnglesCross) {
+    if (sechType == core::SechEqualAnglesCross) {
         const double l = std::max(lx, ly);
         return {l, l};
     }

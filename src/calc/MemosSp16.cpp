@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <vector>
 
+namespace calc {
+
 namespace {
 
 // Text columns of an entry (its label included) before the dot leader and the value.
@@ -239,3 +241,5 @@ QString tensionLimitsMemoSp16() {
     }
     return text;
 }
+
+} // namespace calc

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+namespace calc {
+
 // γn: ГОСТ 27751-2014, table 2 with its note, and its rule 10.3.
 QString gammaNMemoSp16();
 // γc: fragment of table 1 (rows 1 to 5) with notes 1 and 5.
@@ -15,3 +17,5 @@ QString gammaCMemoSp16();
 QString compressionLimitsMemoSp16();
 // Limit slenderness of tension members: table 33 with its notes.
 QString tensionLimitsMemoSp16();
+
+} // namespace calc

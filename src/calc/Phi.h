@@ -95,7 +95,7 @@ inline Phi phiSp(int curveType, double Ry, double lambda, double E) {
 
 inline Phi phiSp16(int curveType, double Ry, double lambda, double E) {
     const double lb = lambda * std::sqrt(Ry / E);
-    return {lb, ::phiSp16(lb, curveType)};
+    return {lb, phiSp16(lb, curveType)};
 }
 
 inline Phi phi(int code, int curveType, double Ry, double lambda, double E) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace calc {
+
 double phiSp16(double lambdaBar, int curveType) {
     const double lb = lambdaBar;
     const bool curveC = curveType != 1 && curveType != 2;
@@ -25,3 +27,5 @@ double phiSp16(double lambdaBar, int curveType) {
     // stability check pass a stress above Ry.
     return std::min({formula, 7.6 / (lb * lb), 1.0});
 }
+
+} // namespace calc

@@ -1,4 +1,7 @@
 #pragma once
+
+namespace calc {
+
 // Buckling coefficient φ of a centrally compressed member after SP 16.13330.2017.
 
 // φ by formulas (8), (9) for buckling curve type 1 (a), 2 (b) or 3 (c), with the coefficients
@@ -11,3 +14,5 @@
 // defined, the result is 1, the value every curve tends to as λ̄ falls to 0 (type c: 1/(1 − α)
 // = 1.04, capped at 1). A curve type other than 1 and 2 is taken as 3 — no caller passes one.
 double phiSp16(double lambdaBar, int curveType);
+
+} // namespace calc

@@ -6,6 +6,8 @@
 #include "core/DesignState.h"
 #include "FieTables.h"
 
+namespace calc {
+
 // ---- Buckling coefficient φ -------------------------------------------------
 
 std::optional<double> Fi_SNiP(double Ry, double lambda, double E) {
@@ -23,7 +25,7 @@ double Fi_SP16(int curveType, double Ry, double lambda, double E) {
 // ---- Member formulas --------------------------------------------------------
 
 QString DelProbel(const QString& text) {
-    return removeBlanks(text);
+    return common::removeBlanks(text);
 }
 
 double Mass_Calc(double a, double b) {
@@ -54,7 +56,7 @@ double Fas_Tolsh(double N) {
 
 // ---- The section checks on a design state ------------------------------------
 
-calc::SectionCheckInput sectionCheckInput(const DesignState& s, bool tension) {
+calc::SectionCheckInput sectionCheckInput(const core::DesignState& s, bool tension) {
     calc::SectionCheckInput in;
     in.tension = tension;
     in.code = s.designCode;
@@ -76,7 +78,7 @@ calc::SectionCheckInput sectionCheckInput(const DesignState& s, bool tension) {
     return in;
 }
 
-void storeStressCheck(DesignState& s, const calc::StressCheck& check, bool tension) {
+void storeStressCheck(core::DesignState& s, const calc::StressCheck& check, bool tension) {
     if (!tension) {
         s.lambdaX = check.slenderness.x;
         s.lambdaY = check.slenderness.y;
@@ -89,7 +91,8 @@ void storeStressCheck(DesignState& s, const calc::StressCheck& check, bool tensi
     s.sigma = check.sigma;
 }
 
-void storeSlendernessCheck(DesignState& s, const calc::SlendernessCheck& check, bool tension) {
+void storeSlendernessCheck(core::DesignState& s, const calc::SlendernessCheck& check,
+                           bool tension) {
     s.lambdaX = check.slenderness.x;
     s.lambdaY = check.slenderness.y;
     s.lambdaMax = check.slenderness.max;
@@ -174,3 +177,5 @@ double Fie_Calc(int kind, double m, double lambda) {
     bracket(kFieColumnGrid, m, c1, c2);
     return fieRow(kind, c1, c2, m, lambda);
 }
+
+} // namespace calc

@@ -16,7 +16,11 @@
 #include <optional>
 #include <QString>
 
+namespace core {
 struct DesignState;
+}
+
+namespace calc {
 
 // ---- Buckling coefficient φ -------------------------------------------------
 
@@ -63,16 +67,16 @@ double Fas_Tolsh(double N);
 
 // The inputs of the section checks as a design state holds them: the member,
 // its section, the steel's Ry, the limit rule and the held λu and φ.
-calc::SectionCheckInput sectionCheckInput(const DesignState& s, bool tension);
+calc::SectionCheckInput sectionCheckInput(const core::DesignState& s, bool tension);
 
 // Stores a check after a row is taken into `s`: in tension Sigma; in
 // compression lambdaX, lambdaY, lambdaMax, lambdaBar, Fi, Sigma, alpha, lambdaLimit.
 // Delta is left to the caller.
-void storeStressCheck(DesignState& s, const calc::StressCheck& check, bool tension);
+void storeStressCheck(core::DesignState& s, const calc::StressCheck& check, bool tension);
 
 // Stores the final slenderness check: lambdaX, lambdaY, lambdaMax, and in
 // compression alpha and lambdaLimit.
-void storeSlendernessCheck(DesignState& s, const calc::SlendernessCheck& check, bool tension);
+void storeSlendernessCheck(core::DesignState& s, const calc::SlendernessCheck& check, bool tension);
 
 // ---- Coefficient φe for eccentric compression -------------------------------
 
@@ -82,3 +86,5 @@ enum FieTableKind : std::uint8_t { FieSolid = 0, FieLattice = 1 };
 // interpolation, clamped to the table's edges. Both tables are complete, so
 // every m and λ̄ gives a value.
 double Fie_Calc(int kind, double m, double lambda);
+
+} // namespace calc

@@ -2,6 +2,8 @@
 
 #include "core/DesignState.h"
 
+namespace calc {
+
 namespace {
 
 // The strength number of a grade name: "C390П" → 390.
@@ -53,16 +55,16 @@ bool sp16IsStepByStepGrade(const QString& grade) {
 
 std::optional<Sp16Table> sp16TableOfSection(int sechType) {
     switch (sechType) {
-    case SechEqualAnglesT:
-    case SechEqualAnglesCross:
-    case SechUnequalAnglesShortLegs:
-    case SechUnequalAnglesLongLegs:
-    case SechTee:
+    case core::SechEqualAnglesT:
+    case core::SechEqualAnglesCross:
+    case core::SechUnequalAnglesShortLegs:
+    case core::SechUnequalAnglesLongLegs:
+    case core::SechTee:
         return Sp16Table::V5; // shaped rolled products
-    case SechSquareHollow:
-    case SechRectHollowA:
-    case SechRectHollowB: // bent from sheet: the resistance of the sheet
-    case SechPipe:
+    case core::SechSquareHollow:
+    case core::SechRectHollowA:
+    case core::SechRectHollowB: // bent from sheet: the resistance of the sheet
+    case core::SechPipe:
         return Sp16Table::V3;
     default:
         return std::nullopt;
@@ -109,3 +111,5 @@ std::optional<double> sp16Ry(const QString& grade, Sp16Table table, double t) {
         return std::nullopt;
     return rows[std::size_t(i)].Ry;
 }
+
+} // namespace calc

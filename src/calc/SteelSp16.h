@@ -13,6 +13,8 @@
 #include <QStringList>
 #include <vector>
 
+namespace calc {
+
 // The grades offered under SP 16 (Ryn ≤ 440 MPa in every row): C235, C245, C255, C345, C345K,
 // C355, C355-1, C355-K, C355П, C390, C390-1, C390П, C440 — in that order.
 QStringList sp16Grades();
@@ -51,3 +53,5 @@ int sp16RowOf(const std::vector<Sp16SteelRow>& rows, double t);
 // row in the table or t lies in none of its rows (lower bounds "от" included, "св." excluded,
 // upper bounds included) — a thickness out of the grade's range.
 std::optional<double> sp16Ry(const QString& grade, Sp16Table table, double t);
+
+} // namespace calc

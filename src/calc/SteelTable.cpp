@@ -1,5 +1,7 @@
 #include "SteelTable.h"
 
+namespace calc {
+
 namespace {
 
 const std::array<SteelChoice, 10> choices{{
@@ -69,3 +71,5 @@ QString steelGridCell(int column, int row) {
 int steelChoiceOfGridRow(int row) {
     return row >= 1 && row <= steelGridDataRows ? rowChoice[row - 1] : -1;
 }
+
+} // namespace calc

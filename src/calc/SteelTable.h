@@ -7,6 +7,8 @@
 #include <array>
 #include <QString>
 
+namespace calc {
+
 struct SteelChoice {
     const char* name; // caption and SteelName stored (Latin "C")
     int ry;           // Ry stored, MPa
@@ -31,3 +33,5 @@ QString steelGridCell(int column, int row);
 // Which choice a grid row belongs to: index into steelChoices(), or -1 for the
 // last row "Прочее" (a typed-in Ry).
 int steelChoiceOfGridRow(int row);
+
+} // namespace calc

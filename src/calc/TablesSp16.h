@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <span>
 
+namespace calc {
+
 // The table of appendix В a rolled product's resistance is read from.
 enum class Sp16Table : std::uint8_t {
     V5, // В.5: shaped rolled products (angles, tees)
@@ -80,3 +82,5 @@ struct Sp16LimitRow {
     const char16_t* lambdaU; // as the file gives it: "180-60α", "400", "-" (no limit given)
 };
 std::span<const Sp16LimitRow> sp16LimitTable();
+
+} // namespace calc

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace catalogue {
+
 // The rolled-section catalogues compiled into the program: constant arrays of rows of doubles,
 // addressed by row (from 0) and column. They are generated at build time from
 // src/catalogue/data/*.csv (see the README there for sources and known gaps); nothing is read
@@ -66,3 +68,5 @@ extern const char* const ProfKvColumns[5];
 extern const double ProfPr[424][6];
 extern const char* const ProfPrName[424];
 extern const char* const ProfPrColumns[6];
+
+} // namespace catalogue

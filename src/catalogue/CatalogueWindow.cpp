@@ -23,6 +23,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+namespace catalogue {
+
 namespace names = CatalogueWindowNames;
 
 namespace {
@@ -39,8 +41,8 @@ QLabel* bandText(const char* name, const QString& text, QWidget* parent) {
     return label;
 }
 
-StringGrid* makeGrid(const QString& name, QWidget* parent) {
-    auto* grid = new StringGrid(parent);
+common::StringGrid* makeGrid(const QString& name, QWidget* parent) {
+    auto* grid = new common::StringGrid(parent);
     grid->setObjectName(name);
     return grid;
 }
@@ -48,7 +50,7 @@ StringGrid* makeGrid(const QString& name, QWidget* parent) {
 // A catalogue grid as the window shows it at creation; `columns` may exceed
 // the catalogue's columns (the gusset step fills the extra one).
 // The data rows of a grid from its catalogue list; the first row current.
-void fillRows(StringGrid* grid, GridList list) {
+void fillRows(common::StringGrid* grid, GridList list) {
     const int rows = gridRowCount(list);
     grid->setRowCount(rows + 1);
     for (int r = 0; r < rows; ++r) {
@@ -59,7 +61,7 @@ void fillRows(StringGrid* grid, GridList list) {
     grid->setRow(1);
 }
 
-void fillGrid(StringGrid* grid, GridList list, int columns) {
+void fillGrid(common::StringGrid* grid, GridList list, int columns) {
     const QStringList headers = gridHeaders(list);
     grid->setColCount(columns);
     for (int c = 0; c < headers.size(); ++c)
@@ -69,7 +71,7 @@ void fillGrid(StringGrid* grid, GridList list, int columns) {
 
 } // namespace
 
-CatalogueWindow::CatalogueWindow(DesignState& state, QWidget* parent)
+CatalogueWindow::CatalogueWindow(core::DesignState& state, QWidget* parent)
     : QDialog(parent), state_(state) {
     setObjectName(names::kWindow);
     setWindowTitle(QStringLiteral("Сортамент..."));
@@ -93,7 +95,7 @@ CatalogueWindow::CatalogueWindow(DesignState& state, QWidget* parent)
     auto makeTab = [this, sketchSpot](const QString& caption,
                                       std::initializer_list<SectionSketch*> left, Band band,
                                       std::initializer_list<SectionSketch*> right,
-                                      std::initializer_list<StringGrid*> grids) {
+                                      std::initializer_list<common::StringGrid*> grids) {
         auto* sheet = new QWidget;
         sheet->setObjectName(names::kTabSheets[tabs_->count()]);
         auto* column = new QVBoxLayout(sheet);
@@ -114,7 +116,7 @@ CatalogueWindow::CatalogueWindow(DesignState& state, QWidget* parent)
         column->addLayout(top);
         auto* place = new QStackedLayout; // grids sharing one rectangle
         place->setStackingMode(QStackedLayout::StackAll);
-        for (StringGrid* g : grids)
+        for (common::StringGrid* g : grids)
             place->addWidget(g);
         column->addLayout(place, 1);
         tabs_->addTab(sheet, caption);
@@ -282,12 +284,13 @@ void CatalogueWindow::setEqualAngleWidths() {
     equalShortGrid_->setColumnWidths({50, 58, 55, 58, 53, 52, 54, 49, 82, 100});
 }
 
-void CatalogueWindow::connectGrid(StringGrid* grid, CatalogueFamily family) {
-    connect(grid, &StringGrid::rowClicked, this, [this, family] {
+void CatalogueWindow::connectGrid(common::StringGrid* grid, CatalogueFamily family) {
+    connect(grid, &common::StringGrid::rowClicked, this, [this, family] {
         if (evaluateFamily(family))
             showVerdicts();
     });
-    connect(grid, &StringGrid::rowDoubleClicked, this, [this, family] { evaluateFamily(family); });
+    connect(grid, &common::StringGrid::rowDoubleClicked, this,
+            [this, family] { evaluateFamily(family); });
 }
 
 void CatalogueWindow::showOnlyTab(int pageIndex) {
@@ -298,10 +301,11 @@ void CatalogueWindow::showOnlyTab(int pageIndex) {
 }
 
 GridList CatalogueWindow::shownList(int pageIndex) const {
-    const DesignState& ds = state_;
+    const core::DesignState& ds = state_;
     switch (pageIndex) {
     case 0:
-        return ds.catalogueVariant == SortEqualAngles8509 && ds.sectionType != SechEqualAnglesCross
+        return ds.catalogueVariant == core::SortEqualAngles8509 &&
+                       ds.sectionType != core::SechEqualAnglesCross
                    ? GridList::EqualFull
                    : GridList::EqualShort;
     case 1:
@@ -310,9 +314,9 @@ GridList CatalogueWindow::shownList(int pageIndex) const {
         return teeList_;
     case 3:
         switch (ds.catalogueVariant) {
-        case SortPipesSeamless:
+        case core::SortPipesSeamless:
             return GridList::PipesSeamless;
-        case SortPipesWeldedFull:
+        case core::SortPipesWeldedFull:
             return GridList::PipesFull;
         default:
             return GridList::PipesShort;
@@ -324,7 +328,7 @@ GridList CatalogueWindow::shownList(int pageIndex) const {
     }
 }
 
-StringGrid* CatalogueWindow::grid(GridList list) const {
+common::StringGrid* CatalogueWindow::grid(GridList list) const {
     switch (list) {
     case GridList::EqualShort:
         return equalShortGrid_;
@@ -351,18 +355,18 @@ StringGrid* CatalogueWindow::grid(GridList list) const {
     return rectGrid_;
 }
 
-StringGrid* CatalogueWindow::equalAngleGrid() const {
+common::StringGrid* CatalogueWindow::equalAngleGrid() const {
     return grid(shownList(0));
 }
 
-StringGrid* CatalogueWindow::pipeGrid() const {
+common::StringGrid* CatalogueWindow::pipeGrid() const {
     return grid(shownList(3));
 }
 
 void CatalogueWindow::syncWithDesignState() {
-    for (StringGrid* g : {equalShortGrid_, equalFullGrid_})
+    for (common::StringGrid* g : {equalShortGrid_, equalFullGrid_})
         g->setVisible(g == equalAngleGrid());
-    for (StringGrid* g : {pipesShortGrid_, pipesSeamlessGrid_, pipesFullGrid_})
+    for (common::StringGrid* g : {pipesShortGrid_, pipesSeamlessGrid_, pipesFullGrid_})
         g->setVisible(g == pipeGrid());
     switch (shownList(3)) {
     case GridList::PipesSeamless:
@@ -379,20 +383,20 @@ void CatalogueWindow::syncWithDesignState() {
 }
 
 void CatalogueWindow::writeRadiusColumns() {
-    const DesignState& ds = state_;
+    const core::DesignState& ds = state_;
     // Copies one column of the rows as shown for the design state (the same
     // texts the grey marks and "Подобрать" evaluate).
-    auto copyColumn = [this](StringGrid* g, GridList list, int column) {
+    auto copyColumn = [this](common::StringGrid* g, GridList list, int column) {
         const std::vector<QStringList>& rows = shownGridRows(state_, list);
         for (std::size_t r = 0; r < rows.size(); ++r)
             g->setCell(column, int(r) + 1, column < rows[r].size() ? rows[r][column] : QString());
     };
     constexpr int kIy0OrCross = 7, kEqualPair = 9, kUnequalPair = 11;
 
-    const bool cross = ds.sectionType == SechEqualAnglesCross;
+    const bool cross = ds.sectionType == core::SechEqualAnglesCross;
     equalShortGrid_->setColCount(cross ? 9 : 10);
     copyColumn(equalShortGrid_, GridList::EqualShort, kIy0OrCross);
-    const bool equalPair = ds.sectionType == SechEqualAnglesT;
+    const bool equalPair = ds.sectionType == core::SechEqualAnglesT;
     equalShortGrid_->setCell(kEqualPair, 0, equalPair ? iy2Header(ds.gussetThickness) : QString());
     if (!cross)
         copyColumn(equalShortGrid_, GridList::EqualShort, kEqualPair);
@@ -402,11 +406,11 @@ void CatalogueWindow::writeRadiusColumns() {
     equalFullGrid_->setCell(kEqualPair, 0, iy2Header(ds.gussetThickness));
     copyColumn(equalFullGrid_, GridList::EqualFull, kEqualPair);
 
-    const bool unequalPair =
-        ds.sectionType == SechUnequalAnglesShortLegs || ds.sectionType == SechUnequalAnglesLongLegs;
+    const bool unequalPair = ds.sectionType == core::SechUnequalAnglesShortLegs ||
+                             ds.sectionType == core::SechUnequalAnglesLongLegs;
     unequalGrid_->setCell(kUnequalPair, 0,
                           !unequalPair ? QString()
-                          : ds.sectionType == SechUnequalAnglesShortLegs
+                          : ds.sectionType == core::SechUnequalAnglesShortLegs
                               ? ix2Header(ds.gussetThickness)
                               : iy2Header(ds.gussetThickness));
     copyColumn(unequalGrid_, GridList::Unequal, kUnequalPair);
@@ -415,16 +419,17 @@ void CatalogueWindow::writeRadiusColumns() {
 bool CatalogueWindow::evaluateFamily(CatalogueFamily family) {
     const int pageIndex = int(family);
     const GridList list = shownList(pageIndex);
-    StringGrid* g = grid(list);
+    common::StringGrid* g = grid(list);
     const int row = g->row();
     if (row < 1) {
-        Modal::error(this, QStringLiteral("В таблице сортамента нет строк: выберите тип сечения."));
+        common::Modal::error(
+            this, QStringLiteral("В таблице сортамента нет строк: выберите тип сечения."));
         return false;
     }
     const EvaluationResult result = evaluateRow(
         state_, family, [g, row](int c) { return g->cell(c, row); }, list == GridList::EqualFull);
     if (!result.ok)
-        Modal::error(this, result.error);
+        common::Modal::error(this, result.error);
     return result.ok;
 }
 
@@ -498,23 +503,23 @@ void CatalogueWindow::loadTees(GridList list) {
 
 void CatalogueWindow::showArrangement(int sechType) {
     switch (sechType) {
-    case SechEqualAnglesT:
+    case core::SechEqualAnglesT:
         equalAnglesCrossSketch_->hide();
         equalAnglesTSketch_->show();
         break;
-    case SechEqualAnglesCross:
+    case core::SechEqualAnglesCross:
         equalAnglesTSketch_->hide();
         equalAnglesCrossSketch_->show();
         break;
-    case SechUnequalAnglesShortLegs:
-    case SechUnequalAnglesLongLegs:
-        unequalShortLegsSketch_->setVisible(sechType == SechUnequalAnglesShortLegs);
-        unequalLongLegsSketch_->setVisible(sechType == SechUnequalAnglesLongLegs);
+    case core::SechUnequalAnglesShortLegs:
+    case core::SechUnequalAnglesLongLegs:
+        unequalShortLegsSketch_->setVisible(sechType == core::SechUnequalAnglesShortLegs);
+        unequalLongLegsSketch_->setVisible(sechType == core::SechUnequalAnglesLongLegs);
         break;
-    case SechRectHollowA:
-    case SechRectHollowB:
-        rectUprightSketch_->setVisible(sechType == SechRectHollowA);
-        rectTurnedSketch_->setVisible(sechType == SechRectHollowB);
+    case core::SechRectHollowA:
+    case core::SechRectHollowB:
+        rectUprightSketch_->setVisible(sechType == core::SechRectHollowA);
+        rectTurnedSketch_->setVisible(sechType == core::SechRectHollowB);
         break;
     default:
         break;
@@ -541,10 +546,11 @@ QString CatalogueWindow::tabCaption(int pageIndex) const {
 
 void CatalogueWindow::onFit() {
     const GridList list = shownList(tabs_->currentIndex());
-    StringGrid* shown = grid(list);
+    common::StringGrid* shown = grid(list);
     const int row = lightestAdequateRow(state_, list, isTension());
     if (row < 0) {
-        Modal::inform(this, lightestRowMissingText(whyNoRowPasses(state_, list, isTension())));
+        common::Modal::inform(this,
+                              lightestRowMissingText(whyNoRowPasses(state_, list, isTension())));
         return;
     }
     shown->setRow(row + 1);
@@ -553,7 +559,7 @@ void CatalogueWindow::onFit() {
 
 void CatalogueWindow::markInadequateRows() {
     const GridList list = shownList(tabs_->currentIndex());
-    StringGrid* shown = grid(list);
+    common::StringGrid* shown = grid(list);
     if (!isAutoMode()) {
         fitButton_->hide();
         shown->setGreyRows({});
@@ -586,3 +592,5 @@ void CatalogueWindow::done(int result) {
         state_.sectionTaken = false;
     QDialog::done(result);
 }
+
+} // namespace catalogue

@@ -20,16 +20,24 @@ class QLabel;
 class QPushButton;
 class QStatusBar;
 class QTabWidget;
-class SectionSketch;
+
+namespace common {
 class StringGrid;
+} // namespace common
+namespace core {
 struct DesignState;
+} // namespace core
+
+namespace catalogue {
+
+class SectionSketch;
 
 class CatalogueWindow : public QDialog {
     Q_OBJECT
 public:
     // The window shows, evaluates and takes rows for the member of `state`
     // (the main window's), which it reads and writes while it lives.
-    explicit CatalogueWindow(DesignState& state, QWidget* parent = nullptr);
+    explicit CatalogueWindow(core::DesignState& state, QWidget* parent = nullptr);
 
     // What the window needs of the workflow: the working mode, the kind of
     // force, and the refinement of Ry by the thickness (refineRyByThickness of the
@@ -97,15 +105,15 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    DesignState& state_; // the member the rows are evaluated for
+    core::DesignState& state_; // the member the rows are evaluated for
     // The grid of a catalogue list, and the grids shown.
-    StringGrid* grid(GridList list) const;
-    StringGrid* equalAngleGrid() const;
-    StringGrid* pipeGrid() const;
+    common::StringGrid* grid(GridList list) const;
+    common::StringGrid* equalAngleGrid() const;
+    common::StringGrid* pipeGrid() const;
     void setEqualAngleWidths();
     void markInadequateRows();
     void writeRadiusColumns();
-    void connectGrid(StringGrid* grid, CatalogueFamily family);
+    void connectGrid(common::StringGrid* grid, CatalogueFamily family);
     bool evaluateActiveTab();
 
     GridList teeList_ = GridList::TeesAll;
@@ -120,15 +128,15 @@ private:
     QWidget* squareSheet_;        // square hollow sections
     QWidget* rectSheet_;          // rectangular hollow sections
 
-    StringGrid* equalShortGrid_;    // equal angles, abridged list
-    StringGrid* equalFullGrid_;     // equal angles, full list
-    StringGrid* unequalGrid_;       // unequal angles
-    StringGrid* teesGrid_;          // tees (filled by the loaders)
-    StringGrid* pipesShortGrid_;    // welded pipes, abridged list
-    StringGrid* pipesSeamlessGrid_; // seamless pipes
-    StringGrid* pipesFullGrid_;     // welded pipes, full list
-    StringGrid* squareGrid_;        // square hollow sections
-    StringGrid* rectGrid_;          // rectangular hollow sections
+    common::StringGrid* equalShortGrid_;    // equal angles, abridged list
+    common::StringGrid* equalFullGrid_;     // equal angles, full list
+    common::StringGrid* unequalGrid_;       // unequal angles
+    common::StringGrid* teesGrid_;          // tees (filled by the loaders)
+    common::StringGrid* pipesShortGrid_;    // welded pipes, abridged list
+    common::StringGrid* pipesSeamlessGrid_; // seamless pipes
+    common::StringGrid* pipesFullGrid_;     // welded pipes, full list
+    common::StringGrid* squareGrid_;        // square hollow sections
+    common::StringGrid* rectGrid_;          // rectangular hollow sections
 
     // Required radii (x, y) and required area of each tab, by page index.
     struct Band {
@@ -159,3 +167,5 @@ private:
     QLabel* slendernessVerdict_; // slenderness verdict
     QLabel* localVerdict_;       // local stability verdict (compression)
 };
+
+} // namespace catalogue

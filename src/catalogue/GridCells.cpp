@@ -2,6 +2,8 @@
 
 #include "common/NumberFormat.h"
 
+namespace catalogue {
+
 namespace {
 
 using catalogue::Id;
@@ -122,3 +124,5 @@ QStringList gridRowCells(GridList list, int row) {
         cells << gridNumber(t.value(row, k));
     return cells;
 }
+
+} // namespace catalogue

@@ -8,6 +8,8 @@
 
 #include <QStringList>
 
+namespace catalogue {
+
 // The catalogue grids of the window, one per catalogue list.
 enum class GridList {
     EqualShort,    // StringGrid1: UgolRavnKor
@@ -39,3 +41,5 @@ QStringList gridRowCells(GridList list, int row);
 
 // A catalogue number as a grid cell shows it.
 QString gridNumber(double value);
+
+} // namespace catalogue

@@ -4,6 +4,8 @@
 #include "catalogue/SteelThickness.h"
 #include "common/NumberFormat.h"
 
+namespace catalogue {
+
 QString lightestRowMissingText(const NoAdequateRow& why) {
     QString text = QStringLiteral("Ни одно сечение этого сортамента не проходит проверку. ");
     const QString check =
@@ -40,3 +42,5 @@ QString lightestRowMissingText(const NoAdequateRow& why) {
     }
     return text;
 }
+
+} // namespace catalogue

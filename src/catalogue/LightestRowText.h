@@ -7,4 +7,8 @@
 
 #include <QString>
 
+namespace catalogue {
+
 QString lightestRowMissingText(const NoAdequateRow& why);
+
+} // namespace catalogue

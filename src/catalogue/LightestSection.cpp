@@ -16,6 +16,8 @@
 #include <numeric>
 #include <tuple>
 
+namespace catalogue {
+
 namespace {
 
 // Columns the selection steps overwrite in the angle grids.
@@ -77,19 +79,19 @@ GridKey gridKey(GridList list, const SectionSearch& m) {
     const int type = m.sectionType;
     switch (list) {
     case GridList::EqualShort:
-        if (type == SechEqualAnglesCross)
+        if (type == core::SechEqualAnglesCross)
             return {list, type, calc::gussetThickness(m.force), 0, 0};
-        if (type == SechEqualAnglesT)
+        if (type == core::SechEqualAnglesT)
             return {list, type, m.gusset, 0, 0};
         return {list, 0, 0, m.heldIx, m.heldIy};
     case GridList::EqualFull: // read as a pair whatever the section type
-        return {list, SechEqualAnglesT, m.gusset, 0, 0};
+        return {list, core::SechEqualAnglesT, m.gusset, 0, 0};
     case GridList::Unequal:
-        if (type == SechUnequalAnglesShortLegs || type == SechUnequalAnglesLongLegs)
+        if (type == core::SechUnequalAnglesShortLegs || type == core::SechUnequalAnglesLongLegs)
             return {list, type, m.gusset, 0, 0};
         return {list, 0, 0, m.heldIx, m.heldIy};
     case GridList::Rect:
-        return {list, type == SechRectHollowB ? type : SechRectHollowA, 0, 0, 0};
+        return {list, type == core::SechRectHollowB ? type : core::SechRectHollowA, 0, 0, 0};
     default:
         return {list, 0, 0, 0, 0};
     }
@@ -103,7 +105,7 @@ std::unique_ptr<ShownGrid> buildGrid(const GridKey& key) {
         grid->cells.push_back(gridRowCells(key.list, r));
 
     // The columns the gusset step and the chooser write.
-    if (key.list == GridList::EqualShort && key.sectionType == SechEqualAnglesCross) {
+    if (key.list == GridList::EqualShort && key.sectionType == core::SechEqualAnglesCross) {
         const QStringList cross = crossRadiusTexts(key.tfas);
         for (int r = 0; r < rows; ++r)
             grid->cells[std::size_t(r)][kCrossRadiusColumn] = cross[r];
@@ -248,14 +250,15 @@ double leastPassingArea(const SectionSearch& m) {
 
 GridList memberGrid(int sectionType, int catalogueVariant, TeeSeries tees) {
     switch (sectionType) {
-    case SechEqualAnglesT:
-        return catalogueVariant == SortEqualAngles8509 ? GridList::EqualFull : GridList::EqualShort;
-    case SechEqualAnglesCross: // the cross radii exist for the abridged list only
+    case core::SechEqualAnglesT:
+        return catalogueVariant == core::SortEqualAngles8509 ? GridList::EqualFull
+                                                             : GridList::EqualShort;
+    case core::SechEqualAnglesCross: // the cross radii exist for the abridged list only
         return GridList::EqualShort;
-    case SechUnequalAnglesShortLegs:
-    case SechUnequalAnglesLongLegs:
+    case core::SechUnequalAnglesShortLegs:
+    case core::SechUnequalAnglesLongLegs:
         return GridList::Unequal;
-    case SechTee:
+    case core::SechTee:
         switch (tees) {
         case TeeSeries::Beam:
             return GridList::TeesBeam;
@@ -267,15 +270,15 @@ GridList memberGrid(int sectionType, int catalogueVariant, TeeSeries tees) {
             break;
         }
         return GridList::TeesAll;
-    case SechSquareHollow:
+    case core::SechSquareHollow:
         return GridList::Square;
-    case SechRectHollowA:
-    case SechRectHollowB:
+    case core::SechRectHollowA:
+    case core::SechRectHollowB:
         return GridList::Rect;
     default:
-        if (catalogueVariant == SortPipesSeamless)
+        if (catalogueVariant == core::SortPipesSeamless)
             return GridList::PipesSeamless;
-        if (catalogueVariant == SortPipesWeldedFull)
+        if (catalogueVariant == core::SortPipesWeldedFull)
             return GridList::PipesFull;
         return GridList::PipesShort;
     }
@@ -477,10 +480,10 @@ namespace {
 
 // A steel that has no row for the member's section family under SP 16.
 QString steelWithoutRowsText(const SectionSearch& member) {
-    const std::optional<Sp16Table> table = sp16TableOfSection(member.sectionType);
+    const std::optional<calc::Sp16Table> table = calc::sp16TableOfSection(member.sectionType);
     return QStringLiteral("steel %1 has no row for this section type in table %2 of "
                           "SP 16.13330.2017")
-        .arg(member.steel, table ? sp16TableName(*table) : QStringLiteral("-"));
+        .arg(member.steel, table ? calc::sp16TableName(*table) : QStringLiteral("-"));
 }
 
 } // namespace
@@ -526,7 +529,7 @@ QString noAdequateRowReason(GridList list, const SectionSearch& member) {
 
 // ---- The member of the design state -------------------------------------------
 
-SectionSearch sectionSearch(const DesignState& s, bool tension) {
+SectionSearch sectionSearch(const core::DesignState& s, bool tension) {
     SectionSearch m;
     m.tension = tension;
     m.sectionType = s.sectionType;
@@ -550,27 +553,27 @@ SectionSearch sectionSearch(const DesignState& s, bool tension) {
     return m;
 }
 
-const std::vector<QStringList>& shownGridRows(const DesignState& s, GridList list) {
+const std::vector<QStringList>& shownGridRows(const core::DesignState& s, GridList list) {
     return shownGridRows(list, sectionSearch(s, false));
 }
 
-int lightestAdequateRow(const DesignState& s, GridList list, bool tension) {
+int lightestAdequateRow(const core::DesignState& s, GridList list, bool tension) {
     return lightestAdequateRow(list, sectionSearch(s, tension));
 }
 
-std::vector<bool> adequateRows(const DesignState& s, GridList list, bool tension) {
+std::vector<bool> adequateRows(const core::DesignState& s, GridList list, bool tension) {
     return adequateRows(list, sectionSearch(s, tension));
 }
 
-NoAdequateRow whyNoRowPasses(const DesignState& s, GridList list, bool tension) {
+NoAdequateRow whyNoRowPasses(const core::DesignState& s, GridList list, bool tension) {
     return whyNoRowPasses(list, sectionSearch(s, tension));
 }
 
-QString noAdequateRowReason(const DesignState& s, GridList list, bool tension) {
+QString noAdequateRowReason(const core::DesignState& s, GridList list, bool tension) {
     return noAdequateRowReason(list, sectionSearch(s, tension));
 }
 
-void storeTakenRow(DesignState& ds, const TakenRow& taken, bool tension) {
+void storeTakenRow(core::DesignState& ds, const TakenRow& taken, bool tension) {
     if (!taken.check.evaluated)
         return;
     const SectionRecord& s = taken.section;
@@ -585,13 +588,15 @@ void storeTakenRow(DesignState& ds, const TakenRow& taken, bool tension) {
     ds.ry = taken.ry;
     if (!taken.check.thicknessInRange)
         return;
-    storeStressCheck(ds, taken.values.stress, tension);
+    calc::storeStressCheck(ds, taken.values.stress, tension);
     ds.deviation = taken.values.stress.delta;
-    storeSlendernessCheck(ds, taken.values.final, tension);
+    calc::storeSlendernessCheck(ds, taken.values.final, tension);
 }
 
-RowCheck takeRow(DesignState& ds, GridList list, int row, bool tension) {
+RowCheck takeRow(core::DesignState& ds, GridList list, int row, bool tension) {
     const TakenRow taken = takeRow(list, row, sectionSearch(ds, tension));
     storeTakenRow(ds, taken, tension);
     return taken.check;
 }
+
+} // namespace catalogue

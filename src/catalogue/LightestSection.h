@@ -29,6 +29,12 @@
 #include <QStringList>
 #include <vector>
 
+namespace core {
+struct DesignState;
+}
+
+namespace catalogue {
+
 // The tee series of the chooser: all three, or one of its pop-up items.
 enum class TeeSeries { All, Beam, Column, Wide };
 
@@ -153,11 +159,9 @@ QString thicknessOutOfRangeReason(const SectionSearch& member, double tst);
 
 // ---- For the catalogue window: the member of the design state ----------------
 
-struct DesignState;
-
 // The search record of a design state: its member, additional data, section
 // type and gusset, the held λu, φ and radii.
-SectionSearch sectionSearch(const DesignState& s, bool tension);
+SectionSearch sectionSearch(const core::DesignState& s, bool tension);
 
 // Stores a taken row into a design state as the windows leave it in the
 // automatic mode: the section (massPerMetre, Mass by lengthMm, Tst, ix, iy, Area,
@@ -166,16 +170,18 @@ SectionSearch sectionSearch(const DesignState& s, bool tension);
 // slenderness check (Sigma, Delta, lambdaX, lambdaY, lambdaMax and, in
 // compression, lambdaBar, Fi, alpha, lambdaLimit). A row that could not be read
 // stores nothing.
-void storeTakenRow(DesignState& s, const TakenRow& taken, bool tension);
+void storeTakenRow(core::DesignState& s, const TakenRow& taken, bool tension);
 
 // The routines above for the member of a design state, which they leave as it
 // was.
-const std::vector<QStringList>& shownGridRows(const DesignState& s, GridList list);
-int lightestAdequateRow(const DesignState& s, GridList list, bool tension);
-std::vector<bool> adequateRows(const DesignState& s, GridList list, bool tension);
-NoAdequateRow whyNoRowPasses(const DesignState& s, GridList list, bool tension);
-QString noAdequateRowReason(const DesignState& s, GridList list, bool tension);
+const std::vector<QStringList>& shownGridRows(const core::DesignState& s, GridList list);
+int lightestAdequateRow(const core::DesignState& s, GridList list, bool tension);
+std::vector<bool> adequateRows(const core::DesignState& s, GridList list, bool tension);
+NoAdequateRow whyNoRowPasses(const core::DesignState& s, GridList list, bool tension);
+QString noAdequateRowReason(const core::DesignState& s, GridList list, bool tension);
 
 // Takes row `row` of `list` into the design state `s` as the windows do in the
 // automatic mode (takeRow, then storeTakenRow).
-RowCheck takeRow(DesignState& s, GridList list, int row, bool tension);
+RowCheck takeRow(core::DesignState& s, GridList list, int row, bool tension);
+
+} // namespace catalogue

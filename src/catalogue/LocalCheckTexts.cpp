@@ -3,6 +3,8 @@
 #include "calc/Phi.h"
 #include "common/NumberFormat.h"
 
+namespace catalogue {
+
 using calc::LocalElement;
 
 namespace {
@@ -119,3 +121,5 @@ QString netSectionNote(int code) {
                "Сечение, ослабленное отверстиями, проверяется отдельно по площади нетто (") +
            clause + QStringLiteral(")");
 }
+
+} // namespace catalogue

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+namespace catalogue {
+
 // "полки", "стенки", "стенки трубы": the element as "Местная устойчивость …
 // не обеспечена" names it.
 QString localElementGenitive(calc::LocalElement element);
@@ -35,3 +37,5 @@ QString fillerPlatesText(const calc::FillerPlates& plates);
 
 // For a tension member: the net section weakened by holes is not checked.
 QString netSectionNote(int code);
+
+} // namespace catalogue

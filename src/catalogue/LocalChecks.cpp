@@ -7,6 +7,8 @@
 #include <charconv>
 #include <cstring>
 
+namespace catalogue {
+
 namespace {
 
 double cell(const catalogue::Table& t, int row, const char* key) {
@@ -30,7 +32,7 @@ calc::SectionShape hollowShape(const char* designation) {
 }
 
 bool isAnglePairOrCross(int sechType) {
-    return sechType >= SechEqualAnglesT && sechType <= SechUnequalAnglesLongLegs;
+    return sechType >= core::SechEqualAnglesT && sechType <= core::SechUnequalAnglesLongLegs;
 }
 
 } // namespace
@@ -69,13 +71,13 @@ double fillerPlateRadius(GridList list, int row, int sechType) {
     const catalogue::Table& t = catalogue::table(gridCatalogue(list));
     const bool equal = list == GridList::EqualShort || list == GridList::EqualFull;
     switch (sechType) {
-    case SechEqualAnglesT:
+    case core::SechEqualAnglesT:
         return equal ? cell(t, row, "ix") : 0;
-    case SechEqualAnglesCross:
+    case core::SechEqualAnglesCross:
         return equal ? cell(t, row, "iy0") : 0;
-    case SechUnequalAnglesShortLegs:
+    case core::SechUnequalAnglesShortLegs:
         return list == GridList::Unequal ? cell(t, row, "ix") : 0;
-    case SechUnequalAnglesLongLegs:
+    case core::SechUnequalAnglesLongLegs:
         return list == GridList::Unequal ? cell(t, row, "iy") : 0;
     default:
         return 0;
@@ -111,7 +113,7 @@ calc::LocalChecks localChecks(GridList list, int row, const LocalCheckMember& m)
     return localChecks(rowShape(list, row), fillerPlateRadius(list, row, m.sechType), m);
 }
 
-LocalCheckMember localCheckMember(const DesignState& s, bool tension) {
+LocalCheckMember localCheckMember(const core::DesignState& s, bool tension) {
     LocalCheckMember m;
     m.code = s.designCode;
     m.tension = tension;
@@ -127,7 +129,7 @@ LocalCheckMember localCheckMember(const DesignState& s, bool tension) {
     return m;
 }
 
-std::optional<calc::LocalChecks> localChecksOf(const DesignState& s, bool tension) {
+std::optional<calc::LocalChecks> localChecksOf(const core::DesignState& s, bool tension) {
     if (s.sectionName.isEmpty())
         return std::nullopt;
     const GridList list = memberGrid(s.sectionType, s.catalogueVariant);
@@ -136,3 +138,5 @@ std::optional<calc::LocalChecks> localChecksOf(const DesignState& s, bool tensio
         return std::nullopt;
     return localChecks(list, row, localCheckMember(s, tension));
 }
+
+} // namespace catalogue

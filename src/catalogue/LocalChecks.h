@@ -8,7 +8,11 @@
 
 #include <optional>
 
+namespace core {
 struct DesignState;
+}
+
+namespace catalogue {
 
 // The shape of data row `row` (from 0) of `list`: an angle's legs, thickness
 // and root radius; a tee's sizes; a hollow section's sizes from its
@@ -48,9 +52,11 @@ calc::LocalChecks localChecks(GridList list, int row, const LocalCheckMember& m)
 
 // The member of a design state after its checks: its section, Ry, λmax,
 // force and length.
-LocalCheckMember localCheckMember(const DesignState& s, bool tension);
+LocalCheckMember localCheckMember(const core::DesignState& s, bool tension);
 
 // The checks of the section a design state holds: its row found by sectionName
 // in the grid of its section type and catalogue variant. None when no row of
 // that grid carries the name (no section taken yet).
-std::optional<calc::LocalChecks> localChecksOf(const DesignState& s, bool tension);
+std::optional<calc::LocalChecks> localChecksOf(const core::DesignState& s, bool tension);
+
+} // namespace catalogue

@@ -6,6 +6,8 @@
 #include "common/NumberFormat.h"
 #include "core/DesignState.h"
 
+namespace catalogue {
+
 namespace {
 
 QString radiusHeader(const char* axis, double tfas) {
@@ -29,15 +31,16 @@ PairRadiusColumn pairRadiusColumn(int sechType, double tfas, bool fullList) {
     PairRadiusColumn result;
     const char *I = nullptr, *z = nullptr;
     Id id;
-    if (sechType == SechEqualAnglesT) {
+    if (sechType == core::SechEqualAnglesT) {
         id = fullList ? Id::UgolRavn : Id::UgolRavnKor;
         I = "Ix";
         z = "z0";
         result.column = 9;
         result.header = iy2Header(tfas);
-    } else if (sechType == SechUnequalAnglesShortLegs || sechType == SechUnequalAnglesLongLegs) {
+    } else if (sechType == core::SechUnequalAnglesShortLegs ||
+               sechType == core::SechUnequalAnglesLongLegs) {
         id = Id::UgolNeravn;
-        const bool shortLegs = sechType == SechUnequalAnglesShortLegs;
+        const bool shortLegs = sechType == core::SechUnequalAnglesShortLegs;
         I = shortLegs ? "Ix" : "Iy";
         z = shortLegs ? "y0" : "x0";
         result.column = 11;
@@ -72,3 +75,5 @@ QStringList crossRadiusTexts(double tfas) {
     }
     return column;
 }
+
+} // namespace catalogue

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace catalogue {
+
 // Header texts of the pair-radius column by the gusset thickness ("iy2
 // (tf=10), см", "ix2 (tf=10), см"); empty for a thickness that is not one of
 // the gusset table's.
@@ -31,3 +33,5 @@ PairRadiusColumn pairRadiusColumn(int sechType, double tfas, bool fullList = fal
 // radius of each of its rows on a gusset of thickness `tfas` (three decimals,
 // at least 4 wide, cut to 12).
 QStringList crossRadiusTexts(double tfas);
+
+} // namespace catalogue

@@ -6,6 +6,8 @@
 #include "common/TextToReal.h"
 #include "core/DesignState.h"
 
+namespace catalogue {
+
 namespace {
 
 // Column numbers of the grids.
@@ -37,7 +39,7 @@ public:
     double operator()(int column) {
         const QString text = cells_(column);
         double value = 0;
-        if (!tryTextToReal(text, value)) {
+        if (!common::tryTextToReal(text, value)) {
             if (bad_ < 0)
                 bad_ = column;
             return 0;
@@ -76,7 +78,7 @@ double thicknessFromDesignation(const QString& designation, bool* ok) {
             rest.remove(0, x + 1);
     }
     double value = 0;
-    const bool converted = tryTextToReal(rest, value);
+    const bool converted = common::tryTextToReal(rest, value);
     if (ok)
         *ok = converted;
     return converted ? value : 0;
@@ -112,10 +114,10 @@ RowSection sectionOfRow(CatalogueFamily family, const RowCells& cells, const Row
         massM = read(eq::mass);
         area = 2 * read(eq::A);
         tst = read(eq::t);
-        if (reading.fullEqualAngleList || type == SechEqualAnglesT) {
+        if (reading.fullEqualAngleList || type == core::SechEqualAnglesT) {
             ix = read(eq::ix);
             iy = read(eq::pair); // pair radius written by the gusset step
-        } else if (type == SechEqualAnglesCross) {
+        } else if (type == core::SechEqualAnglesCross) {
             ix = read(eq::ix0);
             iy = read(eq::iy0); // overwritten by the chooser with the cross radius
         }
@@ -123,8 +125,8 @@ RowSection sectionOfRow(CatalogueFamily family, const RowCells& cells, const Row
     case CatalogueFamily::UnequalAngles:
         massM = read(uneq::mass);
         tst = read(uneq::t);
-        if (type == SechUnequalAnglesShortLegs || type == SechUnequalAnglesLongLegs) {
-            ix = read(type == SechUnequalAnglesShortLegs ? uneq::iy : uneq::ix);
+        if (type == core::SechUnequalAnglesShortLegs || type == core::SechUnequalAnglesLongLegs) {
+            ix = read(type == core::SechUnequalAnglesShortLegs ? uneq::iy : uneq::ix);
             iy = read(uneq::pair);
         }
         area = 2 * read(uneq::A);
@@ -157,10 +159,10 @@ RowSection sectionOfRow(CatalogueFamily family, const RowCells& cells, const Row
     }
     case CatalogueFamily::RectHollow: {
         massM = read(rect::mass);
-        if (type == SechRectHollowA) {
+        if (type == core::SechRectHollowA) {
             ix = read(rect::ix);
             iy = read(rect::iy);
-        } else if (type == SechRectHollowB) { // turned by a quarter
+        } else if (type == core::SechRectHollowB) { // turned by a quarter
             ix = read(rect::iy);
             iy = read(rect::ix);
         }
@@ -195,7 +197,7 @@ Verdicts sectionVerdicts(double Ry, double gammaC, double sigma, double landaMax
     return v;
 }
 
-EvaluationResult evaluateRow(DesignState& ds, CatalogueFamily family, const RowCells& cells,
+EvaluationResult evaluateRow(core::DesignState& ds, CatalogueFamily family, const RowCells& cells,
                              bool fullEqualAngleList) {
     const RowSection r =
         sectionOfRow(family, cells, {ds.sectionType, fullEqualAngleList, ds.ix, ds.iy});
@@ -203,7 +205,7 @@ EvaluationResult evaluateRow(DesignState& ds, CatalogueFamily family, const RowC
         return {false, r.error};
     const SectionRecord& s = r.section;
     ds.massPerMetre = s.massM;
-    ds.mass = Mass_Calc(ds.massPerMetre, ds.lengthMm);
+    ds.mass = calc::Mass_Calc(ds.massPerMetre, ds.lengthMm);
     ds.mass *= calc::profilesInSection(ds.sectionType); // both angles of a pair or a cross
     ds.rolledThickness = s.tst;
     ds.ix = s.ix;
@@ -214,9 +216,9 @@ EvaluationResult evaluateRow(DesignState& ds, CatalogueFamily family, const RowC
     return {};
 }
 
-Verdicts checkCurrentSection(DesignState& ds, bool tension) {
-    const calc::StressCheck check = calc::stressCheck(sectionCheckInput(ds, tension));
-    storeStressCheck(ds, check, tension);
+Verdicts checkCurrentSection(core::DesignState& ds, bool tension) {
+    const calc::StressCheck check = calc::stressCheck(calc::sectionCheckInput(ds, tension));
+    calc::storeStressCheck(ds, check, tension);
     if (tension) {
         ds.lambdaX = check.slenderness.x;
         ds.lambdaY = check.slenderness.y;
@@ -230,3 +232,5 @@ Verdicts checkCurrentSection(DesignState& ds, bool tension) {
 QString requiredRadiusText(const QString& prefix, double radius) {
     return prefix + num::cut(num::fixed(radius, 2, 3), 7) + QStringLiteral(" см");
 }
+
+} // namespace catalogue

@@ -10,7 +10,11 @@
 #include <functional>
 #include <QString>
 
+namespace core {
 struct DesignState;
+}
+
+namespace catalogue {
 
 // The six families of the catalogue window, by page index.
 enum class CatalogueFamily {
@@ -88,7 +92,7 @@ struct EvaluationResult {
 // sectionName, sectionTaken), the row read for sectionType with the held ix, iy.
 // `fullEqualAngleList`: the row comes from the full list of equal angles (its
 // ix, iy are read whatever the section type).
-EvaluationResult evaluateRow(DesignState& s, CatalogueFamily family, const RowCells& cells,
+EvaluationResult evaluateRow(core::DesignState& s, CatalogueFamily family, const RowCells& cells,
                              bool fullEqualAngleList = false);
 
 // The design check of the current section (automatic mode), after Ry has been
@@ -97,4 +101,6 @@ EvaluationResult evaluateRow(DesignState& s, CatalogueFamily family, const RowCe
 // holding the slenderness percentage. calc::stressCheck on the design state `s`:
 // stores Sigma, lambdaX, lambdaY, lambdaMax and, in compression, lambdaBar, Fi,
 // alpha, lambdaLimit.
-Verdicts checkCurrentSection(DesignState& s, bool tension);
+Verdicts checkCurrentSection(core::DesignState& s, bool tension);
+
+} // namespace catalogue

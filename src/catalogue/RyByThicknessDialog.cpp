@@ -11,6 +11,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+namespace catalogue {
+
 namespace names = RyByThicknessDialogNames;
 
 RyByThicknessDialog::RyByThicknessDialog(QWidget* parent) : QDialog(parent) {
@@ -120,3 +122,5 @@ void RyByThicknessDialog::showGradeTab(const QString& steel) {
             gradeTabs_->setCurrentIndex(g);
     }
 }
+
+} // namespace catalogue

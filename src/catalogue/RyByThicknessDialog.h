@@ -19,6 +19,8 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 
+namespace catalogue {
+
 class RyByThicknessDialog : public QDialog {
     Q_OBJECT
 public:
@@ -48,3 +50,5 @@ private:
     QWidget* rowsTab_ = nullptr;             // the tab of prepareRows
     QVector<QRadioButton*> rowRadios_;
 };
+
+} // namespace catalogue

@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+namespace catalogue {
+
 SketchKind sketchForSechType(int sechType) {
     switch (sechType) {
     case 1:
@@ -202,3 +204,5 @@ void SectionSketch::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     drawSection(painter, rect(), kind_);
 }
+
+} // namespace catalogue

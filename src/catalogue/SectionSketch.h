@@ -6,6 +6,8 @@
 #include <QPixmap>
 #include <QWidget>
 
+namespace catalogue {
+
 enum class SketchKind {
     EqualAngle,         // one equal angle (catalogue tab)
     EqualAnglesT,       // type 1: two equal angles back to back on a gusset
@@ -43,3 +45,5 @@ protected:
 private:
     SketchKind kind_;
 };
+
+} // namespace catalogue

@@ -5,6 +5,8 @@
 #include "common/NumberFormat.h"
 #include "core/DesignState.h"
 
+namespace catalogue {
+
 namespace {
 
 // A thickness bound of a message: a whole number padded to `width` as
@@ -26,15 +28,15 @@ QString rangeCaption(const SteelThicknessRule& rule, int i) {
     return QStringLiteral("t св. %1  до %2").arg(num::intText(r.from), num::intText(r.to)) + ry;
 }
 
-QString sp16RangeCaption(const Sp16SteelRow& row) {
+QString sp16RangeCaption(const calc::Sp16SteelRow& row) {
     return QStringLiteral("t ") +
            (row.fromIncluded ? QStringLiteral("от ") : QStringLiteral("св. ")) +
            num::general(row.tFrom) + QStringLiteral(" до ") + num::general(row.tTo) +
            QStringLiteral(" - Ry = ") + num::intText(row.Ry) + QStringLiteral(" МПа");
 }
 
-QString sp16GradeTabCaption(const QString& steel, Sp16Table table) {
-    return QString(steel).insert(1, u'-') + QStringLiteral(" (") + sp16TableName(table) +
+QString sp16GradeTabCaption(const QString& steel, calc::Sp16Table table) {
+    return QString(steel).insert(1, u'-') + QStringLiteral(" (") + calc::sp16TableName(table) +
            QStringLiteral(")");
 }
 
@@ -90,18 +92,18 @@ namespace {
 // The section family of a table of SP 16, in the genitive plural.
 QString familyGenitive(int sectionType) {
     switch (sectionType) {
-    case SechEqualAnglesT:
-    case SechEqualAnglesCross:
-    case SechUnequalAnglesShortLegs:
-    case SechUnequalAnglesLongLegs:
+    case core::SechEqualAnglesT:
+    case core::SechEqualAnglesCross:
+    case core::SechUnequalAnglesShortLegs:
+    case core::SechUnequalAnglesLongLegs:
         return QStringLiteral("уголков");
-    case SechTee:
+    case core::SechTee:
         return QStringLiteral("тавров");
-    case SechSquareHollow:
-    case SechRectHollowA:
-    case SechRectHollowB:
+    case core::SechSquareHollow:
+    case core::SechRectHollowA:
+    case core::SechRectHollowB:
         return QStringLiteral("гнутых замкнутых профилей");
-    case SechPipe:
+    case core::SechPipe:
         return QStringLiteral("труб");
     default:
         return QStringLiteral("этого типа сечения");
@@ -111,9 +113,9 @@ QString familyGenitive(int sectionType) {
 } // namespace
 
 QString steelWithoutRowsText(const QString& steel, int sectionType) {
-    const std::optional<Sp16Table> table = sp16TableOfSection(sectionType);
+    const std::optional<calc::Sp16Table> table = calc::sp16TableOfSection(sectionType);
     return QStringLiteral("У стали ") + steel + QStringLiteral(" нет строк в таблице ") +
-           (table ? sp16TableName(*table) + QStringLiteral(" ") : QString()) +
+           (table ? calc::sp16TableName(*table) + QStringLiteral(" ") : QString()) +
            QStringLiteral("СП 16.13330.2017 для ") + familyGenitive(sectionType) +
            QStringLiteral(": расчетное сопротивление по толщине проката для нее не задано. "
                           "Выберите другую сталь или другой тип сечения.");
@@ -126,9 +128,11 @@ bool steelWithoutRows(int code, int sectionType, const QString& steel) {
     return span && !span->rows;
 }
 
-bool applyAutomaticThicknessRule(DesignState& ds) {
+bool applyAutomaticThicknessRule(core::DesignState& ds) {
     const calc::RyByThickness r =
         calc::ryByThickness(ds.designCode, ds.sectionType, ds.steelName, ds.rolledThickness, ds.ry);
     ds.ry = r.Ry;
     return r.inRange;
 }
+
+} // namespace catalogue

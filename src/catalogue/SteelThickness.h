@@ -8,7 +8,11 @@
 
 #include <QString>
 
+namespace core {
 struct DesignState;
+}
+
+namespace catalogue {
 
 // Caption of the radio button of range i of a grade, as the dialog stores it:
 // "t от  2    до 20  - Ry = 230 МПа", "t св. 20  до 40  - Ry = 220 МПа".
@@ -17,9 +21,9 @@ QString rangeCaption(const SteelThicknessRule& rule, int i);
 // Under SP 16.13330.2017, the caption of a row of the grade's table, bounds as
 // the table gives them: "t от 4 до 20 - Ry = 240 МПа", "t св. 20 до 40 - Ry =
 // 230 МПа", "t от 2 до 3.9 - Ry = 250 МПа".
-QString sp16RangeCaption(const Sp16SteelRow& row);
+QString sp16RangeCaption(const calc::Sp16SteelRow& row);
 // The tab of the grade under SP 16: "C-245 (В.5)".
-QString sp16GradeTabCaption(const QString& steel, Sp16Table table);
+QString sp16GradeTabCaption(const QString& steel, calc::Sp16Table table);
 
 // "Максимальная толщина проката t = 20.00 мм" (cut to 50 characters).
 QString thicknessLineText(double tst);
@@ -46,4 +50,6 @@ bool steelWithoutRows(int code, int sectionType, const QString& steel);
 // becomes the Ry of the range of SteelName that holds Tst; a thickness outside
 // the grade leaves Ry. A steel without a rule (a typed-in Ry) changes nothing.
 // Returns whether the thickness lies within the grade.
-bool applyAutomaticThicknessRule(DesignState& s);
+bool applyAutomaticThicknessRule(core::DesignState& s);
+
+} // namespace catalogue

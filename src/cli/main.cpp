@@ -149,7 +149,7 @@ int main(int argc, char** argv) {
     // Under a file size limit (ulimit -f) a write past it fails with EFBIG and
     // the run stops with exit 3 at the last whole member, instead of the
     // process being killed in the middle of one.
-    ignoreFileSizeSignal();
+    common::ignoreFileSizeSignal();
     QCoreApplication app(argc, argv);
     // The language of the messages (LC_ALL, LC_MESSAGES, LANG), not that of
     // the numbers.

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace common {
+
 template <int N> class BoundedString {
 public:
     static constexpr int capacity = N;
@@ -27,3 +29,5 @@ public:
 private:
     QString text_;
 };
+
+} // namespace common

@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <QFileDevice>
 
+namespace common {
+
 namespace {
 
 // The errno values that have a phrase here, in the order of the table.
@@ -100,3 +102,5 @@ QString russianFileReason(const QFileDevice& file, bool reading) {
     const QString phrase = fileErrorPhrase(file.error());
     return text.isEmpty() ? phrase : phrase + QStringLiteral(" (") + text + QStringLiteral(")");
 }
+
+} // namespace common

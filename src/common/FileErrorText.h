@@ -8,6 +8,8 @@
 
 class QFileDevice;
 
+namespace common {
+
 // The reason of errno `errorNumber`, or `systemText` (the system's own text)
 // where no Russian phrase is written here.
 QString russianSystemReason(int errorNumber, const QString& systemText);
@@ -18,3 +20,5 @@ QString russianSystemReason(int errorNumber, const QString& systemText);
 // opened for `reading` that is not there "не существует"; one to be written
 // cannot be created when its folder is not there.
 QString russianFileReason(const QFileDevice& file, bool reading = false);
+
+} // namespace common

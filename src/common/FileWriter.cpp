@@ -12,6 +12,8 @@
 #include <unistd.h>
 #include <vector>
 
+namespace common {
+
 namespace {
 
 // Windows-1251 byte of every UTF-16 code unit, or 0 where the code page has
@@ -250,3 +252,5 @@ WriteResult BufferedTextFile::close() {
     }
     return failed_;
 }
+
+} // namespace common

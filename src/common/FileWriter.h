@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace common {
+
 enum class WriteMode { Create, Append };
 
 struct WriteResult {
@@ -71,3 +73,5 @@ void appendWindows1251(QByteArray& out, const QString& text);
 bool fitsWindows1251(const QString& text);
 // Decodes Windows-1251 bytes.
 QString fromWindows1251(const QByteArray& bytes);
+
+} // namespace common

@@ -7,6 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace common {
+
 QString inputLimitText(qint64 maxBytes) {
     constexpr qint64 kMiB = qint64(1) << 20;
     return maxBytes % kMiB == 0 ? QStringLiteral("%1 MiB").arg(maxBytes / kMiB)
@@ -92,3 +94,5 @@ InputRead readWholeInput(const QString& name, QByteArray& bytes, qint64 maxBytes
     bytes = std::move(data);
     return {};
 }
+
+} // namespace common

@@ -13,6 +13,8 @@
 #include <QByteArray>
 #include <QString>
 
+namespace common {
+
 enum class InputSources { RegularOnly, AlsoStreams };
 
 struct InputRead {
@@ -28,3 +30,5 @@ InputRead readWholeInput(const QString& name, QByteArray& bytes, qint64 maxBytes
 
 // "256 MiB" or "1000 bytes": the limit as the messages name it.
 QString inputLimitText(qint64 maxBytes);
+
+} // namespace common

@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <QMessageBox>
 
+namespace common {
+
 namespace {
 
 QString boxTitle() {
@@ -56,3 +58,5 @@ ModalHandler* Modal::setHandler(ModalHandler* handler) {
     current = handler ? handler : &interactive;
     return previous == &interactive ? nullptr : previous;
 }
+
+} // namespace common

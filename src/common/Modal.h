@@ -9,6 +9,8 @@
 class QDialog;
 class QWidget;
 
+namespace common {
+
 class ModalHandler {
 public:
     virtual ~ModalHandler() = default;
@@ -32,3 +34,5 @@ struct Modal {
     // previous handler so that tests can restore it.
     static ModalHandler* setHandler(ModalHandler* handler);
 };
+
+} // namespace common

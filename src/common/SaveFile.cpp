@@ -10,6 +10,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace common {
+
 void ignoreFileSizeSignal() {
     // Asked at every call (one system call): whoever set the signal back to
     // its default since the last one is not trusted to have meant a kill.
@@ -121,3 +123,5 @@ SaveResult saveFileAtomically(const QString& fileName, const QByteArray& bytes) 
     }
     return {};
 }
+
+} // namespace common

@@ -10,6 +10,8 @@
 #include <QByteArray>
 #include <QString>
 
+namespace common {
+
 struct SaveResult {
     QString error;       // the system's reason (empty on success)
     int errorNumber = 0; // its errno, 0 on success
@@ -26,3 +28,5 @@ SaveResult saveFileAtomically(const QString& fileName, const QByteArray& bytes);
 // whole process) unless a handler of the program's own is installed; every
 // writer calls it before it writes.
 void ignoreFileSizeSignal();
+
+} // namespace common

@@ -12,6 +12,8 @@
 
 class QWidget;
 
+namespace common {
+
 // The commands of the main window that the steps enable and disable, by the
 // names of their tool buttons.
 enum class StepCommand {
@@ -57,3 +59,5 @@ public:
     virtual void showResults() = 0;        // the results window (resultsStep)
     virtual void allowSavingResults() = 0; // the results window's "Сохранить..." enabled
 };
+
+} // namespace common

@@ -4,6 +4,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 
+namespace common {
+
 void StringGridModel::setSize(int columns, int rowsWithHeader) {
     beginResetModel();
     QVector<QString> cells(columns * rowsWithHeader);
@@ -122,3 +124,5 @@ void StringGrid::keyPressEvent(QKeyEvent* event) {
     if (row() != before)
         emit rowClicked();
 }
+
+} // namespace common

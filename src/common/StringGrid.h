@@ -8,6 +8,8 @@
 #include <QTableView>
 #include <QVector>
 
+namespace common {
+
 class StringGridModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -69,3 +71,5 @@ protected:
 private:
     StringGridModel* model_;
 };
+
+} // namespace common

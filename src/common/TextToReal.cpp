@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+namespace common {
+
 ConversionError::ConversionError(const QString& text)
     : std::runtime_error(message_for(text).toStdString()), text_(text) {}
 
@@ -84,3 +86,5 @@ QString removeBlanks(const QString& text) {
     result.remove(QLatin1Char(' '));
     return result;
 }
+
+} // namespace common

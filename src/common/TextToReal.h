@@ -6,6 +6,8 @@
 #include <QString>
 #include <stdexcept>
 
+namespace common {
+
 class ConversionError : public std::runtime_error {
 public:
     explicit ConversionError(const QString& text);
@@ -30,3 +32,5 @@ bool tryTextToReal(const QString& text, double& value);
 
 // Removes every blank (" ") from a text: "  1 2.5 " -> "12.5".
 QString removeBlanks(const QString& text);
+
+} // namespace common

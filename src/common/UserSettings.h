@@ -5,9 +5,13 @@
 
 #include <QSettings>
 
+namespace common {
+
 class UserSettings : public QSettings {
 public:
     UserSettings()
         : QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Kelvor"),
                     QStringLiteral("kelvor")) {}
 };
+
+} // namespace common

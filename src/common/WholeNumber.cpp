@@ -1,5 +1,7 @@
 #include "WholeNumber.h"
 
+namespace common {
+
 bool tryTextToWhole(const QString& text, int& value) {
     const QString t = text.trimmed();
     bool ok = false;
@@ -14,3 +16,5 @@ bool tryTextToWhole(const QString& text, int& value) {
 QString wholeNumberErrorText(const QString& text) {
     return QStringLiteral("«%1» не является правильным целым числом.").arg(text);
 }
+
+} // namespace common

@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <QString>
 
+namespace core {
+
 // Section types, one per button of the section type chooser.
 enum SechTypeCode : std::uint16_t {
     SechEqualAnglesT = 1,     // two equal angles on a gusset
@@ -49,7 +51,7 @@ enum LandaTypeCode : std::uint8_t {
 
 struct DesignState {
     // Member input
-    BoundedString<50> memberName;
+    common::BoundedString<50> memberName;
     double forceKn = 0;  // design axial force N, kN (magnitude)
     double lengthMm = 0; // geometric length, mm
     double muX = 0;      // effective-length factors
@@ -58,23 +60,23 @@ struct DesignState {
     double effectiveLengthY = 0; // μy × length, mm
 
     // Design coefficients and steel
-    std::int32_t elasticModulus = 206000;                 // E, MPa
-    double ry = 230.0;                                    // design resistance Ry, MPa
-    BoundedString<10> steelName = QStringLiteral("C235"); // empty when Ry was typed in
-    double gammaN = 1.0;                                  // importance factor γn
-    double gammaC = 1.0;                                  // working-conditions factor γc
+    std::int32_t elasticModulus = 206000;                         // E, MPa
+    double ry = 230.0;                                            // design resistance Ry, MPa
+    common::BoundedString<10> steelName = QStringLiteral("C235"); // empty when Ry was typed in
+    double gammaN = 1.0;                                          // importance factor γn
+    double gammaC = 1.0;                                          // working-conditions factor γc
     double assumedSlenderness = 90.0; // for the first estimate of the required area
     double lambdaLimit = 0;           // limit slenderness λu
     std::uint8_t limitRule = LandaNone;
 
     // Passport and files
-    BoundedString<15> reportFileName = QStringLiteral("Noname");
+    common::BoundedString<15> reportFileName = QStringLiteral("Noname");
     QString tableFileName;
-    BoundedString<50> projectCode;
-    BoundedString<50> author;
-    BoundedString<50> organisation;
-    BoundedString<20> codeName;  // the design code as the passport names it
-    std::uint8_t designCode = 0; // 0 SNiP II-23-81*, 1 SP 53-102-2004, 2 SP 16.13330.2017
+    common::BoundedString<50> projectCode;
+    common::BoundedString<50> author;
+    common::BoundedString<50> organisation;
+    common::BoundedString<20> codeName; // the design code as the passport names it
+    std::uint8_t designCode = 0;        // 0 SNiP II-23-81*, 1 SP 53-102-2004, 2 SP 16.13330.2017
 
     // Section type and catalogue choice
     std::uint16_t sectionType = 0;
@@ -85,7 +87,7 @@ struct DesignState {
     double requiredIy = 0;
 
     // Chosen section
-    BoundedString<60> sectionName;
+    common::BoundedString<60> sectionName;
     double area = 0;            // whole section (both angles of a pair), cm²
     double ix = 0;              // cm
     double iy = 0;              // cm
@@ -105,3 +107,5 @@ struct DesignState {
     double sigma = 0;     // MPa
     double deviation = 0; // of σ from Ry·γc, %
 };
+
+} // namespace core

@@ -6,6 +6,8 @@
 
 #include "core/DesignState.h"
 
+namespace core {
+
 struct MemberWorkflow {
     DesignState state;
     // The next input step starts a project: the passport first, and the
@@ -15,3 +17,5 @@ struct MemberWorkflow {
     // false: it creates both files anew.
     bool appendReport = false;
 };
+
+} // namespace core

@@ -28,7 +28,7 @@ QString columnKey(int column) {
 }
 
 QList<int> hiddenColumns() {
-    const QStringList keys = UserSettings().value(kHiddenColumns).toStringList();
+    const QStringList keys = common::UserSettings().value(kHiddenColumns).toStringList();
     QList<int> columns;
     for (int c = ColName + 1; c < ColumnCount; ++c)
         if (keys.contains(columnKey(c)))
@@ -41,7 +41,7 @@ void setHiddenColumns(const QList<int>& columns) {
     for (int c = ColName + 1; c < ColumnCount; ++c)
         if (columns.contains(c))
             keys << columnKey(c);
-    UserSettings().setValue(kHiddenColumns, keys);
+    common::UserSettings().setValue(kHiddenColumns, keys);
 }
 
 } // namespace project

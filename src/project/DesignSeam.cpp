@@ -16,7 +16,7 @@ namespace {
 // The member designed on a design state of its own: nothing the main window
 // works on is read or written, so members may be designed on any thread.
 batch::MemberOutcome designWithBatch(const batch::Passport& passport, const batch::Member& member) {
-    DesignState start;
+    core::DesignState start;
     batch::applyPassport(start, passport);
     const batch::DesignedMember designed = batch::designMember(start, member);
     batch::MemberOutcome outcome = designed.outcome;
@@ -46,18 +46,18 @@ DesignEngine batchDesignEngine() {
     return {designWithBatch, reportWithBatch, true};
 }
 
-QStringList gridDesignations(GridList list) {
+QStringList gridDesignations(catalogue::GridList list) {
     static std::mutex lock;
-    static std::map<GridList, QStringList> cache;
+    static std::map<catalogue::GridList, QStringList> cache;
     const std::lock_guard<std::mutex> guard(lock);
     auto found = cache.find(list);
     if (found != cache.end())
         return found->second;
     QStringList names;
-    const CatalogueFamily family = gridFamily(list);
-    for (int r = 0; r < gridRowCount(list); ++r) {
-        const QStringList cells = gridRowCells(list, r);
-        const QString name = rowDesignation(
+    const catalogue::CatalogueFamily family = catalogue::gridFamily(list);
+    for (int r = 0; r < catalogue::gridRowCount(list); ++r) {
+        const QStringList cells = catalogue::gridRowCells(list, r);
+        const QString name = catalogue::rowDesignation(
             family, [&cells](int c) { return c < cells.size() ? cells[c] : QString(); });
         if (!name.trimmed().isEmpty())
             names << name.trimmed();
@@ -74,8 +74,8 @@ void readMembersCsv(const QByteArray& csv, batch::Project& project, batch::Input
     batch::loadMembersCsv(csv, project, errors);
 }
 
-bool designationInGrid(GridList list, const QString& designation) {
-    return findDesignation(list, designation) >= 0;
+bool designationInGrid(catalogue::GridList list, const QString& designation) {
+    return catalogue::findDesignation(list, designation) >= 0;
 }
 
 } // namespace project

@@ -38,12 +38,12 @@ DesignEngine batchDesignEngine();
 
 // The designations of a catalogue grid's rows as the catalogue window shows
 // them ("63 x 5", "20ШT1"), in grid order; read once per grid.
-QStringList gridDesignations(GridList list);
+QStringList gridDesignations(catalogue::GridList list);
 
 // The batch's reading of a project file and of members from CSV, and its
 // look-up of a designation in a grid.
 batch::Loaded readProjectJson(const QByteArray& json);
 void readMembersCsv(const QByteArray& csv, batch::Project& project, batch::InputMessages& errors);
-bool designationInGrid(GridList list, const QString& designation);
+bool designationInGrid(catalogue::GridList list, const QString& designation);
 
 } // namespace project

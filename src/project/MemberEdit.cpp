@@ -45,7 +45,7 @@ batch::InputMessage limitsMessage(int row, const QJsonObject& member, const QStr
 // text are read alike, to the nearest double).
 bool withinDecimals(double v, int decimals) {
     double back = 0;
-    return decimals < 0 || (tryTextToReal(num::fixed(v, 0, decimals), back) && back == v);
+    return decimals < 0 || (common::tryTextToReal(num::fixed(v, 0, decimals), back) && back == v);
 }
 
 bool withinLimits(double v, const NumberLimits& l) {
@@ -70,11 +70,11 @@ void setNested(QJsonObject& object, const QString& key, const QString& inner,
 QJsonObject fittedSection(QJsonObject section) {
     const int type = section.value(QStringLiteral("type")).toInt();
     const int variant = section.value(QStringLiteral("variant")).toInt();
-    const bool variantOk = variant == 0 || (type == SechEqualAnglesT && variant == 1) ||
-                           (type == SechPipe && variant >= SortPipesWeldedShort);
+    const bool variantOk = variant == 0 || (type == core::SechEqualAnglesT && variant == 1) ||
+                           (type == core::SechPipe && variant >= core::SortPipesWeldedShort);
     if (!variantOk)
         section.remove(QStringLiteral("variant"));
-    if (type != SechTee)
+    if (type != core::SechTee)
         section.remove(QStringLiteral("tees"));
     const QString designation = section.value(QStringLiteral("designation")).toString();
     if (designation.trimmed() != kLightest) {
@@ -82,8 +82,8 @@ QJsonObject fittedSection(QJsonObject section) {
                                          QStringLiteral("column"), QStringLiteral("wide")};
         const int series =
             std::max<qsizetype>(0, tees.indexOf(section.value(QStringLiteral("tees")).toString()));
-        const GridList grid =
-            memberGrid(type, section.value(QStringLiteral("variant")).toInt(), TeeSeries(series));
+        const catalogue::GridList grid = catalogue::memberGrid(
+            type, section.value(QStringLiteral("variant")).toInt(), catalogue::TeeSeries(series));
         if (!designationInGrid(grid, designation))
             section.insert(QStringLiteral("designation"), kLightest);
     }
@@ -104,9 +104,9 @@ MemberEdit MemberEdit::apply(const QJsonObject& before, const batch::Member& mem
     // A typed number, or std::nullopt with the message in `refused`.
     const auto typedNumber = [&](const QString& t) -> std::optional<double> {
         double v = 0;
-        if (tryTextToReal(t, v))
+        if (common::tryTextToReal(t, v))
             return v;
-        refused.text = ConversionError(t).message();
+        refused.text = common::ConversionError(t).message();
         return std::nullopt;
     };
     MemberEdit notTaken;
@@ -156,7 +156,7 @@ MemberEdit MemberEdit::apply(const QJsonObject& before, const batch::Member& mem
         // first choice for it (180 − 60α; 250).
         json.insert(QStringLiteral("limit"),
                     tension ? QJsonObject{{QStringLiteral("value"), 250}}
-                            : QJsonObject{{QStringLiteral("rule"), int(Landa180Minus60a)}});
+                            : QJsonObject{{QStringLiteral("rule"), int(core::Landa180Minus60a)}});
         break;
     }
     case ColSteel: {
@@ -164,7 +164,7 @@ MemberEdit MemberEdit::apply(const QJsonObject& before, const batch::Member& mem
                                                 QRegularExpression::CaseInsensitiveOption);
         const QString rest = typedRy.match(text).captured(1);
         double ry = 0;
-        if (!rest.isEmpty() && tryTextToReal(rest, ry)) {
+        if (!rest.isEmpty() && common::tryTextToReal(rest, ry)) {
             if (!withinLimits(ry, kTypedRyLimits))
                 return refuseLimits(QStringLiteral("steel.ry"), kTypedRyLimits);
             json.insert(field, QJsonObject{{QStringLiteral("ry"), ry}});
@@ -175,8 +175,8 @@ MemberEdit MemberEdit::apply(const QJsonObject& before, const batch::Member& mem
     }
     case ColLimit: {
         int rule = 0;
-        for (int r = Landa180Minus60a; r <= Landa220; ++r)
-            if (text == limitRuleName(r) && !(member.tension && r == Landa120))
+        for (int r = core::Landa180Minus60a; r <= core::Landa220; ++r)
+            if (text == limitRuleName(r) && !(member.tension && r == core::Landa120))
                 rule = r;
         if (rule > 0) {
             json.insert(field, QJsonObject{{QStringLiteral("rule"), rule}});

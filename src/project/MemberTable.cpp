@@ -11,7 +11,7 @@
 #include <QSignalBlocker>
 #include <QStyleOptionHeader>
 
-using namespace project;
+namespace project {
 
 namespace {
 
@@ -264,3 +264,5 @@ void MemberTable::placeFrozen() {
     frozen_->setGeometry(verticalHeader()->width() + frameWidth(), frameWidth(),
                          columnWidth(ColName), viewport()->height() + horizontalHeader()->height());
 }
+
+} // namespace project

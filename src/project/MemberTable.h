@@ -17,9 +17,9 @@
 class QMenu;
 
 namespace project {
+
 class MemberProxyModel;
 class ProjectModel;
-} // namespace project
 
 class MemberTable : public QTableView {
     Q_OBJECT
@@ -61,3 +61,5 @@ private:
     Frozen* frozen_;
     QMenu* columnMenu_;
 };
+
+} // namespace project

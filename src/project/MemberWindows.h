@@ -15,7 +15,7 @@ namespace project {
 struct TakenSection {
     int sectionType = 0;
     int catalogueVariant = 0;
-    TeeSeries tees = TeeSeries::All;
+    catalogue::TeeSeries tees = catalogue::TeeSeries::All;
     QString designation; // as the catalogue window shows it
 };
 

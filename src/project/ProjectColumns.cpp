@@ -73,23 +73,23 @@ QString fieldName(int column) {
 
 QString sectionTypeName(int sechType) {
     switch (sechType) {
-    case SechEqualAnglesT:
+    case core::SechEqualAnglesT:
         return QStringLiteral("2∟ тавром");
-    case SechEqualAnglesCross:
+    case core::SechEqualAnglesCross:
         return QStringLiteral("2∟ крестом");
-    case SechUnequalAnglesShortLegs:
+    case core::SechUnequalAnglesShortLegs:
         return QStringLiteral("2∟ узкими полками");
-    case SechUnequalAnglesLongLegs:
+    case core::SechUnequalAnglesLongLegs:
         return QStringLiteral("2∟ широкими полками");
-    case SechTee:
+    case core::SechTee:
         return QStringLiteral("тавр");
-    case SechSquareHollow:
+    case core::SechSquareHollow:
         return QStringLiteral("профиль квадратный");
-    case SechRectHollowA:
+    case core::SechRectHollowA:
         return QStringLiteral("профиль ▯");
-    case SechRectHollowB:
+    case core::SechRectHollowB:
         return QStringLiteral("профиль ▭");
-    case SechPipe:
+    case core::SechPipe:
         return QStringLiteral("труба");
     default:
         return {};
@@ -98,24 +98,24 @@ QString sectionTypeName(int sechType) {
 
 QString sectionTypeDescription(int sechType) {
     switch (sechType) {
-    case SechEqualAnglesT:
+    case core::SechEqualAnglesT:
         return QStringLiteral("Два равнополочных уголка, составленные тавром на фасонке");
-    case SechEqualAnglesCross:
+    case core::SechEqualAnglesCross:
         return QStringLiteral("Два равнополочных уголка крестом");
-    case SechUnequalAnglesShortLegs:
+    case core::SechUnequalAnglesShortLegs:
         return QStringLiteral("Два неравнополочных уголка, узкими полками к фасонке");
-    case SechUnequalAnglesLongLegs:
+    case core::SechUnequalAnglesLongLegs:
         return QStringLiteral("Два неравнополочных уголка, широкими полками к фасонке");
-    case SechTee:
+    case core::SechTee:
         return QStringLiteral("Тавр по ГОСТ 26020-83");
-    case SechSquareHollow:
+    case core::SechSquareHollow:
         return QStringLiteral("Профиль гнутый замкнутый сварной квадратный");
-    case SechRectHollowA:
+    case core::SechRectHollowA:
         return QStringLiteral("Профиль гнутый замкнутый сварной прямоугольный, длинная сторона "
                               "вертикально");
-    case SechRectHollowB:
+    case core::SechRectHollowB:
         return QStringLiteral("Профиль гнутый замкнутый сварной прямоугольный, повернутый на 90°");
-    case SechPipe:
+    case core::SechPipe:
         return QStringLiteral("Труба");
     default:
         return {};
@@ -123,54 +123,55 @@ QString sectionTypeDescription(int sechType) {
 }
 
 const std::vector<int>& variantsOfType(int sechType) {
-    static const std::vector<int> angles = {SortDefault, SortEqualAngles8509};
+    static const std::vector<int> angles = {core::SortDefault, core::SortEqualAngles8509};
     // Variant 2 reads the same abridged list as 0; a file may hold it, the
     // editor offers 0.
-    static const std::vector<int> pipes = {SortDefault, SortPipesSeamless, SortPipesWeldedFull};
-    static const std::vector<int> one = {SortDefault};
-    if (sechType == SechEqualAnglesT)
+    static const std::vector<int> pipes = {core::SortDefault, core::SortPipesSeamless,
+                                           core::SortPipesWeldedFull};
+    static const std::vector<int> one = {core::SortDefault};
+    if (sechType == core::SechEqualAnglesT)
         return angles;
-    if (sechType == SechPipe)
+    if (sechType == core::SechPipe)
         return pipes;
     return one;
 }
 
 QString variantName(int sechType, int sortVariant) {
-    if (sechType == SechEqualAnglesT || sechType == SechEqualAnglesCross)
-        return sortVariant == SortEqualAngles8509 ? QStringLiteral("8509-93 полный")
-                                                  : QStringLiteral("8509-93 сокращ.");
-    if (sechType == SechPipe) {
+    if (sechType == core::SechEqualAnglesT || sechType == core::SechEqualAnglesCross)
+        return sortVariant == core::SortEqualAngles8509 ? QStringLiteral("8509-93 полный")
+                                                        : QStringLiteral("8509-93 сокращ.");
+    if (sechType == core::SechPipe) {
         switch (sortVariant) {
-        case SortPipesSeamless:
+        case core::SortPipesSeamless:
             return QStringLiteral("8732-78 бесшовные");
-        case SortPipesWeldedFull:
+        case core::SortPipesWeldedFull:
             return QStringLiteral("10704-91 полный");
         default:
             return QStringLiteral("10704-91 сокращ.");
         }
     }
     switch (sechType) {
-    case SechUnequalAnglesShortLegs:
-    case SechUnequalAnglesLongLegs:
+    case core::SechUnequalAnglesShortLegs:
+    case core::SechUnequalAnglesLongLegs:
         return QStringLiteral("8510-86");
-    case SechTee:
+    case core::SechTee:
         return QStringLiteral("26020-83");
-    case SechSquareHollow:
-    case SechRectHollowA:
-    case SechRectHollowB:
+    case core::SechSquareHollow:
+    case core::SechRectHollowA:
+    case core::SechRectHollowB:
         return QStringLiteral("30245-2003");
     default:
         return {};
     }
 }
 
-QString teeSeriesName(TeeSeries tees) {
+QString teeSeriesName(catalogue::TeeSeries tees) {
     switch (tees) {
-    case TeeSeries::Beam:
+    case catalogue::TeeSeries::Beam:
         return QStringLiteral("балочные");
-    case TeeSeries::Column:
+    case catalogue::TeeSeries::Column:
         return QStringLiteral("колонные");
-    case TeeSeries::Wide:
+    case catalogue::TeeSeries::Wide:
         return QStringLiteral("широкополочные");
     default:
         return QStringLiteral("все");
@@ -179,13 +180,13 @@ QString teeSeriesName(TeeSeries tees) {
 
 QString limitRuleName(int rule) {
     switch (rule) {
-    case Landa180Minus60a:
+    case core::Landa180Minus60a:
         return QStringLiteral("180 − 60α");
-    case Landa120:
+    case core::Landa120:
         return QStringLiteral("120");
-    case Landa210Minus60a:
+    case core::Landa210Minus60a:
         return QStringLiteral("210 − 60α");
-    case Landa220:
+    case core::Landa220:
         return QStringLiteral("220");
     default:
         return {};
@@ -246,7 +247,7 @@ QString inputText(const batch::Member& m, int column) {
     case ColSteel:
         return m.steelName.isEmpty() ? QStringLiteral("Ry = %1").arg(number(m.ry)) : m.steelName;
     case ColLimit:
-        if (m.tension || m.limitRule == LandaTypedIn)
+        if (m.tension || m.limitRule == core::LandaTypedIn)
             return number(m.lambdaLimit);
         return limitRuleName(m.limitRule);
     case ColAssumedSlenderness:
@@ -258,7 +259,7 @@ QString inputText(const batch::Member& m, int column) {
     case ColVariant:
         return variantName(m.sectionType, m.catalogueVariant);
     case ColTees:
-        return m.sectionType == SechTee ? teeSeriesName(m.tees) : QStringLiteral("—");
+        return m.sectionType == core::SechTee ? teeSeriesName(m.tees) : QStringLiteral("—");
     case ColDesignation:
         return m.lightest ? lightestName() : m.designation;
     default:
@@ -281,12 +282,12 @@ QStringList choices(const batch::Member& m, int column) {
             for (int v = 150; v <= 400; v += 50)
                 list << QString::number(v);
         } else {
-            for (int rule = Landa180Minus60a; rule <= Landa220; ++rule)
+            for (int rule = core::Landa180Minus60a; rule <= core::Landa220; ++rule)
                 list << limitRuleName(rule);
         }
         break;
     case ColSectionType:
-        for (int t = SechEqualAnglesT; t <= SechPipe; ++t)
+        for (int t = core::SechEqualAnglesT; t <= core::SechPipe; ++t)
             list << sectionTypeName(t);
         break;
     case ColVariant:
@@ -294,7 +295,8 @@ QStringList choices(const batch::Member& m, int column) {
             list << variantName(m.sectionType, v);
         break;
     case ColTees:
-        for (TeeSeries t : {TeeSeries::All, TeeSeries::Beam, TeeSeries::Column, TeeSeries::Wide})
+        for (catalogue::TeeSeries t : {catalogue::TeeSeries::All, catalogue::TeeSeries::Beam,
+                                       catalogue::TeeSeries::Column, catalogue::TeeSeries::Wide})
             list << teeSeriesName(t);
         break;
     default:
@@ -322,7 +324,7 @@ EditorKind editorKind(const batch::Member& m, int column) {
     case ColVariant:
         return variantsOfType(m.sectionType).size() > 1 ? EditorKind::Choice : EditorKind::None;
     case ColTees:
-        return m.sectionType == SechTee ? EditorKind::Choice : EditorKind::None;
+        return m.sectionType == core::SechTee ? EditorKind::Choice : EditorKind::None;
     case ColGammaC:
     case ColSteel:
     case ColLimit:

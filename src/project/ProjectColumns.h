@@ -83,7 +83,7 @@ QString sectionTypeDescription(int sechType);
 // Catalogue variants a section type takes ({0} for most).
 const std::vector<int>& variantsOfType(int sechType);
 QString variantName(int sechType, int sortVariant);
-QString teeSeriesName(TeeSeries tees);
+QString teeSeriesName(catalogue::TeeSeries tees);
 // The compression limit rules 1 … 4: "180 − 60α", "120", "210 − 60α", "220".
 QString limitRuleName(int rule);
 QString kindName(bool tension);

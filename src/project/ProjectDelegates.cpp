@@ -15,7 +15,7 @@
 #include <QTableView>
 #include <QToolTip>
 
-using namespace project;
+namespace project {
 
 namespace {
 
@@ -213,3 +213,5 @@ void MemberCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     painter->drawText(cell, Qt::AlignRight | Qt::AlignVCenter, text);
     painter->restore();
 }
+
+} // namespace project

@@ -10,8 +10,8 @@
 #include <QStyledItemDelegate>
 
 namespace project {
+
 class ProjectModel;
-}
 
 class MemberCellDelegate : public QStyledItemDelegate {
     Q_OBJECT
@@ -39,3 +39,5 @@ private:
 
 // The bar of a utilisation in `rect`: green up to 1, red above, a mark at 1.
 void drawUtilisationBar(QPainter& painter, const QRectF& rect, double utilisation);
+
+} // namespace project

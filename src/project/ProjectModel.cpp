@@ -513,7 +513,7 @@ bool ProjectModel::takeSection(int row, const TakenSection& taken) {
     section.insert(QStringLiteral("type"), taken.sectionType);
     if (taken.catalogueVariant != 0)
         section.insert(QStringLiteral("variant"), taken.catalogueVariant);
-    if (taken.sectionType == SechTee && taken.tees != TeeSeries::All)
+    if (taken.sectionType == core::SechTee && taken.tees != catalogue::TeeSeries::All)
         section.insert(QStringLiteral("tees"), QString::fromLatin1(tees[int(taken.tees)]));
     section.insert(QStringLiteral("designation"), taken.designation);
     json.insert(QStringLiteral("section"), section);
@@ -821,18 +821,19 @@ QString localToolTip(const batch::MemberOutcome& o, int column, int code) {
         const std::optional<calc::FillerPlates> f = o.local.fillers();
         if (!f)
             return {};
-        return QStringLiteral("Прокладки ") + fillerPlatesText(*f) + QStringLiteral(" (") +
-               clauseText(*f->clause) + QStringLiteral(")");
+        return QStringLiteral("Прокладки ") + catalogue::fillerPlatesText(*f) +
+               QStringLiteral(" (") + catalogue::clauseText(*f->clause) + QStringLiteral(")");
     }
     const std::optional<calc::LocalElementCheck> g = o.local.governing();
     if (!g)
-        return netSectionNote(code);
+        return catalogue::netSectionNote(code);
     const QString verdict = g->passes() ? QStringLiteral("Местная устойчивость обеспечена")
                                         : QStringLiteral("Местная устойчивость ") +
-                                              localElementGenitive(g->element) +
+                                              catalogue::localElementGenitive(g->element) +
                                               QStringLiteral(" не обеспечена");
-    return localElementName(g->element) + QStringLiteral(": ") + localComparisonText(*g) +
-           QStringLiteral(" (") + clauseText(*g->clause) + QStringLiteral(")\n") + verdict;
+    return catalogue::localElementName(g->element) + QStringLiteral(": ") +
+           catalogue::localComparisonText(*g) + QStringLiteral(" (") +
+           catalogue::clauseText(*g->clause) + QStringLiteral(")\n") + verdict;
 }
 
 } // namespace

@@ -14,7 +14,7 @@
 #include <QPageLayout>
 #include <QPainter>
 
-using namespace project;
+namespace project {
 
 PageFlow::PageFlow(double pageHeight, double firstPageReserve)
     : pageHeight_(pageHeight), y_(firstPageReserve) {}
@@ -290,3 +290,5 @@ int paintProject(QPainter& p, const QSizeF& pageSize, const std::function<void()
                QStringLiteral("Лист %1 из %2").arg(page + 1).arg(pages));
     return pages;
 }
+
+} // namespace project

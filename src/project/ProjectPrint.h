@@ -15,9 +15,9 @@ class QPagedPaintDevice;
 class QPainter;
 
 namespace project {
+
 class ProjectModel;
 class TakeoffModel;
-} // namespace project
 
 // Places blocks of text one below the other on pages of a given height.
 class PageFlow {
@@ -55,3 +55,5 @@ void printProject(QPagedPaintDevice& device, const project::ProjectModel& model,
 int paintProject(QPainter& painter, const QSizeF& pageSize, const std::function<void()>& newPage,
                  const project::ProjectModel& model, const project::TakeoffModel& takeoff,
                  const QString& fileName);
+
+} // namespace project

@@ -53,7 +53,7 @@
 #include <QVBoxLayout>
 #include <thread>
 
-using namespace project;
+namespace project {
 
 namespace {
 
@@ -61,21 +61,22 @@ namespace {
 // a regular file: a device or a named pipe is refused at once, never read
 // without end or waited for.
 bool readInput(const QString& fileName, QByteArray& bytes, QString& error) {
-    const InputRead read =
-        readWholeInput(fileName, bytes, batch::kMaxInputBytes, InputSources::RegularOnly);
+    const common::InputRead read = common::readWholeInput(fileName, bytes, batch::kMaxInputBytes,
+                                                          common::InputSources::RegularOnly);
     switch (read.failure) {
-    case InputRead::Failure::None:
+    case common::InputRead::Failure::None:
         return true;
-    case InputRead::Failure::NotRegular:
+    case common::InputRead::Failure::NotRegular:
         error = QStringLiteral("это не обычный файл (устройство, канал или сокет)");
         break;
-    case InputRead::Failure::TooLarge:
+    case common::InputRead::Failure::TooLarge:
         error = QStringLiteral("файл больше 256 МиБ");
         break;
-    case InputRead::Failure::CannotOpen:
-    case InputRead::Failure::CannotRead:
-        error = read.errorNumber == ENOENT ? QStringLiteral("файл не существует")
-                                           : russianSystemReason(read.errorNumber, read.systemText);
+    case common::InputRead::Failure::CannotOpen:
+    case common::InputRead::Failure::CannotRead:
+        error = read.errorNumber == ENOENT
+                    ? QStringLiteral("файл не существует")
+                    : common::russianSystemReason(read.errorNumber, read.systemText);
         break;
     }
     return false;
@@ -96,7 +97,7 @@ QStringList leftOutMembers(const batch::RunResult& run) {
 // A new project's passport: the project code, author and organisation typed
 // last; the defaults when the batch would refuse them.
 void startProject(ProjectModel& model) {
-    const PassportTexts texts = rememberedPassportTexts();
+    const report::PassportTexts texts = report::rememberedPassportTexts();
     QJsonObject passport = defaultPassportJson();
     passport.insert(QStringLiteral("shifr"), texts.projectCode);
     passport.insert(QStringLiteral("author"), texts.author);
@@ -198,7 +199,8 @@ ProjectWindow::ProjectWindow(DesignEngine engine, QWidget* parent)
     connect(cancel_, &QPushButton::clicked, this, &ProjectWindow::cancelDesign);
     connect(
         model_, &ProjectModel::editRefused, this,
-        [this](const QString& message) { Modal::error(this, message); }, Qt::QueuedConnection);
+        [this](const QString& message) { common::Modal::error(this, message); },
+        Qt::QueuedConnection);
     connect(model_, &ProjectModel::designRequested, this, &ProjectWindow::startRun);
     connect(model_, &ProjectModel::outcomesChanged, this, [this] {
         if (takeoffQueued_)
@@ -509,7 +511,7 @@ QString ProjectWindow::askFile(const char* objectName, const QString& caption,
         dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
         dialog.setDefaultSuffix(suffix);
     }
-    if (Modal::exec(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (common::Modal::exec(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
 }
@@ -525,7 +527,7 @@ QString ProjectWindow::askExportFile(const char* objectName, const QString& capt
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(suffix);
     dialog.selectFile(folder.filePath(exportBaseName() + QLatin1Char('.') + suffix));
-    if (Modal::exec(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (common::Modal::exec(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
 }
@@ -568,14 +570,15 @@ bool ProjectWindow::openFile(const QString& fileName) {
     QByteArray bytes;
     QString error;
     if (!readInput(fileName, bytes, error)) {
-        Modal::error(this, QStringLiteral("Файл проекта «%1» не открывается: %2.")
-                               .arg(QDir::toNativeSeparators(fileName), error));
+        common::Modal::error(this, QStringLiteral("Файл проекта «%1» не открывается: %2.")
+                                       .arg(QDir::toNativeSeparators(fileName), error));
         return false;
     }
     const QStringList problems = model_->load(bytes);
     if (!problems.isEmpty()) {
-        Modal::error(this, QStringLiteral("Файл проекта «%1» не открыт:\n%2")
-                               .arg(QDir::toNativeSeparators(fileName), problemList(problems)));
+        common::Modal::error(this,
+                             QStringLiteral("Файл проекта «%1» не открыт:\n%2")
+                                 .arg(QDir::toNativeSeparators(fileName), problemList(problems)));
         return false;
     }
     fileName_ = QFileInfo(fileName).absoluteFilePath();
@@ -586,11 +589,12 @@ bool ProjectWindow::openFile(const QString& fileName) {
 }
 
 bool ProjectWindow::saveFile(const QString& fileName) {
-    const SaveResult saved = saveFileAtomically(fileName, model_->toJson());
+    const common::SaveResult saved = common::saveFileAtomically(fileName, model_->toJson());
     if (!saved.ok()) {
-        Modal::error(this, QStringLiteral("Проект не сохранен в файл «%1»: %2. Файл на диске "
-                                          "не изменен.")
-                               .arg(QDir::toNativeSeparators(fileName), saved.reason()));
+        common::Modal::error(this,
+                             QStringLiteral("Проект не сохранен в файл «%1»: %2. Файл на диске "
+                                            "не изменен.")
+                                 .arg(QDir::toNativeSeparators(fileName), saved.reason()));
         return false;
     }
     fileName_ = QFileInfo(fileName).absoluteFilePath();
@@ -606,14 +610,15 @@ bool ProjectWindow::importMembers(const QString& csvFileName) {
     QByteArray bytes;
     QString error;
     if (!readInput(csvFileName, bytes, error)) {
-        Modal::error(this, QStringLiteral("Файл «%1» не открывается: %2.")
-                               .arg(QDir::toNativeSeparators(csvFileName), error));
+        common::Modal::error(this, QStringLiteral("Файл «%1» не открывается: %2.")
+                                       .arg(QDir::toNativeSeparators(csvFileName), error));
         return false;
     }
     const QStringList problems = model_->importCsv(bytes);
     if (!problems.isEmpty()) {
-        Modal::error(this, QStringLiteral("Стержни из файла «%1» не добавлены:\n%2")
-                               .arg(QDir::toNativeSeparators(csvFileName), problemList(problems)));
+        common::Modal::error(
+            this, QStringLiteral("Стержни из файла «%1» не добавлены:\n%2")
+                      .arg(QDir::toNativeSeparators(csvFileName), problemList(problems)));
         return false;
     }
     return true;
@@ -622,14 +627,14 @@ bool ProjectWindow::importMembers(const QString& csvFileName) {
 bool ProjectWindow::writeReport(const QString& folder) {
     if (designing())
         return false;
-    const PassportFileNames names = passportFileNames(model_->passport().file);
+    const report::PassportFileNames names = report::passportFileNames(model_->passport().file);
     const QDir dir(folder);
     QStringList existing;
     for (const QString& name : {names.fileName, names.tabFileName})
         if (QFileInfo::exists(dir.filePath(name)))
             existing << name;
     if (!existing.isEmpty() &&
-        !Modal::ask(
+        !common::Modal::ask(
             this, QStringLiteral("В папке «%1» уже есть %2. Заменить?")
                       .arg(QDir::toNativeSeparators(folder), existing.join(QStringLiteral(" и ")))))
         return false;
@@ -637,7 +642,7 @@ bool ProjectWindow::writeReport(const QString& folder) {
     const batch::RunResult run = engine_.report(model_->project(), folder);
     QApplication::restoreOverrideCursor();
     if (!run.ioError.isEmpty()) {
-        Modal::error(this, run.ioError);
+        common::Modal::error(this, run.ioError);
         return false;
     }
     const QStringList leftOut = leftOutMembers(run);
@@ -645,31 +650,33 @@ bool ProjectWindow::writeReport(const QString& folder) {
                             ? QString()
                             : QStringLiteral("\nНе записаны в отчет:\n") + problemList(leftOut);
     if (run.written() == 0) {
-        Modal::inform(this, QStringLiteral("Ни один стержень не записан. Файлы не созданы.") + why);
+        common::Modal::inform(
+            this, QStringLiteral("Ни один стержень не записан. Файлы не созданы.") + why);
         return false;
     }
-    Modal::inform(this,
-                  QStringLiteral("В папку «%1» записаны отчет %2 и таблица %3: стержней "
-                                 "%4 из %5.")
-                          .arg(QDir::toNativeSeparators(folder), run.reportFile, run.tableFile)
-                          .arg(run.written())
-                          .arg(model_->memberCount()) +
-                      why);
+    common::Modal::inform(
+        this, QStringLiteral("В папку «%1» записаны отчет %2 и таблица %3: стержней "
+                             "%4 из %5.")
+                      .arg(QDir::toNativeSeparators(folder), run.reportFile, run.tableFile)
+                      .arg(run.written())
+                      .arg(model_->memberCount()) +
+                  why);
     return true;
 }
 
 bool ProjectWindow::exportTakeoff(const QString& csvFileName) {
     if (designing() || model_->undesigned() > 0) {
-        Modal::error(this, QStringLiteral("Не все стержни рассчитаны: ведомость была бы неполной. "
-                                          "Выполните «Рассчитать все»."));
+        common::Modal::error(
+            this, QStringLiteral("Не все стержни рассчитаны: ведомость была бы неполной. "
+                                 "Выполните «Рассчитать все»."));
         return false;
     }
     refreshTakeoff(); // not only when the event loop comes round to it
-    const SaveResult saved =
-        saveFileAtomically(csvFileName, takeoffSpreadsheetCsv(takeoff_->takeoff()));
+    const common::SaveResult saved =
+        common::saveFileAtomically(csvFileName, takeoffSpreadsheetCsv(takeoff_->takeoff()));
     if (!saved.ok()) {
-        Modal::error(this, QStringLiteral("Ведомость не записана в файл «%1»: %2.")
-                               .arg(QDir::toNativeSeparators(csvFileName), saved.reason()));
+        common::Modal::error(this, QStringLiteral("Ведомость не записана в файл «%1»: %2.")
+                                       .arg(QDir::toNativeSeparators(csvFileName), saved.reason()));
         return false;
     }
 
@@ -680,8 +687,9 @@ bool ProjectWindow::exportTakeoff(const QString& csvFileName) {
 
 bool ProjectWindow::exportPdf(const QString& pdfFileName) {
     if (designing() || model_->undesigned() > 0) {
-        Modal::error(this, QStringLiteral("Не все стержни рассчитаны: выполните «Рассчитать "
-                                          "все»."));
+        common::Modal::error(this,
+                             QStringLiteral("Не все стержни рассчитаны: выполните «Рассчитать "
+                                            "все»."));
         return false;
     }
     refreshTakeoff();
@@ -694,10 +702,10 @@ bool ProjectWindow::exportPdf(const QString& pdfFileName) {
         writer.setTitle(QStringLiteral("Проект %1").arg(model_->passport().file));
         printProject(writer, *model_, *takeoff_, fileName_);
     }
-    const SaveResult saved = saveFileAtomically(pdfFileName, buffer.data());
+    const common::SaveResult saved = common::saveFileAtomically(pdfFileName, buffer.data());
     if (!saved.ok()) {
-        Modal::error(this, QStringLiteral("Файл «%1» не записан: %2.")
-                               .arg(QDir::toNativeSeparators(pdfFileName), saved.reason()));
+        common::Modal::error(this, QStringLiteral("Файл «%1» не записан: %2.")
+                                       .arg(QDir::toNativeSeparators(pdfFileName), saved.reason()));
         return false;
     }
 
@@ -759,15 +767,16 @@ void ProjectWindow::takeoffAsked() {
 
 void ProjectWindow::printAsked() {
     if (designing() || model_->undesigned() > 0) {
-        Modal::error(this, QStringLiteral("Не все стержни рассчитаны: выполните «Рассчитать "
-                                          "все»."));
+        common::Modal::error(this,
+                             QStringLiteral("Не все стержни рассчитаны: выполните «Рассчитать "
+                                            "все»."));
         return;
     }
     refreshTakeoff();
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, this);
     dialog.setObjectName(QStringLiteral("PrintDialog"));
-    if (Modal::exec(dialog) != QDialog::Accepted)
+    if (common::Modal::exec(dialog) != QDialog::Accepted)
         return;
     printProject(printer, *model_, *takeoff_, fileName_);
 }
@@ -775,8 +784,9 @@ void ProjectWindow::printAsked() {
 // "Предварительный просмотр...": the pages "Печать..." would print.
 void ProjectWindow::previewAsked() {
     if (designing() || model_->undesigned() > 0) {
-        Modal::error(this, QStringLiteral("Не все стержни рассчитаны: выполните «Рассчитать "
-                                          "все»."));
+        common::Modal::error(this,
+                             QStringLiteral("Не все стержни рассчитаны: выполните «Рассчитать "
+                                            "все»."));
         return;
     }
     refreshTakeoff();
@@ -786,7 +796,7 @@ void ProjectWindow::previewAsked() {
     dialog.setWindowTitle(QStringLiteral("Предварительный просмотр — %1").arg(exportBaseName()));
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
             [this](QPrinter* pages) { printProject(*pages, *model_, *takeoff_, fileName_); });
-    Modal::exec(dialog);
+    common::Modal::exec(dialog);
 }
 
 void ProjectWindow::pdfAsked() {
@@ -807,7 +817,7 @@ bool ProjectWindow::mayClose() {
     box.button(QMessageBox::Discard)->setText(QStringLiteral("Не сохранять"));
     box.button(QMessageBox::Cancel)->setText(QStringLiteral("Отмена"));
     box.setDefaultButton(QMessageBox::Save);
-    switch (Modal::exec(box)) {
+    switch (common::Modal::exec(box)) {
     case QMessageBox::Save:
         return save();
     case QMessageBox::Discard:
@@ -882,10 +892,10 @@ void ProjectWindow::openMember(int row) {
         return;
     const std::optional<batch::MemberOutcome>& outcome = model_->outcome(row);
     if (!outcome || !outcome->written) {
-        Modal::inform(this, QStringLiteral("У стержня %1 «%2» нет принятого сечения: окно "
-                                           "результатов не открывается.")
-                                .arg(row + 1)
-                                .arg(model_->member(row).name));
+        common::Modal::inform(this, QStringLiteral("У стержня %1 «%2» нет принятого сечения: окно "
+                                                   "результатов не открывается.")
+                                        .arg(row + 1)
+                                        .arg(model_->member(row).name));
         return;
     }
     const quint64 id = model_->rowId(row);
@@ -1016,7 +1026,7 @@ void ProjectWindow::commitPassport(const QString& field, const QString& text) {
     if (!model_->setPassportField(field, text))
         refreshPassport();
     else if (typed)
-        rememberPassportText(field, text); // the next project starts from it
+        report::rememberPassportText(field, text); // the next project starts from it
 }
 
 void ProjectWindow::refreshTitle() {
@@ -1025,3 +1035,5 @@ void ProjectWindow::refreshTitle() {
     setWindowTitle(QStringLiteral("Проект — %1[*]").arg(name));
     setWindowModified(!model_->undoStack()->isClean());
 }
+
+} // namespace project

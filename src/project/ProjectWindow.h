@@ -31,15 +31,15 @@ class QMenu;
 class QProgressBar;
 class QPushButton;
 class QTableView;
-class TrussPanel;
 
 namespace project {
+
 class DesignRunner;
 class MemberProxyModel;
 class ProjectModel;
 class RecentFiles;
 class TakeoffModel;
-} // namespace project
+class TrussPanel;
 
 class ProjectWindow : public QMainWindow {
     Q_OBJECT
@@ -209,3 +209,5 @@ private:
     QAction* trussAction_;
     QAction* helpAction_;
 };
+
+} // namespace project

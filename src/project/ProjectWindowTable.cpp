@@ -24,7 +24,7 @@
 #include <QVBoxLayout>
 #include <set>
 
-using namespace project;
+namespace project {
 
 QWidget* ProjectWindow::buildTableBox() {
     auto* box = new QWidget(this);
@@ -196,7 +196,7 @@ bool ProjectWindow::pasteText(const QString& text) {
     const QList<int> shown = table_->shownColumns();
     const qsizetype from = current.isValid() ? shown.indexOf(current.column()) : -1;
     if (from < 0) {
-        Modal::error(this, QStringLiteral("Выделите ячейку, с которой вставлять."));
+        common::Modal::error(this, QStringLiteral("Выделите ячейку, с которой вставлять."));
         return false;
     }
     const PasteLayout layout = layOutPaste(parseTabSeparated(text), shown.mid(from));
@@ -205,8 +205,8 @@ bool ProjectWindow::pasteText(const QString& text) {
         rows << modelRow(r);
     const PasteResult pasted = pasteMembers(*model_, layout, rows);
     if (!pasted.refusal.isEmpty()) {
-        Modal::error(this,
-                     pasted.refusal + QStringLiteral("\nВставка отменена: проект не изменен."));
+        common::Modal::error(this, pasted.refusal +
+                                       QStringLiteral("\nВставка отменена: проект не изменен."));
         return false;
     }
     if (!pasted.changed) {
@@ -235,3 +235,5 @@ bool ProjectWindow::pasteText(const QString& text) {
     statusBar()->showMessage(message, 8000);
     return true;
 }
+
+} // namespace project

@@ -13,7 +13,7 @@ const QString kKey = QStringLiteral("project/recentFiles");
 } // namespace
 
 QStringList RecentFiles::list() const {
-    return UserSettings().value(kKey).toStringList();
+    return common::UserSettings().value(kKey).toStringList();
 }
 
 void RecentFiles::add(const QString& fileName) {
@@ -23,13 +23,13 @@ void RecentFiles::add(const QString& fileName) {
     files.prepend(path);
     while (files.size() > kKept)
         files.removeLast();
-    UserSettings().setValue(kKey, files);
+    common::UserSettings().setValue(kKey, files);
 }
 
 void RecentFiles::remove(const QString& fileName) {
     QStringList files = list();
     files.removeAll(QFileInfo(fileName).absoluteFilePath());
-    UserSettings().setValue(kKey, files);
+    common::UserSettings().setValue(kKey, files);
 }
 
 } // namespace project

@@ -29,6 +29,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+namespace project {
+
 using namespace TrussPanelNames;
 
 namespace {
@@ -368,7 +370,7 @@ std::optional<truss::TrussInput> TrussPanel::fieldsTruss(QString& error) const {
         double v = 0;
         if (!error.isEmpty())
             return;
-        if (!tryTextToReal(e->text(), v))
+        if (!common::tryTextToReal(e->text(), v))
             error = QStringLiteral("%1: «%2» — не число (дробную часть отделяйте точкой).")
                         .arg(what, e->text());
         else
@@ -399,7 +401,7 @@ std::optional<truss::TrussInput> TrussPanel::fieldsTruss(QString& error) const {
             error = QStringLiteral("Узловая сила %1: номер узла «%2» — не целое число.")
                         .arg(r + 1)
                         .arg(cell(0));
-        else if (!tryTextToReal(cell(1), f.fx) || !tryTextToReal(cell(2), f.fy))
+        else if (!common::tryTextToReal(cell(1), f.fx) || !common::tryTextToReal(cell(2), f.fy))
             error = QStringLiteral("Узловая сила %1: Fx и Fy должны быть числами (дробную "
                                    "часть отделяйте точкой).")
                         .arg(r + 1);
@@ -429,7 +431,7 @@ void TrussPanel::commit() {
     const std::optional<truss::TrussInput> input = fieldsTruss(error);
     if (!input) {
         refreshFields();
-        Modal::error(this, error);
+        common::Modal::error(this, error);
         return;
     }
     // A refused truss is said by the project (editRefused); the fields go
@@ -529,8 +531,10 @@ void TrussPanel::exportAsked() {
         dialog.setDefaultSuffix(filter.contains(QStringLiteral("svg")) ? QStringLiteral("svg")
                                                                        : QStringLiteral("png"));
     });
-    if (Modal::exec(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (common::Modal::exec(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     if (const QString error = exportDrawing(dialog.selectedFiles().constFirst()); !error.isEmpty())
-        Modal::error(this, error);
+        common::Modal::error(this, error);
 }
+
+} // namespace project

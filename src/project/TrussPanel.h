@@ -23,8 +23,8 @@ class QSpinBox;
 class QTableWidget;
 
 namespace project {
+
 class ProjectModel;
-}
 
 // What the drawing tells of each bar of the project's truss (none without
 // one): the member's name and force, and once it is designed its section and
@@ -92,3 +92,5 @@ private:
     QComboBox* webSection_;
     QLabel* summary_;
 };
+
+} // namespace project

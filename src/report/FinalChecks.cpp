@@ -3,6 +3,11 @@
 #include "calc/RodCalc.h"
 #include "core/DesignState.h"
 
-void finalSlendernessCheck(DesignState& ds, bool tension) {
-    storeSlendernessCheck(ds, calc::slendernessCheck(sectionCheckInput(ds, tension)), tension);
+namespace report {
+
+void finalSlendernessCheck(core::DesignState& ds, bool tension) {
+    calc::storeSlendernessCheck(ds, calc::slendernessCheck(calc::sectionCheckInput(ds, tension)),
+                                tension);
 }
+
+} // namespace report

@@ -1,4 +1,11 @@
 #pragma once
+
+namespace core {
+struct DesignState;
+}
+
+namespace report {
+
 // The final checks run each time the results of a member are shown: the
 // slenderness of the chosen section, and in compression the limit slenderness
 // by the rule chosen in the additional data (in tension λu keeps the value
@@ -6,6 +13,6 @@
 // calc::slendernessCheck on the design state `s`; stores lambdaX, lambdaY,
 // lambdaMax and, in compression, alpha and lambdaLimit.
 
-struct DesignState;
+void finalSlendernessCheck(core::DesignState& s, bool tension);
 
-void finalSlendernessCheck(DesignState& s, bool tension);
+} // namespace report

@@ -2,6 +2,8 @@
 
 #include "common/UserSettings.h"
 
+namespace report {
+
 namespace {
 
 // The settings keys, named after the project file's keys.
@@ -12,13 +14,13 @@ const QString kOrganisation = QStringLiteral("passport/organisation");
 } // namespace
 
 PassportTexts rememberedPassportTexts() {
-    const UserSettings settings;
+    const common::UserSettings settings;
     return {settings.value(kProjectCode).toString(), settings.value(kAuthor).toString(),
             settings.value(kOrganisation).toString()};
 }
 
 void rememberPassportTexts(const PassportTexts& texts) {
-    UserSettings settings;
+    common::UserSettings settings;
     settings.setValue(kProjectCode, texts.projectCode);
     settings.setValue(kAuthor, texts.author);
     settings.setValue(kOrganisation, texts.organisation);
@@ -27,5 +29,7 @@ void rememberPassportTexts(const PassportTexts& texts) {
 void rememberPassportText(const QString& key, const QString& text) {
     if (key == QLatin1String("shifr") || key == QLatin1String("author") ||
         key == QLatin1String("organisation"))
-        UserSettings().setValue(QStringLiteral("passport/") + key, text);
+        common::UserSettings().setValue(QStringLiteral("passport/") + key, text);
 }
+
+} // namespace report

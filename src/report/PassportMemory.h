@@ -7,6 +7,8 @@
 
 #include <QString>
 
+namespace report {
+
 struct PassportTexts {
     QString projectCode; // "Шифр"
     QString author;      // "Имя, фамилия", "Исполнитель"
@@ -19,3 +21,5 @@ void rememberPassportTexts(const PassportTexts& texts);
 // One of them by its key in the project file: "shifr", "author",
 // "organisation" (any other key is ignored).
 void rememberPassportText(const QString& key, const QString& text);
+
+} // namespace report

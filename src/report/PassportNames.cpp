@@ -2,10 +2,12 @@
 
 #include "core/DesignState.h"
 
+namespace report {
+
 PassportFileNames passportFileNames(const QString& typedName) {
     // The report name is a bounded text of the design state: every assignment
     // keeps the first 15 characters.
-    using FileNameText = decltype(DesignState::reportFileName);
+    using FileNameText = decltype(core::DesignState::reportFileName);
     FileNameText name = typedName;
     if (name.isEmpty())
         name = QStringLiteral("Noname.txt");
@@ -19,3 +21,5 @@ PassportFileNames passportFileNames(const QString& typedName) {
         table.remove(at, 4);
     return {name.str(), table + QStringLiteral("_Tab.txt")};
 }
+
+} // namespace report

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+namespace report {
+
 struct PassportFileNames {
     QString fileName;    // the calculation report, at most 15 characters
     QString tabFileName; // the summary table
@@ -14,3 +16,5 @@ struct PassportFileNames {
 // exactly) removed, then "_Tab.txt" appended — so "Report.TXT" gives
 // "Report.TXT_Tab.txt" and "a.txtb.txt" gives "ab.txt_Tab.txt".
 PassportFileNames passportFileNames(const QString& typedName);
+
+} // namespace report

@@ -19,36 +19,37 @@ QStringList memberLinesFrom(const QStringList& lines, int first) {
 
 namespace report {
 
-WriteResult writeReportNew(const DesignState& s, const QStringList& lines) {
-    return writeTextFile(s.reportFileName.str(), titleBlock(s) + memberLinesFrom(lines, 0),
-                         WriteMode::Create);
+common::WriteResult writeReportNew(const core::DesignState& s, const QStringList& lines) {
+    return common::writeTextFile(s.reportFileName.str(), titleBlock(s) + memberLinesFrom(lines, 0),
+                                 common::WriteMode::Create);
 }
 
-WriteResult writeReportAdd(const DesignState& s, const QStringList& lines) {
+common::WriteResult writeReportAdd(const core::DesignState& s, const QStringList& lines) {
     const QString name = s.reportFileName.str();
     // Only a missing file starts over with a title block; emptying an existing
     // report because it could not be opened would lose the project's members.
     if (!QFileInfo::exists(name))
         return writeReportNew(s, lines);
-    return writeTextFile(name, memberLinesFrom(lines, 1), WriteMode::Append);
+    return common::writeTextFile(name, memberLinesFrom(lines, 1), common::WriteMode::Append);
 }
 
-WriteResult writeTableNew(const DesignState& s) {
-    return writeTextFile(s.tableFileName, tableHead(s), WriteMode::Create);
+common::WriteResult writeTableNew(const core::DesignState& s) {
+    return common::writeTextFile(s.tableFileName, tableHead(s), common::WriteMode::Create);
 }
 
-WriteResult writeTableAdd(const DesignState& s, bool compression) {
+common::WriteResult writeTableAdd(const core::DesignState& s, bool compression) {
     if (!QFileInfo::exists(s.tableFileName)) {
-        const WriteResult head = writeTableNew(s);
+        const common::WriteResult head = writeTableNew(s);
         if (!head.ok())
             return head;
     }
-    return writeTextFile(s.tableFileName, tableRow(s, compression), WriteMode::Append);
+    return common::writeTextFile(s.tableFileName, tableRow(s, compression),
+                                 common::WriteMode::Append);
 }
 
-WriteResult saveMember(const DesignState& s, const QStringList& lines, bool compression,
-                       bool append) {
-    WriteResult result = append ? writeReportAdd(s, lines) : writeReportNew(s, lines);
+common::WriteResult saveMember(const core::DesignState& s, const QStringList& lines,
+                               bool compression, bool append) {
+    common::WriteResult result = append ? writeReportAdd(s, lines) : writeReportNew(s, lines);
     if (result.ok() && !append)
         result = writeTableNew(s);
     if (result.ok())
@@ -58,8 +59,8 @@ WriteResult saveMember(const DesignState& s, const QStringList& lines, bool comp
 
 } // namespace report
 
-QStringList Rez_to_Report(const DesignState& s, bool compression) {
-    return report::memberLines(s, compression, localChecksOf(s, !compression));
+QStringList Rez_to_Report(const core::DesignState& s, bool compression) {
+    return report::memberLines(s, compression, catalogue::localChecksOf(s, !compression));
 }
 
 MemberReport::MemberReport() : lines_(report::kMemberLineCount) {}
@@ -69,7 +70,7 @@ void MemberReport::setLines(QStringList lines) {
     saveStepsDone_ = 0;
 }
 
-WriteResult MemberReport::save(const DesignState& s, bool compression, bool append) {
+common::WriteResult MemberReport::save(const core::DesignState& s, bool compression, bool append) {
     if (append != saveAppends_) {
         saveAppends_ = append;
         saveStepsDone_ = 0;
@@ -78,12 +79,12 @@ WriteResult MemberReport::save(const DesignState& s, bool compression, bool appe
     const auto reportAdd = [&] { return report::writeReportAdd(s, lines_); };
     const auto tableNew = [&] { return report::writeTableNew(s); };
     const auto tableAdd = [&] { return report::writeTableAdd(s, compression); };
-    const std::vector<std::function<WriteResult()>> steps =
-        append ? std::vector<std::function<WriteResult()>>{reportAdd, tableAdd}
-               : std::vector<std::function<WriteResult()>>{reportNew, tableNew, tableAdd};
+    const std::vector<std::function<common::WriteResult()>> steps =
+        append ? std::vector<std::function<common::WriteResult()>>{reportAdd, tableAdd}
+               : std::vector<std::function<common::WriteResult()>>{reportNew, tableNew, tableAdd};
 
     for (int i = saveStepsDone_; i < int(steps.size()); ++i) {
-        const WriteResult result = steps[std::size_t(i)]();
+        const common::WriteResult result = steps[std::size_t(i)]();
         if (!result.ok()) {
             saveStepsDone_ = i;
             return result;

@@ -15,32 +15,34 @@
 
 #include <QStringList>
 
+namespace core {
 struct DesignState;
+}
 
 namespace report {
 
 // Creates the report file s.reportFileName anew (an existing file is emptied): the
 // title block and the member lines from 0 to the last but one (0 to 34 under
 // the two older codes; the last line is never written).
-WriteResult writeReportNew(const DesignState& s, const QStringList& lines);
+common::WriteResult writeReportNew(const core::DesignState& s, const QStringList& lines);
 
 // Appends member lines 1 to the last but one to the report file; a missing file is created
 // by writeReportNew. An existing file that cannot be opened for appending is
 // reported and left as it is.
-WriteResult writeReportAdd(const DesignState& s, const QStringList& lines);
+common::WriteResult writeReportAdd(const core::DesignState& s, const QStringList& lines);
 
 // Creates the table file s.tableFileName anew: the title block and the ruled head.
-WriteResult writeTableNew(const DesignState& s);
+common::WriteResult writeTableNew(const core::DesignState& s);
 
 // Appends the member's three table lines; a missing table file is first
 // created by writeTableNew.
-WriteResult writeTableAdd(const DesignState& s, bool compression);
+common::WriteResult writeTableAdd(const core::DesignState& s, bool compression);
 
 // A member's "Сохранить...": a new project writes writeReportNew,
 // writeTableNew, writeTableAdd; an appended one writeReportAdd, writeTableAdd.
 // The first failure stops and is returned.
-WriteResult saveMember(const DesignState& s, const QStringList& lines, bool compression,
-                       bool append);
+common::WriteResult saveMember(const core::DesignState& s, const QStringList& lines,
+                               bool compression, bool append);
 
 } // namespace report
 
@@ -49,7 +51,7 @@ WriteResult saveMember(const DesignState& s, const QStringList& lines, bool comp
 // filled, after the final slenderness check, so that lambdaX, lambdaY and lambdaLimit
 // are current. `compression` is the member input dialog's choice. Line 4 is
 // the "Стержень сжат" / "Стержень растянут" text.
-QStringList Rez_to_Report(const DesignState& s, bool compression);
+QStringList Rez_to_Report(const core::DesignState& s, bool compression);
 
 // The report lines of the member a results window shows, and the save of them.
 class MemberReport {
@@ -68,7 +70,7 @@ public:
     // repeated save of the same lines after a failure goes on from the writer
     // that failed, so a member already appended to the report is not appended
     // twice.
-    WriteResult save(const DesignState& s, bool compression, bool append);
+    common::WriteResult save(const core::DesignState& s, bool compression, bool append);
 
 private:
     QStringList lines_;

@@ -38,12 +38,12 @@ const QString kTableRowRule = QStringLiteral(
 
 // The force as the files write it: compression negative. A zero force stays
 // "0.00", never "-0.00".
-double signedForce(const DesignState& s, bool compression) {
+double signedForce(const core::DesignState& s, bool compression) {
     return (compression ? -s.forceKn : s.forceKn) + 0.0;
 }
 
 // Equality is the favourable case in every check of the report.
-bool overStressed(const DesignState& s) {
+bool overStressed(const core::DesignState& s) {
     return s.sigma > s.ry * s.gammaC;
 }
 
@@ -55,7 +55,7 @@ QString slendernessLine(const QString& name, double landa, double landaU) {
 
 } // namespace
 
-QStringList titleBlock(const DesignState& s) {
+QStringList titleBlock(const core::DesignState& s) {
     return {
         kProgramTitle,
         kCreditLine,
@@ -70,22 +70,22 @@ QStringList titleBlock(const DesignState& s) {
 
 QString sectionDescription(int sechType, int sortVariant) {
     switch (sechType) {
-    case SechEqualAnglesT:
-    case SechEqualAnglesCross:
+    case core::SechEqualAnglesT:
+    case core::SechEqualAnglesCross:
         return QStringLiteral("из двух равнополочных уголков ГОСТ 8509-93");
-    case SechUnequalAnglesShortLegs:
-    case SechUnequalAnglesLongLegs:
+    case core::SechUnequalAnglesShortLegs:
+    case core::SechUnequalAnglesLongLegs:
         return QStringLiteral("из двух неравнополочных уголков ГОСТ 8510-86");
-    case SechTee:
+    case core::SechTee:
         return QStringLiteral("из тавра ГОСТ 26020-83");
-    case SechSquareHollow:
+    case core::SechSquareHollow:
         return QStringLiteral("из профиля гнутого замкнутого сварного кв. ГОСТ 30245-2003");
-    case SechRectHollowA:
-    case SechRectHollowB:
+    case core::SechRectHollowA:
+    case core::SechRectHollowB:
         return QStringLiteral("из профиля гнутого замкнутого сварного пр. ГОСТ 30245-2003");
-    case SechPipe:
+    case core::SechPipe:
         // The final D is Latin: the outer diameter that sectionName begins with.
-        return sortVariant == SortPipesSeamless
+        return sortVariant == core::SortPipesSeamless
                    ? QStringLiteral("из бесшовных горячекатанных труб ГОСТ 8732-78 D")
                    : QStringLiteral("из электросварных прямошовных труб ГОСТ 10704-91 D");
     default:
@@ -93,7 +93,7 @@ QString sectionDescription(int sechType, int sortVariant) {
     }
 }
 
-QStringList memberLines(const DesignState& s, bool compression,
+QStringList memberLines(const core::DesignState& s, bool compression,
                         const std::optional<calc::LocalChecks>& local) {
     const double ryGammaC = s.ry * s.gammaC;
     const bool over = overStressed(s);
@@ -156,7 +156,7 @@ QStringList memberLines(const DesignState& s, bool compression,
 namespace {
 
 QString clauseLine(const calc::Clause& clause) {
-    return QStringLiteral("    по ") + clauseText(clause);
+    return QStringLiteral("    по ") + catalogue::clauseText(clause);
 }
 
 // One element as the report writes it, in its ASCII names.
@@ -177,21 +177,21 @@ QString elementLine(const calc::LocalElementCheck& c) {
                fixed(c.limit, 1, 2) + QStringLiteral(" МПа");
     case calc::LocalElement::Leg:
     case calc::LocalElement::Flange:
-        return localElementName(c.element) + QStringLiteral(", bef = ") + fixed(c.width, 1, 1) +
-               QStringLiteral(" мм: Lamda_f = ") + fixed(c.value, 1, 3) + sign +
-               QStringLiteral("Lamda_uf = ") + fixed(c.limit, 1, 3);
+        return catalogue::localElementName(c.element) + QStringLiteral(", bef = ") +
+               fixed(c.width, 1, 1) + QStringLiteral(" мм: Lamda_f = ") + fixed(c.value, 1, 3) +
+               sign + QStringLiteral("Lamda_uf = ") + fixed(c.limit, 1, 3);
     case calc::LocalElement::Stem:
     case calc::LocalElement::Wall:
-        return localElementName(c.element) + QStringLiteral(", hef = ") + fixed(c.width, 1, 1) +
-               QStringLiteral(" мм: Lamda_w = ") + fixed(c.value, 1, 3) + sign +
-               QStringLiteral("Lamda_uw = ") + fixed(c.limit, 1, 3);
+        return catalogue::localElementName(c.element) + QStringLiteral(", hef = ") +
+               fixed(c.width, 1, 1) + QStringLiteral(" мм: Lamda_w = ") + fixed(c.value, 1, 3) +
+               sign + QStringLiteral("Lamda_uw = ") + fixed(c.limit, 1, 3);
     }
     return {};
 }
 
 } // namespace
 
-QStringList localCheckLines(const DesignState& s, bool compression,
+QStringList localCheckLines(const core::DesignState& s, bool compression,
                             const std::optional<calc::LocalChecks>& local) {
     QStringList lines;
     lines << QString();
@@ -206,22 +206,23 @@ QStringList localCheckLines(const DesignState& s, bool compression,
             lines << (st.passes()
                           ? QStringLiteral("Местная устойчивость обеспечена")
                           : QString(QStringLiteral("МЕСТНАЯ УСТОЙЧИВОСТЬ ") +
-                                    localElementGenitive(st.governingCheck().element).toUpper() +
+                                    catalogue::localElementGenitive(st.governingCheck().element)
+                                        .toUpper() +
                                     QStringLiteral(" НЕ ОБЕСПЕЧЕНА - НЕДОПУСТИМО!")));
         }
     } else {
-        lines << netSectionNote(s.designCode);
+        lines << catalogue::netSectionNote(s.designCode);
     }
     if (local && local->fillers) {
         const calc::FillerPlates& f = *local->fillers;
         lines << QString()
-              << QStringLiteral("Прокладки: ") + fillerPlatesText(f) + QStringLiteral(" (") +
-                     clauseText(*f.clause) + QStringLiteral(")");
+              << QStringLiteral("Прокладки: ") + catalogue::fillerPlatesText(f) +
+                     QStringLiteral(" (") + catalogue::clauseText(*f.clause) + QStringLiteral(")");
     }
     return lines;
 }
 
-QStringList tableHead(const DesignState& s) {
+QStringList tableHead(const core::DesignState& s) {
     QStringList lines = titleBlock(s);
     lines << QString()
           << QString(30, QLatin1Char(' ')) + QStringLiteral("Таблица подбора сечений стержней")
@@ -230,33 +231,33 @@ QStringList tableHead(const DesignState& s) {
     return lines;
 }
 
-QString tableSectionText(const DesignState& s) {
+QString tableSectionText(const core::DesignState& s) {
     const QString name = s.sectionName.str();
     QString text;
     switch (s.sectionType) {
-    case SechEqualAnglesT:
-    case SechEqualAnglesCross:
+    case core::SechEqualAnglesT:
+    case core::SechEqualAnglesCross:
         text = QStringLiteral("Два уголка ") + name + QStringLiteral(" ГОСТ 8509-93");
         break;
-    case SechUnequalAnglesShortLegs:
-    case SechUnequalAnglesLongLegs:
+    case core::SechUnequalAnglesShortLegs:
+    case core::SechUnequalAnglesLongLegs:
         text = QStringLiteral("Два уголка ") + name + QStringLiteral(" ГОСТ 8510-86");
         break;
-    case SechTee:
+    case core::SechTee:
         text = QStringLiteral("Тавр ") + name + QStringLiteral(" ГОСТ 26020-83");
         break;
-    case SechSquareHollow:
+    case core::SechSquareHollow:
         text = QStringLiteral("Профиль Гн. кв.") + name + QStringLiteral(" ГОСТ 30245-2003");
         break;
-    case SechRectHollowA:
-    case SechRectHollowB:
+    case core::SechRectHollowA:
+    case core::SechRectHollowB:
         text = QStringLiteral("Профиль Гн. пр.") + name + QStringLiteral(" ГОСТ 30245-2003");
         break;
-    case SechPipe:
+    case core::SechPipe:
         // "Тр. D": Cyrillic "Тр", a point, a blank, a Latin D.
         text = QStringLiteral("Тр. D") + name +
-               (s.catalogueVariant == SortPipesSeamless ? QStringLiteral(" ГОСТ 8732-78")
-                                                        : QStringLiteral(" ГОСТ 10704-91"));
+               (s.catalogueVariant == core::SortPipesSeamless ? QStringLiteral(" ГОСТ 8732-78")
+                                                              : QStringLiteral(" ГОСТ 10704-91"));
         break;
     default:
         break;
@@ -264,7 +265,7 @@ QString tableSectionText(const DesignState& s) {
     return num::cut(text, 70);
 }
 
-QStringList tableRow(const DesignState& s, bool compression) {
+QStringList tableRow(const core::DesignState& s, bool compression) {
     // Columns between bars; a number wider than its column pushes the rest of
     // the line to the right, nothing is cut.
     const QStringList columns = {

@@ -30,7 +30,7 @@ inline constexpr int kMemberLineCount = 36;
 
 // Lines 1 to 8 of both files: program, credit line, rule, empty line, design
 // code, author, project code, organisation.
-QStringList titleBlock(const DesignState& s);
+QStringList titleBlock(const core::DesignState& s);
 
 // The section as described in the report: "из ..." up to the standard (pipes
 // end in a Latin D, which the caller follows with a blank and sectionName).
@@ -40,23 +40,23 @@ QString sectionDescription(int sechType, int sortVariant);
 // The member's report lines, indices 0 to 35 (0 and 35 empty) and under SP
 // 16.13330.2017 the lines of `local`, the local checks of its section (none:
 // a section the catalogues do not hold; the report says they were not made).
-QStringList memberLines(const DesignState& s, bool compression,
+QStringList memberLines(const core::DesignState& s, bool compression,
                         const std::optional<calc::LocalChecks>& local = std::nullopt);
 
 // The lines of the local checks that the report writes under SP
 // 16.13330.2017 after the slenderness block.
-QStringList localCheckLines(const DesignState& s, bool compression,
+QStringList localCheckLines(const core::DesignState& s, bool compression,
                             const std::optional<calc::LocalChecks>& local);
 
 // Lines 1 to 19 of the summary table: the title block, the table title and
 // the eight 96-character lines of the ruled head.
-QStringList tableHead(const DesignState& s);
+QStringList tableHead(const core::DesignState& s);
 
 // The section text of a table row (prefix, sectionName, standard), at most 70
 // characters.
-QString tableSectionText(const DesignState& s);
+QString tableSectionText(const core::DesignState& s);
 
 // The three lines of a member's table row.
-QStringList tableRow(const DesignState& s, bool compression);
+QStringList tableRow(const core::DesignState& s, bool compression);
 
 } // namespace report

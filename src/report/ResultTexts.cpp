@@ -7,6 +7,8 @@
 #include "common/NumberFormat.h"
 #include "core/DesignState.h"
 
+namespace report {
+
 namespace {
 
 QString sectionDescriptionInWindow(int sechType, int sortVariant) {
@@ -27,7 +29,7 @@ QString sectionDescriptionInWindow(int sechType, int sortVariant) {
     case 9:
         // GOST 8732-78 lists seamless hot-deformed pipes; every other pipe
         // list (the abridged and the full one) is GOST 10704-91, welded.
-        return sortVariant == SortPipesSeamless
+        return sortVariant == core::SortPipesSeamless
                    ? QStringLiteral("из бесшовных горячедеформированных труб")
                    : QStringLiteral("из электросварных прямошовных труб");
     default:
@@ -39,27 +41,27 @@ QString sectionDescriptionInWindow(int sechType, int sortVariant) {
 // the grade's value at the rolled thickness in the table of the section
 // family, that table. A typed Ry, or one kept for a thickness out of the
 // grade's range, names the code only. The older codes add nothing.
-QString steelSource(const DesignState& s) {
+QString steelSource(const core::DesignState& s) {
     if (s.designCode != calc::CodeSp16)
         return {};
     const QString code = QStringLiteral("СП 16.13330.2017");
-    const std::optional<Sp16Table> table = sp16TableOfSection(s.sectionType);
+    const std::optional<calc::Sp16Table> table = calc::sp16TableOfSection(s.sectionType);
     if (!s.steelName.isEmpty() && table) {
-        const std::optional<double> ry = sp16Ry(s.steelName.str(), *table, s.rolledThickness);
+        const std::optional<double> ry = calc::sp16Ry(s.steelName.str(), *table, s.rolledThickness);
         if (ry && *ry == s.ry)
-            return QStringLiteral(" (табл. ") + sp16TableName(*table) + QStringLiteral(" ") + code +
-                   QStringLiteral(")");
+            return QStringLiteral(" (табл. ") + calc::sp16TableName(*table) + QStringLiteral(" ") +
+                   code + QStringLiteral(")");
     }
     return QStringLiteral(" (") + code + QStringLiteral(")");
 }
 
 // The local stability of the governing element, or the note on the net
 // section in tension; the filler plates.
-void localCheckTexts(ResultTexts& t, const DesignState& s, bool compression) {
-    const std::optional<calc::LocalChecks> local = localChecksOf(s, !compression);
+void localCheckTexts(ResultTexts& t, const core::DesignState& s, bool compression) {
+    const std::optional<calc::LocalChecks> local = catalogue::localChecksOf(s, !compression);
     if (!compression) {
         t.localTitle = QStringLiteral(" Прочность сечения нетто ");
-        t.localCheck = netSectionNote(s.designCode);
+        t.localCheck = catalogue::netSectionNote(s.designCode);
     } else {
         t.localTitle = QStringLiteral(" Местная устойчивость ");
         if (!local || !local->stability) {
@@ -67,25 +69,25 @@ void localCheckTexts(ResultTexts& t, const DesignState& s, bool compression) {
         } else {
             const calc::LocalStability& st = *local->stability;
             const calc::LocalElementCheck& g = st.governingCheck();
-            t.localCheck = localElementName(g.element) + QStringLiteral(": ") +
-                           localComparisonText(g) + QStringLiteral(" (") + clauseText(*g.clause) +
-                           QStringLiteral(")");
+            t.localCheck = catalogue::localElementName(g.element) + QStringLiteral(": ") +
+                           catalogue::localComparisonText(g) + QStringLiteral(" (") +
+                           catalogue::clauseText(*g.clause) + QStringLiteral(")");
             t.localFails = !st.passes();
             t.localVerdict = t.localFails ? QString(QStringLiteral("Местная устойчивость ") +
-                                                    localElementGenitive(g.element) +
+                                                    catalogue::localElementGenitive(g.element) +
                                                     QStringLiteral(" не обеспечена - недопустимо!"))
                                           : QStringLiteral("Местная устойчивость обеспечена");
         }
     }
     if (local && local->fillers)
-        t.fillerPlates = QStringLiteral("Прокладки: ") + fillerPlatesText(*local->fillers) +
-                         QStringLiteral(" (") + clauseText(*local->fillers->clause) +
-                         QStringLiteral(")");
+        t.fillerPlates = QStringLiteral("Прокладки: ") +
+                         catalogue::fillerPlatesText(*local->fillers) + QStringLiteral(" (") +
+                         catalogue::clauseText(*local->fillers->clause) + QStringLiteral(")");
 }
 
 } // namespace
 
-ResultTexts resultTexts(const DesignState& s, bool compression) {
+ResultTexts resultTexts(const core::DesignState& s, bool compression) {
     ResultTexts t;
     t.compression = compression;
     t.sechType = s.sectionType;
@@ -108,7 +110,7 @@ ResultTexts resultTexts(const DesignState& s, bool compression) {
                 sectionDescriptionInWindow(s.sectionType, s.catalogueVariant) +
                 QStringLiteral(" ") + s.sectionName.str();
     t.label19 = QStringLiteral("A = ") + num::fixed(s.area, 5, 3);
-    const bool cross = s.sectionType == SechEqualAnglesCross;
+    const bool cross = s.sectionType == core::SechEqualAnglesCross;
     t.label20 =
         (cross ? QStringLiteral("ix0 = ") : QStringLiteral("ix = ")) + num::fixed(s.ix, 4, 3) +
         QStringLiteral(" см") +
@@ -136,3 +138,5 @@ ResultTexts resultTexts(const DesignState& s, bool compression) {
     localCheckTexts(t, s, compression);
     return t;
 }
+
+} // namespace report

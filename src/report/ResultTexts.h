@@ -5,7 +5,11 @@
 
 #include <QString>
 
+namespace core {
 struct DesignState;
+}
+
+namespace report {
 
 struct ResultTexts {
     QString label1, label2, label3, label4, label5, label6, label9, label10, label11;
@@ -25,4 +29,6 @@ struct ResultTexts {
 
 // The texts for the design state `s` as it is; `compression` is the kind of
 // force chosen in the member input dialog.
-ResultTexts resultTexts(const DesignState& s, bool compression);
+ResultTexts resultTexts(const core::DesignState& s, bool compression);
+
+} // namespace report

@@ -8,7 +8,10 @@
 #include "report/ResultsWindow.h"
 #include "report/ResultTexts.h"
 
-ResultsSteps::ResultsSteps(StepContext& context, MemberWorkflow& member, ResultsWindow& window)
+namespace report {
+
+ResultsSteps::ResultsSteps(common::StepContext& context, core::MemberWorkflow& member,
+                           ResultsWindow& window)
     : context_(context), member_(member), window_(window) {}
 
 void ResultsSteps::onResults() {
@@ -17,11 +20,11 @@ void ResultsSteps::onResults() {
 
 void ResultsSteps::resultsStep() {
     if (!member_.state.sectionTaken) {
-        context_.setCommandEnabled(StepCommand::Results, false);
+        context_.setCommandEnabled(common::StepCommand::Results, false);
         return;
     }
     fillResultsWindow();
-    Modal::exec(window_);
+    common::Modal::exec(window_);
     switch (window_.closeAction()) {
     case ResultsWindow::CloseAction::NextMember:
         // The next member is appended to the project's files.
@@ -56,3 +59,5 @@ void ResultsSteps::fillResultsWindow() {
     }
     window_.showMember(compression, texts, Rez_to_Report(member_.state, compression));
 }
+
+} // namespace report

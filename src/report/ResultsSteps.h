@@ -6,14 +6,21 @@
 
 #include <QObject>
 
-class ResultsWindow;
+namespace common {
 class StepContext;
+} // namespace common
+namespace core {
 struct MemberWorkflow;
+} // namespace core
+
+namespace report {
+
+class ResultsWindow;
 
 class ResultsSteps : public QObject {
     Q_OBJECT
 public:
-    ResultsSteps(StepContext& context, MemberWorkflow& member, ResultsWindow& window);
+    ResultsSteps(common::StepContext& context, core::MemberWorkflow& member, ResultsWindow& window);
 
     // The results window for the section taken, then the step its buttons ask
     // for; "Продолжить" and "&Сначала" also say whether the next member
@@ -28,7 +35,9 @@ public slots:
     void onResults();
 
 private:
-    StepContext& context_;
-    MemberWorkflow& member_;
+    common::StepContext& context_;
+    core::MemberWorkflow& member_;
     ResultsWindow& window_;
 };
+
+} // namespace report

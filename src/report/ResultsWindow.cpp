@@ -17,6 +17,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace report {
+
 namespace names = ResultsWindowNames;
 
 namespace {
@@ -53,7 +55,7 @@ QHBoxLayout* line(std::initializer_list<QWidget*> parts) {
 
 } // namespace
 
-ResultsWindow::ResultsWindow(const MemberWorkflow& member, QWidget* parent)
+ResultsWindow::ResultsWindow(const core::MemberWorkflow& member, QWidget* parent)
     : QDialog(parent), member_(member) {
     setObjectName(names::kWindow);
     setWindowTitle(QStringLiteral("Результаты подбора сечения стержня:"));
@@ -112,7 +114,7 @@ ResultsWindow::ResultsWindow(const MemberWorkflow& member, QWidget* parent)
     sketches->setStackingMode(QStackedLayout::StackAll);
     sketches_[0] = nullptr;
     for (int t = 1; t <= 9; ++t) {
-        sketches_[t] = new SectionSketch(sketchForSechType(t), panel1);
+        sketches_[t] = new catalogue::SectionSketch(catalogue::sketchForSechType(t), panel1);
         sketches_[t]->setObjectName(names::sketch(t));
         sketches_[t]->setFixedSize(100, 100);
         sketches_[t]->hide();
@@ -202,7 +204,8 @@ ResultsWindow::ResultsWindow(const MemberWorkflow& member, QWidget* parent)
     sectionTypesButton_ = new QToolButton(group3);
     sectionTypesButton_->setObjectName(names::kSectionTypesButton);
     sectionTypesButton_->setToolTip(QStringLiteral("Переход к окну выбора типов сечений"));
-    sectionTypesButton_->setIcon(QIcon(sectionPixmap(SketchKind::EqualAnglesT, QSize(40, 40))));
+    sectionTypesButton_->setIcon(
+        QIcon(catalogue::sectionPixmap(catalogue::SketchKind::EqualAnglesT, QSize(40, 40))));
     sectionTypesButton_->setIconSize(QSize(40, 40));
     auto* g3 = new QHBoxLayout(group3);
     g3->addWidget(sectionTypesButton_, 0, Qt::AlignCenter);
@@ -319,9 +322,10 @@ void ResultsWindow::clearResults() {
 }
 
 void ResultsWindow::onStartOver() {
-    if (!Modal::ask(this, QStringLiteral("Вы уверены, что хотите начать расчет сначала? "
-                                         "Результаты расчета при этом будут записаны в новый "
-                                         "файл.")))
+    if (!common::Modal::ask(this,
+                            QStringLiteral("Вы уверены, что хотите начать расчет сначала? "
+                                           "Результаты расчета при этом будут записаны в новый "
+                                           "файл.")))
         return;
     closeAction_ = CloseAction::NewProject;
     done(QDialog::Rejected);
@@ -349,11 +353,11 @@ void ResultsWindow::onSectionTypes() {
 void ResultsWindow::onSave() {
     const bool appends = member_.appendReport;
     const bool createsFiles = !appends;
-    const WriteResult r = report_.save(member_.state, compression_, appends);
+    const common::WriteResult r = report_.save(member_.state, compression_, appends);
     if (!r.ok()) {
         // The rest of the save is skipped; the button stays enabled so that
         // the save can be repeated once the cause is removed.
-        Modal::error(this, r.error);
+        common::Modal::error(this, r.error);
         return;
     }
     saveButton_->setEnabled(false);
@@ -370,3 +374,5 @@ void ResultsWindow::onView() {
 void ResultsWindow::onTable() {
     TextViewer::open(this, member_.state.tableFileName);
 }
+
+} // namespace report

@@ -19,8 +19,15 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QToolButton;
+
+namespace catalogue {
 class SectionSketch;
+} // namespace catalogue
+namespace core {
 struct MemberWorkflow;
+} // namespace core
+
+namespace report {
 
 class ResultsWindow : public QDialog {
     Q_OBJECT
@@ -38,7 +45,7 @@ public:
 
     // The window saves the member of `member` (its state, and whether the
     // project's files are appended to), which it reads while it lives.
-    explicit ResultsWindow(const MemberWorkflow& member, QWidget* parent = nullptr);
+    explicit ResultsWindow(const core::MemberWorkflow& member, QWidget* parent = nullptr);
 
     // Shows a member: the texts of its section and checks (none when no
     // section is taken: the texts stay as they were), and its report lines
@@ -71,7 +78,7 @@ private:
     // Every label cleared (the texts that showMember fills).
     void clearResults();
 
-    const MemberWorkflow& member_;
+    const core::MemberWorkflow& member_;
     MemberReport report_;
     CloseAction closeAction_ = CloseAction::NextMember;
     bool compression_ = false;
@@ -111,8 +118,8 @@ private:
     QGroupBox* localGroup_;     // local stability (tension: the net section)
     QLabel* localCheckLabel_;   // the governing element, its limit and clause
     QLabel* localVerdictLabel_;
-    QLabel* fillerPlatesLabel_;   // angle pairs and crosses
-    SectionSketch* sketches_[10]; // one per section type 1 … 9 (sketches_[0] unused)
+    QLabel* fillerPlatesLabel_;              // angle pairs and crosses
+    catalogue::SectionSketch* sketches_[10]; // one per section type 1 … 9 (sketches_[0] unused)
 
     QPushButton* startOverButton_;    // "&Сначала"
     QPushButton* continueButton_;     // "Продолжить"
@@ -122,3 +129,5 @@ private:
     QPushButton* viewButton_;  // "Просмотр"
     QPushButton* tableButton_; // "Таблица"
 };
+
+} // namespace report

@@ -27,6 +27,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace report {
+
 namespace names = TextViewerNames;
 
 namespace {
@@ -69,7 +71,7 @@ QFont fixedPitchFont() {
 }
 
 bool representable(const QString& text) {
-    return fromWindows1251(toWindows1251(text)) == text;
+    return common::fromWindows1251(common::toWindows1251(text)) == text;
 }
 
 // The text with every character that Windows-1251 lacks replaced by "?" (the
@@ -211,10 +213,10 @@ bool TextViewer::open(QWidget* parent, const QString& fileName) {
     TextViewer viewer(parent);
     QString error;
     if (!viewer.load(fileName, &error)) {
-        Modal::error(parent, error);
+        common::Modal::error(parent, error);
         return false;
     }
-    Modal::exec(viewer);
+    common::Modal::exec(viewer);
     return true;
 }
 
@@ -223,10 +225,10 @@ bool TextViewer::load(const QString& fileName, QString* error) {
     if (!file.open(QIODevice::ReadOnly)) {
         if (error)
             *error = QStringLiteral("Не удалось открыть файл «%1» (%2).")
-                         .arg(fileName, russianFileReason(file, true));
+                         .arg(fileName, common::russianFileReason(file, true));
         return false;
     }
-    QString text = fromWindows1251(file.readAll());
+    QString text = common::fromWindows1251(file.readAll());
     // The files end their lines in CR LF; the editor works with LF and the
     // save puts the CR back.
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -243,10 +245,10 @@ QString TextViewer::text() const {
 
 bool TextViewer::saveTo(const QString& fileName, QString* error) {
     const QString crLfText = lineEndsToCrLf(text());
-    const QByteArray bytes = toWindows1251(withinWindows1251(crLfText));
+    const QByteArray bytes = common::toWindows1251(withinWindows1251(crLfText));
     // Written to a temporary file and renamed at the end: a failed save
     // leaves the file as it was.
-    const SaveResult saved = saveFileAtomically(fileName, bytes);
+    const common::SaveResult saved = common::saveFileAtomically(fileName, bytes);
     if (!saved.ok()) {
         if (error)
             *error = QStringLiteral("Ошибка ввода-вывода: не удалось сохранить файл «%1» (%2). "
@@ -260,12 +262,13 @@ bool TextViewer::saveTo(const QString& fileName, QString* error) {
 
 bool TextViewer::saveAsked() {
     if (!representable(text()) &&
-        !Modal::ask(this, QStringLiteral("Некоторые знаки текста не входят в кодировку "
-                                         "Windows-1251 и будут записаны как «?». Сохранить?")))
+        !common::Modal::ask(this,
+                            QStringLiteral("Некоторые знаки текста не входят в кодировку "
+                                           "Windows-1251 и будут записаны как «?». Сохранить?")))
         return false;
     QString error;
     if (!saveTo(fileName_, &error)) {
-        Modal::error(this, error);
+        common::Modal::error(this, error);
         return false;
     }
     return true;
@@ -301,7 +304,7 @@ void TextViewer::printFile() {
     QPrintDialog dialog(&printer, this);
     dialog.setObjectName(names::kPrintDialog);
     dialog.setWindowTitle(QStringLiteral("Печать"));
-    if (Modal::exec(dialog) == QDialog::Accepted)
+    if (common::Modal::exec(dialog) == QDialog::Accepted)
         printTo(printer);
 }
 
@@ -336,15 +339,17 @@ void TextViewer::findNextFromBar() {
         return;
     }
     if (!findNext(findEdit_->text(), caseBox_->isChecked()))
-        Modal::inform(this, QStringLiteral("Текст «%1» не найден.").arg(findEdit_->text()));
+        common::Modal::inform(this, QStringLiteral("Текст «%1» не найден.").arg(findEdit_->text()));
 }
 
 void TextViewer::done(int result) {
     if (editor_->document()->isModified() &&
-        Modal::ask(
+        common::Modal::ask(
             this,
             QStringLiteral("Текст файла «%1» изменен. Сохранить изменения?").arg(fileName_)) &&
         !saveAsked())
         return; // stay open: the changes are not lost
     QDialog::done(result);
 }
+
+} // namespace report

@@ -18,7 +18,10 @@ class QCheckBox;
 class QLineEdit;
 class QPagedPaintDevice;
 class QPlainTextEdit;
+class QVBoxLayout;
 class QWidget;
+
+namespace report {
 
 class TextViewer : public QDialog {
     Q_OBJECT
@@ -64,7 +67,7 @@ protected:
     void done(int result) override;
 
 private:
-    void buildMenuAndToolBar(class QVBoxLayout* layout);
+    void buildMenuAndToolBar(QVBoxLayout* layout);
     // Saves after the question about characters outside Windows-1251; an
     // error is shown. True when the file was written.
     bool saveAsked();
@@ -75,3 +78,5 @@ private:
     QLineEdit* findEdit_ = nullptr;
     QCheckBox* caseBox_ = nullptr;
 };
+
+} // namespace report

@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace selection {
+
 namespace names = GussetDialogNames;
 
 GussetDialog::GussetDialog(QWidget* parent) : QDialog(parent) {
@@ -27,7 +29,7 @@ GussetDialog::GussetDialog(QWidget* parent) : QDialog(parent) {
     QFont bold = forceCaption_->font();
     bold.setBold(true);
     forceCaption_->setFont(bold);
-    bandsGrid_ = new StringGrid(this);
+    bandsGrid_ = new common::StringGrid(this);
     bandsGrid_->setObjectName(names::kBandsGrid);
     bandsGrid_->setColCount(2);
     bandsGrid_->setRowCount(9);
@@ -66,6 +68,8 @@ void GussetDialog::prepare(const QString& forceCaption) {
 
 double GussetDialog::selectedThickness() const {
     double t = 0;
-    tryTextToReal(bandsGrid_->cell(1, bandsGrid_->row()), t);
+    common::tryTextToReal(bandsGrid_->cell(1, bandsGrid_->row()), t);
     return t;
 }
+
+} // namespace selection

@@ -9,7 +9,12 @@
 
 class QLabel;
 class QPushButton;
+
+namespace common {
 class StringGrid;
+} // namespace common
+
+namespace selection {
 
 class GussetDialog : public QDialog {
     Q_OBJECT
@@ -25,7 +30,9 @@ private:
     // Fills the bands (header row and eight bands).
     void fillBands();
 
-    QLabel* forceCaption_;  // the governing force
-    StringGrid* bandsGrid_; // force bands and thicknesses
-    QPushButton* okButton_; // OK
+    QLabel* forceCaption_;          // the governing force
+    common::StringGrid* bandsGrid_; // force bands and thicknesses
+    QPushButton* okButton_;         // OK
 };
+
+} // namespace selection

@@ -8,8 +8,10 @@
 #include "common/StepContext.h"
 #include "core/DesignState.h"
 
-RyByThicknessStep::RyByThicknessStep(StepContext& context, DesignState& state,
-                                     RyByThicknessDialog& dialog)
+namespace selection {
+
+RyByThicknessStep::RyByThicknessStep(common::StepContext& context, core::DesignState& state,
+                                     catalogue::RyByThicknessDialog& dialog)
     : context_(context), state_(state), dialog_(dialog) {}
 
 namespace {
@@ -19,11 +21,11 @@ namespace {
 bool outsideGradeBounds(QWidget* parent, const QString& steel, double thickness, double min,
                         double max) {
     if (thickness < min) {
-        Modal::inform(parent, thicknessBelowMinText(thickness, min, steel));
+        common::Modal::inform(parent, catalogue::thicknessBelowMinText(thickness, min, steel));
         return true;
     }
     if (thickness > max) {
-        Modal::inform(parent, thicknessAboveMaxText(thickness, max, steel));
+        common::Modal::inform(parent, catalogue::thicknessAboveMaxText(thickness, max, steel));
         return true;
     }
     return false;
@@ -31,7 +33,7 @@ bool outsideGradeBounds(QWidget* parent, const QString& steel, double thickness,
 
 // The wrong-range message of kind 1, 2 or 3.
 void informWrongRange(QWidget* parent, int kind, double bound, double thickness) {
-    Modal::inform(parent, wrongRangeText(kind, bound, thickness));
+    common::Modal::inform(parent, catalogue::wrongRangeText(kind, bound, thickness));
 }
 
 // Index of a grade among the tabs of the dialog, or -1.
@@ -46,8 +48,9 @@ int gradeTab(const QString& steel) {
 // One pass over the ranges of the confirmed grade: a range that holds Tst sets
 // Ry; a checked range that does not hold it is rejected with its message.
 // Returns false when the user must choose again.
-bool acceptConfirmedRange(DesignState& ds, QWidget* parent, const RyByThicknessDialog& dialog,
-                          int grade, const SteelThicknessRule& rule) {
+bool acceptConfirmedRange(core::DesignState& ds, QWidget* parent,
+                          const catalogue::RyByThicknessDialog& dialog, int grade,
+                          const SteelThicknessRule& rule) {
     const int count = int(rule.ranges.size());
     for (int i = 0; i < count; ++i) {
         const ThicknessRange& r = rule.ranges[std::size_t(i)];
@@ -72,44 +75,46 @@ bool acceptConfirmedRange(DesignState& ds, QWidget* parent, const RyByThicknessD
 } // namespace
 
 void RyByThicknessStep::confirmSp16Row() {
-    DesignState& ds = state_;
+    core::DesignState& ds = state_;
     QWidget* parent = context_.parentWindow();
     const QString steel = ds.steelName;
     if (steel.isEmpty()) {
         // A typed-in Ry: nothing to confirm, as under the other codes.
-        dialog_.prepare(thicknessLineText(ds.rolledThickness), steel);
-        Modal::exec(dialog_);
+        dialog_.prepare(catalogue::thicknessLineText(ds.rolledThickness), steel);
+        common::Modal::exec(dialog_);
         return;
     }
-    const std::optional<Sp16Table> table = sp16TableOfSection(ds.sectionType);
-    const std::vector<Sp16SteelRow> rows =
-        table ? sp16GradeRows(steel, *table) : std::vector<Sp16SteelRow>();
+    const std::optional<calc::Sp16Table> table = calc::sp16TableOfSection(ds.sectionType);
+    const std::vector<calc::Sp16SteelRow> rows =
+        table ? calc::sp16GradeRows(steel, *table) : std::vector<calc::Sp16SteelRow>();
     if (rows.empty()) {
         // No row of the grade in the family's table (C235 for an angle): no
         // thickness of this section fits the grade.
-        Modal::inform(parent, steelWithoutRowsText(steel, ds.sectionType));
+        common::Modal::inform(parent, catalogue::steelWithoutRowsText(steel, ds.sectionType));
         context_.sectionTypes(); // another section, or another steel
         return;
     }
     QStringList captions;
-    for (const Sp16SteelRow& row : rows)
-        captions << sp16RangeCaption(row);
-    dialog_.prepareRows(thicknessLineText(ds.rolledThickness), sp16GradeTabCaption(steel, *table),
-                        captions);
+    for (const calc::Sp16SteelRow& row : rows)
+        captions << catalogue::sp16RangeCaption(row);
+    dialog_.prepareRows(catalogue::thicknessLineText(ds.rolledThickness),
+                        catalogue::sp16GradeTabCaption(steel, *table), captions);
     const int count = int(rows.size());
     for (;;) {
-        if (Modal::exec(dialog_) != QDialog::Accepted)
+        if (common::Modal::exec(dialog_) != QDialog::Accepted)
             return;
         QString outside;
         if (rows.front().below(ds.rolledThickness))
-            outside = thicknessBelowMinText(ds.rolledThickness, rows.front().tFrom, steel);
+            outside =
+                catalogue::thicknessBelowMinText(ds.rolledThickness, rows.front().tFrom, steel);
         else if (rows.back().above(ds.rolledThickness))
-            outside = thicknessAboveMaxText(ds.rolledThickness, rows.back().tTo, steel);
-        const int holding = sp16RowOf(rows, ds.rolledThickness);
+            outside = catalogue::thicknessAboveMaxText(ds.rolledThickness, rows.back().tTo, steel);
+        const int holding = calc::sp16RowOf(rows, ds.rolledThickness);
         if (outside.isEmpty() && holding < 0)
-            outside = thicknessOutOfGradeText(steel); // between two rows (C255, В.3: 3.9 … 4)
+            outside =
+                catalogue::thicknessOutOfGradeText(steel); // between two rows (C255, В.3: 3.9 … 4)
         if (!outside.isEmpty()) {
-            Modal::inform(parent, outside);
+            common::Modal::inform(parent, outside);
             context_.sectionTypes();
             return;
         }
@@ -130,18 +135,18 @@ void RyByThicknessStep::confirmSp16Row() {
 }
 
 void RyByThicknessStep::confirmRange() {
-    const DesignState& ds = state_;
+    const core::DesignState& ds = state_;
     if (ds.designCode == calc::CodeSp16) {
         confirmSp16Row();
         return;
     }
     QWidget* parent = context_.parentWindow();
-    dialog_.prepare(thicknessLineText(ds.rolledThickness), ds.steelName);
+    dialog_.prepare(catalogue::thicknessLineText(ds.rolledThickness), ds.steelName);
     const int grade = gradeTab(ds.steelName);
     bool outOfRange = false;
     for (;;) {
         outOfRange = false;
-        if (Modal::exec(dialog_) != QDialog::Accepted)
+        if (common::Modal::exec(dialog_) != QDialog::Accepted)
             break;
         if (grade < 0)
             break; // no tab: nothing to confirm, Ry stays
@@ -158,17 +163,20 @@ void RyByThicknessStep::confirmRange() {
 }
 
 void RyByThicknessStep::run() {
-    DesignState& ds = state_;
+    core::DesignState& ds = state_;
     // The modes as the step begins (a thickness outside the grade leads back
     // to the section type step before the automatic rule is looked at).
     const bool stepByStep = context_.stepByStepMode();
     const bool automatic = context_.automaticMode();
     if (stepByStep)
         confirmRange();
-    outsideGrade_ = automatic && !applyAutomaticThicknessRule(ds);
+    outsideGrade_ = automatic && !catalogue::applyAutomaticThicknessRule(ds);
     if (outsideGrade_)
-        Modal::inform(context_.parentWindow(),
-                      steelWithoutRows(ds.designCode, ds.sectionType, ds.steelName)
-                          ? steelWithoutRowsText(ds.steelName, ds.sectionType)
-                          : thicknessOutOfGradeText(ds.steelName));
+        common::Modal::inform(
+            context_.parentWindow(),
+            catalogue::steelWithoutRows(ds.designCode, ds.sectionType, ds.steelName)
+                ? catalogue::steelWithoutRowsText(ds.steelName, ds.sectionType)
+                : catalogue::thicknessOutOfGradeText(ds.steelName));
 }
+
+} // namespace selection

@@ -1,4 +1,17 @@
 #pragma once
+
+namespace catalogue {
+class RyByThicknessDialog;
+} // namespace catalogue
+namespace common {
+class StepContext;
+} // namespace common
+namespace core {
+struct DesignState;
+} // namespace core
+
+namespace selection {
+
 // The Ry step of the selection: Ry by the rolled thickness of the section
 // taken. In the step-by-step mode the engineer confirms the thickness range
 // of the steel in RyByThicknessDialog (under SP 16.13330.2017 the grade's row
@@ -7,13 +20,10 @@
 // sets Ry, and a thickness outside the grade is said. Run by the selection
 // loop after a row is taken and by the catalogue window before its verdicts.
 
-class RyByThicknessDialog;
-class StepContext;
-struct DesignState;
-
 class RyByThicknessStep {
 public:
-    RyByThicknessStep(StepContext& context, DesignState& state, RyByThicknessDialog& dialog);
+    RyByThicknessStep(common::StepContext& context, core::DesignState& state,
+                      catalogue::RyByThicknessDialog& dialog);
 
     void run();
     // The automatic mode's thickness rule found the last section's rolled
@@ -27,8 +37,10 @@ private:
     // section family.
     void confirmSp16Row();
 
-    StepContext& context_;
-    DesignState& state_;
-    RyByThicknessDialog& dialog_;
+    common::StepContext& context_;
+    core::DesignState& state_;
+    catalogue::RyByThicknessDialog& dialog_;
     bool outsideGrade_ = false;
 };
+
+} // namespace selection

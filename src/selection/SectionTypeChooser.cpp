@@ -12,15 +12,17 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace selection {
+
 namespace names = SectionTypeChooserNames;
 
 namespace {
 
-QToolButton* pictureButton(QWidget* parent, const char* name, SketchKind kind,
+QToolButton* pictureButton(QWidget* parent, const char* name, catalogue::SketchKind kind,
                            const QString& hint) {
     auto* b = new QToolButton(parent);
     b->setObjectName(QString::fromLatin1(name));
-    b->setIcon(QIcon(sectionPixmap(kind, QSize(72, 72))));
+    b->setIcon(QIcon(catalogue::sectionPixmap(kind, QSize(72, 72))));
     b->setIconSize(QSize(72, 72));
     b->setToolTip(hint);
     b->setCursor(Qt::PointingHandCursor);
@@ -48,17 +50,17 @@ SectionTypeChooser::SectionTypeChooser(QWidget* parent) : QDialog(parent) {
 
     const QString equalHint = QStringLiteral("Равнополочные уголки по ГОСТ 8509 - 93");
     // Hints keep the line breaks of their texts.
-    equalAnglesTButton_ =
-        pictureButton(this, names::kEqualAnglesTButton, SketchKind::EqualAnglesT, equalHint);
+    equalAnglesTButton_ = pictureButton(this, names::kEqualAnglesTButton,
+                                        catalogue::SketchKind::EqualAnglesT, equalHint);
     equalAnglesCrossButton_ = pictureButton(this, names::kEqualAnglesCrossButton,
-                                            SketchKind::EqualAnglesCross, equalHint);
-    unequalShortLegsButton_ =
-        pictureButton(this, names::kUnequalShortLegsButton, SketchKind::UnequalShortLegsOn,
-                      QStringLiteral("Неравнополочные уголки \n     по ГОСТ 8510-86"));
+                                            catalogue::SketchKind::EqualAnglesCross, equalHint);
+    unequalShortLegsButton_ = pictureButton(
+        this, names::kUnequalShortLegsButton, catalogue::SketchKind::UnequalShortLegsOn,
+        QStringLiteral("Неравнополочные уголки \n     по ГОСТ 8510-86"));
     unequalLongLegsButton_ =
-        pictureButton(this, names::kUnequalLongLegsButton, SketchKind::UnequalLongLegsOn,
+        pictureButton(this, names::kUnequalLongLegsButton, catalogue::SketchKind::UnequalLongLegsOn,
                       QStringLiteral("Неравнополочные уголки\n    по ГОСТ 8510-86"));
-    teesButton_ = pictureButton(this, names::kTeesButton, SketchKind::Tee,
+    teesButton_ = pictureButton(this, names::kTeesButton, catalogue::SketchKind::Tee,
                                 QStringLiteral("Тавры по ГОСТ 26020 - 83"));
     beamTeesButton_ = textButton(this, names::kBeamTeesButton, QStringLiteral("Балочные"));
     columnTeesButton_ = textButton(this, names::kColumnTeesButton, QStringLiteral("Колонные"));
@@ -66,14 +68,14 @@ SectionTypeChooser::SectionTypeChooser(QWidget* parent) : QDialog(parent) {
     const QString rectHint =
         QStringLiteral("Профили гнутые замкнутые сварные прямоугольные \nпо ГОСТ 30245-2003");
     squareHollowButton_ = pictureButton(
-        this, names::kSquareHollowButton, SketchKind::SquareHollow,
+        this, names::kSquareHollowButton, catalogue::SketchKind::SquareHollow,
         QStringLiteral("Профили гнутые замкнутые сварные квадратные \nпо ГОСТ 30245-2003"));
-    rectUprightButton_ =
-        pictureButton(this, names::kRectUprightButton, SketchKind::RectHollowUpright, rectHint);
-    rectTurnedButton_ =
-        pictureButton(this, names::kRectTurnedButton, SketchKind::RectHollowFlat, rectHint);
+    rectUprightButton_ = pictureButton(this, names::kRectUprightButton,
+                                       catalogue::SketchKind::RectHollowUpright, rectHint);
+    rectTurnedButton_ = pictureButton(this, names::kRectTurnedButton,
+                                      catalogue::SketchKind::RectHollowFlat, rectHint);
     pipesButton_ =
-        pictureButton(this, names::kPipesButton, SketchKind::Pipe,
+        pictureButton(this, names::kPipesButton, catalogue::SketchKind::Pipe,
                       QStringLiteral("Электросварные прямошовные \n    трубы по ГОСТ 10704-91"));
     cancelButton_ = textButton(this, names::kCancelButton, QStringLiteral("Отмена"));
     cancelButton_->setToolTip(QString());
@@ -162,3 +164,5 @@ void SectionTypeChooser::configure(bool automatic) {
                            pipesButton_, beamTeesButton_, columnTeesButton_, wideTeesButton_})
         b->setEnabled(automatic);
 }
+
+} // namespace selection

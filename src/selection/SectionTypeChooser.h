@@ -12,6 +12,8 @@ class QAction;
 class QMenu;
 class QToolButton;
 
+namespace selection {
+
 class SectionTypeChooser : public QDialog {
     Q_OBJECT
 public:
@@ -62,3 +64,5 @@ private:
     QAction* columnTeesItem_; // "Тавры колонные по ГОСТ 26020 - 83"
     QAction* wideTeesItem_;   // "Тавры широкополочные по ГОСТ 26020 - 83"
 };
+
+} // namespace selection

@@ -5,35 +5,37 @@
 #include "common/TextToReal.h"
 #include "core/DesignState.h"
 
-QStringList crossRadiusColumn(DesignState& ds, double force) {
-    ds.gussetThickness = Fas_Tolsh(force);
-    return crossRadiusTexts(ds.gussetThickness);
+namespace selection {
+
+QStringList crossRadiusColumn(core::DesignState& ds, double force) {
+    ds.gussetThickness = calc::Fas_Tolsh(force);
+    return catalogue::crossRadiusTexts(ds.gussetThickness);
 }
 
 std::optional<double> gussetForce(bool latticeGiven, const QString& latticeText, double forceKn) {
     if (!latticeGiven)
         return forceKn;
     double value = 0;
-    if (!tryTextToReal(DelProbel(latticeText), value))
+    if (!common::tryTextToReal(calc::DelProbel(latticeText), value))
         return std::nullopt;
     return value;
 }
 
 QString gussetCaption(bool latticeGiven, const QString& latticeText, double forceKn) {
     if (latticeGiven)
-        return QStringLiteral(" Максимальное усилие в стержнях решетки ") + DelProbel(latticeText) +
-               QStringLiteral(" кН");
+        return QStringLiteral(" Максимальное усилие в стержнях решетки ") +
+               calc::DelProbel(latticeText) + QStringLiteral(" кН");
     return QStringLiteral(" Максимальное усилие в стержне ") + num::fixed(forceKn, 5, 2) +
            QStringLiteral(" кН");
 }
 
-double computeRequiredArea(DesignState& ds, bool tension) {
+double computeRequiredArea(core::DesignState& ds, bool tension) {
     if (tension) {
-        ds.requiredArea = Atr_Rast(ds.forceKn, ds.ry, ds.gammaN, ds.gammaC);
+        ds.requiredArea = calc::Atr_Rast(ds.forceKn, ds.ry, ds.gammaN, ds.gammaC);
     } else {
         const calc::RequiredArea r =
-            Atr_Sgat(ds.designCode, ds.curveType, ds.forceKn, ds.ry, ds.gammaN, ds.gammaC,
-                     ds.assumedSlenderness, double(ds.elasticModulus), ds.phi);
+            calc::Atr_Sgat(ds.designCode, ds.curveType, ds.forceKn, ds.ry, ds.gammaN, ds.gammaC,
+                           ds.assumedSlenderness, double(ds.elasticModulus), ds.phi);
         ds.lambdaBar = r.phi.lambdaBar;
         ds.phi = r.fi;
         ds.requiredArea = r.area;
@@ -57,9 +59,11 @@ QString takenSectionQuestion(const calc::StressCheck& check, double ryGammaC, bo
     return {};
 }
 
-QString checkTakenSection(DesignState& ds, bool tension) {
-    const calc::StressCheck check = calc::stressCheck(sectionCheckInput(ds, tension));
-    storeStressCheck(ds, check, tension);
+QString checkTakenSection(core::DesignState& ds, bool tension) {
+    const calc::StressCheck check = calc::stressCheck(calc::sectionCheckInput(ds, tension));
+    calc::storeStressCheck(ds, check, tension);
     ds.deviation = check.delta;
     return takenSectionQuestion(check, ds.ry * ds.gammaC, tension);
 }
+
+} // namespace selection

@@ -18,7 +18,11 @@
 #include <QString>
 #include <QStringList>
 
+namespace core {
 struct DesignState;
+}
+
+namespace selection {
 
 // ---- Crossed equal angles ------------------------------------------------
 
@@ -26,7 +30,7 @@ using calc::crossRadius;
 
 // The cross radii of the abridged equal-angle grid for the gusset of `force`
 // (crossRadiusTexts); stores that gusset's thickness in s.gussetThickness.
-QStringList crossRadiusColumn(DesignState& s, double force);
+QStringList crossRadiusColumn(core::DesignState& s, double force);
 
 // ---- Gusset plate ----------------------------------------------------------
 
@@ -42,7 +46,7 @@ QString gussetCaption(bool latticeGiven, const QString& latticeText, double forc
 
 // Atr by tension (Atr_Rast) or compression (Atr_Sgat, which also sets Fi and
 // lambdaBar), from the design state `s`; stores Atr.
-double computeRequiredArea(DesignState& s, bool tension);
+double computeRequiredArea(core::DesignState& s, bool tension);
 
 // "Aтр. уголка = 3.45 см^2" and the like: the number (Atr or Atr/2) in
 // general form cut to 7 characters.
@@ -58,4 +62,6 @@ QString takenSectionQuestion(const calc::StressCheck& check, double ryGammaC, bo
 // calc::stressCheck on the design state `s`: stores Sigma, Delta and, in
 // compression, lambdaX, lambdaY, lambdaMax, Fi, alpha, lambdaLimit; returns the
 // question.
-QString checkTakenSection(DesignState& s, bool tension);
+QString checkTakenSection(core::DesignState& s, bool tension);
+
+} // namespace selection

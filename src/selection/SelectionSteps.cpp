@@ -12,6 +12,8 @@
 #include "selection/RyByThicknessStep.h"
 #include "selection/SelectionLogic.h"
 
+namespace selection {
+
 // Catalogue tabs by page index.
 namespace {
 constexpr int kEqualAnglesTab = 0;
@@ -22,9 +24,9 @@ constexpr int kSquareTab = 4;
 constexpr int kRectTab = 5;
 } // namespace
 
-SelectionSteps::SelectionSteps(StepContext& context, DesignState& state,
-                               SectionTypeChooser& chooser, CatalogueWindow& catalogue,
-                               GussetDialog& gusset, RyByThicknessDialog& ryByThickness)
+SelectionSteps::SelectionSteps(common::StepContext& context, core::DesignState& state,
+                               SectionTypeChooser& chooser, catalogue::CatalogueWindow& catalogue,
+                               GussetDialog& gusset, catalogue::RyByThicknessDialog& ryByThickness)
     : context_(context), state_(state), chooser_(chooser), catalogue_(catalogue), gusset_(gusset),
       ryStep_(context, state, ryByThickness) {
     // What the catalogue window needs of the workflow for its automatic verdicts.
@@ -38,14 +40,14 @@ SelectionSteps::SelectionSteps(StepContext& context, DesignState& state,
 // ---- The section type and the selection loop ----------------------------------
 
 void SelectionSteps::onSectionType() {
-    state_.catalogueVariant = SortDefault;
+    state_.catalogueVariant = core::SortDefault;
     catalogue_.syncWithDesignState(); // abridged lists
-    context_.setCommandHint(StepCommand::Pipes, catalogue_.tabCaption(kPipesTab));
+    context_.setCommandHint(common::StepCommand::Pipes, catalogue_.tabCaption(kPipesTab));
     sectionTypeStep();
 }
 
 void SelectionSteps::sectionTypeStep() {
-    if (Modal::exec(chooser_) == QDialog::Accepted)
+    if (common::Modal::exec(chooser_) == QDialog::Accepted)
         selectionLoop();
 }
 
@@ -61,46 +63,47 @@ void SelectionSteps::writeRequiredAreaTexts() {
 }
 
 void SelectionSteps::selectionLoop() {
-    DesignState& ds = state_;
+    core::DesignState& ds = state_;
     context_.allowSavingResults();
-    if (ds.sectionType == SechEqualAnglesT || ds.sectionType == SechUnequalAnglesShortLegs ||
-        ds.sectionType == SechUnequalAnglesLongLegs)
+    if (ds.sectionType == core::SechEqualAnglesT ||
+        ds.sectionType == core::SechUnequalAnglesShortLegs ||
+        ds.sectionType == core::SechUnequalAnglesLongLegs)
         if (!gussetStep())
             return;
     if (context_.automaticMode())
-        context_.setCommandEnabled(StepCommand::Gusset, false);
+        context_.setCommandEnabled(common::StepCommand::Gusset, false);
     for (;;) {
         computeRequiredArea(ds, context_.memberInTension());
         writeRequiredAreaTexts();
-        Modal::exec(catalogue_);
+        common::Modal::exec(catalogue_);
         if (!ds.sectionTaken)
             return;
         if (askSelectAgain() != AfterCheck::SelectAgain)
             break;
     }
     if (context_.automaticMode() && ryStep_.thicknessOutsideGrade()) {
-        context_.setCommandEnabled(StepCommand::Results, false);
+        context_.setCommandEnabled(common::StepCommand::Results, false);
         return;
     }
-    context_.setCommandEnabled(StepCommand::Results, true);
+    context_.setCommandEnabled(common::StepCommand::Results, true);
     context_.showResults();
 }
 
 SelectionSteps::AfterCheck SelectionSteps::askSelectAgain() {
-    DesignState& ds = state_;
+    core::DesignState& ds = state_;
     if (!ds.sectionTaken)
         return AfterCheck::KeepSection;
     refineRyByThickness();
     if (context_.automaticMode() && ryStep_.thicknessOutsideGrade()) {
-        context_.setCommandEnabled(StepCommand::Results, false);
+        context_.setCommandEnabled(common::StepCommand::Results, false);
         return AfterCheck::KeepSection;
     }
-    context_.setCommandEnabled(StepCommand::Results, true);
+    context_.setCommandEnabled(common::StepCommand::Results, true);
     const QString question = checkTakenSection(ds, context_.memberInTension());
     AfterCheck result = AfterCheck::KeepSection;
-    if (!question.isEmpty() && Modal::ask(context_.parentWindow(), question))
+    if (!question.isEmpty() && common::Modal::ask(context_.parentWindow(), question))
         result = AfterCheck::SelectAgain;
-    context_.setCommandEnabled(StepCommand::Results, true);
+    context_.setCommandEnabled(common::StepCommand::Results, true);
     return result;
 }
 
@@ -113,15 +116,16 @@ void SelectionSteps::refineRyByThickness() {
 // ---- The gusset step --------------------------------------------------------------
 
 bool SelectionSteps::gussetStep() {
-    DesignState& ds = state_;
-    const LatticeForce lattice = context_.latticeForce();
+    core::DesignState& ds = state_;
+    const common::LatticeForce lattice = context_.latticeForce();
     const std::optional<double> force = gussetForce(lattice.given, lattice.text, ds.forceKn);
     if (!force) {
         // The input mask guarantees a number; a text that still does not
         // convert ends the command like any other typed number. No gusset is
         // chosen then, so the pair-radius columns empty and no radius of an
         // earlier gusset can be taken through a catalogue button either.
-        Modal::error(nullptr, ConversionError(DelProbel(lattice.text)).message());
+        common::Modal::error(nullptr,
+                             common::ConversionError(calc::DelProbel(lattice.text)).message());
         ds.gussetThickness = 0;
         catalogue_.syncWithDesignState();
         return false;
@@ -130,16 +134,16 @@ bool SelectionSteps::gussetStep() {
 
     if (context_.stepByStepMode()) {
         gusset_.prepare(gussetCaption(lattice.given, lattice.text, ds.forceKn));
-        const double required = Fas_Tolsh(F);
+        const double required = calc::Fas_Tolsh(F);
         for (;;) {
-            Modal::exec(gusset_);
+            common::Modal::exec(gusset_);
             ds.gussetThickness = gusset_.selectedThickness();
             if (ds.gussetThickness == required)
                 break;
-            Modal::inform(&gusset_, QStringLiteral("Толщина фасонки выбрана неправильно!"));
+            common::Modal::inform(&gusset_, QStringLiteral("Толщина фасонки выбрана неправильно!"));
         }
     } else if (context_.automaticMode()) {
-        ds.gussetThickness = Fas_Tolsh(F);
+        ds.gussetThickness = calc::Fas_Tolsh(F);
     }
 
     // The pair-radius columns of the angle grids follow gussetThickness.
@@ -155,13 +159,13 @@ void SelectionSteps::onGussetChosen() {
 
 // One catalogue tab, opened directly by its tool button.
 void SelectionSteps::selectOnTab(int pageIndex, const QString& prefix, bool angleArea) {
-    DesignState& ds = state_;
+    core::DesignState& ds = state_;
     for (;;) {
         catalogue_.showOnlyTab(pageIndex);
         computeRequiredArea(ds, context_.memberInTension());
         catalogue_.setRequiredArea(
             pageIndex, requiredAreaText(prefix, angleArea ? ds.requiredArea / 2 : ds.requiredArea));
-        Modal::exec(catalogue_);
+        common::Modal::exec(catalogue_);
         catalogue_.setRequiredArea(pageIndex, QString());
         if (!ds.sectionTaken)
             return;
@@ -203,30 +207,30 @@ void SelectionSteps::onPipesChosen() {
 // ---- Catalogue variants of the drop-down --------------------------------------------
 
 void SelectionSteps::onFullEqualAnglesVariant() {
-    state_.catalogueVariant = SortEqualAngles8509; // the full list
+    state_.catalogueVariant = core::SortEqualAngles8509; // the full list
     loadEqualAnglesT();
     selectionLoop();
 }
 
 void SelectionSteps::pipeVariant(int variant) {
-    DesignState& ds = state_;
+    core::DesignState& ds = state_;
     ds.catalogueVariant = std::uint8_t(variant);
     ds.curveType = 1;
     loadPipes(); // shows the pipe tab with the variant's grid and caption
-    context_.setCommandHint(StepCommand::Pipes, catalogue_.tabCaption(kPipesTab));
+    context_.setCommandHint(common::StepCommand::Pipes, catalogue_.tabCaption(kPipesTab));
     selectionLoop();
 }
 
 void SelectionSteps::onWeldedPipesShortVariant() {
-    pipeVariant(SortPipesWeldedShort);
+    pipeVariant(core::SortPipesWeldedShort);
 }
 
 void SelectionSteps::onWeldedPipesFullVariant() {
-    pipeVariant(SortPipesWeldedFull);
+    pipeVariant(core::SortPipesWeldedFull);
 }
 
 void SelectionSteps::onSeamlessPipesVariant() {
-    pipeVariant(SortPipesSeamless);
+    pipeVariant(core::SortPipesSeamless);
 }
 
 void SelectionSteps::onBeamTeesVariant() {
@@ -252,36 +256,36 @@ void SelectionSteps::onSquareHollowVariant() {
 // ---- The catalogue loaders and the chooser's choices --------------------------------
 
 void SelectionSteps::enableFamilyButton(Family family, bool gussetEnabled) {
-    const std::pair<Family, StepCommand> buttons[] = {
-        {Family::EqualAngles, StepCommand::EqualAngles},
-        {Family::UnequalAngles, StepCommand::UnequalAngles},
-        {Family::Tees, StepCommand::Tees},
-        {Family::SquareHollow, StepCommand::SquareHollow},
-        {Family::RectHollow, StepCommand::RectHollow},
-        {Family::Pipes, StepCommand::Pipes},
+    const std::pair<Family, common::StepCommand> buttons[] = {
+        {Family::EqualAngles, common::StepCommand::EqualAngles},
+        {Family::UnequalAngles, common::StepCommand::UnequalAngles},
+        {Family::Tees, common::StepCommand::Tees},
+        {Family::SquareHollow, common::StepCommand::SquareHollow},
+        {Family::RectHollow, common::StepCommand::RectHollow},
+        {Family::Pipes, common::StepCommand::Pipes},
     };
     for (const auto& [f, command] : buttons)
         context_.setCommandEnabled(command, f == family);
-    context_.setCommandEnabled(StepCommand::Gusset, gussetEnabled);
+    context_.setCommandEnabled(common::StepCommand::Gusset, gussetEnabled);
 }
 
 void SelectionSteps::writeRequiredRadii(int pageIndex, const char* xPrefix, const char* yPrefix) {
-    DesignState& ds = state_;
+    core::DesignState& ds = state_;
     const double lambda = context_.memberInTension() ? ds.lambdaLimit : ds.assumedSlenderness;
     // With the lengths the check takes (crossed angles: the larger for both).
     const calc::Lengths lengths =
         calc::slendernessLengths(ds.sectionType, ds.effectiveLengthX, ds.effectiveLengthY);
-    const calc::Radii required = Radius_Tr(lengths.x, lengths.y, lambda);
+    const calc::Radii required = calc::Radius_Tr(lengths.x, lengths.y, lambda);
     ds.requiredIx = required.x;
     ds.requiredIy = required.y;
-    catalogue_.showRequiredRadii(pageIndex,
-                                 requiredRadiusText(QString::fromUtf8(xPrefix), ds.requiredIx),
-                                 requiredRadiusText(QString::fromUtf8(yPrefix), ds.requiredIy));
+    catalogue_.showRequiredRadii(
+        pageIndex, catalogue::requiredRadiusText(QString::fromUtf8(xPrefix), ds.requiredIx),
+        catalogue::requiredRadiusText(QString::fromUtf8(yPrefix), ds.requiredIy));
 }
 
-void SelectionSteps::loadTees(GridList list) {
-    DesignState& ds = state_;
-    ds.sectionType = SechTee;
+void SelectionSteps::loadTees(catalogue::GridList list) {
+    core::DesignState& ds = state_;
+    ds.sectionType = core::SechTee;
     ds.curveType = 3;
     catalogue_.loadTees(list);
     enableFamilyButton(Family::Tees, false);
@@ -290,20 +294,20 @@ void SelectionSteps::loadTees(GridList list) {
 }
 
 void SelectionSteps::loadBeamTees() {
-    loadTees(GridList::TeesBeam);
+    loadTees(catalogue::GridList::TeesBeam);
 }
 
 void SelectionSteps::loadColumnTees() {
-    loadTees(GridList::TeesColumn);
+    loadTees(catalogue::GridList::TeesColumn);
 }
 
 void SelectionSteps::loadWideTees() {
-    loadTees(GridList::TeesWide);
+    loadTees(catalogue::GridList::TeesWide);
 }
 
 void SelectionSteps::loadPipes() {
-    DesignState& ds = state_;
-    ds.sectionType = SechPipe;
+    core::DesignState& ds = state_;
+    ds.sectionType = core::SechPipe;
     ds.curveType = 1;
     enableFamilyButton(Family::Pipes, false);
     catalogue_.showOnlyTab(kPipesTab);
@@ -311,8 +315,8 @@ void SelectionSteps::loadPipes() {
 }
 
 void SelectionSteps::loadSquareHollow() {
-    DesignState& ds = state_;
-    ds.sectionType = SechSquareHollow;
+    core::DesignState& ds = state_;
+    ds.sectionType = core::SechSquareHollow;
     ds.curveType = 1;
     enableFamilyButton(Family::SquareHollow, false);
     catalogue_.showOnlyTab(kSquareTab);
@@ -320,30 +324,30 @@ void SelectionSteps::loadSquareHollow() {
 }
 
 void SelectionSteps::loadEqualAnglesT() {
-    DesignState& ds = state_;
-    ds.sectionType = SechEqualAnglesT;
+    core::DesignState& ds = state_;
+    ds.sectionType = core::SechEqualAnglesT;
     ds.curveType = 3;
     enableFamilyButton(Family::EqualAngles, true);
     catalogue_.showOnlyTab(kEqualAnglesTab);
-    catalogue_.showArrangement(SechEqualAnglesT);
+    catalogue_.showArrangement(core::SechEqualAnglesT);
     writeRequiredRadii(kEqualAnglesTab);
 }
 
 void SelectionSteps::equalAnglesCrossed() {
-    DesignState& ds = state_;
-    ds.sectionType = SechEqualAnglesCross;
+    core::DesignState& ds = state_;
+    ds.sectionType = core::SechEqualAnglesCross;
     ds.curveType = 2;
     // The gusset of the member's force sets the cross radii (column 7 of the
     // abridged list, the grid narrowed to 9 columns, when the tab is shown).
-    ds.gussetThickness = Fas_Tolsh(ds.forceKn);
+    ds.gussetThickness = calc::Fas_Tolsh(ds.forceKn);
     enableFamilyButton(Family::EqualAngles, false);
-    catalogue_.showArrangement(SechEqualAnglesCross);
+    catalogue_.showArrangement(core::SechEqualAnglesCross);
     catalogue_.showOnlyTab(kEqualAnglesTab);
     writeRequiredRadii(kEqualAnglesTab, "ix0, тр = ", "iy0, тр = ");
 }
 
 void SelectionSteps::unequalAngles(int sechType) {
-    DesignState& ds = state_;
+    core::DesignState& ds = state_;
     ds.sectionType = std::uint16_t(sechType);
     ds.curveType = 3;
     enableFamilyButton(Family::UnequalAngles, true);
@@ -353,7 +357,7 @@ void SelectionSteps::unequalAngles(int sechType) {
 }
 
 void SelectionSteps::rectangular(int sechType) {
-    DesignState& ds = state_;
+    core::DesignState& ds = state_;
     ds.sectionType = std::uint16_t(sechType);
     ds.curveType = 1;
     enableFamilyButton(Family::RectHollow, false);
@@ -366,9 +370,9 @@ void SelectionSteps::roundPipesAbridged() {
     state_.curveType = 1;
     // The abridged list: the pipe tab then shows, evaluates and the report
     // describes it, whatever variant the main window's menu chose before.
-    state_.catalogueVariant = SortDefault;
+    state_.catalogueVariant = core::SortDefault;
     loadPipes();
-    context_.setCommandHint(StepCommand::Pipes, catalogue_.tabCaption(kPipesTab));
+    context_.setCommandHint(common::StepCommand::Pipes, catalogue_.tabCaption(kPipesTab));
 }
 
 void SelectionSteps::choose(SectionTypeChooser::Choice choice) {
@@ -381,22 +385,22 @@ void SelectionSteps::choose(SectionTypeChooser::Choice choice) {
         equalAnglesCrossed();
         break;
     case Choice::UnequalShortLegs:
-        unequalAngles(SechUnequalAnglesShortLegs);
+        unequalAngles(core::SechUnequalAnglesShortLegs);
         break;
     case Choice::UnequalLongLegs:
-        unequalAngles(SechUnequalAnglesLongLegs);
+        unequalAngles(core::SechUnequalAnglesLongLegs);
         break;
     case Choice::TeesAll:
-        loadTees(GridList::TeesAll);
+        loadTees(catalogue::GridList::TeesAll);
         break;
     case Choice::SquareHollow:
         loadSquareHollow();
         break;
     case Choice::RectUpright:
-        rectangular(SechRectHollowA);
+        rectangular(core::SechRectHollowA);
         break;
     case Choice::RectTurned:
-        rectangular(SechRectHollowB);
+        rectangular(core::SechRectHollowB);
         break;
     case Choice::Pipes:
         roundPipesAbridged();
@@ -412,3 +416,5 @@ void SelectionSteps::choose(SectionTypeChooser::Choice choice) {
         break;
     }
 }
+
+} // namespace selection

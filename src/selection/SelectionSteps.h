@@ -15,18 +15,27 @@
 #include <QObject>
 #include <QString>
 
+namespace catalogue {
 class CatalogueWindow;
-class GussetDialog;
 class RyByThicknessDialog;
+} // namespace catalogue
+namespace common {
 class StepContext;
+} // namespace common
+namespace core {
 struct DesignState;
+} // namespace core
+
+namespace selection {
+
+class GussetDialog;
 
 class SelectionSteps : public QObject {
     Q_OBJECT
 public:
-    SelectionSteps(StepContext& context, DesignState& state, SectionTypeChooser& chooser,
-                   CatalogueWindow& catalogue, GussetDialog& gusset,
-                   RyByThicknessDialog& ryByThickness);
+    SelectionSteps(common::StepContext& context, core::DesignState& state,
+                   SectionTypeChooser& chooser, catalogue::CatalogueWindow& catalogue,
+                   GussetDialog& gusset, catalogue::RyByThicknessDialog& ryByThickness);
 
     // What the check after a row is taken decides.
     enum class AfterCheck { SelectAgain, KeepSection };
@@ -87,7 +96,7 @@ private:
     // tension) written above the grid of a tab with their prefixes.
     void writeRequiredRadii(int pageIndex,
                             const char* xPrefix = "ix, тр = ", const char* yPrefix = "iy, тр = ");
-    void loadTees(GridList list);
+    void loadTees(catalogue::GridList list);
     void equalAnglesCrossed();
     void unequalAngles(int sechType);
     void rectangular(int sechType);
@@ -99,10 +108,12 @@ private:
     // A pipe variant of the drop-down: its grid, caption and catalogueVariant.
     void pipeVariant(int variant);
 
-    StepContext& context_;
-    DesignState& state_;
+    common::StepContext& context_;
+    core::DesignState& state_;
     SectionTypeChooser& chooser_;
-    CatalogueWindow& catalogue_;
+    catalogue::CatalogueWindow& catalogue_;
     GussetDialog& gusset_;
     RyByThicknessStep ryStep_;
 };
+
+} // namespace selection

@@ -12,6 +12,8 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
+namespace tools {
+
 namespace names = AboutWindowNames;
 
 namespace {
@@ -153,3 +155,5 @@ AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent) {
     connect(help, &QShortcut::activated, this,
             [this] { HelpEngine::showTopic(this, names::kHelpContext); });
 }
+
+} // namespace tools

@@ -12,6 +12,8 @@ class QPlainTextEdit;
 class QPushButton;
 class QFrame;
 
+namespace tools {
+
 class AboutWindow : public QDialog {
     Q_OBJECT
 public:
@@ -31,3 +33,5 @@ private:
     QPushButton* okButton_ = nullptr;         // OK
     QPushButton* systemInfoButton_ = nullptr; // "Системная информация"
 };
+
+} // namespace tools

@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+namespace tools {
+
 namespace {
 
 constexpr int kMaxDigits = 15; // what a double holds exactly
@@ -44,7 +46,7 @@ QString CalculatorEngine::overflowText() {
 
 double CalculatorEngine::displayValue() const {
     double value = 0;
-    tryTextToReal(display_, value); // the display always holds a number here
+    common::tryTextToReal(display_, value); // the display always holds a number here
     return value;
 }
 
@@ -228,3 +230,5 @@ QString CalculatorEngine::pending() const {
         return QString();
     return num::general(accumulator_, 32) + QLatin1Char(' ') + symbol(pendingOp_);
 }
+
+} // namespace tools

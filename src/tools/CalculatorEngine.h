@@ -6,6 +6,8 @@
 
 #include <QString>
 
+namespace tools {
+
 class CalculatorEngine {
 public:
     enum class Op { None, Add, Subtract, Multiply, Divide };
@@ -49,3 +51,5 @@ private:
     Op lastOp_ = Op::None; // for a repeated "="
     double lastOperand_ = 0;
 };
+
+} // namespace tools

@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace tools {
+
 namespace names = DeskCalculatorNames;
 
 namespace {
@@ -148,5 +150,7 @@ void DeskCalculator::keyPressEvent(QKeyEvent* event) {
 
 void showDeskCalculator(QWidget* parent) {
     DeskCalculator calculator(parent);
-    Modal::exec(calculator);
+    common::Modal::exec(calculator);
 }
+
+} // namespace tools

@@ -12,6 +12,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace tools {
+
 class DeskCalculator : public QDialog {
     Q_OBJECT
 public:
@@ -34,3 +36,5 @@ private:
 
 // Opens a fresh calculator modally (the main window's onCalculator and N19).
 void showDeskCalculator(QWidget* parent);
+
+} // namespace tools

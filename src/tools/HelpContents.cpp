@@ -11,10 +11,13 @@
 #include <algorithm>
 
 // The topics are compiled in from help/help.qrc. Naming the resource's init
-// function here also makes the linker keep it when this library is static.
+// function here (outside any namespace, as Qt asks) also makes the linker keep it when this library
+// is static.
 static void initHelpResources() {
     Q_INIT_RESOURCE(help);
 }
+
+namespace tools {
 
 namespace {
 
@@ -364,3 +367,5 @@ QStringList searchHelpTopics(const QString& query) {
     }
     return found;
 }
+
+} // namespace tools

@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace tools {
+
 // The 22 lines of "Kelvor.CNT", in order, without line ends. The start-up code
 // writes them (Windows-1251, CR LF) when the file is missing.
 QStringList helpContentsFileLines();
@@ -80,3 +82,5 @@ QList<HelpIndexEntry> searchHelpIndex(const QString& query);
 // Topics whose plain text contains every word of the query, in contents order.
 // An empty query gives no topic.
 QStringList searchHelpTopics(const QString& query);
+
+} // namespace tools

@@ -21,6 +21,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+namespace tools {
+
 namespace names = HelpWindowNames;
 
 namespace {
@@ -335,3 +337,5 @@ void HelpEngine::installAsHelpKeyOpener() {
     HelpKey::setOpener(
         [](QWidget* window, int contextNumber) { showTopic(window, contextNumber); });
 }
+
+} // namespace tools

@@ -17,6 +17,8 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class QUrl;
 
+namespace tools {
+
 class HelpWindow : public QWidget {
     Q_OBJECT
 public:
@@ -56,3 +58,5 @@ public:
     // Makes F1 of every window bound through common/HelpKey.h open its topic here.
     static void installAsHelpKeyOpener();
 };
+
+} // namespace tools

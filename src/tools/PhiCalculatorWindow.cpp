@@ -22,6 +22,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+namespace tools {
+
 namespace names = PhiCalculatorWindowNames;
 
 namespace {
@@ -238,33 +240,34 @@ void PhiCalculatorWindow::recompute() {
     enableForMode(mode);
     try {
         if (mode == ModeFi) {
-            Ry_ = textToReal(ryEdit_->displayText());
-            Landa_ = textToReal(DelProbel(slendernessEdit_->displayText()));
+            Ry_ = common::textToReal(ryEdit_->displayText());
+            Landa_ = common::textToReal(calc::DelProbel(slendernessEdit_->displayText()));
             Fi();
         } else {
-            Mef_ = textToReal(DelProbel(eccentricityEdit_->displayText()));
-            LanX_ = textToReal(DelProbel(conditionalSlendernessEdit_->displayText()));
-            Fie(mode == ModeFieSolid ? FieSolid : FieLattice);
+            Mef_ = common::textToReal(calc::DelProbel(eccentricityEdit_->displayText()));
+            LanX_ = common::textToReal(calc::DelProbel(conditionalSlendernessEdit_->displayText()));
+            Fie(mode == ModeFieSolid ? calc::FieSolid : calc::FieLattice);
         }
-    } catch (const ConversionError& e) {
-        Modal::error(this, e.message()); // the previous result stays
+    } catch (const common::ConversionError& e) {
+        common::Modal::error(this, e.message()); // the previous result stays
     }
 }
 
 bool PhiCalculatorWindow::Fi() {
     const double lambdaBar = calc::conditionalSlenderness(Ry_, Landa_, calc::kSteelE);
     if (!(lambdaBar > 0)) {
-        Modal::inform(this, QStringLiteral("Коэффициент φ не определен: гибкость λ и расчетное "
-                                           "сопротивление Ry должны быть больше нуля.\n"
-                                           "Прежний результат сохранен."));
+        common::Modal::inform(this,
+                              QStringLiteral("Коэффициент φ не определен: гибкость λ и расчетное "
+                                             "сопротивление Ry должны быть больше нуля.\n"
+                                             "Прежний результат сохранен."));
         return false;
     }
     double fi = Fi_;
     if (designCodeBox_->currentIndex() == CodeSNiP) {
         if (lambdaBar < kSnipPole)
-            fi = Fi_SNiP(Ry_, Landa_, calc::kSteelE).value_or(fi);
+            fi = calc::Fi_SNiP(Ry_, Landa_, calc::kSteelE).value_or(fi);
         if (!(lambdaBar < kSnipPole && fi > 0 && fi <= 1)) {
-            Modal::inform(
+            common::Modal::inform(
                 this, QStringLiteral("Коэффициент φ по СНиП II-23-81* не определен: при условной "
                                      "гибкости λ̄ = %1 формула норм для λ̄ > 4.5 дает значение "
                                      "вне пределов от 0 до 1 (при λ̄ = 51 она теряет смысл).\n"
@@ -273,9 +276,9 @@ bool PhiCalculatorWindow::Fi() {
             return false;
         }
     } else if (designCodeBox_->currentIndex() == CodeSP16) {
-        fi = Fi_SP16(curveBox_->currentIndex() + 1, Ry_, Landa_, calc::kSteelE);
+        fi = calc::Fi_SP16(curveBox_->currentIndex() + 1, Ry_, Landa_, calc::kSteelE);
     } else {
-        fi = Fi_SP(curveBox_->currentIndex() + 1, Ry_, Landa_, calc::kSteelE);
+        fi = calc::Fi_SP(curveBox_->currentIndex() + 1, Ry_, Landa_, calc::kSteelE);
     }
     Fi_ = fi;
     showResult(Fi_);
@@ -283,7 +286,7 @@ bool PhiCalculatorWindow::Fi() {
 }
 
 void PhiCalculatorWindow::Fie(int kind) {
-    showResult(Fie_Calc(kind, Mef_, LanX_));
+    showResult(calc::Fie_Calc(kind, Mef_, LanX_));
 }
 
 void PhiCalculatorWindow::showResult(double value) {
@@ -293,3 +296,5 @@ void PhiCalculatorWindow::showResult(double value) {
 void PhiCalculatorWindow::onOk() {
     accept();
 }
+
+} // namespace tools

@@ -13,6 +13,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace tools {
+
 class PhiCalculatorWindow : public QDialog {
     Q_OBJECT
 public:
@@ -72,3 +74,5 @@ private:
     QPushButton* computeButton_ = nullptr;            // " Расчет"
     QPushButton* okButton_ = nullptr;                 // "OK"
 };
+
+} // namespace tools

@@ -13,6 +13,8 @@
 #include <QSysInfo>
 #include <unistd.h>
 
+namespace tools {
+
 // ---- Texts ------------------------------------------------------------------
 
 QChar regionalGroupSeparator() {
@@ -325,3 +327,5 @@ const SystemFacts& recordSystemInformation() {
     recorded = systemInfoSource().system();
     return recorded;
 }
+
+} // namespace tools

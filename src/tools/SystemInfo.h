@@ -14,6 +14,8 @@
 #include <QString>
 #include <QtGlobal>
 
+namespace tools {
+
 // The kinds of drive the window names ("Дисковод", "Жестский диск", ...).
 enum class DriveKind { Unknown, NoRootDir, Removable, Fixed, Remote, CdRom, RamDisk };
 
@@ -119,3 +121,5 @@ QList<InfoRow> driveRows(const VolumeFacts& volume, QChar separator);
 // when it is created). Before the first call the facts are empty.
 const SystemFacts& recordedSystemFacts();
 const SystemFacts& recordSystemInformation();
+
+} // namespace tools

@@ -12,6 +12,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+namespace tools {
+
 namespace names = SystemInfoWindowNames;
 
 namespace {
@@ -174,3 +176,5 @@ void SystemInfoWindow::onDriveChosen(int index) {
 void SystemInfoWindow::onOk() {
     accept();
 }
+
+} // namespace tools

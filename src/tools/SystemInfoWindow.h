@@ -15,6 +15,8 @@ class QTabWidget;
 class QTableWidget;
 class QWidget;
 
+namespace tools {
+
 class SystemInfoWindow : public QDialog {
     Q_OBJECT
 public:
@@ -46,3 +48,5 @@ private:
     SystemFacts system_;
     VolumeFacts drive_;
 };
+
+} // namespace tools

@@ -7,7 +7,9 @@
 #include "tools/PhiCalculatorWindow.h"
 #include "tools/SystemInfoWindow.h"
 
-ToolCommands::ToolCommands(StepContext& context, PhiCalculatorWindow& phiCalculator,
+namespace tools {
+
+ToolCommands::ToolCommands(common::StepContext& context, PhiCalculatorWindow& phiCalculator,
                            AboutWindow& about, SystemInfoWindow& systemInfo)
     : context_(context), phiCalculator_(phiCalculator), about_(about), systemInfo_(systemInfo) {}
 
@@ -16,10 +18,12 @@ void ToolCommands::onCalculator() {
 }
 
 void ToolCommands::onPhiCalculator() {
-    Modal::exec(phiCalculator_);
+    common::Modal::exec(phiCalculator_);
 }
 
 void ToolCommands::onAbout() {
-    if (Modal::exec(about_) == QDialog::Rejected)
-        Modal::exec(systemInfo_);
+    if (common::Modal::exec(about_) == QDialog::Rejected)
+        common::Modal::exec(systemInfo_);
 }
+
+} // namespace tools

@@ -6,16 +6,21 @@
 
 #include <QObject>
 
+namespace common {
+class StepContext;
+}
+
+namespace tools {
+
 class AboutWindow;
 class PhiCalculatorWindow;
-class StepContext;
 class SystemInfoWindow;
 
 class ToolCommands : public QObject {
     Q_OBJECT
 public:
-    ToolCommands(StepContext& context, PhiCalculatorWindow& phiCalculator, AboutWindow& about,
-                 SystemInfoWindow& systemInfo);
+    ToolCommands(common::StepContext& context, PhiCalculatorWindow& phiCalculator,
+                 AboutWindow& about, SystemInfoWindow& systemInfo);
 
 public slots:
     void onCalculator();
@@ -25,8 +30,10 @@ public slots:
     void onAbout();
 
 private:
-    StepContext& context_;
+    common::StepContext& context_;
     PhiCalculatorWindow& phiCalculator_;
     AboutWindow& about_;
     SystemInfoWindow& systemInfo_;
 };
+
+} // namespace tools

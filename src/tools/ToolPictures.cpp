@@ -4,6 +4,8 @@
 #include <QPainterPath>
 #include <QPolygonF>
 
+namespace tools {
+
 namespace {
 
 const QColor kSteel(70, 90, 120);
@@ -81,3 +83,5 @@ QPixmap aboutPicture(int width, int height) {
     p.drawText(QRectF(52, 0, 30, 14), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("N"));
     return pixmap;
 }
+
+} // namespace tools

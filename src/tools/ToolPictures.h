@@ -5,5 +5,9 @@
 
 #include <QPixmap>
 
+namespace tools {
+
 QPixmap programIcon(int width = 32, int height = 31);
 QPixmap aboutPicture(int width = 90, int height = 139);
+
+} // namespace tools

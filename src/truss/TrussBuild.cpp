@@ -62,7 +62,7 @@ BuiltTruss buildTruss(const TrussInput& input, const batch::Passport& passport) 
         }
         b.projectMembers.push_back(std::move(*m));
     }
-    DesignState state;
+    core::DesignState state;
     batch::applyPassport(state, passport);
     b.groups = applyGroupSections(state, b.members, b.projectMembers);
     for (const GroupSection& g : b.groups) {

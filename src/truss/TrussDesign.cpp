@@ -5,7 +5,8 @@
 
 namespace truss {
 
-std::vector<GroupSection> applyGroupSections(const DesignState& passport, const TrussMembers& truss,
+std::vector<GroupSection> applyGroupSections(const core::DesignState& passport,
+                                             const TrussMembers& truss,
                                              std::vector<batch::Member>& members) {
     std::vector<GroupSection> result;
     result.reserve(truss.groups.size());
@@ -14,8 +15,8 @@ std::vector<GroupSection> applyGroupSections(const DesignState& passport, const 
         section.group = int(g);
         const MemberGroup& group = truss.groups[g];
         bool sameCatalogue = !group.members.empty();
-        std::vector<SectionSearch> searches;
-        GridList list{};
+        std::vector<catalogue::SectionSearch> searches;
+        catalogue::GridList list{};
         for (const int k : group.members) {
             if (k < 0 || std::size_t(k) >= members.size()) {
                 sameCatalogue = false;
@@ -27,14 +28,14 @@ std::vector<GroupSection> applyGroupSections(const DesignState& passport, const 
                 break;
             }
             list = m.grid();
-            DesignState s = passport;
+            core::DesignState s = passport;
             batch::applyMember(s, m);
-            searches.push_back(sectionSearch(s, m.tension));
+            searches.push_back(catalogue::sectionSearch(s, m.tension));
         }
         if (sameCatalogue)
-            section.row = lightestRowForAll(list, searches);
+            section.row = catalogue::lightestRowForAll(list, searches);
         if (section.row >= 0) {
-            section.designation = rowDesignationText(list, section.row).trimmed();
+            section.designation = catalogue::rowDesignationText(list, section.row).trimmed();
             for (const int k : group.members) {
                 batch::Member& m = members[std::size_t(k)];
                 m.lightest = false;

@@ -32,7 +32,8 @@ struct GroupSection {
 // their catalogue or were given a section, is left as it is (row -1): each of
 // its members is then designed on its own, and a failing one says why.
 // `passport` is a design state with the project's passport applied.
-std::vector<GroupSection> applyGroupSections(const DesignState& passport, const TrussMembers& truss,
+std::vector<GroupSection> applyGroupSections(const core::DesignState& passport,
+                                             const TrussMembers& truss,
                                              std::vector<batch::Member>& members);
 
 } // namespace truss

@@ -226,7 +226,7 @@ QString exportPng(const QGraphicsScene& scene, const QString& path, int width) {
     buffer.open(QIODevice::WriteOnly);
     if (!image.save(&buffer, "PNG"))
         return QStringLiteral("не удалось построить рисунок PNG");
-    const SaveResult saved = saveFileAtomically(path, bytes);
+    const common::SaveResult saved = common::saveFileAtomically(path, bytes);
     return saved.ok() ? QString() : saved.reason();
 }
 
@@ -246,7 +246,7 @@ QString exportSvg(const QGraphicsScene& scene, const QString& path, const QStrin
         painter.fillRect(QRectF(QPointF(0, 0), frame.size), Qt::white);
         render(scene, painter, frame);
     }
-    const SaveResult saved = saveFileAtomically(path, bytes);
+    const common::SaveResult saved = common::saveFileAtomically(path, bytes);
     return saved.ok() ? QString() : saved.reason();
 }
 

@@ -36,9 +36,10 @@ protected:
         ds().codeName = QString::fromUtf8(names[code]);
     }
     // Opens the dialog on "Таблица 3"; `set` acts on it and presses a button.
-    void open(std::function<int(AdditionalDataDialog&)> set) {
-        modal.onDialog(AdditionalDataDialogNames::kWindow,
-                       [set](QDialog& d) { return set(static_cast<AdditionalDataDialog&>(d)); });
+    void open(std::function<int(app::AdditionalDataDialog&)> set) {
+        modal.onDialog(AdditionalDataDialogNames::kWindow, [set](QDialog& d) {
+            return set(static_cast<app::AdditionalDataDialog&>(d));
+        });
         mainForm().onSteel();
     }
 
@@ -99,7 +100,7 @@ const QStringList kGrades = {"C235",   "C245",  "C255", "C345",   "C345K", "C355
 
 TEST_F(AdditionalDataSp16Test, GridListsEachGradeWithItsRowsOfB5ThenB3) {
     start(false);
-    open([](AdditionalDataDialog& f) {
+    open([](app::AdditionalDataDialog& f) {
         EXPECT_EQ(shownSteels(f), kGrades);
         using Rows = QList<QStringList>;
         EXPECT_EQ(rowsOf(f, "C245"),
@@ -151,7 +152,7 @@ TEST_F(AdditionalDataSp16Test, GridListsEachGradeWithItsRowsOfB5ThenB3) {
 
 TEST_F(AdditionalDataSp16Test, StepByStepOffersTheGradesUpToC390) {
     start(true);
-    open([](AdditionalDataDialog& f) {
+    open([](app::AdditionalDataDialog& f) {
         EXPECT_EQ(shownSteels(f), kGrades.mid(0, 12));
         EXPECT_TRUE(rowsOf(f, "C440").isEmpty());
         EXPECT_EQ(rowsOf(f, "C390П").size(), 1);
@@ -172,7 +173,7 @@ TEST_F(AdditionalDataSp16Test, ChoosingAGradeStoresItsFirstRowsRy) {
     start(false);
     for (const auto& [grade, ry] : cases) {
         SCOPED_TRACE(grade);
-        open([grade](AdditionalDataDialog& f) {
+        open([grade](app::AdditionalDataDialog& f) {
             steelButton(f, QString::fromUtf8(grade)).setChecked(true);
             // The button selects the grade's first row.
             EXPECT_EQ(gridRow(f, f.gridRow() - 1), rowsOf(f, QString::fromUtf8(grade)).first());
@@ -183,7 +184,7 @@ TEST_F(AdditionalDataSp16Test, ChoosingAGradeStoresItsFirstRowsRy) {
     }
     // A click on a later row of a grade chooses the grade, not the row: C345K's В.3 row
     // (Ry 350) still stores the first row's 340.
-    open([](AdditionalDataDialog& f) {
+    open([](app::AdditionalDataDialog& f) {
         for (int r = 0; r < grid(f).rowCount(); ++r)
             if (grid(f).item(r, 0)->text() == QStringLiteral("C345K (В.3)"))
                 grid(f).setCurrentCell(r, 0);
@@ -212,7 +213,7 @@ TEST_F(AdditionalDataSp16Test, GammaNByTheClassOfTheStructure) {
         {AdditionalDataDialogNames::kGammaNOther, 1.25, 1.25},
     };
     start(false);
-    open([](AdditionalDataDialog& f) {
+    open([](app::AdditionalDataDialog& f) {
         // The classes of ГОСТ 27751-2014 in place of classes I … III, КС-2 checked.
         QStringList shown;
         for (QRadioButton* b : child<QWidget>(f, AdditionalDataDialogNames::kTabSheets[0])
@@ -228,7 +229,7 @@ TEST_F(AdditionalDataSp16Test, GammaNByTheClassOfTheStructure) {
     EXPECT_EQ(ds().gammaN, 1.0);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);
-        open([&c](AdditionalDataDialog& f) {
+        open([&c](app::AdditionalDataDialog& f) {
             check(f, c.button);
             if (c.typed > 0)
                 child<QDoubleSpinBox>(f, AdditionalDataDialogNames::kGammaNTyped).setValue(c.typed);
@@ -240,12 +241,13 @@ TEST_F(AdditionalDataSp16Test, GammaNByTheClassOfTheStructure) {
 
 TEST_F(AdditionalDataSp16Test, MemosAndTitlesOfTheCode) {
     start(false);
-    open([](AdditionalDataDialog& f) {
-        EXPECT_EQ(memoText(f, AdditionalDataDialogNames::kTabSheets[0]), gammaNMemoSp16());
-        EXPECT_EQ(memoText(f, AdditionalDataDialogNames::kTabSheets[1]), gammaCMemoSp16());
+    open([](app::AdditionalDataDialog& f) {
+        EXPECT_EQ(memoText(f, AdditionalDataDialogNames::kTabSheets[0]), calc::gammaNMemoSp16());
+        EXPECT_EQ(memoText(f, AdditionalDataDialogNames::kTabSheets[1]), calc::gammaCMemoSp16());
         EXPECT_EQ(memoText(f, AdditionalDataDialogNames::kTabSheets[3]),
-                  compressionLimitsMemoSp16());
-        EXPECT_EQ(memoText(f, AdditionalDataDialogNames::kTabSheets[4]), tensionLimitsMemoSp16());
+                  calc::compressionLimitsMemoSp16());
+        EXPECT_EQ(memoText(f, AdditionalDataDialogNames::kTabSheets[4]),
+                  calc::tensionLimitsMemoSp16());
         auto* pages =
             child<QWidget>(f, AdditionalDataDialogNames::kTabSheets[0]).findChild<QTabWidget*>();
         EXPECT_EQ(pages->tabText(pages->currentIndex()), QStringLiteral("ГОСТ 27751-2014"));
@@ -270,21 +272,21 @@ TEST_F(AdditionalDataSp16Test, SwitchingBackRestoresTheDialogOfTheOtherCodes) {
     for (const int back : {0, 1}) {
         SCOPED_TRACE(back);
         start(false);
-        open([](AdditionalDataDialog& f) {
+        open([](app::AdditionalDataDialog& f) {
             steelButton(f, "C245").setChecked(true);
             check(f, AdditionalDataDialogNames::kGammaNKs3);
             return press(f, AdditionalDataDialogNames::kOkButton);
         });
         setCode(back);
-        open([](AdditionalDataDialog& f) {
-            EXPECT_EQ(grid(f).rowCount(), steelGridDataRows);
-            for (int r = 1; r <= steelGridDataRows; ++r) {
-                for (int c = 0; c < steelGridColumns; ++c)
-                    EXPECT_EQ(grid(f).item(r - 1, c)->text(), steelGridCell(c, r));
-                EXPECT_EQ(grid(f).isRowHidden(r - 1), r >= steelGridRowsAutomatic) << r;
+        open([](app::AdditionalDataDialog& f) {
+            EXPECT_EQ(grid(f).rowCount(), calc::steelGridDataRows);
+            for (int r = 1; r <= calc::steelGridDataRows; ++r) {
+                for (int c = 0; c < calc::steelGridColumns; ++c)
+                    EXPECT_EQ(grid(f).item(r - 1, c)->text(), calc::steelGridCell(c, r));
+                EXPECT_EQ(grid(f).isRowHidden(r - 1), r >= calc::steelGridRowsAutomatic) << r;
             }
             QStringList steels;
-            for (const SteelChoice& choice : steelChoices())
+            for (const calc::SteelChoice& choice : calc::steelChoices())
                 steels << QString::fromUtf8(choice.name);
             EXPECT_EQ(shownSteels(f), steels);
             EXPECT_TRUE(child<QRadioButton>(f, AdditionalDataDialogNames::kSteelButtons[1])
@@ -297,12 +299,13 @@ TEST_F(AdditionalDataSp16Test, SwitchingBackRestoresTheDialogOfTheOtherCodes) {
             EXPECT_EQ(child<QRadioButton>(f, AdditionalDataDialogNames::kGammaN095).text(),
                       QStringLiteral(" Класс II    =   0.95"));
             EXPECT_EQ(memoText(f, AdditionalDataDialogNames::kTabSheets[0]),
-                      responsibilityClassesOrderText());
+                      app::responsibilityClassesOrderText());
             EXPECT_EQ(memoText(f, AdditionalDataDialogNames::kTabSheets[1]),
-                      workingConditionsText());
+                      app::workingConditionsText());
             EXPECT_EQ(memoText(f, AdditionalDataDialogNames::kTabSheets[3]),
-                      compressionLimitsText());
-            EXPECT_EQ(memoText(f, AdditionalDataDialogNames::kTabSheets[4]), tensionLimitsText());
+                      app::compressionLimitsText());
+            EXPECT_EQ(memoText(f, AdditionalDataDialogNames::kTabSheets[4]),
+                      app::tensionLimitsText());
             EXPECT_TRUE(labels(f, AdditionalDataDialogNames::kTabSheets[2])
                             .contains(QStringLiteral(
                                 "Класс стали по СНиП II-23-81*  \"Стальные конструкции\"")));
@@ -338,7 +341,7 @@ TEST_F(AdditionalDataSp16Test, TheCheckedGradeAcrossACodeChange) {
         SCOPED_TRACE(testing::Message()
                      << c.from << " → " << c.to << " " << c.before.toStdString());
         start(false, c.from);
-        open([&c](AdditionalDataDialog& f) {
+        open([&c](app::AdditionalDataDialog& f) {
             if (!c.before.isEmpty()) {
                 check(f, c.before);
             } else {
@@ -350,8 +353,9 @@ TEST_F(AdditionalDataSp16Test, TheCheckedGradeAcrossACodeChange) {
             return press(f, AdditionalDataDialogNames::kCancelButton);
         });
         setCode(c.to);
-        open(
-            [](AdditionalDataDialog& f) { return press(f, AdditionalDataDialogNames::kOkButton); });
+        open([](app::AdditionalDataDialog& f) {
+            return press(f, AdditionalDataDialogNames::kOkButton);
+        });
         EXPECT_EQ(ds().steelName.str(), QString::fromUtf8(c.grade));
         EXPECT_EQ(ds().ry, c.ry);
         EXPECT_DOUBLE_EQ(ds().gammaN, 1.15);

@@ -29,7 +29,7 @@ class PassportNamesTest : public ::testing::TestWithParam<NameCase> {};
 
 TEST_P(PassportNamesTest, DerivesReportAndTableNames) {
     const NameCase& c = GetParam();
-    const PassportFileNames names = passportFileNames(QString::fromUtf8(c.typed));
+    const report::PassportFileNames names = report::passportFileNames(QString::fromUtf8(c.typed));
     EXPECT_EQ(names.fileName, QString::fromUtf8(c.fileName));
     EXPECT_EQ(names.tabFileName, QString::fromUtf8(c.tabFileName));
 }
@@ -51,22 +51,22 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"abcdefghijklmnopq", "abcdefghijklmno", "abcdefghijklmno_Tab.txt"}));
 
 TEST(SteelTable, EveryGridRowChecksTheGradeWhoseFirstRowItIsIn) {
-    const auto& choices = steelChoices();
+    const auto& choices = calc::steelChoices();
     for (int i = 0; i < int(choices.size()); ++i) {
         const int first = choices[i].gridRow;
-        EXPECT_EQ(steelChoiceOfGridRow(first), i) << choices[i].name;
+        EXPECT_EQ(calc::steelChoiceOfGridRow(first), i) << choices[i].name;
         // the first row of a grade names it and carries its stored Ry
-        EXPECT_EQ(steelGridCell(0, first), QString::fromUtf8(choices[i].name));
-        EXPECT_EQ(steelGridCell(4, first), QString::number(choices[i].ry)) << choices[i].name;
+        EXPECT_EQ(calc::steelGridCell(0, first), QString::fromUtf8(choices[i].name));
+        EXPECT_EQ(calc::steelGridCell(4, first), QString::number(choices[i].ry)) << choices[i].name;
     }
-    for (int row = 1; row < steelGridDataRows; ++row) {
-        const int choice = steelChoiceOfGridRow(row);
+    for (int row = 1; row < calc::steelGridDataRows; ++row) {
+        const int choice = calc::steelChoiceOfGridRow(row);
         ASSERT_GE(choice, 0) << row;
-        EXPECT_EQ(steelGridCell(0, row), QString::fromUtf8(choices[choice].name)) << row;
+        EXPECT_EQ(calc::steelGridCell(0, row), QString::fromUtf8(choices[choice].name)) << row;
     }
-    EXPECT_EQ(steelChoiceOfGridRow(21), -1);
-    EXPECT_EQ(steelGridCell(0, 21), QStringLiteral("Прочее"));
-    EXPECT_EQ(steelGridCell(1, 1), QStringLiteral("От   2 до 20"));
+    EXPECT_EQ(calc::steelChoiceOfGridRow(21), -1);
+    EXPECT_EQ(calc::steelGridCell(0, 21), QStringLiteral("Прочее"));
+    EXPECT_EQ(calc::steelGridCell(1, 1), QStringLiteral("От   2 до 20"));
 }
 
 // The grid is reference text, not read by any calculation: its values are
@@ -78,10 +78,10 @@ TEST(SteelTable, EveryGridRowChecksTheGradeWhoseFirstRowItIsIn) {
 TEST(SteelTable, DesignResistancesAreTheStandardOnesOver1025RoundedTo5) {
     const auto over1025 = [](int standard) { return int(std::lround(standard / 1.025 / 5) * 5); };
     for (int row = 1; row <= 18; ++row) {
-        const int ryn = steelGridCell(2, row).toInt();
-        const int run = steelGridCell(3, row).toInt();
-        EXPECT_EQ(steelGridCell(4, row).toInt(), over1025(ryn)) << "Ry, row " << row;
-        EXPECT_EQ(steelGridCell(5, row).toInt(), over1025(run)) << "Ru, row " << row;
+        const int ryn = calc::steelGridCell(2, row).toInt();
+        const int run = calc::steelGridCell(3, row).toInt();
+        EXPECT_EQ(calc::steelGridCell(4, row).toInt(), over1025(ryn)) << "Ry, row " << row;
+        EXPECT_EQ(calc::steelGridCell(5, row).toInt(), over1025(run)) << "Ru, row " << row;
     }
 }
 
@@ -96,8 +96,8 @@ TEST(SteelTable, GridRowsShowTheRangesOfTheRyByThicknessStep) {
     for (const SteelThicknessRule& rule : steelThicknessRules()) {
         for (int i = 0; i < int(rule.ranges.size()); ++i, ++row) {
             const ThicknessRange& r = rule.ranges[std::size_t(i)];
-            EXPECT_EQ(steelGridCell(0, row), rule.steel) << row;
-            const QRegularExpressionMatch m = range.match(steelGridCell(1, row));
+            EXPECT_EQ(calc::steelGridCell(0, row), rule.steel) << row;
+            const QRegularExpressionMatch m = range.match(calc::steelGridCell(1, row));
             ASSERT_TRUE(m.hasMatch()) << row;
             if (rule.steel != QStringLiteral("16Г2АФ")) {
                 EXPECT_EQ(m.captured(1), i == 0 ? QStringLiteral("От") : QStringLiteral("Св."))
@@ -105,15 +105,15 @@ TEST(SteelTable, GridRowsShowTheRangesOfTheRyByThicknessStep) {
             }
             EXPECT_EQ(m.captured(2).toDouble(), r.from) << row;
             EXPECT_EQ(m.captured(3).toDouble(), r.to) << row;
-            EXPECT_EQ(steelGridCell(4, row).toDouble(), r.Ry) << row;
+            EXPECT_EQ(calc::steelGridCell(4, row).toDouble(), r.Ry) << row;
         }
     }
-    EXPECT_EQ(row, steelGridDataRows);
+    EXPECT_EQ(row, calc::steelGridDataRows);
 }
 
 // The help's copy of the grid (topic "Шаг 4") says what the dialog shows.
 TEST(SteelTable, TheHelpCopyEqualsTheGrid) {
-    const QString html = helpTopicHtml(QStringLiteral("Step4"));
+    const QString html = tools::helpTopicHtml(QStringLiteral("Step4"));
     static const QRegularExpression tableRow(
         QStringLiteral("<tr><td>([^<]*)</td><td>([^<]*)</td><td>(\\d+)</td><td>(\\d+)</td>"
                        "<td>(\\d+)</td><td>(\\d+)</td></tr>"));
@@ -121,20 +121,20 @@ TEST(SteelTable, TheHelpCopyEqualsTheGrid) {
     for (auto it = tableRow.globalMatch(html); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
         ++row;
-        for (int column = 0; column < steelGridColumns; ++column) {
+        for (int column = 0; column < calc::steelGridColumns; ++column) {
             // The help writes the range in lower case with single blanks.
-            QString grid = steelGridCell(column, row).simplified();
+            QString grid = calc::steelGridCell(column, row).simplified();
             if (column == 1)
                 grid = grid.left(1).toLower() + grid.mid(1);
             EXPECT_EQ(m.captured(column + 1), grid) << "row " << row << ", column " << column;
         }
     }
-    EXPECT_EQ(row, steelGridDataRows - 1); // all but "Прочее"
+    EXPECT_EQ(row, calc::steelGridDataRows - 1); // all but "Прочее"
 }
 
 TEST(SteelTable, C345KStoresTheRyOfC345) {
-    EXPECT_EQ(steelChoices()[6].ry, steelChoices()[5].ry);
-    EXPECT_EQ(steelChoices()[6].ry, 335);
+    EXPECT_EQ(calc::steelChoices()[6].ry, calc::steelChoices()[5].ry);
+    EXPECT_EQ(calc::steelChoices()[6].ry, 335);
 }
 
 TEST(WholeNumber, ReadsDigitsWithBlanksAroundOnly) {
@@ -146,7 +146,7 @@ TEST(WholeNumber, ReadsDigitsWithBlanksAroundOnly) {
                  {"   ", false, 0}, {"9 0", false, 0},  {"", false, 0}};
     for (const auto& c : cases) {
         int value = -1;
-        EXPECT_EQ(tryTextToWhole(QString::fromUtf8(c.text), value), c.ok) << c.text;
+        EXPECT_EQ(common::tryTextToWhole(QString::fromUtf8(c.text), value), c.ok) << c.text;
         if (c.ok)
             EXPECT_EQ(value, c.value) << c.text;
         else
@@ -167,7 +167,7 @@ protected:
 };
 
 TEST_F(HelpContentsFileTest, WrittenAsTwentyTwoWindows1251LinesWithCrLf) {
-    ASSERT_TRUE(writeHelpContentsFileIfMissing().ok());
+    ASSERT_TRUE(app::writeHelpContentsFileIfMissing().ok());
     QFile file(QStringLiteral("Kelvor.CNT"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
@@ -177,7 +177,7 @@ TEST_F(HelpContentsFileTest, WrittenAsTwentyTwoWindows1251LinesWithCrLf) {
     EXPECT_TRUE(
         bytes.endsWith("1 \xCB\xE8\xF2\xE5\xF0\xE0\xF2\xF3\xF0\xE0=Step16\r\n")); // Литература
     EXPECT_TRUE(bytes.contains(
-        toWindows1251(QStringLiteral("2 Шаг 7. Задание толщины фасонки=Step7\r\n"))));
+        common::toWindows1251(QStringLiteral("2 Шаг 7. Задание толщины фасонки=Step7\r\n"))));
 }
 
 TEST_F(HelpContentsFileTest, ExistingFileIsNeverRewritten) {
@@ -186,17 +186,17 @@ TEST_F(HelpContentsFileTest, ExistingFileIsNeverRewritten) {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("my own contents\n");
     }
-    EXPECT_TRUE(writeHelpContentsFileIfMissing().ok());
+    EXPECT_TRUE(app::writeHelpContentsFileIfMissing().ok());
     QFile file(QStringLiteral("Kelvor.CNT"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("my own contents\n"));
 }
 
 TEST(DecimalSeparator, InjectedSourceOverridesTheSystemLocale) {
-    setDecimalSeparatorSource([] { return QChar(u','); });
-    EXPECT_EQ(regionalDecimalSeparator(), QChar(u','));
-    setDecimalSeparatorSource({});
-    EXPECT_NE(regionalDecimalSeparator(), QChar());
+    app::setDecimalSeparatorSource([] { return QChar(u','); });
+    EXPECT_EQ(app::regionalDecimalSeparator(), QChar(u','));
+    app::setDecimalSeparatorSource({});
+    EXPECT_NE(app::regionalDecimalSeparator(), QChar());
 }
 
 } // namespace

@@ -29,7 +29,7 @@
 
 namespace {
 
-class AnswerYes : public ModalHandler {
+class AnswerYes : public common::ModalHandler {
 public:
     int exec(QDialog&) override { return 0; }
     bool ask(QWidget*, const QString&) override { return true; }
@@ -60,17 +60,17 @@ int main(int argc, char* argv[]) {
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(folder);
     AnswerYes yes;
-    Modal::setHandler(&yes);
-    setDecimalSeparatorSource([] { return QChar(u'.'); });
-    MainWindow window;
+    common::Modal::setHandler(&yes);
+    app::setDecimalSeparatorSource([] { return QChar(u'.'); });
+    app::MainWindow window;
     auto* passport = child<QDialog>(&window, "TDataNew");
     auto* memberInput = child<QDialog>(&window, MemberInputDialogNames::kWindow);
-    auto* additionalData = child<AdditionalDataDialog>(&window, "TForm1");
+    auto* additionalData = child<app::AdditionalDataDialog>(&window, "TForm1");
     auto* decimalComma = child<QDialog>(&window, "TFPoint");
     auto* chooser = child<QDialog>(&window, "TFormSortV");
-    auto* gusset = child<GussetDialog>(&window, GussetDialogNames::kWindow);
-    auto* catalogue = child<CatalogueWindow>(&window, CatalogueWindowNames::kWindow);
-    auto* ryByThickness = child<RyByThicknessDialog>(&window, "TRyNewForm");
+    auto* gusset = child<selection::GussetDialog>(&window, GussetDialogNames::kWindow);
+    auto* catalogue = child<catalogue::CatalogueWindow>(&window, CatalogueWindowNames::kWindow);
+    auto* ryByThickness = child<catalogue::RyByThicknessDialog>(&window, "TRyNewForm");
     auto* results = child<QDialog>(&window, "TTextDialog");
 
     save(&window, folder, QStringLiteral("main-start.png"));
@@ -100,7 +100,7 @@ int main(int argc, char* argv[]) {
 
     // The selection windows for a compressed member of 250 kN, 2850 mm.
     automatic->trigger();
-    DesignState& ds = window.member().state;
+    core::DesignState& ds = window.member().state;
     ds.memberName = QStringLiteral("В1 (верхний пояс)");
     ds.forceKn = 250;
     ds.lengthMm = ds.effectiveLengthX = ds.effectiveLengthY = 2850;
@@ -110,18 +110,18 @@ int main(int argc, char* argv[]) {
         ->setChecked(true); // compression
     save(chooser, folder, QStringLiteral("section-types.png"));
     chooser->hide();
-    gusset->prepare(gussetCaption(false, QString(), ds.forceKn));
-    child<StringGrid>(gusset, GussetDialogNames::kBandsGrid)->setRow(2);
+    gusset->prepare(selection::gussetCaption(false, QString(), ds.forceKn));
+    child<common::StringGrid>(gusset, GussetDialogNames::kBandsGrid)->setRow(2);
     save(gusset, folder, QStringLiteral("gusset.png"));
     gusset->hide();
     window.selection().loadEqualAnglesT();
     ds.gussetThickness = 8;
     catalogue->syncWithDesignState(); // the pair radii for the 8 mm gusset
-    computeRequiredArea(ds, false);
+    selection::computeRequiredArea(ds, false);
     catalogue->setRequiredArea(
-        0, requiredAreaText(QStringLiteral("Aтр. уголка = "), ds.requiredArea / 2));
-    StringGrid* equalAngles =
-        child<StringGrid>(catalogue, CatalogueWindowNames::kEqualAnglesShortGrid);
+        0, selection::requiredAreaText(QStringLiteral("Aтр. уголка = "), ds.requiredArea / 2));
+    common::StringGrid* equalAngles =
+        child<common::StringGrid>(catalogue, CatalogueWindowNames::kEqualAnglesShortGrid);
     equalAngles->setRow(30);
     emit equalAngles->rowClicked();
     save(catalogue, folder, QStringLiteral("catalogue.png"));
@@ -130,7 +130,7 @@ int main(int argc, char* argv[]) {
                            QStringLiteral("C245"));
     save(ryByThickness, folder, QStringLiteral("ry-by-thickness.png"));
     ryByThickness->hide();
-    checkTakenSection(ds, false);
+    selection::checkTakenSection(ds, false);
     window.results().fillResultsWindow();
     save(results, folder, QStringLiteral("results.png"));
     results->hide();
@@ -141,7 +141,7 @@ int main(int argc, char* argv[]) {
     ds.memberName = QStringLiteral("Т1 (стойка)");
     ds.forceKn = 900;
     ds.lengthMm = ds.effectiveLengthX = ds.effectiveLengthY = 3000;
-    ds.sectionType = SechTee;
+    ds.sectionType = core::SechTee;
     ds.curveType = 3;
     ds.steelName = QStringLiteral("C245");
     ds.ry = 240;
@@ -151,10 +151,10 @@ int main(int argc, char* argv[]) {
     ds.iy = 4.61;
     ds.rolledThickness = 13.5;
     ds.mass = 133.5;
-    checkTakenSection(ds, false);
+    selection::checkTakenSection(ds, false);
     window.results().fillResultsWindow();
     save(results, folder, QStringLiteral("results-local.png"));
     results->hide();
-    Modal::setHandler(nullptr);
+    common::Modal::setHandler(nullptr);
     return 0;
 }

@@ -34,7 +34,7 @@ void pasteByKeys(QLineEdit& edit, const QString& text) {
 
 // The number the input step reads from a field (its blanks removed).
 double readNumber(const QLineEdit& edit) {
-    return textToReal(removeBlanks(maskedText(&edit)));
+    return common::textToReal(common::removeBlanks(app::maskedText(&edit)));
 }
 
 QString noRoom(const char* field, const char* before, int after, const char* refused) {
@@ -83,7 +83,7 @@ TEST(MemberInputGuard, NumbersTypedIntoTheMaskedFields) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ScriptedModal modal;
-        MemberInputDialog dialog;
+        app::MemberInputDialog dialog;
         QLineEdit& edit = child<QLineEdit>(dialog, c.field);
         edit.setEnabled(true);
         edit.selectAll();
@@ -97,7 +97,7 @@ TEST(MemberInputGuard, NumbersTypedIntoTheMaskedFields) {
 // A paste is taken whole or not at all: the field keeps its text.
 TEST(MemberInputGuard, APasteThatDoesNotFitIsRefusedWhole) {
     ScriptedModal modal;
-    MemberInputDialog dialog;
+    app::MemberInputDialog dialog;
     QLineEdit& force = child<QLineEdit>(dialog, names::kForce);
     force.selectAll();
     pasteByKeys(force, QStringLiteral("123456789"));
@@ -118,7 +118,7 @@ TEST(MemberInputGuard, ANameOfMoreThanFiftyCharactersIsRefused) {
     const QString refusal = QStringLiteral("Поле «Название стержня» вмещает не более 50 символов: "
                                            "«%1» не помещается и не введено.");
     ScriptedModal modal;
-    MemberInputDialog dialog;
+    app::MemberInputDialog dialog;
     QLineEdit& name = child<QLineEdit>(dialog, names::kName);
     typeKeys(name, fifty + QStringLiteral("Z"));
     EXPECT_EQ(name.text(), fifty);

@@ -30,17 +30,17 @@ constexpr int kUpperChord2 = 1; // "В2 верхний пояс": 380 kN, a T pa
 
 class ProjectMemberTest : public ShellTest {
 protected:
-    ProjectWindow& openTruss() {
+    project::ProjectWindow& openTruss() {
         create();
-        ProjectWindow* project = openProjectWindow(&mainForm(), kTruss);
+        project::ProjectWindow* project = app::openProjectWindow(&mainForm(), kTruss);
         project->waitForDesign();
         return *project;
     }
-    static QString cell(const ProjectWindow& project, int row, int column) {
+    static QString cell(const project::ProjectWindow& project, int row, int column) {
         return project.model().index(row, column).data().toString();
     }
     // On the table's own row of the member, as the table reports a click.
-    static void doubleClick(ProjectWindow& project, int row) {
+    static void doubleClick(project::ProjectWindow& project, int row) {
         emit project.table()->doubleClicked(
             project.table()->model()->index(project.viewRow(row), ColSigma));
     }
@@ -53,7 +53,8 @@ protected:
         });
         modal.always(GussetDialogNames::kWindow, acceptDialog);
         modal.onDialog(CatalogueWindowNames::kWindow, [](QDialog& d) {
-            StringGrid& grid = child<StringGrid>(d, CatalogueWindowNames::kEqualAnglesShortGrid);
+            common::StringGrid& grid =
+                child<common::StringGrid>(d, CatalogueWindowNames::kEqualAnglesShortGrid);
             for (int r = 1; r < grid.rowCount(); ++r)
                 if (grid.cell(0, r) == QStringLiteral("110") &&
                     grid.cell(1, r) == QStringLiteral("8"))
@@ -68,7 +69,7 @@ protected:
 };
 
 TEST_F(ProjectMemberTest, TheResultsWindowShowsTheRowsMemberAsTheProjectDesignedIt) {
-    ProjectWindow& project = openTruss();
+    project::ProjectWindow& project = openTruss();
     const QString taken = cell(project, kUpperChord2, ColTaken);
     ASSERT_FALSE(taken.isEmpty());
     QString shown;
@@ -92,7 +93,7 @@ TEST_F(ProjectMemberTest, TheResultsWindowShowsTheRowsMemberAsTheProjectDesigned
 // steel and the limit the project gave it (a chord, a tie, a brace with
 // γc 0.8 and the rule 210 − 60α).
 TEST_F(ProjectMemberTest, TheAdditionalDataShowTheMembersOwn) {
-    ProjectWindow& project = openTruss();
+    project::ProjectWindow& project = openTruss();
     for (const int row : {kUpperChord2, 3, 7}) {
         const batch::Member& member = project.model().member(row);
         modal.onDialog(ResultsWindowNames::kWindow,
@@ -122,13 +123,13 @@ TEST_F(ProjectMemberTest, TheAdditionalDataShowTheMembersOwn) {
 // holds is shown with no button checked and kept, until a button is chosen.
 TEST_F(ProjectMemberTest, AGammaCWithoutAButtonIsKeptUntilOneIsChosen) {
     create();
-    AdditionalData shown;
+    app::AdditionalData shown;
     shown.gammaN = 0.95;
     shown.gammaC = 0.85;
     shown.steelName = QStringLiteral("C245");
     shown.ry = 240;
     shown.assumedSlenderness = QStringLiteral("90");
-    shown.compressionRule = Landa120;
+    shown.compressionRule = core::Landa120;
     additional().showValues(shown);
     for (const char* name :
          {AdditionalDataDialogNames::kGammaC105, AdditionalDataDialogNames::kGammaC1,
@@ -136,7 +137,7 @@ TEST_F(ProjectMemberTest, AGammaCWithoutAButtonIsKeptUntilOneIsChosen) {
           AdditionalDataDialogNames::kGammaC08})
         EXPECT_FALSE(child<QRadioButton>(additional(), name).isChecked()) << name;
     EXPECT_DOUBLE_EQ(additional().values().gammaC, 0.85);
-    EXPECT_EQ(additional().values().compressionRule, int(Landa120));
+    EXPECT_EQ(additional().values().compressionRule, int(core::Landa120));
     check(additional(), AdditionalDataDialogNames::kGammaC095);
     EXPECT_DOUBLE_EQ(additional().values().gammaC, 0.95);
     shown.gammaC = 0.8;
@@ -149,7 +150,7 @@ TEST_F(ProjectMemberTest, AGammaCWithoutAButtonIsKeptUntilOneIsChosen) {
 // "Сохранить..." in the results window adds the member to the project's
 // report and table where both exist, and starts them where they do not.
 TEST_F(ProjectMemberTest, ASaveAddsToTheProjectsFilesWhereTheyExist) {
-    ProjectWindow& project = openTruss();
+    project::ProjectWindow& project = openTruss();
     modal.always(ResultsWindowNames::kWindow,
                  [](QDialog& d) { return press(d, ResultsWindowNames::kCancelButton); });
     doubleClick(project, kUpperChord2);
@@ -178,7 +179,7 @@ TEST_F(ProjectMemberTest, AMemberOfAnSp16ProjectOpensUnderSp16) {
     sp16.close();
 
     create();
-    ProjectWindow& project = *openProjectWindow(&mainForm(), sp16.fileName());
+    project::ProjectWindow& project = *app::openProjectWindow(&mainForm(), sp16.fileName());
     project.waitForDesign();
     ASSERT_FALSE(cell(project, kUpperChord2, ColTaken).isEmpty());
     modal.onDialog(ResultsWindowNames::kWindow,
@@ -192,7 +193,7 @@ TEST_F(ProjectMemberTest, AMemberOfAnSp16ProjectOpensUnderSp16) {
 }
 
 TEST_F(ProjectMemberTest, ASectionTakenThroughRecalculationGoesBackIntoTheRow) {
-    ProjectWindow& project = openTruss();
+    project::ProjectWindow& project = openTruss();
     QStringList shown;
     modal.onDialog(ResultsWindowNames::kWindow, [&](QDialog& d) {
         shown << sectionText(d);
@@ -218,7 +219,7 @@ TEST_F(ProjectMemberTest, ASectionTakenThroughRecalculationGoesBackIntoTheRow) {
 }
 
 TEST_F(ProjectMemberTest, GoingOnToTheNextMemberEndsTheRoadBackToTheRow) {
-    ProjectWindow& project = openTruss();
+    project::ProjectWindow& project = openTruss();
     modal.onDialog(ResultsWindowNames::kWindow, [](QDialog& d) {
         return press(d, ResultsWindowNames::kContinueButton);
     }); // the next member

@@ -27,11 +27,11 @@ TEST(ProjectWindowHook, OpensOneWindowWithTheFileAndGuardsTheOwnersClosing) {
     ScriptedModal modal;
     QMainWindow owner;
     owner.show();
-    ProjectWindow* window = openProjectWindow(&owner, kTruss);
+    project::ProjectWindow* window = app::openProjectWindow(&owner, kTruss);
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->model().memberCount(), 11);
-    EXPECT_EQ(openProjectWindow(&owner), window);
+    EXPECT_EQ(app::openProjectWindow(&owner), window);
     window->model().setData(window->model().index(0, ColForce), "130");
     modal.onDialog("UnsavedProjectQuestion", [](QDialog&) { return int(QMessageBox::Cancel); });
     EXPECT_FALSE(owner.close());
@@ -39,7 +39,7 @@ TEST(ProjectWindowHook, OpensOneWindowWithTheFileAndGuardsTheOwnersClosing) {
     modal.onDialog("UnsavedProjectQuestion", [](QDialog&) { return int(QMessageBox::Discard); });
     EXPECT_TRUE(owner.close());
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(owner.findChild<ProjectWindow*>(), nullptr);
+    EXPECT_EQ(owner.findChild<project::ProjectWindow*>(), nullptr);
 }
 
 } // namespace

@@ -36,34 +36,34 @@ protected:
         ASSERT_TRUE(dir.isValid());
         previousDir = QDir::currentPath();
         QDir::setCurrent(dir.path());
-        setDecimalSeparatorSource([this] { return separator; });
-        setEndProgramHandler([] {});
+        app::setDecimalSeparatorSource([this] { return separator; });
+        app::setEndProgramHandler([] {});
     }
     void TearDown() override {
         window.reset();
-        setDecimalSeparatorSource({});
-        setEndProgramHandler({});
+        app::setDecimalSeparatorSource({});
+        app::setEndProgramHandler({});
         QDir::setCurrent(previousDir);
     }
     // The main window and, in their order, the other windows.
     void create() {
-        window = std::make_unique<MainWindow>();
+        window = std::make_unique<app::MainWindow>();
         ASSERT_FALSE(window->startRefused());
         modal.clear();
     }
 
-    MainWindow& mainForm() { return *window; }
-    MemberInputDialog& input() {
-        return child<MemberInputDialog>(mainForm(), MemberInputDialogNames::kWindow);
+    app::MainWindow& mainForm() { return *window; }
+    app::MemberInputDialog& input() {
+        return child<app::MemberInputDialog>(mainForm(), MemberInputDialogNames::kWindow);
     }
-    AdditionalDataDialog& additional() {
-        return child<AdditionalDataDialog>(mainForm(), AdditionalDataDialogNames::kWindow);
+    app::AdditionalDataDialog& additional() {
+        return child<app::AdditionalDataDialog>(mainForm(), AdditionalDataDialogNames::kWindow);
     }
     // The member of the windows, which the main window owns.
-    DesignState& ds() { return mainForm().member().state; }
-    MemberWorkflow& workflow() { return mainForm().member(); }
-    ResultsWindow& resultsWindow() {
-        return child<ResultsWindow>(mainForm(), ResultsWindowNames::kWindow);
+    core::DesignState& ds() { return mainForm().member().state; }
+    core::MemberWorkflow& workflow() { return mainForm().member(); }
+    report::ResultsWindow& resultsWindow() {
+        return child<report::ResultsWindow>(mainForm(), ResultsWindowNames::kWindow);
     }
     // A command (tool button or menu item) of the main window by its name.
     QAction* command(const char* name) { return &child<QAction>(mainForm(), name); }
@@ -89,10 +89,10 @@ protected:
     }
 
     // The grid the catalogue window shows on its current tab.
-    static StringGrid& shownGrid(QWidget& catalogue) {
+    static common::StringGrid& shownGrid(QWidget& catalogue) {
         QWidget* tab = child<QTabWidget>(catalogue, CatalogueWindowNames::kTabs).currentWidget();
-        StringGrid* shown = nullptr;
-        for (StringGrid* g : tab->findChildren<StringGrid*>())
+        common::StringGrid* shown = nullptr;
+        for (common::StringGrid* g : tab->findChildren<common::StringGrid*>())
             if (g->isVisibleTo(&catalogue)) {
                 EXPECT_EQ(shown, nullptr) << "two grids visible on one tab";
                 shown = g;
@@ -102,7 +102,7 @@ protected:
         return *shown;
     }
     // A click on a row of a grid (1 = first data row), as the user makes it.
-    static void clickRow(StringGrid& grid, int row) {
+    static void clickRow(common::StringGrid& grid, int row) {
         grid.setRow(row);
         emit grid.rowClicked();
     }
@@ -116,7 +116,7 @@ protected:
                    .startsWith(QStringLiteral("Недонапряжение"));
     }
 
-    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<app::MainWindow> window;
     QTemporaryDir dir;
     QString previousDir;
     QChar separator = QChar(u'.');

@@ -313,7 +313,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ShellTest, InputStepStoresLengthsAndEnablesTheStepsForTheKindOfForce) {
     create();
-    MainWindow& m = mainForm();
+    app::MainWindow& m = mainForm();
     chooseMode(command(MainWindowNames::kStepByStepButton));
     modal.onDialog(PassportDialogNames::kWindow, acceptDialog);
     modal.onDialog(MemberInputDialogNames::kWindow, [](QDialog& d) {
@@ -393,7 +393,7 @@ TEST_F(ShellTest, NextFromInputOpensAdditionalDataOnItsFirstTab) {
     modal.onDialog(MemberInputDialogNames::kWindow,
                    [](QDialog& d) { return press(d, MemberInputDialogNames::kNextButton); });
     modal.onDialog(AdditionalDataDialogNames::kWindow, [](QDialog& d) {
-        auto& f = static_cast<AdditionalDataDialog&>(d);
+        auto& f = static_cast<app::AdditionalDataDialog&>(d);
         EXPECT_EQ(child<QTabWidget>(f, AdditionalDataDialogNames::kTabs).currentIndex(), 0);
         EXPECT_TRUE(f.tabShown(4)); // tension
         EXPECT_FALSE(f.tabShown(3));
@@ -423,7 +423,7 @@ TEST_F(ShellTest, NextFromAdditionalDataChainsIntoTheSectionTypes) {
 struct TabCase {
     const char* name;
     bool compression;
-    void (MainWindow::*command)();
+    void (app::MainWindow::*command)();
     int currentTab;
     bool tab4;
     bool tab5;
@@ -448,7 +448,7 @@ TEST_P(OpeningTabsTest, ShowsTheTabsOfTheCommand) {
     });
     mainForm().onMemberInput();
     modal.onDialog(AdditionalDataDialogNames::kWindow, [&c](QDialog& d) {
-        auto& f = static_cast<AdditionalDataDialog&>(d);
+        auto& f = static_cast<app::AdditionalDataDialog&>(d);
         EXPECT_EQ(child<QTabWidget>(f, AdditionalDataDialogNames::kTabs).currentIndex(),
                   c.currentTab);
         for (int t = 0; t < 3; ++t)
@@ -463,17 +463,18 @@ TEST_P(OpeningTabsTest, ShowsTheTabsOfTheCommand) {
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, OpeningTabsTest,
-    ::testing::Values(TabCase{"GammaNTension", false, &MainWindow::onGammaN, 0, false, true},
-                      TabCase{"GammaCCompression", true, &MainWindow::onGammaC, 1, true, false},
-                      TabCase{"RyCompression", true, &MainWindow::onSteel, 2, true, false},
-                      TabCase{"Landa1", true, &MainWindow::onCompressionLimits, 3, true, false},
-                      TabCase{"Landa2", false, &MainWindow::onTensionLimits, 4, false, true}),
+    ::testing::Values(
+        TabCase{"GammaNTension", false, &app::MainWindow::onGammaN, 0, false, true},
+        TabCase{"GammaCCompression", true, &app::MainWindow::onGammaC, 1, true, false},
+        TabCase{"RyCompression", true, &app::MainWindow::onSteel, 2, true, false},
+        TabCase{"Landa1", true, &app::MainWindow::onCompressionLimits, 3, true, false},
+        TabCase{"Landa2", false, &app::MainWindow::onTensionLimits, 4, false, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ShellTest, BeforeAnyModeNeitherLimitTabIsShown) {
     create();
     modal.onDialog(AdditionalDataDialogNames::kWindow, [](QDialog& d) {
-        auto& f = static_cast<AdditionalDataDialog&>(d);
+        auto& f = static_cast<app::AdditionalDataDialog&>(d);
         EXPECT_FALSE(f.tabShown(3));
         EXPECT_FALSE(f.tabShown(4));
         return press(d, AdditionalDataDialogNames::kOkButton);
@@ -490,7 +491,7 @@ class AdditionalDataTest : public ShellTest {
 protected:
     // Input step for a member in compression or tension, then the dialog opened
     // on "Таблица 2" with `set` choosing the controls and pressing a button.
-    void run(bool compression, std::function<int(AdditionalDataDialog&)> set) {
+    void run(bool compression, std::function<int(app::AdditionalDataDialog&)> set) {
         create();
         chooseMode(command(MainWindowNames::kAutomaticButton));
         modal.onDialog(PassportDialogNames::kWindow, acceptDialog);
@@ -501,14 +502,15 @@ protected:
             return press(d, MemberInputDialogNames::kOkButton);
         });
         mainForm().onMemberInput();
-        modal.onDialog(AdditionalDataDialogNames::kWindow,
-                       [set](QDialog& d) { return set(static_cast<AdditionalDataDialog&>(d)); });
+        modal.onDialog(AdditionalDataDialogNames::kWindow, [set](QDialog& d) {
+            return set(static_cast<app::AdditionalDataDialog&>(d));
+        });
         mainForm().onGammaC();
     }
 };
 
 TEST_F(AdditionalDataTest, EveryTabIsStoredWhicheverIsOpen) {
-    run(true, [](AdditionalDataDialog& f) {
+    run(true, [](app::AdditionalDataDialog& f) {
         child<QRadioButton>(f, AdditionalDataDialogNames::kGammaN095).setChecked(true);
         child<QRadioButton>(f, AdditionalDataDialogNames::kGammaC08).setChecked(true);
         child<QRadioButton>(f, AdditionalDataDialogNames::kSteelButtons[6])
@@ -523,13 +525,13 @@ TEST_F(AdditionalDataTest, EveryTabIsStoredWhicheverIsOpen) {
     EXPECT_EQ(ds().steelName.str(), QStringLiteral("C345K"));
     EXPECT_EQ(ds().ry, 335.0);
     EXPECT_EQ(ds().assumedSlenderness, 75.0);
-    EXPECT_EQ(ds().limitRule, Landa210Minus60a);
+    EXPECT_EQ(ds().limitRule, core::Landa210Minus60a);
     EXPECT_TRUE(mainForm().enabledByWorkflow(command(MainWindowNames::kSectionTypeButton)));
     EXPECT_TRUE(mainForm().enabledByWorkflow(command(MainWindowNames::kSectionTypeItem)));
 }
 
 TEST_F(AdditionalDataTest, TypedInValuesOfRyGammaNAndCompressionLimit) {
-    run(true, [](AdditionalDataDialog& f) {
+    run(true, [](app::AdditionalDataDialog& f) {
         child<QRadioButton>(f, AdditionalDataDialogNames::kGammaNOther).setChecked(true);
         EXPECT_TRUE(child<QDoubleSpinBox>(f, AdditionalDataDialogNames::kGammaNTyped).isEnabled());
         child<QDoubleSpinBox>(f, AdditionalDataDialogNames::kGammaNTyped).setValue(1.1);
@@ -544,24 +546,24 @@ TEST_F(AdditionalDataTest, TypedInValuesOfRyGammaNAndCompressionLimit) {
     EXPECT_DOUBLE_EQ(ds().gammaN, 1.1);
     EXPECT_TRUE(ds().steelName.isEmpty());
     EXPECT_EQ(ds().ry, 310.0);
-    EXPECT_EQ(ds().limitRule, LandaTypedIn);
+    EXPECT_EQ(ds().limitRule, core::LandaTypedIn);
     EXPECT_EQ(ds().lambdaLimit, 166.0);
 }
 
 TEST_F(AdditionalDataTest, TensionStoresItsLimitAndLeavesTheAssumedSlendernessAlone) {
-    run(false, [](AdditionalDataDialog& f) {
+    run(false, [](app::AdditionalDataDialog& f) {
         child<QLineEdit>(f, AdditionalDataDialogNames::kAssumedSlenderness)
             .setText(QStringLiteral(" 50"));
         child<QRadioButton>(f, AdditionalDataDialogNames::kTension350).setChecked(true);
         return press(f, AdditionalDataDialogNames::kOkButton);
     });
-    EXPECT_EQ(ds().limitRule, LandaTension);
+    EXPECT_EQ(ds().limitRule, core::LandaTension);
     EXPECT_EQ(ds().lambdaLimit, 350.0);
     EXPECT_EQ(ds().assumedSlenderness, 90.0);
 }
 
 TEST_F(AdditionalDataTest, AssumedSlendernessWithoutDigitsStopsAfterEnablingTheSectionStep) {
-    run(true, [](AdditionalDataDialog& f) {
+    run(true, [](app::AdditionalDataDialog& f) {
         child<QRadioButton>(f, AdditionalDataDialogNames::kGammaN09).setChecked(true);
         child<QRadioButton>(f, AdditionalDataDialogNames::kSteelButtons[2]).setChecked(true);
         child<QLineEdit>(f, AdditionalDataDialogNames::kAssumedSlenderness).setText(QString());
@@ -573,13 +575,13 @@ TEST_F(AdditionalDataTest, AssumedSlendernessWithoutDigitsStopsAfterEnablingTheS
     EXPECT_EQ(ds().steelName.str(), QStringLiteral("C255"));
     EXPECT_EQ(ds().ry, 250.0);
     EXPECT_TRUE(mainForm().enabledByWorkflow(command(MainWindowNames::kSectionTypeButton)));
-    EXPECT_EQ(ds().limitRule, LandaNone);
+    EXPECT_EQ(ds().limitRule, core::LandaNone);
     EXPECT_EQ(ds().assumedSlenderness, 90.0);
     EXPECT_FALSE(mainForm().enabledByWorkflow(command(MainWindowNames::kSectionTypeItem)));
 }
 
 TEST_F(AdditionalDataTest, CancelStoresNothingAndKeepsTheChoices) {
-    run(true, [](AdditionalDataDialog& f) {
+    run(true, [](app::AdditionalDataDialog& f) {
         child<QRadioButton>(f, AdditionalDataDialogNames::kGammaC09).setChecked(true);
         return press(f, AdditionalDataDialogNames::kCancelButton);
     });
@@ -591,7 +593,7 @@ TEST_F(AdditionalDataTest, CancelStoresNothingAndKeepsTheChoices) {
 
 TEST_F(ShellTest, SteelGridRowsAndRadioButtonsFollowEachOther) {
     create();
-    AdditionalDataDialog& f = additional();
+    app::AdditionalDataDialog& f = additional();
     child<QTableWidget>(f, AdditionalDataDialogNames::kSteelGrid)
         .setCurrentCell(1, 0); // row 2: C235 over 20 mm
     f.onSteelGridClicked();
@@ -632,7 +634,7 @@ struct TabButtons {
     std::vector<const char*> order;
     const char* checkedAtStart;
     std::vector<std::tuple<const char*, QString, double>> valued; // name, caption, value
-    std::function<double(const AdditionalData&)> read;
+    std::function<double(const app::AdditionalData&)> read;
 };
 
 const TabButtons kTabButtons[] = {
@@ -645,7 +647,7 @@ const TabButtons kTabButtons[] = {
      {{AdditionalDataDialogNames::kGammaN1, QStringLiteral(" Класс I     =  1"), 1.0},
       {AdditionalDataDialogNames::kGammaN095, QStringLiteral(" Класс II    =   0.95"), 0.95},
       {AdditionalDataDialogNames::kGammaN09, QStringLiteral(" Класс III   =  0.9"), 0.9}},
-     [](const AdditionalData& v) { return v.gammaN; }},
+     [](const app::AdditionalData& v) { return v.gammaN; }},
     {"gammaC",
      {AdditionalDataDialogNames::kGammaC105, AdditionalDataDialogNames::kGammaC1,
       AdditionalDataDialogNames::kGammaC095, AdditionalDataDialogNames::kGammaC09,
@@ -656,17 +658,19 @@ const TabButtons kTabButtons[] = {
       {AdditionalDataDialogNames::kGammaC095, QStringLiteral("      0.95"), 0.95},
       {AdditionalDataDialogNames::kGammaC09, QStringLiteral("      0.9"), 0.9},
       {AdditionalDataDialogNames::kGammaC08, QStringLiteral("      0.8"), 0.8}},
-     [](const AdditionalData& v) { return v.gammaC; }},
+     [](const app::AdditionalData& v) { return v.gammaC; }},
     {"compression",
      {AdditionalDataDialogNames::kCompression180, AdditionalDataDialogNames::kCompression120,
       AdditionalDataDialogNames::kCompression210, AdditionalDataDialogNames::kCompression220,
       AdditionalDataDialogNames::kCompressionOther},
      AdditionalDataDialogNames::kCompression180,
-     {{AdditionalDataDialogNames::kCompression180, QStringLiteral("180 - 60α"), Landa180Minus60a},
-      {AdditionalDataDialogNames::kCompression120, QStringLiteral("120"), Landa120},
-      {AdditionalDataDialogNames::kCompression210, QStringLiteral("210 - 60α"), Landa210Minus60a},
-      {AdditionalDataDialogNames::kCompression220, QStringLiteral("220"), Landa220}},
-     [](const AdditionalData& v) { return double(v.compressionRule); }},
+     {{AdditionalDataDialogNames::kCompression180, QStringLiteral("180 - 60α"),
+       core::Landa180Minus60a},
+      {AdditionalDataDialogNames::kCompression120, QStringLiteral("120"), core::Landa120},
+      {AdditionalDataDialogNames::kCompression210, QStringLiteral("210 - 60α"),
+       core::Landa210Minus60a},
+      {AdditionalDataDialogNames::kCompression220, QStringLiteral("220"), core::Landa220}},
+     [](const app::AdditionalData& v) { return double(v.compressionRule); }},
     {"tension",
      {AdditionalDataDialogNames::kTension150, AdditionalDataDialogNames::kTension200,
       AdditionalDataDialogNames::kTension250, AdditionalDataDialogNames::kTension300,
@@ -679,7 +683,7 @@ const TabButtons kTabButtons[] = {
       {AdditionalDataDialogNames::kTension300, QStringLiteral("300"), 300},
       {AdditionalDataDialogNames::kTension350, QStringLiteral("350"), 350},
       {AdditionalDataDialogNames::kTension400, QStringLiteral("400"), 400}},
-     [](const AdditionalData& v) { return v.tensionLimit; }},
+     [](const app::AdditionalData& v) { return v.tensionLimit; }},
 };
 
 // The object names of the radio buttons in the group that holds `first`, top to bottom.
@@ -696,7 +700,7 @@ class TabButtonsTest : public ShellTest, public ::testing::WithParamInterface<Ta
 
 TEST_P(TabButtonsTest, StandInOrderForTheirValues) {
     create();
-    AdditionalDataDialog& f = additional();
+    app::AdditionalDataDialog& f = additional();
     const TabButtons& t = GetParam();
     QStringList order;
     for (const char* name : t.order)
@@ -718,7 +722,7 @@ INSTANTIATE_TEST_SUITE_P(Tabs, TabButtonsTest, ::testing::ValuesIn(kTabButtons),
 // The steel buttons follow the steel table: caption, stored name and Ry by row.
 TEST_F(ShellTest, SteelButtonsStandForTheGradesOfTheTable) {
     create();
-    AdditionalDataDialog& f = additional();
+    app::AdditionalDataDialog& f = additional();
     QStringList order;
     for (const char* name : AdditionalDataDialogNames::kSteelButtons)
         order << QString::fromLatin1(name);
@@ -728,13 +732,13 @@ TEST_F(ShellTest, SteelButtonsStandForTheGradesOfTheTable) {
     EXPECT_EQ(shown.back(), QString::fromLatin1(AdditionalDataDialogNames::kTypedRy));
     EXPECT_TRUE(child<QRadioButton>(f, AdditionalDataDialogNames::kSteelButtons[0]).isChecked());
     f.setExtraSteelsEnabled(true);
-    for (std::size_t i = 0; i < steelChoices().size(); ++i) {
-        SCOPED_TRACE(steelChoices()[i].name);
+    for (std::size_t i = 0; i < calc::steelChoices().size(); ++i) {
+        SCOPED_TRACE(calc::steelChoices()[i].name);
         auto& button = child<QRadioButton>(f, AdditionalDataDialogNames::kSteelButtons[i]);
-        EXPECT_EQ(button.text(), QString::fromUtf8(steelChoices()[i].name));
+        EXPECT_EQ(button.text(), QString::fromUtf8(calc::steelChoices()[i].name));
         button.setChecked(true);
-        EXPECT_EQ(f.values().steelName, QString::fromUtf8(steelChoices()[i].name));
-        EXPECT_EQ(f.values().ry, steelChoices()[i].ry);
+        EXPECT_EQ(f.values().steelName, QString::fromUtf8(calc::steelChoices()[i].name));
+        EXPECT_EQ(f.values().ry, calc::steelChoices()[i].ry);
     }
 }
 

@@ -31,7 +31,7 @@ QStringList standardButtonTexts() {
 // translation comes from the Debian package that scripts/setup installs; its
 // absence fails here.
 TEST(QtTranslation, StandardButtonsReadRussianOnceStartUpInstalledIt) {
-    QTranslator* translator = installQtTranslation();
+    QTranslator* translator = app::installQtTranslation();
     ASSERT_NE(translator, nullptr) << "qtbase_ru.qm is not installed (see scripts/setup)";
     const QStringList texts = standardButtonTexts();
     QCoreApplication::removeTranslator(translator);
@@ -45,7 +45,7 @@ TEST(QtTranslation, StandardButtonsReadRussianOnceStartUpInstalledIt) {
 TEST(QtTranslation, AMissingFileLeavesTheEnglishButtons) {
     QTemporaryDir empty;
     ASSERT_TRUE(empty.isValid());
-    EXPECT_EQ(installQtTranslation(empty.path()), nullptr);
+    EXPECT_EQ(app::installQtTranslation(empty.path()), nullptr);
     EXPECT_EQ(standardButtonTexts(),
               QStringList({QStringLiteral("Yes"), QStringLiteral("No"), QStringLiteral("Cancel")}));
 }
@@ -53,9 +53,9 @@ TEST(QtTranslation, AMissingFileLeavesTheEnglishButtons) {
 TEST_F(ShellTest, DecimalCommaAtStartShowsTheWarningAndEndsAfterTheContentsFileIsWritten) {
     separator = QChar(u',');
     modal.always(QStringLiteral("TFPoint"), acceptDialog);
-    window = std::make_unique<MainWindow>();
+    window = std::make_unique<app::MainWindow>();
     EXPECT_TRUE(window->startRefused());
-    EXPECT_TRUE(programEnding());
+    EXPECT_TRUE(app::programEnding());
     EXPECT_EQ(modal.dialogs(), QStringList{QStringLiteral("TFPoint")});
     EXPECT_TRUE(QFile::exists(QStringLiteral("Kelvor.CNT")));
     EXPECT_EQ(child<QDialog>(mainForm(), "TFPoint").windowTitle(), QStringLiteral("Внимание!"));
@@ -63,7 +63,7 @@ TEST_F(ShellTest, DecimalCommaAtStartShowsTheWarningAndEndsAfterTheContentsFileI
 
 TEST_F(ShellTest, DecimalPointStartsWithoutAWindow) {
     create();
-    EXPECT_FALSE(programEnding());
+    EXPECT_FALSE(app::programEnding());
     EXPECT_TRUE(modal.shown().empty());
     EXPECT_EQ(mainForm().windowTitle(),
               QStringLiteral("Подбор сечений центрально-нагруженных стальных элементов"));
@@ -101,7 +101,7 @@ TEST_F(ShellTest, DecimalCommaAtAnInputStepEndsTheProgramBeforeAnyInput) {
     separator = QChar(u',');
     modal.always(QStringLiteral("TFPoint"), acceptDialog);
     mainForm().onMemberInput();
-    EXPECT_TRUE(programEnding());
+    EXPECT_TRUE(app::programEnding());
     EXPECT_EQ(modal.dialogs(), QStringList{QStringLiteral("TFPoint")});
     EXPECT_TRUE(workflow().newProject);
     EXPECT_EQ(ds().forceKn, 0.0);
@@ -109,7 +109,7 @@ TEST_F(ShellTest, DecimalCommaAtAnInputStepEndsTheProgramBeforeAnyInput) {
 
 TEST_F(ShellTest, StartStateHasNoModeAndTheStepBarHidden) {
     create();
-    MainWindow& m = mainForm();
+    app::MainWindow& m = mainForm();
     EXPECT_FALSE(m.stepBarShown());
     EXPECT_FALSE(command(MainWindowNames::kStepByStepButton)->isChecked());
     EXPECT_FALSE(command(MainWindowNames::kAutomaticButton)->isChecked());
@@ -156,11 +156,11 @@ class ModeQuestionTest : public ShellTest, public ::testing::WithParamInterface<
 TEST_P(ModeQuestionTest, AsksAndFollowsTheAnswer) {
     const ModeCase& c = GetParam();
     create();
-    MainWindow& m = mainForm();
+    app::MainWindow& m = mainForm();
     if (c.before != Mode::None)
         chooseMode(c.before == Mode::Hand ? command(MainWindowNames::kStepByStepButton)
                                           : command(MainWindowNames::kAutomaticButton));
-    MemberWorkflow& s = workflow();
+    core::MemberWorkflow& s = workflow();
     s.newProject = false;
     s.appendReport = true;
     modal.clear();
@@ -207,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ShellTest, StepByStepAndAutomaticConfigureTheOtherWindows) {
     create();
-    AdditionalDataDialog& f = additional();
+    app::AdditionalDataDialog& f = additional();
     chooseMode(command(MainWindowNames::kAutomaticButton));
     EXPECT_TRUE(command(MainWindowNames::kAutomaticItem)->isChecked());
     EXPECT_TRUE(child<QRadioButton>(input(), MemberInputDialogNames::kAutomaticMode).isChecked());
@@ -236,7 +236,7 @@ TEST_F(ShellTest, StepByStepAndAutomaticConfigureTheOtherWindows) {
 
 TEST_F(ShellTest, MenuModeSwitchAsksNothingAndStartsNoNewCalculation) {
     create();
-    MainWindow& m = mainForm();
+    app::MainWindow& m = mainForm();
     chooseMode(command(MainWindowNames::kStepByStepButton));
     workflow().newProject = false;
     workflow().appendReport = true;

@@ -59,8 +59,8 @@ TEST(BatchFiles, ARunIntoAFileAnotherRunWritesIsRefused) {
     QTemporaryDir dir;
     writeFile(dir.filePath("p.json"), QByteArray::fromStdString(bench::generatedProject(20)));
     ASSERT_TRUE(QDir(dir.path()).mkdir("out"));
-    BufferedTextFile other; // the other run's report, half written
-    ASSERT_TRUE(other.open(dir.filePath("out/Gen.txt"), WriteMode::Create).ok());
+    common::BufferedTextFile other; // the other run's report, half written
+    ASSERT_TRUE(other.open(dir.filePath("out/Gen.txt"), common::WriteMode::Create).ok());
     other.add({QStringLiteral("отчет другого расчета")});
     ASSERT_TRUE(other.flush().ok());
 
@@ -74,7 +74,8 @@ TEST(BatchFiles, ARunIntoAFileAnotherRunWritesIsRefused) {
     EXPECT_EQ(summary.value("total_steel_mass").toDouble(), 0.0);
     for (const QJsonValue& m : summary.value("members").toArray())
         EXPECT_FALSE(m.toObject().value("written").toBool());
-    EXPECT_EQ(bytesOf(dir.filePath("out/Gen.txt")), toWindows1251("отчет другого расчета\r\n"));
+    EXPECT_EQ(bytesOf(dir.filePath("out/Gen.txt")),
+              common::toWindows1251("отчет другого расчета\r\n"));
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("out/Gen_Tab.txt")));
 
     // Once the other run has finished, the folder may be written again.
@@ -82,7 +83,7 @@ TEST(BatchFiles, ARunIntoAFileAnotherRunWritesIsRefused) {
     QProcess again;
     start(again, dir.path(), {"p.json", "--out", "out", "--quiet"});
     EXPECT_NE(ended(again).status, 3);
-    EXPECT_FALSE(bytesOf(dir.filePath("out/Gen.txt")).contains(toWindows1251("другого")));
+    EXPECT_FALSE(bytesOf(dir.filePath("out/Gen.txt")).contains(common::toWindows1251("другого")));
 }
 
 // Two projects of the same file name run into one folder at once: whatever

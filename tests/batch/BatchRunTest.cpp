@@ -350,7 +350,8 @@ TEST_F(BatchRun, CsvMembersGiveTheSameFilesAsTheProjectFile) {
     writeAll(in(QStringLiteral("passport.json")), toBytes(passportOnly));
     writeAll(in(QStringLiteral("members.csv")), kMembersCsv);
     // The CSV saved by a Russian spreadsheet: Windows-1251.
-    writeAll(in(QStringLiteral("members1251.csv")), toWindows1251(QString::fromUtf8(kMembersCsv)));
+    writeAll(in(QStringLiteral("members1251.csv")),
+             common::toWindows1251(QString::fromUtf8(kMembersCsv)));
 
     const Outcome fromJson =
         runProject(kProject, {QStringLiteral("--out"), QStringLiteral("json")});
@@ -438,7 +439,7 @@ TEST_F(BatchRun, FailuresAreNamedOnStandardError) {
         << over.err.toStdString();
     EXPECT_TRUE(over.err.contains(QStringLiteral("; written with the failure shown\n")));
     // The report shows the failure as the windows do for a section kept after "No".
-    const QString report = fromWindows1251(readAll(work() + QStringLiteral("/Ferma1.txt")));
+    const QString report = common::fromWindows1251(readAll(work() + QStringLiteral("/Ferma1.txt")));
     EXPECT_TRUE(report.contains(QStringLiteral("% - НЕДОПУСТИМО!")));
 }
 
@@ -580,8 +581,8 @@ TEST_F(BatchRun, JsonLocalChecks) {
               QStringLiteral("п. 8.3.7, табл. 9, ф. (33) СП 53-102-2004"));
 
     const catalogue::Table& angles = catalogue::table(catalogue::Id::UgolRavnKor);
-    const int row =
-        findDesignation(GridList::EqualShort, chord.value(QStringLiteral("section")).toString());
+    const int row = catalogue::findDesignation(catalogue::GridList::EqualShort,
+                                               chord.value(QStringLiteral("section")).toString());
     ASSERT_GE(row, 0);
     const double ix = angles.value(row, angles.column("ix")); // cm, two decimals
     const int spacing = int(std::lround(ix * 100)) * 4;       // 40·i in mm
@@ -627,8 +628,9 @@ TEST_F(BatchRun, Sp16MemberByHand) {
         "member 2 (\"С2\"): section: steel C235 has no row for this section type in table В.5 "
         "of SP 16.13330.2017; not written")))
         << r.err.toStdString();
-    const QStringList report = fromWindows1251(readAll(work() + QStringLiteral("/Sp16.txt")))
-                                   .split(QStringLiteral("\r\n"));
+    const QStringList report =
+        common::fromWindows1251(readAll(work() + QStringLiteral("/Sp16.txt")))
+            .split(QStringLiteral("\r\n"));
     for (const char* line : {
              "Нормы проектирования стальных консрукций : СП 16.13330.2017",
              "Сталь C255, Ry = 240 МПа",
@@ -638,7 +640,8 @@ TEST_F(BatchRun, Sp16MemberByHand) {
              "LamdaX = 106.44 < Lu = 126.86",
          })
         EXPECT_TRUE(report.contains(QString::fromUtf8(line))) << line;
-    const QString table = fromWindows1251(readAll(work() + QStringLiteral("/Sp16_Tab.txt")));
+    const QString table =
+        common::fromWindows1251(readAll(work() + QStringLiteral("/Sp16_Tab.txt")));
     EXPECT_TRUE(table.contains(
         QStringLiteral("Нормы проектирования стальных консрукций : СП 16.13330.2017\r\n")));
 }
@@ -666,18 +669,18 @@ TEST_F(BatchRun, Sp16FilesAreThoseOfTheOtherCodesButForTheTitleAndTheLocalChecks
         QDir(work()).removeRecursively();
         QDir().mkpath(work());
     }
-    const QByteArray sp53 = toWindows1251(QString::fromUtf8(norms[0]));
-    const QByteArray sp16 = toWindows1251(QString::fromUtf8(norms[1]));
+    const QByteArray sp53 = common::toWindows1251(QString::fromUtf8(norms[0]));
+    const QByteArray sp16 = common::toWindows1251(QString::fromUtf8(norms[1]));
     for (int f = 0; f < 2; ++f) {
         ASSERT_FALSE(files[0][f].isEmpty());
         EXPECT_EQ(files[0][f].count(sp53), 1);
     }
     EXPECT_EQ(QByteArray(files[0][1]).replace(sp53, sp16), files[1][1]);
     QByteArray report = QByteArray(files[0][0]).replace(sp53, sp16);
-    const QByteArray lamdaY = toWindows1251(QStringLiteral("LamdaY = "));
+    const QByteArray lamdaY = common::toWindows1251(QStringLiteral("LamdaY = "));
     const qsizetype after = report.indexOf("\r\n", report.indexOf(lamdaY)) + 2;
-    report.insert(
-        after, toWindows1251(QStringLiteral("\r\n"
+    report.insert(after, common::toWindows1251(
+                             QStringLiteral("\r\n"
                                             "___ МЕСТНАЯ УСТОЙЧИВОСТЬ:\r\n"
                                             "\r\n"
                                             "Стенка трубы: r/t = 6.62 < pi*sqrt(E/Ry) = 92.04\r\n"

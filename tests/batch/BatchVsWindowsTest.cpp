@@ -55,7 +55,7 @@ protected:
     // Clicks a data row (from 0) of a grid of the catalogue window as the user
     // does, then "Принять".
     static int takeGridRow(QDialog& catalogue, const char* grid, int row) {
-        clickRow(child<StringGrid>(catalogue, grid), row + 1);
+        clickRow(child<common::StringGrid>(catalogue, grid), row + 1);
         EXPECT_TRUE(verdictsPass(catalogue))
             << child<QLabel>(catalogue, CatalogueWindowNames::kStressVerdict).text().toStdString()
             << " / "
@@ -99,7 +99,7 @@ protected:
         });
         modal.onDialog(CatalogueWindowNames::kWindow, [this, &chordRow](QDialog& d) {
             // What the catalogue window's search finds with the grid on screen.
-            chordRow = lightestAdequateRow(ds(), GridList::EqualShort, false);
+            chordRow = catalogue::lightestAdequateRow(ds(), catalogue::GridList::EqualShort, false);
             EXPECT_GE(chordRow, 0);
             return takeGridRow(d, CatalogueWindowNames::kEqualAnglesShortGrid, chordRow);
         });
@@ -125,7 +125,8 @@ protected:
                        [](QDialog& d) { return press(d, SectionTypeChooserNames::kPipesButton); });
         modal.onDialog(CatalogueWindowNames::kWindow, [](QDialog& d) {
             return takeGridRow(d, CatalogueWindowNames::kPipesShortGrid,
-                               findDesignation(GridList::PipesShort, QStringLiteral("89 x 3")));
+                               catalogue::findDesignation(catalogue::GridList::PipesShort,
+                                                          QStringLiteral("89 x 3")));
         });
         modal.onDialog(ResultsWindowNames::kWindow, [](QDialog& d) {
             press(d, ResultsWindowNames::kSaveButton);
@@ -235,11 +236,12 @@ TEST_F(BatchVsWindows, Sp16SameReportAndTableAsKelvorBatch) {
     // net section (2 lines).
     ASSERT_EQ(windowsReport.count("\r\n"), 10 + 2 * 34 - 1 + 8 + 2);
     ASSERT_EQ(windowsTable.count("\r\n"), 19 + 2 * 3);
-    EXPECT_TRUE(windowsReport.contains(toWindows1251(QStringLiteral("___ МЕСТНАЯ УСТОЙЧИВОСТЬ:"))));
     EXPECT_TRUE(
-        windowsReport.contains(toWindows1251(QStringLiteral("Прокладки: через не более "))));
+        windowsReport.contains(common::toWindows1251(QStringLiteral("___ МЕСТНАЯ УСТОЙЧИВОСТЬ:"))));
+    EXPECT_TRUE(windowsReport.contains(
+        common::toWindows1251(QStringLiteral("Прокладки: через не более "))));
     // The title blocks name the code (the files are in Windows-1251).
-    const QByteArray title = toWindows1251(
+    const QByteArray title = common::toWindows1251(
         QStringLiteral("Нормы проектирования стальных консрукций : СП 16.13330.2017"));
     EXPECT_TRUE(windowsReport.contains(title));
     EXPECT_TRUE(windowsTable.contains(title));

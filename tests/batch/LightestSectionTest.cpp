@@ -29,28 +29,28 @@ Member member(double force, double length, bool tension, int sechType, const cha
     m.gammaC = 1;
     m.steelName = QString::fromUtf8(steel);
     m.ry = ry;
-    m.limitRule = tension ? LandaTension : Landa180Minus60a;
+    m.limitRule = tension ? core::LandaTension : core::Landa180Minus60a;
     m.lambdaLimit = tension ? 400 : 0;
     m.sectionType = sechType;
     m.lightest = true;
     return m;
 }
 
-QString designationOf(GridList list, int row) {
+QString designationOf(catalogue::GridList list, int row) {
     return row < 0 ? QStringLiteral("none")
-                   : catalogue::table(gridCatalogue(list)).designation(row).trimmed();
+                   : catalogue::table(catalogue::gridCatalogue(list)).designation(row).trimmed();
 }
 
 // The search for a member set into a design state as the batch sets it.
 QString lightest(const Member& m) {
-    DesignState s;
+    core::DesignState s;
     batch::applyMember(s, m);
-    return designationOf(m.grid(), lightestAdequateRow(s, m.grid(), m.tension));
+    return designationOf(m.grid(), catalogue::lightestAdequateRow(s, m.grid(), m.tension));
 }
 
 class LightestSection : public ::testing::Test {
 protected:
-    DesignState ds; // the member of each test, from the defaults
+    core::DesignState ds; // the member of each test, from the defaults
 };
 
 } // namespace
@@ -74,12 +74,12 @@ struct HandCase {
 //   taken; at l = 8000 mm 50x50x5.5 (i = 1.77, λ = 452) fails λu = 400 and
 //   80x80x3 (i = 3.12, λ = 256) is taken.
 TEST_F(LightestSection, HandCheckedMembers) {
-    Member pipe = member(300, 3000, true, SechPipe);
+    Member pipe = member(300, 3000, true, core::SechPipe);
     Member pipeTypedRy = pipe;
     pipeTypedRy.steelName.clear();
-    Member chord = member(380, 3000, false, SechEqualAnglesT);
+    Member chord = member(380, 3000, false, core::SechEqualAnglesT);
     chord.gammaN = 0.95;
-    Member square = member(216, 3000, true, SechSquareHollow);
+    Member square = member(216, 3000, true, core::SechSquareHollow);
     Member longSquare = square;
     longSquare.length = 8000;
     const HandCase cases[] = {
@@ -94,19 +94,19 @@ TEST_F(LightestSection, HandCheckedMembers) {
 }
 
 TEST_F(LightestSection, HandCheckedRowsPassAndFailWhenTaken) {
-    Member chord = member(380, 3000, false, SechEqualAnglesT);
+    Member chord = member(380, 3000, false, core::SechEqualAnglesT);
     chord.gammaN = 0.95;
     batch::applyMember(ds, chord);
-    const GridList grid = chord.grid();
-    const RowCheck lighter =
-        takeRow(ds, grid, findDesignation(grid, QStringLiteral("100 x 6.5")), false);
+    const catalogue::GridList grid = chord.grid();
+    const catalogue::RowCheck lighter = catalogue::takeRow(
+        ds, grid, catalogue::findDesignation(grid, QStringLiteral("100 x 6.5")), false);
     EXPECT_TRUE(lighter.thicknessInRange);
     EXPECT_FALSE(lighter.strengthOk);
     EXPECT_NEAR(ds.sigma, 251.0, 1.0);
 
     batch::applyMember(ds, chord);
-    const RowCheck taken =
-        takeRow(ds, grid, findDesignation(grid, QStringLiteral("100 x 7")), false);
+    const catalogue::RowCheck taken = catalogue::takeRow(
+        ds, grid, catalogue::findDesignation(grid, QStringLiteral("100 x 7")), false);
     EXPECT_TRUE(taken.passes());
     EXPECT_NEAR(ds.sigma, 234.45, 0.01);
     EXPECT_EQ(ds.sectionName.str(), QStringLiteral("100 x 7"));
@@ -120,15 +120,15 @@ TEST_F(LightestSection, NoRowPassesGivesTheReason) {
     };
     // 20000 kN in tension needs 833 cm²: more than any equal-angle pair; the
     // largest, 2 × 250 x 30 (2 × 142 cm², Ry 230 at 30 mm), is at 3.06.
-    const Member heavy = member(20000, 3000, true, SechEqualAnglesT);
+    const Member heavy = member(20000, 3000, true, core::SechEqualAnglesT);
     // 16Г2АФ covers 6 to 9 mm only; the square sections of 6 to 9 mm walls
     // are too slender at 30 m: the stiffest, 300x300x6 (i = 11.96 cm), has
     // λ = 250.8 against 150.
-    Member slender = member(10, 30000, true, SechSquareHollow, "16Г2АФ", 400);
+    Member slender = member(10, 30000, true, core::SechSquareHollow, "16Г2АФ", 400);
     slender.lambdaLimit = 150;
     // Every column tee has a flange over 9 mm, beyond 16Г2АФ's 6 to 9 mm.
-    Member thick = member(10, 1000, true, SechTee, "16Г2АФ", 400);
-    thick.tees = TeeSeries::Column;
+    Member thick = member(10, 1000, true, core::SechTee, "16Г2АФ", 400);
+    thick.tees = catalogue::TeeSeries::Column;
     const Case cases[] = {
         {"over-stressed", heavy,
          "no row meets the strength check sigma <= Ry*gammaC; the closest is 250 x 30 with "
@@ -140,43 +140,44 @@ TEST_F(LightestSection, NoRowPassesGivesTheReason) {
          "no row has a rolled thickness within the range of steel 16Г2АФ (6 to 9 mm)"},
     };
     for (const Case& c : cases) {
-        ds = DesignState{};
+        ds = core::DesignState{};
         batch::applyMember(ds, c.member);
-        EXPECT_EQ(lightestAdequateRow(ds, c.member.grid(), true), -1) << c.what;
-        EXPECT_EQ(noAdequateRowReason(ds, c.member.grid(), true), QString::fromUtf8(c.reason))
+        EXPECT_EQ(catalogue::lightestAdequateRow(ds, c.member.grid(), true), -1) << c.what;
+        EXPECT_EQ(catalogue::noAdequateRowReason(ds, c.member.grid(), true),
+                  QString::fromUtf8(c.reason))
             << c.what;
     }
 }
 
 TEST_F(LightestSection, ThicknessOutsideTheSteelRangeNeverPasses) {
     // C345K covers 4 to 10 mm: a heavy tie must not end in a thicker angle.
-    const Member tie = member(1500, 3000, true, SechEqualAnglesT, "C345K", 335);
-    ds = DesignState{};
+    const Member tie = member(1500, 3000, true, core::SechEqualAnglesT, "C345K", 335);
+    ds = core::DesignState{};
     batch::applyMember(ds, tie);
-    const int row = lightestAdequateRow(ds, tie.grid(), true);
+    const int row = catalogue::lightestAdequateRow(ds, tie.grid(), true);
     ASSERT_GE(row, 0);
-    const RowCheck check = takeRow(ds, tie.grid(), row, true);
+    const catalogue::RowCheck check = catalogue::takeRow(ds, tie.grid(), row, true);
     EXPECT_TRUE(check.passes());
     EXPECT_LE(ds.rolledThickness, 10);
     EXPECT_EQ(ds.ry, 335);
 
     // A row thicker than 10 mm is not taken, whatever its stress.
     batch::applyMember(ds, tie);
-    const RowCheck thick =
-        takeRow(ds, tie.grid(), findDesignation(tie.grid(), QStringLiteral("125 x 12")), true);
+    const catalogue::RowCheck thick = catalogue::takeRow(
+        ds, tie.grid(), catalogue::findDesignation(tie.grid(), QStringLiteral("125 x 12")), true);
     EXPECT_FALSE(thick.thicknessInRange);
 }
 
 TEST_F(LightestSection, SearchLeavesTheDesignStateAsItWas) {
-    const Member m = member(250, 2850, false, SechEqualAnglesT);
+    const Member m = member(250, 2850, false, core::SechEqualAnglesT);
     batch::applyMember(ds, m);
     ds.sectionName = QStringLiteral("45 x 4");
     ds.area = 6.96;
     ds.ry = 240;
     ds.sigma = 1;
-    const DesignState before = ds;
-    ASSERT_GE(lightestAdequateRow(ds, m.grid(), false), 0);
-    adequateRows(ds, m.grid(), false);
+    const core::DesignState before = ds;
+    ASSERT_GE(catalogue::lightestAdequateRow(ds, m.grid(), false), 0);
+    catalogue::adequateRows(ds, m.grid(), false);
     EXPECT_EQ(ds.sectionName.str(), before.sectionName.str());
     EXPECT_EQ(ds.area, before.area);
     EXPECT_EQ(ds.sigma, before.sigma);
@@ -187,12 +188,13 @@ TEST_F(LightestSection, SearchLeavesTheDesignStateAsItWas) {
 
 TEST_F(LightestSection, CrossedAnglesReadTheCrossRadiusOfTheMembersForce) {
     // 151 kN takes the 8 mm gusset for the cross radii (150 kN would take 6).
-    const Member m = member(151, 2000, false, SechEqualAnglesCross);
+    const Member m = member(151, 2000, false, core::SechEqualAnglesCross);
     batch::applyMember(ds, m);
-    const int row = findDesignation(GridList::EqualShort, QStringLiteral("45 x 4"));
-    takeRow(ds, GridList::EqualShort, row, false);
-    DesignState scratch; // the column of the 151 kN gusset, on a state of its own
-    const double expected = crossRadiusColumn(scratch, 151)[row].toDouble();
+    const int row =
+        catalogue::findDesignation(catalogue::GridList::EqualShort, QStringLiteral("45 x 4"));
+    catalogue::takeRow(ds, catalogue::GridList::EqualShort, row, false);
+    core::DesignState scratch; // the column of the 151 kN gusset, on a state of its own
+    const double expected = selection::crossRadiusColumn(scratch, 151)[row].toDouble();
     EXPECT_DOUBLE_EQ(ds.iy, expected);
     EXPECT_EQ(ds.gussetThickness, 8);
 }
@@ -202,7 +204,7 @@ TEST_F(LightestSection, CrossedAnglesReadTheCrossRadiusOfTheMembersForce) {
 TEST_F(LightestSection, AgreesWithACheckOfEveryRow) {
     struct Case {
         int type, variant;
-        TeeSeries tees;
+        catalogue::TeeSeries tees;
         double force, length;
         bool tension;
         const char* steel;
@@ -214,38 +216,38 @@ TEST_F(LightestSection, AgreesWithACheckOfEveryRow) {
     // tension at N = 312 kN a section of A = 9.01 cm² gives σ = 346.3 MPa and
     // passes although 340 would reject it. C235 has no row for angles.
     const Case cases[] = {
-        {6, 0, TeeSeries::All, 312, 3000, true, "C345K", 340, 2},
-        {9, 3, TeeSeries::All, 400, 3000, false, "C255", 250, 2},
-        {1, 0, TeeSeries::All, 380, 3000, false, "C245", 240, 2},
-        {3, 0, TeeSeries::All, 200, 3000, false, "C235", 230, 2},
-        {1, 0, TeeSeries::All, 380, 3000, false, "C245", 240},
-        {1, 1, TeeSeries::All, 900, 4500, false, "C345", 335},
-        {2, 0, TeeSeries::All, 60, 2200, false, "C255", 250},
-        {3, 0, TeeSeries::All, 510, 3000, false, "C235", 230},
-        {4, 0, TeeSeries::All, 310, 3650, true, "C375", 365},
-        {5, 0, TeeSeries::Column, 1200, 3000, false, "C345", 335},
-        {5, 0, TeeSeries::All, 800, 6000, true, "C245", 240},
-        {6, 0, TeeSeries::All, 450, 3000, false, "C255", 250},
-        {7, 0, TeeSeries::All, 700, 6000, false, "", 260},
-        {8, 0, TeeSeries::All, 700, 6000, false, "C285", 280},
-        {9, 3, TeeSeries::All, 1500, 9000, false, "20", 225},
-        {9, 4, TeeSeries::All, 45, 12000, true, "16Г2АФ", 400},
-        {9, 0, TeeSeries::All, 5000, 3000, false, "C245", 240},
+        {6, 0, catalogue::TeeSeries::All, 312, 3000, true, "C345K", 340, 2},
+        {9, 3, catalogue::TeeSeries::All, 400, 3000, false, "C255", 250, 2},
+        {1, 0, catalogue::TeeSeries::All, 380, 3000, false, "C245", 240, 2},
+        {3, 0, catalogue::TeeSeries::All, 200, 3000, false, "C235", 230, 2},
+        {1, 0, catalogue::TeeSeries::All, 380, 3000, false, "C245", 240},
+        {1, 1, catalogue::TeeSeries::All, 900, 4500, false, "C345", 335},
+        {2, 0, catalogue::TeeSeries::All, 60, 2200, false, "C255", 250},
+        {3, 0, catalogue::TeeSeries::All, 510, 3000, false, "C235", 230},
+        {4, 0, catalogue::TeeSeries::All, 310, 3650, true, "C375", 365},
+        {5, 0, catalogue::TeeSeries::Column, 1200, 3000, false, "C345", 335},
+        {5, 0, catalogue::TeeSeries::All, 800, 6000, true, "C245", 240},
+        {6, 0, catalogue::TeeSeries::All, 450, 3000, false, "C255", 250},
+        {7, 0, catalogue::TeeSeries::All, 700, 6000, false, "", 260},
+        {8, 0, catalogue::TeeSeries::All, 700, 6000, false, "C285", 280},
+        {9, 3, catalogue::TeeSeries::All, 1500, 9000, false, "20", 225},
+        {9, 4, catalogue::TeeSeries::All, 45, 12000, true, "16Г2АФ", 400},
+        {9, 0, catalogue::TeeSeries::All, 5000, 3000, false, "C245", 240},
     };
     for (const Case& c : cases) {
         Member m = member(c.force, c.length, c.tension, c.type, c.steel, c.ry);
         m.catalogueVariant = c.variant;
         m.tees = c.tees;
-        ds = DesignState{};
+        ds = core::DesignState{};
         ds.designCode = std::uint8_t(c.code);
         if (c.steel[0] == '\0')
             m.steelName.clear();
         batch::applyMember(ds, m);
-        const GridList grid = m.grid();
-        const std::vector<bool> passes = adequateRows(ds, grid, c.tension);
+        const catalogue::GridList grid = m.grid();
+        const std::vector<bool> passes = catalogue::adequateRows(ds, grid, c.tension);
         std::vector<double> mass;
         for (std::size_t r = 0; r < passes.size(); ++r) {
-            takeRow(ds, grid, int(r), c.tension);
+            catalogue::takeRow(ds, grid, int(r), c.tension);
             mass.push_back(ds.massPerMetre);
             batch::applyMember(ds, m);
         }
@@ -259,7 +261,7 @@ TEST_F(LightestSection, AgreesWithACheckOfEveryRow) {
                 expected = r;
                 break;
             }
-        EXPECT_EQ(lightestAdequateRow(ds, grid, c.tension), expected)
+        EXPECT_EQ(catalogue::lightestAdequateRow(ds, grid, c.tension), expected)
             << "type " << c.type << " variant " << c.variant << " force " << c.force;
     }
 }
@@ -277,9 +279,9 @@ TEST_F(LightestSection, AnExplicitRowOfTheFullEqualAngleListIsFound) {
                .join(QLatin1Char('\n'))
                .toStdString();
     const Member& m = loaded.project.members.front();
-    EXPECT_EQ(m.grid(), GridList::EqualFull);
+    EXPECT_EQ(m.grid(), catalogue::GridList::EqualFull);
     EXPECT_EQ(designationOf(m.grid(), m.row), QStringLiteral("100 x 7"));
     batch::applyMember(ds, m);
-    EXPECT_TRUE(takeRow(ds, m.grid(), m.row, false).passes());
+    EXPECT_TRUE(catalogue::takeRow(ds, m.grid(), m.row, false).passes());
     EXPECT_NEAR(ds.sigma, 234.45, 0.01); // as the abridged list's 100 x 7
 }

@@ -12,34 +12,35 @@
 namespace {
 
 double fie(int kind, double m, double lambda) {
-    return Fie_Calc(kind, m, lambda);
+    return calc::Fie_Calc(kind, m, lambda);
 }
 
 struct DataTable {
     const char* file;
     const char* provenance;
-    const FieTable* table;
+    const calc::FieTable* table;
     int kind;
 };
 const DataTable kDataTables[] = {
-    {"fie_table74.csv", "fie_table74_provenance.csv", &FieSplosh, FieSolid},
-    {"fie_table75.csv", "fie_table75_provenance.csv", &FieSkvoz, FieLattice},
+    {"fie_table74.csv", "fie_table74_provenance.csv", &calc::FieSplosh, calc::FieSolid},
+    {"fie_table75.csv", "fie_table75_provenance.csv", &calc::FieSkvoz, calc::FieLattice},
 };
 
 // The compiled tables are their data files, cell for cell, on the program's grid.
 TEST(FieData, CompiledTablesEqualTheDataFiles) {
     for (const DataTable& d : kDataTables) {
         const auto lines = readQuotedCsv(d.file);
-        ASSERT_EQ(lines.size(), 1u + kFieRows) << d.file;
-        ASSERT_EQ(lines[0].size(), 1u + kFieColumns) << d.file;
+        ASSERT_EQ(lines.size(), 1u + calc::kFieRows) << d.file;
+        ASSERT_EQ(lines[0].size(), 1u + calc::kFieColumns) << d.file;
         EXPECT_EQ(lines[0][0], "") << d.file;
-        for (int c = 0; c < kFieColumns; ++c)
-            EXPECT_EQ(std::stod(lines[0][c + 1]), kFieColumnGrid[c]) << d.file << " column " << c;
-        for (int r = 0; r < kFieRows; ++r) {
+        for (int c = 0; c < calc::kFieColumns; ++c)
+            EXPECT_EQ(std::stod(lines[0][c + 1]), calc::kFieColumnGrid[c])
+                << d.file << " column " << c;
+        for (int r = 0; r < calc::kFieRows; ++r) {
             const auto& row = lines[r + 1];
-            ASSERT_EQ(row.size(), 1u + kFieColumns) << d.file << " row " << r;
-            EXPECT_EQ(std::stod(row[0]), kFieRowGrid[r]) << d.file << " row " << r;
-            for (int c = 0; c < kFieColumns; ++c)
+            ASSERT_EQ(row.size(), 1u + calc::kFieColumns) << d.file << " row " << r;
+            EXPECT_EQ(std::stod(row[0]), calc::kFieRowGrid[r]) << d.file << " row " << r;
+            for (int c = 0; c < calc::kFieColumns; ++c)
                 EXPECT_EQ((*d.table)[r][c], std::stoi(row[c + 1]))
                     << d.file << " λ̄ " << row[0] << " m " << lines[0][c + 1];
         }
@@ -51,7 +52,7 @@ TEST(FieData, CompiledTablesEqualTheDataFiles) {
 TEST(FieData, GridPointsReturnTheRecordedValues) {
     for (const DataTable& d : kDataTables) {
         const auto lines = readQuotedCsv(d.provenance);
-        ASSERT_EQ(lines.size(), 1u + kFieRows * kFieColumns) << d.provenance;
+        ASSERT_EQ(lines.size(), 1u + calc::kFieRows * calc::kFieColumns) << d.provenance;
         for (std::size_t i = 1; i < lines.size(); ++i) {
             const auto& cell = lines[i];
             ASSERT_EQ(cell.size(), 4u) << d.provenance << ":" << i + 1;
@@ -130,7 +131,7 @@ TEST(Fie, ClampingAndInterpolation) {
 TEST(Fie, EveryArgumentGivesAValue) {
     constexpr int kLambdaSteps = 150; // λ̄ 0 … 15 by 0.1
     constexpr int kMSteps = 420;      // m 0 … 21 by 0.05
-    for (int kind : {FieSolid, FieLattice}) {
+    for (int kind : {calc::FieSolid, calc::FieLattice}) {
         std::vector<double> previousRow(kMSteps + 1, 2.0);
         for (int i = 0; i <= kLambdaSteps; ++i) {
             const double lambda = i * 0.1;
@@ -152,21 +153,21 @@ TEST(Fie, EveryArgumentGivesAValue) {
 // The tables fall along rows and columns, and a lattice member's φe never exceeds the solid-web
 // member's (a cheap guard against a slipped digit in the data files).
 TEST(Fie, TablesAreNonIncreasingAndTable75StaysBelow74) {
-    for (const FieTable* t : {&FieSplosh, &FieSkvoz}) {
-        for (int r = 0; r < kFieRows; ++r)
-            for (int c = 0; c < kFieColumns; ++c) {
+    for (const calc::FieTable* t : {&calc::FieSplosh, &calc::FieSkvoz}) {
+        for (int r = 0; r < calc::kFieRows; ++r)
+            for (int c = 0; c < calc::kFieColumns; ++c) {
                 const int v = (*t)[r][c];
-                if (c + 1 < kFieColumns) {
+                if (c + 1 < calc::kFieColumns) {
                     EXPECT_LE((*t)[r][c + 1], v) << "row " << r << " col " << c;
                 }
-                if (r + 1 < kFieRows) {
+                if (r + 1 < calc::kFieRows) {
                     EXPECT_LE((*t)[r + 1][c], v) << "row " << r << " col " << c;
                 }
             }
     }
-    for (int r = 0; r < kFieRows; ++r)
-        for (int c = 0; c < kFieColumns; ++c)
-            EXPECT_LE(FieSkvoz[r][c], FieSplosh[r][c]) << "row " << r << " col " << c;
+    for (int r = 0; r < calc::kFieRows; ++r)
+        for (int c = 0; c < calc::kFieColumns; ++c)
+            EXPECT_LE(calc::FieSkvoz[r][c], calc::FieSplosh[r][c]) << "row " << r << " col " << c;
 }
 
 } // namespace

@@ -19,7 +19,7 @@ TEST(Formulas, GussetThicknessBands) {
                  {1400, 16}, {1400.1, 18}, {1800, 18}, {1800.01, 20}, {12500, 20}};
     for (const auto& c : cases) {
         EXPECT_EQ(calc::gussetThickness(c.force), c.thickness) << c.force;
-        EXPECT_EQ(Fas_Tolsh(c.force), c.thickness) << c.force;
+        EXPECT_EQ(calc::Fas_Tolsh(c.force), c.thickness) << c.force;
     }
 }
 
@@ -135,7 +135,7 @@ TEST(Formulas, SmallFormulas) {
     EXPECT_NEAR(calc::requiredAreaTension(250, 230, 1, 0.95), 2500 / 218.5, 1e-12);
     EXPECT_NEAR(calc::tensionStress(250, 10, 0.95), 237.5, 1e-12);
     EXPECT_NEAR(calc::stabilityStress(250, 10, 0.95, 0.5), 475, 1e-12);
-    EXPECT_EQ(DelProbel(QStringLiteral("  500.0 ")), QStringLiteral("500.0"));
+    EXPECT_EQ(calc::DelProbel(QStringLiteral("  500.0 ")), QStringLiteral("500.0"));
 }
 
 // φ at the assumed slenderness, by the code: SNiP φ(60, 240) = 0.8049, SP
@@ -159,18 +159,18 @@ TEST(Formulas, RequiredAreaInCompressionUsesTheAssumedSlenderness) {
 
 // Atr_Sgat returns the area with φ and λ̄ at the assumed slenderness.
 TEST(Formulas, RequiredAreaInCompressionReturnsFi) {
-    calc::RequiredArea a = Atr_Sgat(0, 0, 250, 240, 1, 1, 60, 206000, 0);
+    calc::RequiredArea a = calc::Atr_Sgat(0, 0, 250, 240, 1, 1, 60, 206000, 0);
     EXPECT_NEAR(a.fi, 0.8049, 0.00005);
     EXPECT_NEAR(a.area, 2500 / (a.fi * 240), 1e-9);
     EXPECT_NEAR(a.phi.lambdaBar, 60 * std::sqrt(240 / 206000.0), 1e-12);
-    a = Atr_Sgat(1, 3, 250, 240, 1, 1, 60, 206000, 0);
+    a = calc::Atr_Sgat(1, 3, 250, 240, 1, 1, 60, 206000, 0);
     EXPECT_NEAR(a.fi, 0.7359, 0.00005);
 }
 
 // The check after a row is taken, in compression, stored into a design state
 // as the selection's check leaves it: λ, φ, σ, α and λu by the rule.
 TEST(Formulas, StabilityCheckFillsTheCheckFields) {
-    DesignState ds;
+    core::DesignState ds;
     ds.effectiveLengthX = ds.effectiveLengthY = 2400;
     ds.ix = 3.0;
     ds.iy = 4.0; // λx = 80, λy = 60
@@ -180,10 +180,10 @@ TEST(Formulas, StabilityCheckFillsTheCheckFields) {
     ds.gammaC = 1;
     ds.area = 20;
     ds.limitRule = 1;
-    const calc::StressCheck check = calc::stressCheck(sectionCheckInput(ds, false));
-    storeStressCheck(ds, check, false);
+    const calc::StressCheck check = calc::stressCheck(calc::sectionCheckInput(ds, false));
+    calc::storeStressCheck(ds, check, false);
     EXPECT_DOUBLE_EQ(ds.lambdaMax, 80);
-    const double fi = Fi_SNiP(240, 80, 206000).value_or(-1);
+    const double fi = calc::Fi_SNiP(240, 80, 206000).value_or(-1);
     EXPECT_DOUBLE_EQ(ds.phi, fi);
     EXPECT_DOUBLE_EQ(ds.sigma, 2500 / (20 * fi));
     const double alpha = 2500 / (240 * fi * 20);

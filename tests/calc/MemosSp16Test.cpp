@@ -38,7 +38,7 @@ void expectQuotedOnly(const QString& memo, const char* name) {
 }
 
 TEST(MemosSp16, GammaC) {
-    const QString memo = gammaCMemoSp16();
+    const QString memo = calc::gammaCMemoSp16();
     expectQuotedOnly(memo, "γc");
     const auto records = readQuotedCsv("gamma_c_sp16.csv");
     ASSERT_FALSE(records.empty());
@@ -62,7 +62,7 @@ TEST(MemosSp16, GammaC) {
 }
 
 TEST(MemosSp16, CompressionLimits) {
-    const QString memo = compressionLimitsMemoSp16();
+    const QString memo = calc::compressionLimitsMemoSp16();
     expectQuotedOnly(memo, "compression");
     const auto records = readQuotedCsv("limits_sp16.csv");
     ASSERT_FALSE(records.empty());
@@ -86,7 +86,7 @@ TEST(MemosSp16, CompressionLimits) {
 }
 
 TEST(MemosSp16, TensionLimits) {
-    const QString memo = tensionLimitsMemoSp16();
+    const QString memo = calc::tensionLimitsMemoSp16();
     expectQuotedOnly(memo, "tension");
     const auto records = readQuotedCsv("limits_sp16.csv");
     ASSERT_FALSE(records.empty());
@@ -125,12 +125,12 @@ TEST(MemosSp16, TensionLimits) {
 
 // Each γn choice names a class of ГОСТ 27751-2014 table 2 whose memo row has the same value.
 TEST(MemosSp16, GammaNChoicesAgreeWithTheQuotedTable) {
-    const QString memo = gammaNMemoSp16();
+    const QString memo = calc::gammaNMemoSp16();
     expectQuotedOnly(memo, "γn");
     EXPECT_TRUE(memo.contains(QStringLiteral("ГОСТ 27751-2014")));
     EXPECT_TRUE(memo.contains(QStringLiteral("Таблица 2")));
     EXPECT_TRUE(flat(memo).contains(QStringLiteral("не менее 1,2")));
-    for (const GammaNChoice& choice : kGammaNChoicesSp16) {
+    for (const calc::GammaNChoice& choice : calc::kGammaNChoicesSp16) {
         const QString caption = QString::fromUtf16(choice.caption);
         SCOPED_TRACE(caption.toStdString());
         const QRegularExpressionMatch m =

@@ -35,7 +35,7 @@ TEST(PhiSp16, MatchesPrintedTableD1) {
         const double lambdaBar = std::stod(row[0]);
         for (const auto& [curve, name] : curves) {
             const int printed = std::stoi(row[std::size_t(curve)]);
-            const double phi1000 = phiSp16(lambdaBar, curve) * 1000;
+            const double phi1000 = calc::phiSp16(lambdaBar, curve) * 1000;
             SCOPED_TRACE(testing::Message() << "λ̄ " << row[0] << " type " << name);
             EXPECT_NEAR(phi1000, printed, 1.0);
             const auto it = explained.find({row[0], curve});
@@ -64,7 +64,7 @@ TEST(PhiSp16, RuleBelowZeroPointSix) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "λ̄ " << c.lambdaBar << " type " << c.curve);
-        EXPECT_NEAR(phiSp16(c.lambdaBar, c.curve), c.phi, c.tolerance);
+        EXPECT_NEAR(calc::phiSp16(c.lambdaBar, c.curve), c.phi, c.tolerance);
     }
 }
 
@@ -72,14 +72,14 @@ TEST(PhiSp16, RuleBelowZeroPointSix) {
 // δ = 9.62338, φ = 0.5·(9.62338 − 9.60284)/0.01 = 1.027), and every type exceeds the cap at
 // large λ̄. At λ̄ ≤ 0, where the formula is not defined, φ is 1.
 TEST(PhiSp16, NeverAboveOneOrTheCap) {
-    EXPECT_EQ(phiSp16(0.1, 3), 1.0);
-    EXPECT_EQ(phiSp16(0.0, 3), 1.0);
-    EXPECT_EQ(phiSp16(-1.0, 3), 1.0);
-    EXPECT_EQ(phiSp16(0.0, 1), 1.0);
+    EXPECT_EQ(calc::phiSp16(0.1, 3), 1.0);
+    EXPECT_EQ(calc::phiSp16(0.0, 3), 1.0);
+    EXPECT_EQ(calc::phiSp16(-1.0, 3), 1.0);
+    EXPECT_EQ(calc::phiSp16(0.0, 1), 1.0);
     for (int curve = 1; curve <= 3; ++curve) {
         for (int i = 1; i <= 1200; ++i) {
             const double lambdaBar = i * 0.01;
-            const double phi = phiSp16(lambdaBar, curve);
+            const double phi = calc::phiSp16(lambdaBar, curve);
             ASSERT_GT(phi, 0.0) << "λ̄ " << lambdaBar << " type " << curve;
             ASSERT_LE(phi, 1.0) << "λ̄ " << lambdaBar << " type " << curve;
             ASSERT_LE(phi, 7.6 / (lambdaBar * lambdaBar)) << "λ̄ " << lambdaBar;
@@ -90,7 +90,7 @@ TEST(PhiSp16, NeverAboveOneOrTheCap) {
 // The cap applies at every λ̄, not only beyond 3.8, 4.4 and 5.8: type a at λ̄ 3.77 already
 // gives 7.6/3.77² = 0.53473 (the formula gives 0.53664 there).
 TEST(PhiSp16, CapTakesOverBeforeTheCodesThresholds) {
-    EXPECT_NEAR(phiSp16(3.77, 1), 7.6 / (3.77 * 3.77), 1e-12);
+    EXPECT_NEAR(calc::phiSp16(3.77, 1), 7.6 / (3.77 * 3.77), 1e-12);
 }
 
 } // namespace

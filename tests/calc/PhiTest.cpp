@@ -178,8 +178,8 @@ TEST(Phi, Sp16ByCodeTwo) {
 
 TEST(Phi, SnipWithoutValueGivesNone) {
     for (const auto& [Ry, lambda] : {std::pair{240.0, 0.0}, {0.0, 90.0}, {240.0, -5.0}})
-        EXPECT_FALSE(Fi_SNiP(Ry, lambda, kE).has_value());
-    EXPECT_NEAR(Fi_SNiP(240, 60, kE).value_or(-1), 0.8049, 0.00005);
+        EXPECT_FALSE(calc::Fi_SNiP(Ry, lambda, kE).has_value());
+    EXPECT_NEAR(calc::Fi_SNiP(240, 60, kE).value_or(-1), 0.8049, 0.00005);
     EXPECT_NEAR(calc::phiSnip(240, 60, kE).lambdaBar, 60 * std::sqrt(240 / kE), 1e-12);
 }
 

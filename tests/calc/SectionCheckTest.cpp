@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(Members, SectionCheckCases, ::testing::ValuesIn(kCheckC
 // a T pair keeps λx = 2400/29 = 82.76. With μx = μy nothing changes.
 TEST(CrossedAngles, BothSlendernessesTakeTheLargerLength) {
     calc::SectionCheckInput in = member(false, 100, 20, 2400, 2.9, 3000, 2.5);
-    in.sechType = SechEqualAnglesCross;
+    in.sechType = core::SechEqualAnglesCross;
     const calc::SectionCheck cross = calc::checkSection(in);
     EXPECT_NEAR(cross.final.slenderness.x, 103.448, 1e-3);
     EXPECT_NEAR(cross.final.slenderness.y, 120, 1e-9);
@@ -126,9 +126,9 @@ TEST(CrossedAngles, BothSlendernessesTakeTheLargerLength) {
     in.ly = 2000; // now lx governs both
     EXPECT_NEAR(calc::checkSection(in).final.slenderness.y, 96, 1e-9);
     in.ly = 3000;
-    in.sechType = SechEqualAnglesT;
+    in.sechType = core::SechEqualAnglesT;
     EXPECT_NEAR(calc::checkSection(in).final.slenderness.x, 82.759, 1e-3);
-    in.sechType = SechEqualAnglesCross;
+    in.sechType = core::SechEqualAnglesCross;
     in.lx = 3000;
     EXPECT_NEAR(calc::checkSection(in).final.slenderness.x, 103.448, 1e-3);
 }
@@ -183,37 +183,37 @@ TEST(RyByThickness, ByCodeSectionFamilyAndThickness) {
         double Ry; // the given Ry is 999
     } cases[] = {
         // В.5, C245: от 4 до 20 — 240, св. 20 до 40 — 230.
-        {2, SechEqualAnglesT, "C245", 20, true, 240},
-        {2, SechEqualAnglesT, "C245", 20.5, true, 230},
-        {2, SechTee, "C245", 4, true, 240},
-        {2, SechEqualAnglesT, "C245", 3.9, false, 999},
-        {2, SechUnequalAnglesShortLegs, "C245", 40, true, 230},
-        {2, SechEqualAnglesCross, "C245", 40.5, false, 999},
+        {2, core::SechEqualAnglesT, "C245", 20, true, 240},
+        {2, core::SechEqualAnglesT, "C245", 20.5, true, 230},
+        {2, core::SechTee, "C245", 4, true, 240},
+        {2, core::SechEqualAnglesT, "C245", 3.9, false, 999},
+        {2, core::SechUnequalAnglesShortLegs, "C245", 40, true, 230},
+        {2, core::SechEqualAnglesCross, "C245", 40.5, false, 999},
         // В.3, C255: от 2 до 3.9 — 250, от 4 до 10 — 240, св. 10 до 20 — 240.
-        {2, SechPipe, "C255", 3.9, true, 250},
-        {2, SechPipe, "C255", 4, true, 240},
-        {2, SechPipe, "C255", 10.5, true, 240},
-        {2, SechPipe, "C255", 1.9, false, 999},
+        {2, core::SechPipe, "C255", 3.9, true, 250},
+        {2, core::SechPipe, "C255", 4, true, 240},
+        {2, core::SechPipe, "C255", 10.5, true, 240},
+        {2, core::SechPipe, "C255", 1.9, false, 999},
         // C345K: В.5 от 4 до 10 — 340; В.3 от 2 до 10 — 350.
-        {2, SechEqualAnglesT, "C345K", 4, true, 340},
-        {2, SechUnequalAnglesLongLegs, "C345K", 10, true, 340},
-        {2, SechEqualAnglesT, "C345K", 3, false, 999},
-        {2, SechSquareHollow, "C345K", 2, true, 350},
-        {2, SechRectHollowA, "C345K", 10, true, 350},
-        {2, SechRectHollowB, "C345K", 10.5, false, 999},
+        {2, core::SechEqualAnglesT, "C345K", 4, true, 340},
+        {2, core::SechUnequalAnglesLongLegs, "C345K", 10, true, 340},
+        {2, core::SechEqualAnglesT, "C345K", 3, false, 999},
+        {2, core::SechSquareHollow, "C345K", 2, true, 350},
+        {2, core::SechRectHollowA, "C345K", 10, true, 350},
+        {2, core::SechRectHollowB, "C345K", 10.5, false, 999},
         // C235 has rows in В.3 only (от 2 до 4 — 230); C345 in В.5 only.
-        {2, SechEqualAnglesT, "C235", 10, false, 999},
-        {2, SechRectHollowA, "C235", 3, true, 230},
-        {2, SechPipe, "C345", 5, false, 999},
-        {2, SechTee, "C345", 25, true, 300},
+        {2, core::SechEqualAnglesT, "C235", 10, false, 999},
+        {2, core::SechRectHollowA, "C235", 3, true, 230},
+        {2, core::SechPipe, "C345", 5, false, 999},
+        {2, core::SechTee, "C345", 25, true, 300},
         // A SNiP-only grade under SP 16; a typed-in Ry.
-        {2, SechEqualAnglesT, "C275", 10, false, 999},
-        {2, SechPipe, "", 50, true, 999},
+        {2, core::SechEqualAnglesT, "C275", 10, false, 999},
+        {2, core::SechPipe, "", 50, true, 999},
         // The earlier codes: table 51* whatever the section (C255: от 4 до 10 — 250).
-        {0, SechPipe, "C255", 4, true, 250},
-        {1, SechEqualAnglesT, "C245", 20.5, true, 230},
-        {1, SechEqualAnglesT, "C345K", 12, false, 999},
-        {0, SechEqualAnglesT, "C275", 10, true, 270},
+        {0, core::SechPipe, "C255", 4, true, 250},
+        {1, core::SechEqualAnglesT, "C245", 20.5, true, 230},
+        {1, core::SechEqualAnglesT, "C345K", 12, false, 999},
+        {0, core::SechEqualAnglesT, "C275", 10, true, 270},
     };
     for (const auto& c : cases) {
         const calc::RyByThickness r =
@@ -233,12 +233,12 @@ TEST(RyByThickness, SpanOfTheRule) {
         bool rows;
         double min, max, maxRy;
     } cases[] = {
-        {2, SechEqualAnglesT, "C245", true, 4, 40, 240},
-        {2, SechSquareHollow, "C345K", true, 2, 10, 350},
-        {2, SechEqualAnglesT, "C345K", true, 4, 10, 340},
-        {2, SechEqualAnglesT, "C235", false, 0, 0, 0},
-        {2, SechPipe, "C275", false, 0, 0, 0},
-        {0, SechPipe, "C255", true, 4, 40, 250},
+        {2, core::SechEqualAnglesT, "C245", true, 4, 40, 240},
+        {2, core::SechSquareHollow, "C345K", true, 2, 10, 350},
+        {2, core::SechEqualAnglesT, "C345K", true, 4, 10, 340},
+        {2, core::SechEqualAnglesT, "C235", false, 0, 0, 0},
+        {2, core::SechPipe, "C275", false, 0, 0, 0},
+        {0, core::SechPipe, "C255", true, 4, 40, 250},
     };
     for (const auto& c : cases) {
         const auto span = calc::steelThicknessSpan(c.code, c.sechType, QString::fromUtf8(c.steel));
@@ -248,7 +248,7 @@ TEST(RyByThickness, SpanOfTheRule) {
         EXPECT_EQ(span->max, c.max) << c.steel;
         EXPECT_EQ(span->maxRy, c.maxRy) << c.steel;
     }
-    EXPECT_FALSE(calc::steelThicknessSpan(2, SechPipe, QString()).has_value());
+    EXPECT_FALSE(calc::steelThicknessSpan(2, core::SechPipe, QString()).has_value());
 }
 
 } // namespace

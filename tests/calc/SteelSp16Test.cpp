@@ -23,39 +23,41 @@ const QStringList kOfferedGrades = {
     QStringLiteral("C440")};
 
 TEST(SteelSp16Grades, OfferedLeftOutAndStepByStep) {
-    EXPECT_EQ(sp16Grades(), kOfferedGrades);
+    EXPECT_EQ(calc::sp16Grades(), kOfferedGrades);
     // Ryn above 440 MPa: C550 540, C590 590, C690 690 (steels_sp16.csv:68-70).
-    EXPECT_EQ(sp16GradesLeftOut(), QStringList({QStringLiteral("C550"), QStringLiteral("C590"),
-                                                QStringLiteral("C690")}));
+    EXPECT_EQ(
+        calc::sp16GradesLeftOut(),
+        QStringList({QStringLiteral("C550"), QStringLiteral("C590"), QStringLiteral("C690")}));
     // The step-by-step mode: the grades up to C390.
     QStringList stepByStep = kOfferedGrades;
     stepByStep.removeLast();
-    EXPECT_EQ(sp16StepByStepGrades(), stepByStep);
+    EXPECT_EQ(calc::sp16StepByStepGrades(), stepByStep);
 
     // Names compare exactly: SNiP-only grades, the Cyrillic С, the "Б" grades of В.4.
     for (const char* name : {"C275", "C285", "C375", "20", "16Г2АФ", "С245", "C255Б", "C550", ""})
-        EXPECT_FALSE(sp16IsGrade(QString::fromUtf8(name))) << name;
+        EXPECT_FALSE(calc::sp16IsGrade(QString::fromUtf8(name))) << name;
     for (const QString& g : kOfferedGrades)
-        EXPECT_TRUE(sp16IsGrade(g)) << g.toStdString();
-    EXPECT_TRUE(sp16IsStepByStepGrade(QStringLiteral("C390П")));
-    EXPECT_FALSE(sp16IsStepByStepGrade(QStringLiteral("C440")));
+        EXPECT_TRUE(calc::sp16IsGrade(g)) << g.toStdString();
+    EXPECT_TRUE(calc::sp16IsStepByStepGrade(QStringLiteral("C390П")));
+    EXPECT_FALSE(calc::sp16IsStepByStepGrade(QStringLiteral("C440")));
 }
 
 // Angles and tees → В.5; hollow sections and pipes → В.3.
 TEST(SteelSp16Tables, TableOfEachSectionType) {
-    const std::map<int, Sp16Table> expected = {{SechEqualAnglesT, Sp16Table::V5},
-                                               {SechEqualAnglesCross, Sp16Table::V5},
-                                               {SechUnequalAnglesShortLegs, Sp16Table::V5},
-                                               {SechUnequalAnglesLongLegs, Sp16Table::V5},
-                                               {SechTee, Sp16Table::V5},
-                                               {SechSquareHollow, Sp16Table::V3},
-                                               {SechRectHollowA, Sp16Table::V3},
-                                               {SechRectHollowB, Sp16Table::V3},
-                                               {SechPipe, Sp16Table::V3}};
+    const std::map<int, calc::Sp16Table> expected = {
+        {core::SechEqualAnglesT, calc::Sp16Table::V5},
+        {core::SechEqualAnglesCross, calc::Sp16Table::V5},
+        {core::SechUnequalAnglesShortLegs, calc::Sp16Table::V5},
+        {core::SechUnequalAnglesLongLegs, calc::Sp16Table::V5},
+        {core::SechTee, calc::Sp16Table::V5},
+        {core::SechSquareHollow, calc::Sp16Table::V3},
+        {core::SechRectHollowA, calc::Sp16Table::V3},
+        {core::SechRectHollowB, calc::Sp16Table::V3},
+        {core::SechPipe, calc::Sp16Table::V3}};
     for (const auto& [sechType, table] : expected)
-        EXPECT_EQ(sp16TableOfSection(sechType), table) << "section type " << sechType;
-    EXPECT_EQ(sp16TableOfSection(0), std::nullopt);
-    EXPECT_EQ(sp16TableOfSection(10), std::nullopt);
+        EXPECT_EQ(calc::sp16TableOfSection(sechType), table) << "section type " << sechType;
+    EXPECT_EQ(calc::sp16TableOfSection(0), std::nullopt);
+    EXPECT_EQ(calc::sp16TableOfSection(10), std::nullopt);
 }
 
 // Ry by grade × section type × rolled thickness; "none" is a thickness out of range.
@@ -69,56 +71,56 @@ TEST(SteelSp16Ry, ByGradeSectionAndThickness) {
         const char* source; // line of steels_sp16.csv
     } cases[] = {
         // C245 angle: В.5 от 4 до 20 → 240, св. 20 до 40 → 230.
-        {"C245", SechEqualAnglesT, 20.0, 240, ":2 upper bound included"},
-        {"C245", SechEqualAnglesT, 20.5, 230, ":3"},
-        {"C245", SechUnequalAnglesLongLegs, 4.0, 240, ":2 \"от\" bound included"},
-        {"C245", SechEqualAnglesCross, 3.9, none, "below :2"},
-        {"C245", SechTee, 40.0, 230, ":3"},
-        {"C245", SechTee, 40.5, none, "above :3"},
+        {"C245", core::SechEqualAnglesT, 20.0, 240, ":2 upper bound included"},
+        {"C245", core::SechEqualAnglesT, 20.5, 230, ":3"},
+        {"C245", core::SechUnequalAnglesLongLegs, 4.0, 240, ":2 \"от\" bound included"},
+        {"C245", core::SechEqualAnglesCross, 3.9, none, "below :2"},
+        {"C245", core::SechTee, 40.0, 230, ":3"},
+        {"C245", core::SechTee, 40.5, none, "above :3"},
         // C255 pipe: В.3 от 2 до 3.9 → 250, от 4 до 10 → 240, nothing in between.
-        {"C255", SechPipe, 3.9, 250, ":27"},
-        {"C255", SechPipe, 4.0, 240, ":28"},
-        {"C255", SechPipe, 3.95, none, "between :27 and :28"},
-        {"C255", SechPipe, 10.5, 240, ":29"},
-        {"C255", SechPipe, 20.5, 230, ":30"},
+        {"C255", core::SechPipe, 3.9, 250, ":27"},
+        {"C255", core::SechPipe, 4.0, 240, ":28"},
+        {"C255", core::SechPipe, 3.95, none, "between :27 and :28"},
+        {"C255", core::SechPipe, 10.5, 240, ":29"},
+        {"C255", core::SechPipe, 20.5, 230, ":30"},
         // C255 angle: В.5 от 4 до 10 → 250, св. 10 до 20 → 240.
-        {"C255", SechEqualAnglesT, 10.0, 250, ":4"},
-        {"C255", SechEqualAnglesT, 10.1, 240, ":5 \"св.\" bound excluded"},
+        {"C255", core::SechEqualAnglesT, 10.0, 250, ":4"},
+        {"C255", core::SechEqualAnglesT, 10.1, 240, ":5 \"св.\" bound excluded"},
         // C345K: В.5 4–10 → 340, В.3 2–10 → 350.
-        {"C345K", SechEqualAnglesT, 4.0, 340, ":10"},
-        {"C345K", SechEqualAnglesT, 10.0, 340, ":10"},
-        {"C345K", SechEqualAnglesT, 3.0, none, "below :10"},
-        {"C345K", SechEqualAnglesT, 10.5, none, "above :10"},
-        {"C345K", SechSquareHollow, 2.0, 350, ":31"},
-        {"C345K", SechRectHollowA, 10.0, 350, ":31"},
+        {"C345K", core::SechEqualAnglesT, 4.0, 340, ":10"},
+        {"C345K", core::SechEqualAnglesT, 10.0, 340, ":10"},
+        {"C345K", core::SechEqualAnglesT, 3.0, none, "below :10"},
+        {"C345K", core::SechEqualAnglesT, 10.5, none, "above :10"},
+        {"C345K", core::SechSquareHollow, 2.0, 350, ":31"},
+        {"C345K", core::SechRectHollowA, 10.0, 350, ":31"},
         // C235 has sheet rows only (В.3 от 2 до 4 → 230).
-        {"C235", SechEqualAnglesT, 3.0, none, "no В.5 row"},
-        {"C235", SechTee, 10.0, none, "no В.5 row"},
-        {"C235", SechRectHollowB, 4.0, 230, ":25"},
-        {"C235", SechPipe, 4.5, none, "above :25"},
+        {"C235", core::SechEqualAnglesT, 3.0, none, "no В.5 row"},
+        {"C235", core::SechTee, 10.0, none, "no В.5 row"},
+        {"C235", core::SechRectHollowB, 4.0, 230, ":25"},
+        {"C235", core::SechPipe, 4.5, none, "above :25"},
         // C345 has shaped rows only.
-        {"C345", SechPipe, 5.0, none, "no В.3 row"},
-        {"C345", SechEqualAnglesT, 12.0, 320, ":8"},
+        {"C345", core::SechPipe, 5.0, none, "no В.3 row"},
+        {"C345", core::SechEqualAnglesT, 12.0, 320, ":8"},
         // C355 angle starts at 5 mm.
-        {"C355", SechEqualAnglesT, 4.5, none, "below :11"},
-        {"C355", SechEqualAnglesT, 16.0, 350, ":11"},
-        {"C355", SechEqualAnglesT, 16.5, 340, ":12"},
+        {"C355", core::SechEqualAnglesT, 4.5, none, "below :11"},
+        {"C355", core::SechEqualAnglesT, 16.0, 350, ":11"},
+        {"C355", core::SechEqualAnglesT, 16.5, 340, ":12"},
         // C390П: one В.3 row (a later amendment).
-        {"C390П", SechPipe, 2.0, 380, ":71"},
-        {"C390П", SechEqualAnglesT, 10.0, none, "no В.5 row"},
+        {"C390П", core::SechPipe, 2.0, 380, ":71"},
+        {"C390П", core::SechEqualAnglesT, 10.0, none, "no В.5 row"},
         // C440 В.3 св. 40 до 60: Ry = Ryn = 430 as printed.
-        {"C440", SechSquareHollow, 50.0, 430, ":64"},
+        {"C440", core::SechSquareHollow, 50.0, 430, ":64"},
         // Grades not offered.
-        {"C550", SechPipe, 10.0, none, "not offered"},
-        {"C275", SechEqualAnglesT, 10.0, none, "SNiP only"},
-        {"", SechEqualAnglesT, 10.0, none, "typed Ry"},
+        {"C550", core::SechPipe, 10.0, none, "not offered"},
+        {"C275", core::SechEqualAnglesT, 10.0, none, "SNiP only"},
+        {"", core::SechEqualAnglesT, 10.0, none, "typed Ry"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.grade << " section type " << c.sechType << " t " << c.t
                                         << " (steels_sp16.csv" << c.source << ")");
-        const auto table = sp16TableOfSection(c.sechType);
+        const auto table = calc::sp16TableOfSection(c.sechType);
         ASSERT_TRUE(table);
-        EXPECT_EQ(sp16Ry(QString::fromUtf8(c.grade), *table, c.t), c.Ry);
+        EXPECT_EQ(calc::sp16Ry(QString::fromUtf8(c.grade), *table, c.t), c.Ry);
     }
 }
 
@@ -134,24 +136,25 @@ TEST(SteelSp16Ry, FirstRowOfTheGrade) {
         {"C440", 430, "В.5 :21"},   {"C550", std::nullopt, "-"}, {"C275", std::nullopt, "-"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(sp16FirstRowRy(QString::fromUtf8(c.grade)), c.Ry) << c.grade << " " << c.source;
+        EXPECT_EQ(calc::sp16FirstRowRy(QString::fromUtf8(c.grade)), c.Ry)
+            << c.grade << " " << c.source;
 }
 
 // The rows of a grade for the grid and for the Ry dialog, with the edges of each row.
 TEST(SteelSp16Rows, RowsOfAGrade) {
-    const auto grid = sp16GradeRows(QStringLiteral("C345K"));
+    const auto grid = calc::sp16GradeRows(QStringLiteral("C345K"));
     ASSERT_EQ(grid.size(), 2u);
-    EXPECT_EQ(grid[0].table, Sp16Table::V5);
+    EXPECT_EQ(grid[0].table, calc::Sp16Table::V5);
     EXPECT_EQ(grid[0].Ru, 470.0);
-    EXPECT_EQ(grid[1].table, Sp16Table::V3);
+    EXPECT_EQ(grid[1].table, calc::Sp16Table::V3);
     EXPECT_EQ(grid[1].Ryn, 355.0);
 
-    const auto rows = sp16GradeRows(QStringLiteral("C255"), Sp16Table::V3);
+    const auto rows = calc::sp16GradeRows(QStringLiteral("C255"), calc::Sp16Table::V3);
     ASSERT_EQ(rows.size(), 4u); // :27-30
     EXPECT_TRUE(rows[1].fromIncluded);
     EXPECT_FALSE(rows[2].fromIncluded);
-    EXPECT_EQ(sp16RowOf(rows, 3.95), -1);
-    EXPECT_EQ(sp16RowOf(rows, 4.0), 1);
+    EXPECT_EQ(calc::sp16RowOf(rows, 3.95), -1);
+    EXPECT_EQ(calc::sp16RowOf(rows, 4.0), 1);
     // Below and above, as the wrong-choice messages of the Ry dialog need them.
     EXPECT_TRUE(rows[1].below(3.95));
     EXPECT_FALSE(rows[1].below(4.0));
@@ -160,10 +163,10 @@ TEST(SteelSp16Rows, RowsOfAGrade) {
     EXPECT_TRUE(rows[2].above(20.01));
     EXPECT_FALSE(rows[2].above(20.0));
 
-    EXPECT_TRUE(sp16GradeRows(QStringLiteral("C235"), Sp16Table::V5).empty());
-    EXPECT_TRUE(sp16GradeRows(QStringLiteral("C345"), Sp16Table::V3).empty());
-    EXPECT_EQ(sp16TableName(Sp16Table::V5), QStringLiteral("В.5"));
-    EXPECT_EQ(sp16TableName(Sp16Table::V3), QStringLiteral("В.3"));
+    EXPECT_TRUE(calc::sp16GradeRows(QStringLiteral("C235"), calc::Sp16Table::V5).empty());
+    EXPECT_TRUE(calc::sp16GradeRows(QStringLiteral("C345"), calc::Sp16Table::V3).empty());
+    EXPECT_EQ(calc::sp16TableName(calc::Sp16Table::V5), QStringLiteral("В.5"));
+    EXPECT_EQ(calc::sp16TableName(calc::Sp16Table::V3), QStringLiteral("В.3"));
 }
 
 // The compiled rows are the В.5 and В.3 rows of the offered grades in the data file, in order.
@@ -176,7 +179,7 @@ TEST(SteelSp16Data, CompiledRowsEqualTheDataFile) {
     for (std::size_t c = 0; c < header.size(); ++c)
         ASSERT_EQ(records.front()[c], header[c]);
 
-    const auto compiled = sp16SteelTable();
+    const auto compiled = calc::sp16SteelTable();
     std::size_t k = 0;
     for (std::size_t r = 1; r < records.size(); ++r) {
         const auto& f = records[r];
@@ -185,8 +188,8 @@ TEST(SteelSp16Data, CompiledRowsEqualTheDataFile) {
             continue;
         SCOPED_TRACE(testing::Message() << "steels_sp16.csv:" << r + 1);
         ASSERT_LT(k, compiled.size());
-        const Sp16SteelRow& row = compiled[k++];
-        EXPECT_EQ(row.table, f[0] == "В.5" ? Sp16Table::V5 : Sp16Table::V3);
+        const calc::Sp16SteelRow& row = compiled[k++];
+        EXPECT_EQ(row.table, f[0] == "В.5" ? calc::Sp16Table::V5 : calc::Sp16Table::V3);
         EXPECT_EQ(QString::fromUtf16(row.grade).toStdString(), f[1]);
         EXPECT_EQ(row.fromIncluded, f[2] == "от");
         EXPECT_EQ(row.tFrom, std::stod(f[3]));

@@ -95,7 +95,7 @@ TEST(CatalogueTees, TavrAllIsTheThreeSeriesInOrder) {
         }
     }
     EXPECT_EQ(row, all.rows);
-    EXPECT_EQ(&TavrAll[0][0], table(Id::TavrB).values);
+    EXPECT_EQ(&catalogue::TavrAll[0][0], table(Id::TavrB).values);
 }
 
 std::vector<QString> names(Id id) {
@@ -188,7 +188,7 @@ TEST(CatalogueAccess, OutOfRangeGivesNothing) {
     EXPECT_TRUE(std::isnan(table(Id::TavrB).value(23, 0))); // the view ends at the beam tees
     EXPECT_TRUE(t.designation(t.rows).isEmpty());
     EXPECT_TRUE(table(Id::ProfKv).designation(-1).isEmpty());
-    EXPECT_EQ(t.value(37, 12), UgolNeravn[37][12]);
+    EXPECT_EQ(t.value(37, 12), catalogue::UgolNeravn[37][12]);
 }
 
 // ---- size lists ---------------------------------------------------------------------------

@@ -23,12 +23,12 @@ protected:
     }
 
     // A click on a row of a grid, as the user makes it.
-    static void click(StringGrid& grid, int row) {
+    static void click(common::StringGrid& grid, int row) {
         grid.setRow(row);
         emit grid.rowClicked();
     }
     // The window's controls by their names.
-    StringGrid& grid(const char* name) { return child<StringGrid>(form, name); }
+    common::StringGrid& grid(const char* name) { return child<common::StringGrid>(form, name); }
     QString verdict(int panel) {
         static const char* const panels[] = {CatalogueWindowNames::kStressVerdict,
                                              CatalogueWindowNames::kSlendernessVerdict,
@@ -37,16 +37,16 @@ protected:
     }
     void press(const char* button) { child<QPushButton>(form, button).click(); }
 
-    DesignState ds; // the member the window evaluates for, from the defaults
+    core::DesignState ds; // the member the window evaluates for, from the defaults
     ScriptedModal modal;
-    CatalogueWindow form{ds};
+    catalogue::CatalogueWindow form{ds};
     bool autoMode = false;
     int ryRefinements = 0;
 };
 
 TEST_F(CatalogueWindowTest, GridsHoldTheCatalogues) {
     const struct {
-        StringGrid* grid;
+        common::StringGrid* grid;
         int columns, rows;
         const char* firstHeader;
         const char* firstCell;
@@ -79,8 +79,8 @@ TEST_F(CatalogueWindowTest, GridsHoldTheCatalogues) {
 }
 
 TEST_F(CatalogueWindowTest, AcceptWithoutAClickTakesTheCurrentRow) {
-    ds.sectionType = SechTee; // pipes tab: no pair radius needed
-    ds.catalogueVariant = SortPipesSeamless;
+    ds.sectionType = core::SechTee; // pipes tab: no pair radius needed
+    ds.catalogueVariant = core::SortPipesSeamless;
     form.showOnlyTab(3);
     grid(CatalogueWindowNames::kPipesSeamlessGrid).setRow(1);
     press(CatalogueWindowNames::kTakeButton);
@@ -90,17 +90,17 @@ TEST_F(CatalogueWindowTest, AcceptWithoutAClickTakesTheCurrentRow) {
                                         grid(CatalogueWindowNames::kPipesSeamlessGrid).cell(0, 1) +
                                         QStringLiteral(" x ") +
                                         grid(CatalogueWindowNames::kPipesSeamlessGrid).cell(1, 1));
-    EXPECT_EQ(form.shownList(3), GridList::PipesSeamless);
+    EXPECT_EQ(form.shownList(3), catalogue::GridList::PipesSeamless);
     EXPECT_TRUE(grid(CatalogueWindowNames::kPipesSeamlessGrid).isVisibleTo(&form));
     // The row handed back: the first seamless pipe.
     ASSERT_TRUE(form.takenRow());
-    EXPECT_EQ(form.takenRow()->list, GridList::PipesSeamless);
+    EXPECT_EQ(form.takenRow()->list, catalogue::GridList::PipesSeamless);
     EXPECT_EQ(form.takenRow()->row, 0);
     EXPECT_EQ(grid(CatalogueWindowNames::kPipesSeamlessGrid).rowCount() - 1, 1276);
 }
 
 TEST_F(CatalogueWindowTest, CancelAfterClicksKeepsTheValuesButNotTheChoice) {
-    ds.sectionType = SechSquareHollow;
+    ds.sectionType = core::SechSquareHollow;
     form.showOnlyTab(4);
     click(grid(CatalogueWindowNames::kSquareHollowGrid), 3);
     const double area = ds.area;
@@ -113,12 +113,12 @@ TEST_F(CatalogueWindowTest, CancelAfterClicksKeepsTheValuesButNotTheChoice) {
 }
 
 TEST_F(CatalogueWindowTest, RowTakenIsHandedBackUntilALaterCancel) {
-    ds.sectionType = SechSquareHollow;
+    ds.sectionType = core::SechSquareHollow;
     form.showOnlyTab(4);
     click(grid(CatalogueWindowNames::kSquareHollowGrid), 3);
     press(CatalogueWindowNames::kTakeButton);
     ASSERT_TRUE(form.takenRow());
-    EXPECT_EQ(form.takenRow()->list, GridList::Square);
+    EXPECT_EQ(form.takenRow()->list, catalogue::GridList::Square);
     EXPECT_EQ(form.takenRow()->row, 2); // grid row 3 is data row 2
     click(grid(CatalogueWindowNames::kSquareHollowGrid), 5);
     press(CatalogueWindowNames::kCancelButton);
@@ -127,7 +127,7 @@ TEST_F(CatalogueWindowTest, RowTakenIsHandedBackUntilALaterCancel) {
 
 TEST_F(CatalogueWindowTest, AutomaticClickShowsVerdictsAndClosingEmptiesThem) {
     autoMode = true;
-    ds.sectionType = SechPipe;
+    ds.sectionType = core::SechPipe;
     ds.forceKn = 100;
     ds.effectiveLengthX = ds.effectiveLengthY = 3000;
     ds.lambdaLimit = 400;
@@ -153,7 +153,7 @@ TEST_F(CatalogueWindowTest, AutomaticClickShowsVerdictsAndClosingEmptiesThem) {
 }
 
 TEST_F(CatalogueWindowTest, StepByStepClickWritesTheSectionOnly) {
-    ds.sectionType = SechTee;
+    ds.sectionType = core::SechTee;
     ds.ry = 240;
     form.showOnlyTab(4);
     click(grid(CatalogueWindowNames::kSquareHollowGrid), 2);
@@ -164,7 +164,7 @@ TEST_F(CatalogueWindowTest, StepByStepClickWritesTheSectionOnly) {
 }
 
 TEST_F(CatalogueWindowTest, PairRadiusMissingKeepsTheWindowOpen) {
-    ds.sectionType = SechEqualAnglesT;
+    ds.sectionType = core::SechEqualAnglesT;
     form.showOnlyTab(0);
     press(CatalogueWindowNames::kTakeButton);
     ASSERT_EQ(modal.texts(ScriptedModal::Kind::Error).size(), 1);
@@ -177,7 +177,7 @@ TEST_F(CatalogueWindowTest, PairRadiusMissingKeepsTheWindowOpen) {
     press(CatalogueWindowNames::kTakeButton);
     EXPECT_TRUE(ds.sectionTaken);
     ASSERT_TRUE(form.takenRow());
-    EXPECT_EQ(form.takenRow()->list, GridList::EqualShort);
+    EXPECT_EQ(form.takenRow()->list, catalogue::GridList::EqualShort);
     EXPECT_EQ(form.takenRow()->row, 0);
     EXPECT_EQ(ds.iy, 2.246);
     EXPECT_EQ(ds.sectionName.str(), QStringLiteral("45 x 4"));
@@ -206,11 +206,11 @@ namespace {
 // failing rows are grey; the button is there in the automatic mode only.
 TEST_F(CatalogueWindowTest, FitMovesToTheLightestAdequateRow) {
     autoMode = true;
-    ds.sectionType = SechSquareHollow;
+    ds.sectionType = core::SechSquareHollow;
     ds.curveType = 1;
     ds.forceKn = 300;
     ds.lengthMm = ds.effectiveLengthX = ds.effectiveLengthY = 3000;
-    ds.limitRule = Landa180Minus60a;
+    ds.limitRule = core::Landa180Minus60a;
     ds.steelName = QStringLiteral("C245");
     ds.ry = 240;
     form.isTension = [] { return false; };
@@ -218,7 +218,7 @@ TEST_F(CatalogueWindowTest, FitMovesToTheLightestAdequateRow) {
     form.show();
     EXPECT_TRUE(child<QPushButton>(form, CatalogueWindowNames::kFitButton).isVisible());
     press(CatalogueWindowNames::kFitButton);
-    StringGrid& squares = grid(CatalogueWindowNames::kSquareHollowGrid);
+    common::StringGrid& squares = grid(CatalogueWindowNames::kSquareHollowGrid);
     const int row = squares.row();
     EXPECT_TRUE(verdict(0).startsWith(QStringLiteral("Недонаряжение")));
     EXPECT_TRUE(verdict(1).startsWith(QStringLiteral("Недонапряжение")));
@@ -251,18 +251,18 @@ TEST_F(CatalogueWindowTest, FitMovesToTheLightestAdequateRow) {
 TEST_F(CatalogueWindowTest, LocalStabilityInTheStatusBarAndTheGreyRows) {
     autoMode = true;
     ds.designCode = 2;
-    ds.sectionType = SechTee;
+    ds.sectionType = core::SechTee;
     ds.curveType = 3;
     ds.forceKn = 900;
     ds.lengthMm = ds.effectiveLengthX = ds.effectiveLengthY = 3000;
-    ds.limitRule = Landa180Minus60a;
+    ds.limitRule = core::Landa180Minus60a;
     ds.steelName = QStringLiteral("C245");
     ds.ry = 240;
     form.isTension = [] { return false; };
-    form.loadTees(GridList::TeesAll);
+    form.loadTees(catalogue::GridList::TeesAll);
     form.showOnlyTab(2);
     form.show();
-    StringGrid& tees = grid(CatalogueWindowNames::kTeesGrid);
+    common::StringGrid& tees = grid(CatalogueWindowNames::kTeesGrid);
     int rejected = -1;
     for (int r = 1; r < tees.rowCount(); ++r)
         if (tees.cell(0, r) == QStringLiteral("27.5БT1"))
@@ -292,11 +292,11 @@ TEST_F(CatalogueWindowTest, LocalStabilityInTheStatusBarAndTheGreyRows) {
 // "Подобрать" with no adequate row says why, in the window's own Russian words.
 TEST_F(CatalogueWindowTest, FitWithNoAdequateRowSaysWhyInRussian) {
     autoMode = true;
-    ds.sectionType = SechSquareHollow;
+    ds.sectionType = core::SechSquareHollow;
     ds.curveType = 1;
     ds.forceKn = 1.0e6; // no square section carries 1,000,000 kN
     ds.lengthMm = ds.effectiveLengthX = ds.effectiveLengthY = 3000;
-    ds.limitRule = LandaTension;
+    ds.limitRule = core::LandaTension;
     ds.lambdaLimit = 400;
     ds.steelName = QStringLiteral("C245");
     ds.ry = 240;

@@ -11,29 +11,29 @@
 namespace {
 
 // A member with the fields every case sets; the rest by the case.
-SectionSearch member(double force, double length, bool tension, int sectionType,
-                     const char* steel = "C245", double ry = 240) {
-    SectionSearch m;
+catalogue::SectionSearch member(double force, double length, bool tension, int sectionType,
+                                const char* steel = "C245", double ry = 240) {
+    catalogue::SectionSearch m;
     m.tension = tension;
     m.sectionType = sectionType;
     m.force = force;
     m.lx = m.ly = length;
     m.steel = QString::fromUtf8(steel);
     m.ry = ry;
-    m.limitRule = tension ? LandaTension : Landa180Minus60a;
+    m.limitRule = tension ? core::LandaTension : core::Landa180Minus60a;
     m.lambdaLimit = tension ? 400 : 0;
     return m;
 }
 
-QString designationOf(GridList list, int row) {
+QString designationOf(catalogue::GridList list, int row) {
     return row < 0 ? QStringLiteral("none")
-                   : catalogue::table(gridCatalogue(list)).designation(row).trimmed();
+                   : catalogue::table(catalogue::gridCatalogue(list)).designation(row).trimmed();
 }
 
 struct SearchCase {
     const char* what;
-    GridList list;
-    SectionSearch member;
+    catalogue::GridList list;
+    catalogue::SectionSearch member;
     const char* lightest;
 };
 
@@ -41,17 +41,17 @@ void PrintTo(const SearchCase& c, std::ostream* os) {
     *os << c.what;
 }
 
-SectionSearch withGammaN(SectionSearch m, double gammaN) {
+catalogue::SectionSearch withGammaN(catalogue::SectionSearch m, double gammaN) {
     m.gammaN = gammaN;
     return m;
 }
 
-SectionSearch withGusset(SectionSearch m, double gusset) {
+catalogue::SectionSearch withGusset(catalogue::SectionSearch m, double gusset) {
     m.gusset = gusset;
     return m;
 }
 
-SectionSearch longer(SectionSearch m, double length) {
+catalogue::SectionSearch longer(catalogue::SectionSearch m, double length) {
     m.lx = m.ly = length;
     return m;
 }
@@ -69,25 +69,26 @@ SectionSearch longer(SectionSearch m, double length) {
 //   taken; at l = 8000 mm 50x50x5.5 (i = 1.77, λ = 452) fails λu = 400 and
 //   80x80x3 (i = 3.12, λ = 256) is taken.
 const SearchCase kSearchCases[] = {
-    {"tension pipe", GridList::PipesShort, member(300, 3000, true, SechPipe), "127 x 3.5"},
-    {"tension pipe, typed Ry", GridList::PipesShort, member(300, 3000, true, SechPipe, "", 240),
+    {"tension pipe", catalogue::GridList::PipesShort, member(300, 3000, true, core::SechPipe),
      "127 x 3.5"},
-    {"compressed pair of angles", GridList::EqualShort,
-     withGusset(withGammaN(member(380, 3000, false, SechEqualAnglesT), 0.95), 10), "100 x 7"},
-    {"tie of equal mass: first in the catalogue", GridList::Square,
-     member(216, 3000, true, SechSquareHollow), "50x50x5.5"},
-    {"tie broken by slenderness", GridList::Square,
-     longer(member(216, 3000, true, SechSquareHollow), 8000), "80x80x3"},
+    {"tension pipe, typed Ry", catalogue::GridList::PipesShort,
+     member(300, 3000, true, core::SechPipe, "", 240), "127 x 3.5"},
+    {"compressed pair of angles", catalogue::GridList::EqualShort,
+     withGusset(withGammaN(member(380, 3000, false, core::SechEqualAnglesT), 0.95), 10), "100 x 7"},
+    {"tie of equal mass: first in the catalogue", catalogue::GridList::Square,
+     member(216, 3000, true, core::SechSquareHollow), "50x50x5.5"},
+    {"tie broken by slenderness", catalogue::GridList::Square,
+     longer(member(216, 3000, true, core::SechSquareHollow), 8000), "80x80x3"},
     // No gusset chosen: the pair radii are empty, no row can be read.
-    {"pair of angles without a gusset", GridList::EqualShort,
-     withGammaN(member(380, 3000, false, SechEqualAnglesT), 0.95), "none"},
+    {"pair of angles without a gusset", catalogue::GridList::EqualShort,
+     withGammaN(member(380, 3000, false, core::SechEqualAnglesT), 0.95), "none"},
 };
 
 class LightestSearch : public ::testing::TestWithParam<SearchCase> {};
 
 TEST_P(LightestSearch, HandCheckedMembers) {
     const SearchCase& c = GetParam();
-    EXPECT_EQ(designationOf(c.list, lightestAdequateRow(c.list, c.member)),
+    EXPECT_EQ(designationOf(c.list, catalogue::lightestAdequateRow(c.list, c.member)),
               QString::fromUtf8(c.lightest));
 }
 
@@ -96,16 +97,18 @@ INSTANTIATE_TEST_SUITE_P(Members, LightestSearch, ::testing::ValuesIn(kSearchCas
 // The record alone decides: the search and the check of a row read no design
 // state (there is none to read), and give the same each time.
 TEST(LightestSearchRecord, TheRecordAloneDecides) {
-    const SectionSearch chord =
-        withGusset(withGammaN(member(380, 3000, false, SechEqualAnglesT), 0.95), 10);
-    const int row = lightestAdequateRow(GridList::EqualShort, chord);
-    EXPECT_EQ(lightestAdequateRow(GridList::EqualShort, chord), row);
-    const TakenRow taken = takeRow(GridList::EqualShort, row, chord);
+    const catalogue::SectionSearch chord =
+        withGusset(withGammaN(member(380, 3000, false, core::SechEqualAnglesT), 0.95), 10);
+    const int row = catalogue::lightestAdequateRow(catalogue::GridList::EqualShort, chord);
+    EXPECT_EQ(catalogue::lightestAdequateRow(catalogue::GridList::EqualShort, chord), row);
+    const catalogue::TakenRow taken =
+        catalogue::takeRow(catalogue::GridList::EqualShort, row, chord);
     EXPECT_TRUE(taken.check.passes());
     EXPECT_EQ(taken.section.name, QStringLiteral("100 x 7"));
     EXPECT_NEAR(taken.values.stress.sigma, 234.45, 0.01);
     EXPECT_EQ(taken.ry, 240);
-    const std::vector<bool> adequate = adequateRows(GridList::EqualShort, chord);
+    const std::vector<bool> adequate =
+        catalogue::adequateRows(catalogue::GridList::EqualShort, chord);
     ASSERT_GT(int(adequate.size()), row);
     EXPECT_TRUE(adequate[std::size_t(row)]);
 }
@@ -113,38 +116,40 @@ TEST(LightestSearchRecord, TheRecordAloneDecides) {
 // A thickness outside the steel: the row is read, Ry stays the steel's, no
 // check follows. C345K covers 4 to 10 mm.
 TEST(LightestSearchRecord, ThicknessOutsideTheSteelStopsTheRow) {
-    const SectionSearch tie =
-        withGusset(member(1500, 3000, true, SechEqualAnglesT, "C345K", 335), 18);
-    const TakenRow thick =
-        takeRow(GridList::EqualShort,
-                findDesignation(GridList::EqualShort, QStringLiteral("125 x 12")), tie);
+    const catalogue::SectionSearch tie =
+        withGusset(member(1500, 3000, true, core::SechEqualAnglesT, "C345K", 335), 18);
+    const catalogue::TakenRow thick = catalogue::takeRow(
+        catalogue::GridList::EqualShort,
+        catalogue::findDesignation(catalogue::GridList::EqualShort, QStringLiteral("125 x 12")),
+        tie);
     EXPECT_TRUE(thick.check.evaluated);
     EXPECT_FALSE(thick.check.thicknessInRange);
     EXPECT_EQ(thick.section.tst, 12);
     EXPECT_EQ(thick.ry, 335);
-    const int row = lightestAdequateRow(GridList::EqualShort, tie);
+    const int row = catalogue::lightestAdequateRow(catalogue::GridList::EqualShort, tie);
     ASSERT_GE(row, 0);
-    EXPECT_LE(takeRow(GridList::EqualShort, row, tie).section.tst, 10);
+    EXPECT_LE(catalogue::takeRow(catalogue::GridList::EqualShort, row, tie).section.tst, 10);
 }
 
 // "Подобрать" when no row's rolled thickness fits the steel: the grade's range
 // of thicknesses, or under SP 16.13330.2017 a grade without rows for the
 // section family said plainly — never as a range "от 0 до 0 мм".
 TEST(LightestRowMissing, ThicknessOutsideTheSteel) {
-    SectionSearch pipe = member(300, 3000, true, SechPipe, "C345", 300);
+    catalogue::SectionSearch pipe = member(300, 3000, true, core::SechPipe, "C345", 300);
     pipe.code = calc::CodeSp16; // table В.3 has no row of C345
-    const NoAdequateRow why = whyNoRowPasses(GridList::PipesShort, pipe);
-    ASSERT_EQ(why.criterion, NoAdequateRow::Thickness);
+    const catalogue::NoAdequateRow why =
+        catalogue::whyNoRowPasses(catalogue::GridList::PipesShort, pipe);
+    ASSERT_EQ(why.criterion, catalogue::NoAdequateRow::Thickness);
     EXPECT_FALSE(why.steelHasRows);
 
-    NoAdequateRow range;
-    range.criterion = NoAdequateRow::Thickness;
+    catalogue::NoAdequateRow range;
+    range.criterion = catalogue::NoAdequateRow::Thickness;
     range.steel = QStringLiteral("C345K");
     range.minThickness = 4;
     range.maxThickness = 10;
     const struct {
         const char* what;
-        NoAdequateRow why;
+        catalogue::NoAdequateRow why;
         const char* text;
     } cases[] = {
         {"SP 16, C345 for pipes", why,
@@ -157,7 +162,7 @@ TEST(LightestRowMissing, ThicknessOutsideTheSteel) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(lightestRowMissingText(c.why), QString::fromUtf8(c.text));
+        EXPECT_EQ(catalogue::lightestRowMissingText(c.why), QString::fromUtf8(c.text));
     }
 }
 
@@ -166,21 +171,21 @@ TEST(LightestRowMissing, ThicknessOutsideTheSteel) {
 // look-alikes are not told apart.
 TEST(FindDesignation, EveryListByItsShownNames) {
     const struct {
-        GridList list;
+        catalogue::GridList list;
         const char* designation;
         const char* found; // nullptr: no such row
     } cases[] = {
-        {GridList::EqualFull, "100 x 7", "100 x 7"},
-        {GridList::EqualShort, "100x7", "100 x 7"},
-        {GridList::Unequal, "63 x 40 x 4", "63 x 40 x 4"},
-        {GridList::TeesAll, "20ШТ1", "20ШT1"}, // Cyrillic Т typed
-        {GridList::PipesSeamless, "57 x 3", "57 x 3"},
-        {GridList::Square, "40х40х2", "40x40x2"}, // Cyrillic х typed
-        {GridList::Rect, "60x40x3", "60x40x3"},
-        {GridList::EqualShort, "63 x 99", nullptr},
+        {catalogue::GridList::EqualFull, "100 x 7", "100 x 7"},
+        {catalogue::GridList::EqualShort, "100x7", "100 x 7"},
+        {catalogue::GridList::Unequal, "63 x 40 x 4", "63 x 40 x 4"},
+        {catalogue::GridList::TeesAll, "20ШТ1", "20ШT1"}, // Cyrillic Т typed
+        {catalogue::GridList::PipesSeamless, "57 x 3", "57 x 3"},
+        {catalogue::GridList::Square, "40х40х2", "40x40x2"}, // Cyrillic х typed
+        {catalogue::GridList::Rect, "60x40x3", "60x40x3"},
+        {catalogue::GridList::EqualShort, "63 x 99", nullptr},
     };
     for (const auto& c : cases) {
-        const int row = findDesignation(c.list, QString::fromUtf8(c.designation));
+        const int row = catalogue::findDesignation(c.list, QString::fromUtf8(c.designation));
         if (!c.found) {
             EXPECT_EQ(row, -1) << c.designation;
             continue;

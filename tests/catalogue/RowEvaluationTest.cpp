@@ -10,7 +10,7 @@
 
 namespace {
 
-RowCells cellsOf(const QStringList& row) {
+catalogue::RowCells cellsOf(const QStringList& row) {
     return [row](int c) { return c < row.size() ? row[c] : QString(); };
 }
 
@@ -18,9 +18,9 @@ RowCells cellsOf(const QStringList& row) {
 
 struct RowCase {
     const char* what;
-    CatalogueFamily family;
+    catalogue::CatalogueFamily family;
     QStringList cells;
-    RowReading reading;
+    catalogue::RowReading reading;
     // expected
     const char* name;
     double area, ix, iy, tst, massM;
@@ -34,7 +34,7 @@ class SectionOfRow : public ::testing::TestWithParam<RowCase> {};
 
 TEST_P(SectionOfRow, ReadsTheCellsAsShown) {
     const RowCase& c = GetParam();
-    const RowSection r = sectionOfRow(c.family, cellsOf(c.cells), c.reading);
+    const catalogue::RowSection r = catalogue::sectionOfRow(c.family, cellsOf(c.cells), c.reading);
     ASSERT_TRUE(r.ok) << r.error.toStdString();
     EXPECT_EQ(r.section.name, QString::fromUtf8(c.name));
     EXPECT_DOUBLE_EQ(r.section.area, c.area);
@@ -42,7 +42,7 @@ TEST_P(SectionOfRow, ReadsTheCellsAsShown) {
     EXPECT_EQ(r.section.iy, c.iy);
     EXPECT_EQ(r.section.tst, c.tst);
     EXPECT_EQ(r.section.massM, c.massM);
-    EXPECT_EQ(rowDesignation(c.family, cellsOf(c.cells)), QString::fromUtf8(c.name));
+    EXPECT_EQ(catalogue::rowDesignation(c.family, cellsOf(c.cells)), QString::fromUtf8(c.name));
 }
 
 // 45 x 4: b t R1 A z0 ix ix0 iy0 mass | pair radius written by the gusset step
@@ -59,9 +59,9 @@ QStringList tee(const char* web, const char* flange) {
 const RowCase kRowCases[] = {
     // A pair: both angles' area, the pair radius as shown (three decimals).
     {"equal angles on a gusset",
-     CatalogueFamily::EqualAngles,
+     catalogue::CatalogueFamily::EqualAngles,
      kEqual,
-     {SechEqualAnglesT, false, 0, 0},
+     {core::SechEqualAnglesT, false, 0, 0},
      "45 x 4",
      6.96,
      1.38,
@@ -70,9 +70,9 @@ const RowCase kRowCases[] = {
      2.73},
     // The chooser wrote the cross radius into column 7.
     {"equal angles crossed",
-     CatalogueFamily::EqualAngles,
+     catalogue::CatalogueFamily::EqualAngles,
      kEqual,
-     {SechEqualAnglesCross, false, 0, 0},
+     {core::SechEqualAnglesCross, false, 0, 0},
      "45 x 4",
      6.96,
      1.74,
@@ -80,9 +80,9 @@ const RowCase kRowCases[] = {
      4,
      2.73},
     {"full equal-angle list, any type",
-     CatalogueFamily::EqualAngles,
+     catalogue::CatalogueFamily::EqualAngles,
      kEqual,
-     {SechPipe, true, 0, 0},
+     {core::SechPipe, true, 0, 0},
      "45 x 4",
      6.96,
      1.38,
@@ -91,9 +91,9 @@ const RowCase kRowCases[] = {
      2.73},
     // A family that gives no radii for the section type keeps the held ones.
     {"equal angles for another type",
-     CatalogueFamily::EqualAngles,
+     catalogue::CatalogueFamily::EqualAngles,
      kEqual,
-     {SechPipe, false, 7, 8},
+     {core::SechPipe, false, 7, 8},
      "45 x 4",
      6.96,
      7,
@@ -101,9 +101,9 @@ const RowCase kRowCases[] = {
      4,
      2.73},
     {"unequal angles, short legs",
-     CatalogueFamily::UnequalAngles,
+     catalogue::CatalogueFamily::UnequalAngles,
      kUnequal,
-     {SechUnequalAnglesShortLegs, false, 0, 0},
+     {core::SechUnequalAnglesShortLegs, false, 0, 0},
      "63 x 40 x 4",
      8.08,
      1.12,
@@ -111,9 +111,9 @@ const RowCase kRowCases[] = {
      4,
      3.17},
     {"unequal angles, long legs",
-     CatalogueFamily::UnequalAngles,
+     catalogue::CatalogueFamily::UnequalAngles,
      kUnequal,
-     {SechUnequalAnglesLongLegs, false, 0, 0},
+     {core::SechUnequalAnglesLongLegs, false, 0, 0},
      "63 x 40 x 4",
      8.08,
      2.01,
@@ -121,9 +121,9 @@ const RowCase kRowCases[] = {
      4,
      3.17},
     {"unequal angles for another type",
-     CatalogueFamily::UnequalAngles,
+     catalogue::CatalogueFamily::UnequalAngles,
      kUnequal,
-     {SechTee, false, 7, 8},
+     {core::SechTee, false, 7, 8},
      "63 x 40 x 4",
      8.08,
      7,
@@ -132,9 +132,9 @@ const RowCase kRowCases[] = {
      3.17},
     // The rolled thickness of a tee is the thicker of flange and web.
     {"tee, flange thicker",
-     CatalogueFamily::Tees,
+     catalogue::CatalogueFamily::Tees,
      tee("5.6", "8.5"),
-     {SechTee, false, 0, 0},
+     {core::SechTee, false, 0, 0},
      "10БT1",
      6.49,
      1.5,
@@ -142,9 +142,9 @@ const RowCase kRowCases[] = {
      8.5,
      5.1},
     {"tee, web thicker",
-     CatalogueFamily::Tees,
+     catalogue::CatalogueFamily::Tees,
      tee("9", "8"),
-     {SechTee, false, 0, 0},
+     {core::SechTee, false, 0, 0},
      "10БT1",
      6.49,
      1.5,
@@ -152,9 +152,9 @@ const RowCase kRowCases[] = {
      9,
      5.1},
     {"tee, equal",
-     CatalogueFamily::Tees,
+     catalogue::CatalogueFamily::Tees,
      tee("7", "7"),
-     {SechTee, false, 0, 0},
+     {core::SechTee, false, 0, 0},
      "10БT1",
      6.49,
      1.5,
@@ -163,9 +163,9 @@ const RowCase kRowCases[] = {
      5.1},
     // Pipes: "  D x t", one radius for both axes.
     {"pipe",
-     CatalogueFamily::Pipes,
+     catalogue::CatalogueFamily::Pipes,
      {"1020", "9", "285.84", "363608", "7129", "35.66", "224.4"},
-     {SechPipe, false, 0, 0},
+     {core::SechPipe, false, 0, 0},
      "  1020 x 9",
      285.84,
      35.66,
@@ -174,9 +174,9 @@ const RowCase kRowCases[] = {
      224.4},
     // Hollow sections: the thickness from the designation.
     {"square hollow",
-     CatalogueFamily::SquareHollow,
+     catalogue::CatalogueFamily::SquareHollow,
      {"40x40x2.5", "3.59", "8.22", "4.11", "1.51", "2.82"},
-     {SechSquareHollow, false, 0, 0},
+     {core::SechSquareHollow, false, 0, 0},
      "40x40x2.5",
      3.59,
      1.51,
@@ -184,9 +184,9 @@ const RowCase kRowCases[] = {
      2.5,
      2.82},
     {"rectangular hollow",
-     CatalogueFamily::RectHollow,
+     catalogue::CatalogueFamily::RectHollow,
      kRect,
-     {SechRectHollowA, false, 0, 0},
+     {core::SechRectHollowA, false, 0, 0},
      "60x40x3",
      5.41,
      2.16,
@@ -194,9 +194,9 @@ const RowCase kRowCases[] = {
      3,
      4.25},
     {"rectangular hollow turned",
-     CatalogueFamily::RectHollow,
+     catalogue::CatalogueFamily::RectHollow,
      kRect,
-     {SechRectHollowB, false, 0, 0},
+     {core::SechRectHollowB, false, 0, 0},
      "60x40x3",
      5.41,
      1.56,
@@ -210,39 +210,40 @@ INSTANTIATE_TEST_SUITE_P(Rows, SectionOfRow, ::testing::ValuesIn(kRowCases));
 TEST(SectionOfRow, ACellThatIsNoNumberSaysWhy) {
     const struct {
         const char* what;
-        CatalogueFamily family;
+        catalogue::CatalogueFamily family;
         QStringList cells;
         int sechType;
         const char* says;
     } cases[] = {
         {"no pair radius yet",
-         CatalogueFamily::EqualAngles,
+         catalogue::CatalogueFamily::EqualAngles,
          {"45", "4", "5", "3.48", "1.26", "1.38", "1.74", "0.89", "2.73", ""},
-         SechEqualAnglesT,
+         core::SechEqualAnglesT,
          "фасонки"},
         {"pair radius not a number",
-         CatalogueFamily::EqualAngles,
+         catalogue::CatalogueFamily::EqualAngles,
          {"45", "4", "5", "3.48", "1.26", "1.38", "1.74", "0.89", "2.73", "abc"},
-         SechEqualAnglesT,
+         core::SechEqualAnglesT,
          "фасонки"},
         {"unequal pair missing",
-         CatalogueFamily::UnequalAngles,
+         catalogue::CatalogueFamily::UnequalAngles,
          {"63", "40", "4", "7", "4.04", "3.17", "2.03", "0.91", "2.01", "1.12", "0.86", ""},
-         SechUnequalAnglesShortLegs,
+         core::SechUnequalAnglesShortLegs,
          "фасонки"},
         {"area missing",
-         CatalogueFamily::Pipes,
+         catalogue::CatalogueFamily::Pipes,
          {"1020", "9", "", "363608", "7129", "35.66", "224.4"},
-         SechPipe,
+         core::SechPipe,
          "столбце 3"},
         {"designation without thickness",
-         CatalogueFamily::SquareHollow,
+         catalogue::CatalogueFamily::SquareHollow,
          {"x", "3.59", "8.22", "4.11", "1.51", "2.82"},
-         SechSquareHollow,
+         core::SechSquareHollow,
          "столбце 1"},
     };
     for (const auto& c : cases) {
-        const RowSection r = sectionOfRow(c.family, cellsOf(c.cells), {c.sechType, false, 0, 0});
+        const catalogue::RowSection r =
+            catalogue::sectionOfRow(c.family, cellsOf(c.cells), {c.sechType, false, 0, 0});
         EXPECT_FALSE(r.ok) << c.what;
         EXPECT_TRUE(r.error.contains(QString::fromUtf8(c.says)))
             << c.what << ": " << r.error.toStdString();
@@ -253,13 +254,14 @@ TEST(SectionOfRow, ACellThatIsNoNumberSaysWhy) {
 
 class RowEvaluationTest : public ::testing::Test {
 protected:
-    DesignState ds; // the member of each test, from the defaults
+    core::DesignState ds; // the member of each test, from the defaults
 };
 
 TEST_F(RowEvaluationTest, EqualAnglePairFromTheAbridgedList) {
-    ds.sectionType = SechEqualAnglesT;
+    ds.sectionType = core::SechEqualAnglesT;
     ds.lengthMm = 6000;
-    ASSERT_TRUE(evaluateRow(ds, CatalogueFamily::EqualAngles, cellsOf(kEqual)).ok);
+    ASSERT_TRUE(
+        catalogue::evaluateRow(ds, catalogue::CatalogueFamily::EqualAngles, cellsOf(kEqual)).ok);
     EXPECT_DOUBLE_EQ(ds.area, 6.96);
     EXPECT_EQ(ds.sectionName.str(), QStringLiteral("45 x 4"));
     EXPECT_EQ(ds.rolledThickness, 4);
@@ -269,25 +271,28 @@ TEST_F(RowEvaluationTest, EqualAnglePairFromTheAbridgedList) {
     EXPECT_NEAR(ds.mass, 32.76, 1e-12); // both angles: 2 × 2.73 kg/m × 6 m
     EXPECT_TRUE(ds.sectionTaken);
 
-    ds.sectionType = SechEqualAnglesCross; // the chooser wrote the cross radius into column 7
-    ASSERT_TRUE(evaluateRow(ds, CatalogueFamily::EqualAngles, cellsOf(kEqual)).ok);
+    ds.sectionType = core::SechEqualAnglesCross; // the chooser wrote the cross radius into column 7
+    ASSERT_TRUE(
+        catalogue::evaluateRow(ds, catalogue::CatalogueFamily::EqualAngles, cellsOf(kEqual)).ok);
     EXPECT_EQ(ds.ix, 1.74);
     EXPECT_EQ(ds.iy, 0.89);
 
-    ds.sectionType = SechPipe; // not a pair: the radii stay
-    ASSERT_TRUE(evaluateRow(ds, CatalogueFamily::EqualAngles, cellsOf(kEqual)).ok);
+    ds.sectionType = core::SechPipe; // not a pair: the radii stay
+    ASSERT_TRUE(
+        catalogue::evaluateRow(ds, catalogue::CatalogueFamily::EqualAngles, cellsOf(kEqual)).ok);
     EXPECT_EQ(ds.ix, 1.74);
     EXPECT_EQ(ds.iy, 0.89);
 }
 
 TEST_F(RowEvaluationTest, MissingPairRadiusLeavesTheStateAndSaysWhy) {
-    ds.sectionType = SechEqualAnglesT;
+    ds.sectionType = core::SechEqualAnglesT;
     ds.area = 11.1;
     ds.sectionName = QStringLiteral("before");
     for (const QString& pair : {QString(), QStringLiteral("abc")}) {
         const QStringList row = {"45",   "4",    "5",    "3.48", "1.26",
                                  "1.38", "1.74", "0.89", "2.73", pair};
-        const EvaluationResult r = evaluateRow(ds, CatalogueFamily::EqualAngles, cellsOf(row));
+        const catalogue::EvaluationResult r =
+            catalogue::evaluateRow(ds, catalogue::CatalogueFamily::EqualAngles, cellsOf(row));
         EXPECT_FALSE(r.ok);
         EXPECT_TRUE(r.error.contains(QStringLiteral("фасонки")));
         EXPECT_EQ(ds.area, 11.1);
@@ -297,13 +302,13 @@ TEST_F(RowEvaluationTest, MissingPairRadiusLeavesTheStateAndSaysWhy) {
 }
 
 TEST(ThicknessFromDesignation, TwiceUpToTheFirstX) {
-    EXPECT_EQ(thicknessFromDesignation(QStringLiteral("40x40x2.5")), 2.5);
-    EXPECT_EQ(thicknessFromDesignation(QStringLiteral("300x200x12")), 12);
+    EXPECT_EQ(catalogue::thicknessFromDesignation(QStringLiteral("40x40x2.5")), 2.5);
+    EXPECT_EQ(catalogue::thicknessFromDesignation(QStringLiteral("300x200x12")), 12);
     bool ok = true;
-    thicknessFromDesignation(QStringLiteral("40x40"),
-                             &ok); // "40" after one cut, then nothing to cut
+    catalogue::thicknessFromDesignation(QStringLiteral("40x40"),
+                                        &ok); // "40" after one cut, then nothing to cut
     EXPECT_TRUE(ok);
-    thicknessFromDesignation(QStringLiteral("x"), &ok);
+    catalogue::thicknessFromDesignation(QStringLiteral("x"), &ok);
     EXPECT_FALSE(ok);
 }
 
@@ -323,7 +328,8 @@ TEST(SectionVerdicts, SideAndDeviation) {
         {230, 0.95, 207.575, 100, 150, "Недонаряжение  5.00%", "Недонапряжение по гибкости 57.89%"},
     };
     for (const auto& c : cases) {
-        const Verdicts v = sectionVerdicts(c.Ry, c.gammaC, c.sigma, c.landaMax, c.landaU);
+        const catalogue::Verdicts v =
+            catalogue::sectionVerdicts(c.Ry, c.gammaC, c.sigma, c.landaMax, c.landaU);
         EXPECT_EQ(v.stress, QString::fromUtf8(c.stress));
         EXPECT_EQ(v.slenderness, QString::fromUtf8(c.slenderness));
     }
@@ -338,7 +344,7 @@ protected:
         ds.effectiveLengthX = ds.effectiveLengthY = 3000;
         ds.ix = ds.iy = 2.5; // λ = 120
         ds.lambdaLimit = 150;
-        ds.limitRule = LandaTension;
+        ds.limitRule = core::LandaTension;
     }
 };
 
@@ -346,7 +352,7 @@ TEST_F(VerdictTest, TensionLeavesTheSlendernessPercentageInDelta) {
     ds.area = 10;
     ds.forceKn = 253;     // σ = 253 → 10 % over
     ds.lambdaLimit = 100; // λ 120 over 100
-    const Verdicts v = checkCurrentSection(ds, true);
+    const catalogue::Verdicts v = catalogue::checkCurrentSection(ds, true);
     EXPECT_EQ(v.stress, QStringLiteral("Перенапряжение 10.00%"));
     EXPECT_EQ(v.slenderness, QStringLiteral("Перенапряжение по гибкости 16.67%"));
     EXPECT_NEAR(ds.deviation, (120.0 - 100) / 120 * 100, 1e-9);
@@ -357,8 +363,8 @@ TEST_F(VerdictTest, TensionLeavesTheSlendernessPercentageInDelta) {
 TEST_F(VerdictTest, CompressionUsesStabilityAndTheLimitRule) {
     ds.area = 20;
     ds.forceKn = 180;
-    ds.limitRule = Landa120;
-    const Verdicts v = checkCurrentSection(ds, false);
+    ds.limitRule = core::Landa120;
+    const catalogue::Verdicts v = catalogue::checkCurrentSection(ds, false);
     EXPECT_NEAR(ds.phi, 0.4330, 0.00005); // SNiP, λ 120, Ry 230
     EXPECT_NEAR(ds.sigma, 1800 / (20 * ds.phi), 1e-9);
     EXPECT_EQ(ds.lambdaLimit, 120);
@@ -367,13 +373,13 @@ TEST_F(VerdictTest, CompressionUsesStabilityAndTheLimitRule) {
 }
 
 TEST(RequiredRadiusText, ThreeDecimalsCutToSeven) {
-    EXPECT_EQ(requiredRadiusText(QStringLiteral("ix, тр = "), 3000 / 900.0),
+    EXPECT_EQ(catalogue::requiredRadiusText(QStringLiteral("ix, тр = "), 3000 / 900.0),
               QStringLiteral("ix, тр = 3.333 см"));
-    EXPECT_EQ(requiredRadiusText(QStringLiteral("ix, тр = "), 6000 / 4000.0),
+    EXPECT_EQ(catalogue::requiredRadiusText(QStringLiteral("ix, тр = "), 6000 / 4000.0),
               QStringLiteral("ix, тр = 1.500 см"));
-    EXPECT_EQ(requiredRadiusText(QStringLiteral("iy, тр = "), 123.45678),
+    EXPECT_EQ(catalogue::requiredRadiusText(QStringLiteral("iy, тр = "), 123.45678),
               QStringLiteral("iy, тр = 123.457 см"));
-    EXPECT_EQ(requiredRadiusText(QStringLiteral("iy, тр = "), 12345.6789),
+    EXPECT_EQ(catalogue::requiredRadiusText(QStringLiteral("iy, тр = "), 12345.6789),
               QStringLiteral("iy, тр = 12345.6 см"));
 }
 
@@ -401,32 +407,35 @@ TEST(SteelThickness, RangesByGrade) {
 }
 
 TEST(SteelThickness, MessageTexts) {
-    EXPECT_EQ(wrongRangeText(2, 20, 20),
+    EXPECT_EQ(catalogue::wrongRangeText(2, 20, 20),
               QStringLiteral("Ry выбрано неверно! tmax = 20.00 мм <=  20 мм."));
-    EXPECT_EQ(wrongRangeText(1, 20, 25),
+    EXPECT_EQ(catalogue::wrongRangeText(1, 20, 25),
               QStringLiteral("Ry выбрано неверно! tmax = 25.00 мм >  20 мм."));
-    EXPECT_EQ(wrongRangeText(3, 10, 5), QStringLiteral("Ry выбрано неверно!"));
-    EXPECT_EQ(thicknessBelowMinText(3, 4, QStringLiteral("C255")),
+    EXPECT_EQ(catalogue::wrongRangeText(3, 10, 5), QStringLiteral("Ry выбрано неверно!"));
+    EXPECT_EQ(catalogue::thicknessBelowMinText(3, 4, QStringLiteral("C255")),
               QStringLiteral("Максимальная толщина выбранного Вами проката t=3.00 мм меньше "
                              "минимальной толщины ( 4 мм) для проката из стали C255. Измените "
                              "толщину проката или класс стали."));
-    EXPECT_EQ(thicknessAboveMaxText(22, 20, QStringLiteral("C275")),
+    EXPECT_EQ(catalogue::thicknessAboveMaxText(22, 20, QStringLiteral("C275")),
               QStringLiteral("Максимальная толщина выбранного Вами проката t=22.00 мм больше "
                              "максимальной толщины (20 мм) для проката из стали C275. Измените "
                              "толщину проката или класс стали."));
-    EXPECT_EQ(thicknessOutOfGradeText(QStringLiteral("C275")),
+    EXPECT_EQ(catalogue::thicknessOutOfGradeText(QStringLiteral("C275")),
               QStringLiteral("Толщина проката выходит за рамки толщины для стали C275. Измените "
                              "сталь, тип сечения или толщину проката."));
-    EXPECT_EQ(thicknessLineText(8.5), QStringLiteral("Максимальная толщина проката t = 8.50 мм"));
+    EXPECT_EQ(catalogue::thicknessLineText(8.5),
+              QStringLiteral("Максимальная толщина проката t = 8.50 мм"));
 }
 
 TEST(SteelThickness, RadioCaptionsAsStored) {
     const SteelThicknessRule* c235 = steelThicknessRule(QStringLiteral("C235"));
-    EXPECT_EQ(rangeCaption(*c235, 0), QStringLiteral("t от  2    до 20  - Ry = 230 МПа"));
-    EXPECT_EQ(rangeCaption(*c235, 1), QStringLiteral("t св. 20  до 40  - Ry = 220 МПа"));
+    EXPECT_EQ(catalogue::rangeCaption(*c235, 0),
+              QStringLiteral("t от  2    до 20  - Ry = 230 МПа"));
+    EXPECT_EQ(catalogue::rangeCaption(*c235, 1), QStringLiteral("t св. 20  до 40  - Ry = 220 МПа"));
     const SteelThicknessRule* c255 = steelThicknessRule(QStringLiteral("C255"));
-    EXPECT_EQ(rangeCaption(*c255, 0), QStringLiteral("t от  4    до 10  - Ry = 250 МПа"));
-    EXPECT_EQ(rangeCaption(*c255, 1), QStringLiteral("t св. 10  до 20  - Ry = 240 МПа"));
+    EXPECT_EQ(catalogue::rangeCaption(*c255, 0),
+              QStringLiteral("t от  4    до 10  - Ry = 250 МПа"));
+    EXPECT_EQ(catalogue::rangeCaption(*c255, 1), QStringLiteral("t св. 10  до 20  - Ry = 240 МПа"));
     int withTab = 0;
     for (const SteelThicknessRule& r : steelThicknessRules())
         withTab += r.tabCaption.isEmpty() ? 0 : 1;

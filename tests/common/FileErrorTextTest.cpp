@@ -27,7 +27,7 @@ TEST(FileErrorText, ReasonsByErrno) {
         {ENFILE, "открыто слишком много файлов"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(russianSystemReason(c.errorNumber, QStringLiteral("system text")),
+        EXPECT_EQ(common::russianSystemReason(c.errorNumber, QStringLiteral("system text")),
                   QString::fromUtf8(c.reason))
             << c.errorNumber;
 }
@@ -61,14 +61,14 @@ TEST(FileErrorText, ReasonsOfAFailedOpen) {
         SCOPED_TRACE(c.what);
         QFile file(c.name);
         ASSERT_FALSE(file.open(c.mode));
-        EXPECT_EQ(russianFileReason(file, c.reading), QString::fromUtf8(c.reason));
+        EXPECT_EQ(common::russianFileReason(file, c.reading), QString::fromUtf8(c.reason));
     }
     // A file without the right to write it (a superuser could write it).
     if (::geteuid() != 0) {
         ASSERT_TRUE(plain.setPermissions(QFileDevice::ReadOwner));
         QFile locked(plain.fileName());
         ASSERT_FALSE(locked.open(QIODevice::WriteOnly));
-        EXPECT_EQ(russianFileReason(locked), QStringLiteral("нет прав доступа"));
+        EXPECT_EQ(common::russianFileReason(locked), QStringLiteral("нет прав доступа"));
     }
 }
 

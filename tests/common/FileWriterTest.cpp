@@ -19,32 +19,33 @@ QByteArray readAll(const QString& name) {
 TEST(FileWriter, WritesWindows1251WithCrLfAndNoBom) {
     QTemporaryDir dir;
     const QString name = dir.filePath(QStringLiteral("a.txt"));
-    ASSERT_TRUE(
-        writeTextFile(name, {QStringLiteral("Шаг 1"), QStringLiteral("x")}, WriteMode::Create)
-            .ok());
+    ASSERT_TRUE(common::writeTextFile(name, {QStringLiteral("Шаг 1"), QStringLiteral("x")},
+                                      common::WriteMode::Create)
+                    .ok());
     EXPECT_EQ(readAll(name), QByteArray("\xD8\xE0\xE3 1\r\nx\r\n"));
 
-    ASSERT_TRUE(writeTextFile(name, {QStringLiteral("ё")}, WriteMode::Append).ok());
+    ASSERT_TRUE(common::writeTextFile(name, {QStringLiteral("ё")}, common::WriteMode::Append).ok());
     EXPECT_EQ(readAll(name), QByteArray("\xD8\xE0\xE3 1\r\nx\r\n\xB8\r\n"));
 
-    ASSERT_TRUE(writeTextFile(name, {QStringLiteral("new")}, WriteMode::Create).ok());
+    ASSERT_TRUE(
+        common::writeTextFile(name, {QStringLiteral("new")}, common::WriteMode::Create).ok());
     EXPECT_EQ(readAll(name), QByteArray("new\r\n"));
 }
 
 TEST(FileWriter, CharactersOutsideTheCodePageBecomeQuestionMarks) {
-    EXPECT_EQ(toWindows1251(QStringLiteral("λ=5 №1")), QByteArray("?=5 \xB9"
-                                                                  "1"));
-    EXPECT_EQ(toWindows1251(QString::fromUtf8("a\xF0\x9F\x98\x80"
-                                              "b")),
+    EXPECT_EQ(common::toWindows1251(QStringLiteral("λ=5 №1")), QByteArray("?=5 \xB9"
+                                                                          "1"));
+    EXPECT_EQ(common::toWindows1251(QString::fromUtf8("a\xF0\x9F\x98\x80"
+                                                      "b")),
               QByteArray("a?b"));
-    EXPECT_EQ(fromWindows1251(toWindows1251(QStringLiteral("Сталь C245"))),
+    EXPECT_EQ(common::fromWindows1251(common::toWindows1251(QStringLiteral("Сталь C245"))),
               QStringLiteral("Сталь C245"));
 }
 
 TEST(FileWriter, AppendCreatesAMissingFile) {
     QTemporaryDir dir;
     const QString name = dir.filePath(QStringLiteral("b.txt"));
-    ASSERT_TRUE(writeTextFile(name, {QStringLiteral("1")}, WriteMode::Append).ok());
+    ASSERT_TRUE(common::writeTextFile(name, {QStringLiteral("1")}, common::WriteMode::Append).ok());
     EXPECT_EQ(readAll(name), QByteArray("1\r\n"));
 }
 
@@ -56,21 +57,22 @@ TEST(FileWriter, ReportsAFailureToOpenAndKeepsWhatWasThere) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString kept = dir.filePath(QStringLiteral("c.txt"));
-    ASSERT_TRUE(writeTextFile(kept, {QStringLiteral("kept")}, WriteMode::Create).ok());
+    ASSERT_TRUE(
+        common::writeTextFile(kept, {QStringLiteral("kept")}, common::WriteMode::Create).ok());
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.txt")));
     const struct {
         const char* name;
-        WriteMode mode;
+        common::WriteMode mode;
     } cases[] = {
-        {"folder.txt", WriteMode::Append},    {"folder.txt", WriteMode::Create},
-        {"c.txt/d.txt", WriteMode::Append},   {"c.txt/d.txt", WriteMode::Create},
-        {"no/such/d.txt", WriteMode::Create},
+        {"folder.txt", common::WriteMode::Append},    {"folder.txt", common::WriteMode::Create},
+        {"c.txt/d.txt", common::WriteMode::Append},   {"c.txt/d.txt", common::WriteMode::Create},
+        {"no/such/d.txt", common::WriteMode::Create},
     };
     for (const auto& c : cases) {
         const QString name = dir.filePath(QString::fromLatin1(c.name));
-        const WriteResult r = writeTextFile(name, {QStringLiteral("lost")}, c.mode);
+        const common::WriteResult r = common::writeTextFile(name, {QStringLiteral("lost")}, c.mode);
         EXPECT_FALSE(r.ok()) << c.name;
-        EXPECT_EQ(r.failedAt, WriteResult::Stage::Open) << c.name;
+        EXPECT_EQ(r.failedAt, common::WriteResult::Stage::Open) << c.name;
         EXPECT_TRUE(r.error.contains(name)) << c.name;
     }
     EXPECT_EQ(readAll(kept), QByteArray("kept\r\n"));
@@ -83,9 +85,9 @@ TEST(FileWriter, WriteFailureIsReported) {
     // /dev/full accepts the open and fails every write.
     if (!QFile::exists(QStringLiteral("/dev/full")))
         GTEST_SKIP() << "no /dev/full";
-    const WriteResult r =
-        writeTextFile(QStringLiteral("/dev/full"), {QStringLiteral("x")}, WriteMode::Append);
-    EXPECT_EQ(r.failedAt, WriteResult::Stage::Write);
+    const common::WriteResult r = common::writeTextFile(
+        QStringLiteral("/dev/full"), {QStringLiteral("x")}, common::WriteMode::Append);
+    EXPECT_EQ(r.failedAt, common::WriteResult::Stage::Write);
 }
 
 // The code page's table against Qt's converter, character by character, over
@@ -102,15 +104,15 @@ TEST(FileWriter, EveryCharacterIsEncodedAsTheConverterDoes) {
         const QByteArray expected = (converted.size() == 1 && (converted[0] != '\x1A' || c == 0x1A))
                                         ? converted
                                         : QByteArray("?");
-        ASSERT_EQ(toWindows1251(QString(ch)), expected) << "U+" << std::hex << unsigned(c);
+        ASSERT_EQ(common::toWindows1251(QString(ch)), expected) << "U+" << std::hex << unsigned(c);
         // A text fits the code page exactly when the converter has its byte.
-        ASSERT_EQ(fitsWindows1251(QString(ch)), expected != "?" || c == '?')
+        ASSERT_EQ(common::fitsWindows1251(QString(ch)), expected != "?" || c == '?')
             << "U+" << std::hex << unsigned(c);
     }
-    EXPECT_EQ(toWindows1251(QString::fromUcs4(U"a\U0001F600b")), QByteArray("a?b"));
-    EXPECT_FALSE(fitsWindows1251(QString::fromUcs4(U"a\U0001F600b")));
+    EXPECT_EQ(common::toWindows1251(QString::fromUcs4(U"a\U0001F600b")), QByteArray("a?b"));
+    EXPECT_FALSE(common::fitsWindows1251(QString::fromUcs4(U"a\U0001F600b")));
     QByteArray appended("Ж=");
-    appendWindows1251(appended, QStringLiteral("λ Ж"));
+    common::appendWindows1251(appended, QStringLiteral("λ Ж"));
     EXPECT_EQ(appended, QByteArray("Ж=? \xC6"));
 }
 
@@ -122,11 +124,11 @@ TEST(BufferedTextFile, WritesWhatTheOneCallWriterWrites) {
     const QString buffered = dir.filePath(QStringLiteral("buffered.txt"));
     const QStringList first = {QStringLiteral("Шаг 1"), QStringLiteral("λ = 5")};
     const QStringList second = {QString(), QStringLiteral("ё №2")};
-    ASSERT_TRUE(writeTextFile(one, first, WriteMode::Create).ok());
-    ASSERT_TRUE(writeTextFile(one, second, WriteMode::Append).ok());
+    ASSERT_TRUE(common::writeTextFile(one, first, common::WriteMode::Create).ok());
+    ASSERT_TRUE(common::writeTextFile(one, second, common::WriteMode::Append).ok());
 
-    BufferedTextFile file;
-    ASSERT_TRUE(file.open(buffered, WriteMode::Create).ok());
+    common::BufferedTextFile file;
+    ASSERT_TRUE(file.open(buffered, common::WriteMode::Create).ok());
     file.add(first);
     EXPECT_EQ(readAll(buffered), QByteArray());
     EXPECT_TRUE(file.flush().ok());
@@ -135,8 +137,8 @@ TEST(BufferedTextFile, WritesWhatTheOneCallWriterWrites) {
     EXPECT_EQ(readAll(buffered), readAll(one));
 
     // Appending to what is there.
-    BufferedTextFile more;
-    ASSERT_TRUE(more.open(buffered, WriteMode::Append).ok());
+    common::BufferedTextFile more;
+    ASSERT_TRUE(more.open(buffered, common::WriteMode::Append).ok());
     more.add({QStringLiteral("x")});
     EXPECT_TRUE(more.close().ok());
     EXPECT_EQ(readAll(buffered), readAll(one) + "x\r\n");
@@ -144,30 +146,30 @@ TEST(BufferedTextFile, WritesWhatTheOneCallWriterWrites) {
 
 TEST(BufferedTextFile, FailuresAreReportedAndStayReported) {
     QTemporaryDir dir;
-    BufferedTextFile folder;
-    const WriteResult opened = folder.open(dir.path(), WriteMode::Create);
-    EXPECT_EQ(opened.failedAt, WriteResult::Stage::Open);
+    common::BufferedTextFile folder;
+    const common::WriteResult opened = folder.open(dir.path(), common::WriteMode::Create);
+    EXPECT_EQ(opened.failedAt, common::WriteResult::Stage::Open);
     EXPECT_TRUE(opened.error.contains(QStringLiteral("создать")));
 
     // /dev/full accepts the open and fails every write.
-    BufferedTextFile full;
-    ASSERT_TRUE(full.open(QStringLiteral("/dev/full"), WriteMode::Append).ok());
+    common::BufferedTextFile full;
+    ASSERT_TRUE(full.open(QStringLiteral("/dev/full"), common::WriteMode::Append).ok());
     full.add({QStringLiteral("x")});
-    const WriteResult r = full.flush();
-    EXPECT_EQ(r.failedAt, WriteResult::Stage::Write);
+    const common::WriteResult r = full.flush();
+    EXPECT_EQ(r.failedAt, common::WriteResult::Stage::Write);
     EXPECT_TRUE(r.error.contains(QStringLiteral("записать")));
     full.add({QStringLiteral("y")});
-    EXPECT_EQ(full.flush().failedAt, WriteResult::Stage::Write);
-    EXPECT_EQ(full.close().failedAt, WriteResult::Stage::Write);
+    EXPECT_EQ(full.flush().failedAt, common::WriteResult::Stage::Write);
+    EXPECT_EQ(full.close().failedAt, common::WriteResult::Stage::Write);
 }
 
 TEST(BoundedString, KeepsTheFirstNCharactersNotBytes) {
-    BoundedString<15> name;
+    common::BoundedString<15> name;
     name = QStringLiteral("Ферма_пролет_24м.txt");
     EXPECT_EQ(name.str(), QStringLiteral("Ферма_пролет_24"));
     name = QStringLiteral("abcdefghij.txt"); // 14 characters fit
     EXPECT_EQ(name.str(), QStringLiteral("abcdefghij.txt"));
-    BoundedString<10> steel = QStringLiteral("C235");
+    common::BoundedString<10> steel = QStringLiteral("C235");
     EXPECT_EQ(steel.str(), QStringLiteral("C235"));
 }
 

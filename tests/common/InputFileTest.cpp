@@ -13,7 +13,7 @@
 
 namespace {
 
-using Failure = InputRead::Failure;
+using Failure = common::InputRead::Failure;
 
 TEST(InputFile, WhatIsReadAndWhatIsRefused) {
     QTemporaryDir dir;
@@ -30,13 +30,13 @@ TEST(InputFile, WhatIsReadAndWhatIsRefused) {
 
     struct Case {
         QString name;
-        InputSources sources;
+        common::InputSources sources;
         Failure failure;
         int errorNumber;
         qsizetype size; // of the bytes read
     };
-    const auto regular = InputSources::RegularOnly;
-    const auto streams = InputSources::AlsoStreams;
+    const auto regular = common::InputSources::RegularOnly;
+    const auto streams = common::InputSources::AlsoStreams;
     const Case cases[] = {
         {atLimit, regular, Failure::None, 0, 1000},
         {atLimit, streams, Failure::None, 0, 1000},
@@ -55,15 +55,15 @@ TEST(InputFile, WhatIsReadAndWhatIsRefused) {
         const std::string label =
             c.name.toStdString() + (c.sources == regular ? " regular only" : " also streams");
         QByteArray bytes("before");
-        const InputRead r = readWholeInput(c.name, bytes, 1000, c.sources);
+        const common::InputRead r = common::readWholeInput(c.name, bytes, 1000, c.sources);
         EXPECT_EQ(r.failure, c.failure) << label;
         EXPECT_EQ(r.errorNumber, c.errorNumber) << label;
         EXPECT_EQ(r.systemText.isEmpty(), c.errorNumber == 0) << label;
         // Nothing is handed over from a file that is refused.
         EXPECT_EQ(bytes, c.failure == Failure::None ? QByteArray(c.size, 'x') : "before") << label;
     }
-    EXPECT_EQ(inputLimitText(qint64(256) << 20), QStringLiteral("256 MiB"));
-    EXPECT_EQ(inputLimitText(1000), QStringLiteral("1000 bytes"));
+    EXPECT_EQ(common::inputLimitText(qint64(256) << 20), QStringLiteral("256 MiB"));
+    EXPECT_EQ(common::inputLimitText(1000), QStringLiteral("1000 bytes"));
 }
 
 } // namespace

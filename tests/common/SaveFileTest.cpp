@@ -72,7 +72,7 @@ TEST(SaveFile, AFileSizeLimitLeavesTheOldFileAndSaysWhy) {
             writeAll(name, old);
             const QByteArray bytes(c.size, 'n');
             const int status = inLimitedChild(c.limit, ignored, [&] {
-                const SaveResult r = saveFileAtomically(name, bytes);
+                const common::SaveResult r = common::saveFileAtomically(name, bytes);
                 if (r.ok())
                     return kSaved;
                 return r.errorNumber == EFBIG &&
@@ -96,7 +96,7 @@ TEST(SaveFile, WithinTheLimitTheNewBytesReplaceTheOld) {
     writeAll(name, "old");
     const QByteArray bytes(100 * 1024, 'x');
     EXPECT_EQ(inLimitedChild(200 * 1024, false,
-                             [&] { return saveFileAtomically(name, bytes).ok() ? 0 : 1; }),
+                             [&] { return common::saveFileAtomically(name, bytes).ok() ? 0 : 1; }),
               0);
     EXPECT_EQ(readAll(name), bytes);
 }
@@ -106,7 +106,7 @@ TEST(SaveFile, ReplacesKeepingPermissionsAndLinks) {
     const QString name = dir.filePath(QStringLiteral("p.json"));
     writeAll(name, "old bytes, longer than the new");
     ASSERT_EQ(::chmod(QFile::encodeName(name).constData(), 0640), 0);
-    ASSERT_TRUE(saveFileAtomically(name, "new").ok());
+    ASSERT_TRUE(common::saveFileAtomically(name, "new").ok());
     EXPECT_EQ(readAll(name), "new");
     struct stat st {};
     ASSERT_EQ(::stat(QFile::encodeName(name).constData(), &st), 0);
@@ -115,12 +115,13 @@ TEST(SaveFile, ReplacesKeepingPermissionsAndLinks) {
     // A link: the file it names gets the bytes, the link stays a link.
     const QString link = dir.filePath(QStringLiteral("link.json"));
     ASSERT_TRUE(QFile::link(name, link));
-    ASSERT_TRUE(saveFileAtomically(link, "through the link").ok());
+    ASSERT_TRUE(common::saveFileAtomically(link, "through the link").ok());
     EXPECT_TRUE(QFileInfo(link).isSymLink());
     EXPECT_EQ(readAll(name), "through the link");
 
     // A new file.
-    ASSERT_TRUE(saveFileAtomically(dir.filePath(QStringLiteral("new.txt")), QByteArray()).ok());
+    ASSERT_TRUE(
+        common::saveFileAtomically(dir.filePath(QStringLiteral("new.txt")), QByteArray()).ok());
     EXPECT_EQ(filesIn(dir.path()),
               (QStringList{QStringLiteral("link.json"), QStringLiteral("new.txt"),
                            QStringLiteral("p.json")}));
@@ -143,7 +144,7 @@ TEST(SaveFile, WhatCannotBeReplacedIsLeftAndNamedInRussian) {
          QStringLiteral("часть пути не является папкой")},
     };
     for (const Case& c : cases) {
-        const SaveResult r = saveFileAtomically(c.name, "new");
+        const common::SaveResult r = common::saveFileAtomically(c.name, "new");
         EXPECT_FALSE(r.ok()) << c.name.toStdString();
         EXPECT_EQ(r.errorNumber, c.errorNumber) << c.name.toStdString();
         EXPECT_EQ(r.reason(), c.reason) << c.name.toStdString();
@@ -160,19 +161,19 @@ TEST(SaveFile, WhatCannotBeReplacedIsLeftAndNamedInRussian) {
         const QString locked = dir.filePath(QStringLiteral("locked"));
         writeAll(locked, "locked");
         ASSERT_EQ(::chmod(QFile::encodeName(locked).constData(), 0444), 0);
-        const SaveResult r = saveFileAtomically(locked, "new");
+        const common::SaveResult r = common::saveFileAtomically(locked, "new");
         EXPECT_EQ(r.errorNumber, EACCES);
         EXPECT_EQ(readAll(locked), "locked");
     }
 }
 
 TEST(SaveFile, ReasonsOfAFullDiskInRussian) {
-    EXPECT_EQ(russianSystemReason(ENOSPC, QStringLiteral("No space left on device")),
+    EXPECT_EQ(common::russianSystemReason(ENOSPC, QStringLiteral("No space left on device")),
               QStringLiteral("на диске нет свободного места"));
-    EXPECT_EQ(russianSystemReason(EIO, QString()),
+    EXPECT_EQ(common::russianSystemReason(EIO, QString()),
               QStringLiteral("ошибка ввода-вывода устройства"));
     // A reason without a Russian text here: the system's own.
-    EXPECT_EQ(russianSystemReason(ELOOP, QStringLiteral("system text")),
+    EXPECT_EQ(common::russianSystemReason(ELOOP, QStringLiteral("system text")),
               QStringLiteral("system text"));
 }
 
@@ -181,7 +182,7 @@ void onSignal(int) {}
 TEST(SaveFile, AHandlerOfTheProgramsOwnIsKept) {
     const int status = inLimitedChild(RLIM_INFINITY, false, [] {
         std::signal(SIGXFSZ, onSignal);
-        ignoreFileSizeSignal();
+        common::ignoreFileSizeSignal();
         struct sigaction now {};
         ::sigaction(SIGXFSZ, nullptr, &now);
         return now.sa_handler == onSignal ? 0 : 1;
@@ -196,15 +197,15 @@ TEST(BufferedTextFile, AFileSizeLimitFailsTheFlushInsteadOfKilling) {
         QTemporaryDir dir;
         const QString name = dir.filePath(QStringLiteral("r.txt"));
         const int status = inLimitedChild(300, ignored, [&] {
-            BufferedTextFile file;
-            if (!file.open(name, WriteMode::Create).ok())
+            common::BufferedTextFile file;
+            if (!file.open(name, common::WriteMode::Create).ok())
                 return 3;
             file.add({QString(98, QLatin1Char('a'))}); // 100 bytes with CR LF
             if (!file.flush().ok())
                 return 4;
             file.add({QString(298, QLatin1Char('b'))});
-            const WriteResult r = file.flush();
-            return r.failedAt == WriteResult::Stage::Write ? 0 : 5;
+            const common::WriteResult r = file.flush();
+            return r.failedAt == common::WriteResult::Stage::Write ? 0 : 5;
         });
         EXPECT_EQ(status, 0) << ignored;
         EXPECT_EQ(readAll(name), QByteArray(98, 'a') + "\r\n") << ignored;
@@ -216,14 +217,14 @@ TEST(BufferedTextFile, AFileSizeLimitFailsTheFlushInsteadOfKilling) {
 TEST(BufferedTextFile, ASecondWriterOfTheSameFileIsRefused) {
     QTemporaryDir dir;
     const QString name = dir.filePath(QStringLiteral("Gen.txt"));
-    BufferedTextFile first;
-    ASSERT_TRUE(first.open(name, WriteMode::Create).ok());
+    common::BufferedTextFile first;
+    ASSERT_TRUE(first.open(name, common::WriteMode::Create).ok());
     first.add({QStringLiteral("first")});
     ASSERT_TRUE(first.flush().ok());
-    for (const WriteMode mode : {WriteMode::Create, WriteMode::Append}) {
-        BufferedTextFile second;
-        const WriteResult r = second.open(name, mode);
-        EXPECT_EQ(r.failedAt, WriteResult::Stage::Open);
+    for (const common::WriteMode mode : {common::WriteMode::Create, common::WriteMode::Append}) {
+        common::BufferedTextFile second;
+        const common::WriteResult r = second.open(name, mode);
+        EXPECT_EQ(r.failedAt, common::WriteResult::Stage::Open);
         EXPECT_TRUE(r.error.contains(QStringLiteral("сейчас записывает другой расчет")))
             << r.error.toStdString();
         second.add({QStringLiteral("second")});
@@ -233,8 +234,8 @@ TEST(BufferedTextFile, ASecondWriterOfTheSameFileIsRefused) {
     ASSERT_TRUE(first.close().ok());
     EXPECT_EQ(readAll(name), "first\r\nmore\r\n");
 
-    BufferedTextFile after;
-    ASSERT_TRUE(after.open(name, WriteMode::Create).ok());
+    common::BufferedTextFile after;
+    ASSERT_TRUE(after.open(name, common::WriteMode::Create).ok());
     after.add({QStringLiteral("after")});
     ASSERT_TRUE(after.close().ok());
     EXPECT_EQ(readAll(name), "after\r\n");

@@ -6,7 +6,7 @@
 namespace {
 
 TEST(DesignState, DefaultsAreRealDesignValues) {
-    const DesignState ds;
+    const core::DesignState ds;
     EXPECT_EQ(ds.elasticModulus, 206000);
     EXPECT_EQ(ds.ry, 230.0);
     EXPECT_EQ(ds.steelName.str(), QStringLiteral("C235"));
@@ -23,7 +23,7 @@ TEST(DesignState, DefaultsAreRealDesignValues) {
 }
 
 TEST(DesignState, BoundedFieldsCutAndAFreshValueHasTheDefaults) {
-    DesignState ds;
+    core::DesignState ds;
     ds.ry = 350;
     ds.memberName = QString(70, QChar(u'Ж'));
     ds.sectionName = QString(61, QLatin1Char('x'));
@@ -31,14 +31,14 @@ TEST(DesignState, BoundedFieldsCutAndAFreshValueHasTheDefaults) {
     EXPECT_EQ(ds.memberName.size(), 50);
     EXPECT_EQ(ds.sectionName.size(), 60);
     EXPECT_EQ(ds.codeName.size(), 20);
-    ds = DesignState{};
+    ds = core::DesignState{};
     EXPECT_EQ(ds.ry, 230.0);
     EXPECT_TRUE(ds.memberName.isEmpty());
 }
 
 // A member of the windows starts a new project whose files are created anew.
 TEST(MemberWorkflow, StartsANewProject) {
-    const MemberWorkflow w;
+    const core::MemberWorkflow w;
     EXPECT_TRUE(w.newProject);
     EXPECT_FALSE(w.appendReport);
     EXPECT_EQ(w.state.ry, 230.0);

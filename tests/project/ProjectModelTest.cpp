@@ -237,14 +237,14 @@ TEST_F(ProjectModelTest, DependentFieldsFollowTheKindAndTheSectionType) {
     EXPECT_EQ(model.memberJson(0).value("kind"), "compression");
 
     // 63 x 5 is no pipe: the pipe member takes the lightest row.
-    ASSERT_TRUE(edit(3, ColSectionType, sectionTypeName(SechPipe)));
+    ASSERT_TRUE(edit(3, ColSectionType, sectionTypeName(core::SechPipe)));
     EXPECT_EQ(model.memberJson(3).value("section").toObject(),
               QJsonObject({{"type", 9}, {"designation", "lightest"}}));
     // The tee member keeps its series only while it is a tee.
-    ASSERT_TRUE(edit(2, ColSectionType, sectionTypeName(SechSquareHollow)));
+    ASSERT_TRUE(edit(2, ColSectionType, sectionTypeName(core::SechSquareHollow)));
     EXPECT_FALSE(model.memberJson(2).value("section").toObject().contains("tees"));
     // The seamless pipe list has 57 x 3; the abridged welded list does not.
-    ASSERT_TRUE(edit(1, ColVariant, variantName(SechPipe, SortDefault)));
+    ASSERT_TRUE(edit(1, ColVariant, variantName(core::SechPipe, core::SortDefault)));
     EXPECT_EQ(model.memberJson(1).value("section").toObject().value("designation"), "lightest");
     EXPECT_TRUE(refused.isEmpty());
 }
@@ -368,7 +368,7 @@ TEST_F(ProjectModelTest, CsvMembersAreAppendedInOneStep) {
 // What the engineer takes in the results window comes back into the row.
 TEST_F(ProjectModelTest, TheSectionTakenInTheResultsWindowBecomesTheRowsSection) {
     TakenSection taken;
-    taken.sectionType = SechEqualAnglesT;
+    taken.sectionType = core::SechEqualAnglesT;
     taken.designation = QStringLiteral("100 x 8");
     ASSERT_TRUE(model.takeSection(0, taken));
     EXPECT_EQ(model.memberJson(0).value("section").toObject(),
@@ -378,8 +378,8 @@ TEST_F(ProjectModelTest, TheSectionTakenInTheResultsWindowBecomesTheRowsSection)
     model.undoStack()->undo();
     EXPECT_EQ(text(0, ColDesignation), "подобрать");
 
-    taken.sectionType = SechTee;
-    taken.tees = TeeSeries::Column;
+    taken.sectionType = core::SechTee;
+    taken.tees = catalogue::TeeSeries::Column;
     taken.designation = QStringLiteral("20КT1");
     ASSERT_TRUE(model.takeSection(2, taken));
     EXPECT_EQ(model.memberJson(2).value("section").toObject(),
@@ -433,14 +433,17 @@ TEST_F(ProjectModelTest, LargeChangesAskForARun) {
 // The designation editor offers every row of a grid, and every designation it
 // offers is one the project's reader finds in that grid.
 TEST(GridDesignations, EveryRowIsOfferedAndFoundByTheReader) {
-    for (GridList list :
-         {GridList::EqualShort, GridList::EqualFull, GridList::Unequal, GridList::TeesAll,
-          GridList::TeesBeam, GridList::TeesColumn, GridList::TeesWide, GridList::PipesShort,
-          GridList::PipesSeamless, GridList::PipesFull, GridList::Square, GridList::Rect}) {
+    for (catalogue::GridList list :
+         {catalogue::GridList::EqualShort, catalogue::GridList::EqualFull,
+          catalogue::GridList::Unequal, catalogue::GridList::TeesAll, catalogue::GridList::TeesBeam,
+          catalogue::GridList::TeesColumn, catalogue::GridList::TeesWide,
+          catalogue::GridList::PipesShort, catalogue::GridList::PipesSeamless,
+          catalogue::GridList::PipesFull, catalogue::GridList::Square, catalogue::GridList::Rect}) {
         const QStringList names = project::gridDesignations(list);
-        EXPECT_EQ(names.size(), gridRowCount(list)) << int(list);
+        EXPECT_EQ(names.size(), catalogue::gridRowCount(list)) << int(list);
         for (const QString& name : names)
             EXPECT_TRUE(project::designationInGrid(list, name)) << name.toStdString();
     }
-    EXPECT_TRUE(project::gridDesignations(GridList::EqualShort).contains(QStringLiteral("90 x 9")));
+    EXPECT_TRUE(project::gridDesignations(catalogue::GridList::EqualShort)
+                    .contains(QStringLiteral("90 x 9")));
 }

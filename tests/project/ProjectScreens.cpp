@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     if (argc > 2 && QString::fromLocal8Bit(argv[2]) == QStringLiteral("--truss")) {
         // A new project given the default truss: the panel, the drawing, the table.
-        ProjectWindow window(project::batchDesignEngine());
+        project::ProjectWindow window(project::batchDesignEngine());
         window.resize(1840, 980);
         window.show();
         window.showTruss();
@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
         page.setDotsPerMeterY(int(dpi / 0.0254));
         page.fill(Qt::white);
         QPainter painter(&page);
-        paintProject(
+        project::paintProject(
             painter, page.size(),
             [&] {
                 painter.end();
@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
         painter.end();
         return page.save(QDir(out).filePath(QStringLiteral("truss-print.png"))) ? 0 : 1;
     }
-    ProjectWindow window(project::batchDesignEngine());
+    project::ProjectWindow window(project::batchDesignEngine());
     if (!window.openFile(QStringLiteral(KELVOR_EXAMPLES_DIR "/truss.json")))
         return 1;
     // The check member under a larger force: its 100 x 8 fails, in red.
@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
             page.save(QDir(out).filePath(QStringLiteral("print-%1.png").arg(number++)));
             page.fill(Qt::white);
         };
-        paintProject(
+        project::paintProject(
             painter, page.size(),
             [&] {
                 save();

@@ -82,7 +82,7 @@ protected:
         ASSERT_TRUE(window.openFile(fixture("small.json")));
     }
 
-    MemberTable& table() const { return *window.table(); }
+    project::MemberTable& table() const { return *window.table(); }
     QModelIndex viewIndex(int row, int column) const {
         return table().model()->index(window.viewRow(row), column);
     }
@@ -126,7 +126,7 @@ protected:
     QTemporaryDir dir;
     const bool settingsHere = settingsIn(dir);
     ScriptedModal modal;
-    ProjectWindow window{batchDesignEngine()};
+    project::ProjectWindow window{batchDesignEngine()};
 };
 
 TEST_F(ProjectTableTest, CopyGivesTheSelectedCellsUnderTheirTitles) {
@@ -352,7 +352,7 @@ TEST_F(ProjectTableTest, ChosenColumnsAreKeptBetweenSessions) {
     ASSERT_TRUE(window.openFile(fixture("takeoff.json")));
     EXPECT_TRUE(table().isColumnHidden(ColSigma));
     {
-        ProjectWindow next(batchDesignEngine());
+        project::ProjectWindow next(batchDesignEngine());
         EXPECT_TRUE(next.table()->isColumnHidden(ColSigma));
         EXPECT_FALSE(next.table()->isColumnHidden(ColPhi));
     }
@@ -437,11 +437,11 @@ TEST(ProjectTableRun, ColumnsAreFittedWhenARunEndsNeverDuringIt) {
     const QTemporaryDir dir;
     ASSERT_TRUE(settingsIn(dir));
     ScriptedModal modal;
-    ProjectWindow window(engine);
+    project::ProjectWindow window(engine);
     ASSERT_TRUE(window.openFile(fixture("small.json")));
     doubleMembers(window.model(), 3);
     ASSERT_EQ(window.model().memberCount(), 32);
-    MemberTable& table = *window.table();
+    project::MemberTable& table = *window.table();
     const int narrow = table.horizontalHeader()->minimumSectionSize();
     for (int c = 0; c < ColumnCount; ++c)
         table.setColumnWidth(c, narrow);
@@ -528,7 +528,7 @@ TEST(ProjectTableRun, APasteAndItsUndoDesignEachMemberOnce) {
         return design(p, m);
     };
     ScriptedModal modal;
-    ProjectWindow window(engine);
+    project::ProjectWindow window(engine);
     ASSERT_TRUE(window.openFile(fixture("small.json")));
     window.table()->setCurrentIndex(window.table()->model()->index(0, ColForce));
     const auto forces = [&window] {
@@ -598,7 +598,7 @@ TEST_F(ProjectTableTest, ExportsOfferTheProjectsNameAndSayWhereTheyWent) {
     action("ProjectTakeoffCsv")->trigger();
     action("ProjectPdf")->trigger();
     // Unsaved: the passport's report file name.
-    ProjectWindow unsaved(batchDesignEngine());
+    project::ProjectWindow unsaved(batchDesignEngine());
     ASSERT_TRUE(unsaved.model().setPassportField("file", "Ferma18"));
     unsaved.findChild<QAction*>("ProjectPdf")->trigger();
     EXPECT_EQ(offered, QStringList({folder + "/small.csv", folder + "/small.pdf",

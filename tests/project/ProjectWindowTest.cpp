@@ -133,7 +133,7 @@ protected:
 
     QTemporaryDir dir;
     ScriptedModal modal;
-    ProjectWindow window{batchDesignEngine()};
+    project::ProjectWindow window{batchDesignEngine()};
 };
 
 TEST_F(ProjectWindowTest, OpensTheTrussDesignsItAndAChangedForceUpdatesItsRow) {
@@ -295,7 +295,7 @@ TEST_F(ProjectWindowTest, ANewProjectStartsFromThePassportTextsTypedLast) {
     expectRemembered(window.model().passport());
     EXPECT_TRUE(window.model().undoStack()->isClean());
 
-    ProjectWindow again{batchDesignEngine()};
+    project::ProjectWindow again{batchDesignEngine()};
     expectRemembered(again.model().passport());
 }
 
@@ -379,7 +379,7 @@ TEST_F(ProjectWindowTest, ReportFilesAreKelvorBatchsByteForByte) {
     }
 
     window.model().setData(window.model().index(0, ColForce), "260");
-    window.model().setData(window.model().index(9, ColSectionType), sectionTypeName(SechTee));
+    window.model().setData(window.model().index(9, ColSectionType), sectionTypeName(core::SechTee));
     ASSERT_TRUE(window.saveFile(path("edited.json")));
     ASSERT_TRUE(window.writeReport(path("window2")));
     runBatch({path("edited.json"), "--out", path("batch2"), "--quiet"});
@@ -598,9 +598,10 @@ TEST_F(ProjectWindowTest, F1OpensTheProjectTopic) {
     ASSERT_NE(f1, nullptr);
     emit f1->activated();
     HelpKey::setOpener({});
-    EXPECT_EQ(opened, ProjectWindow::kHelpContext);
-    EXPECT_EQ(helpTopicForContext(opened), "Project");
-    EXPECT_TRUE(helpTopicPlainText("Project").contains("фасонки, прокладки, сварные швы и болты"));
+    EXPECT_EQ(opened, project::ProjectWindow::kHelpContext);
+    EXPECT_EQ(tools::helpTopicForContext(opened), "Project");
+    EXPECT_TRUE(
+        tools::helpTopicPlainText("Project").contains("фасонки, прокладки, сварные швы и болты"));
 }
 
 // The main window's part of the road to the results window, as a stand-in.
@@ -625,7 +626,7 @@ TEST_F(ProjectWindowTest, DoubleClickOpensTheResultsWindowAndTheTakenSectionCome
     emit window.table()->doubleClicked(viewIndex(1, ColSigma));
     ASSERT_EQ(windows.opened, QStringList({"В2 верхний пояс / 100 x 7 / Ferma18"}));
     TakenSection taken;
-    taken.sectionType = SechEqualAnglesT;
+    taken.sectionType = core::SechEqualAnglesT;
     taken.designation = "110 x 8";
     windows.takeBack(taken);
     EXPECT_EQ(cell(1, ColDesignation), "110 x 8");
@@ -690,7 +691,7 @@ TEST_F(ProjectWindowTest, ThePdfHasTheTableAndTheTakeoffOnA4Pages) {
 
 // Blocks on pages of 100 with 30 taken by the title block on the first.
 TEST(PageFlow, RowsNeverSplitAndHeadingsRepeat) {
-    PageFlow flow(100, 30);
+    project::PageFlow flow(100, 30);
     struct Expected {
         double height;
         int section;
@@ -704,7 +705,7 @@ TEST(PageFlow, RowsNeverSplitAndHeadingsRepeat) {
         {150, 1, 15, 3, 15, 0},
     };
     for (const Expected& e : cases) {
-        const PageFlow::Place p = flow.place(e.height, e.section, e.header);
+        const project::PageFlow::Place p = flow.place(e.height, e.section, e.header);
         EXPECT_EQ(p.page, e.page) << e.height;
         EXPECT_DOUBLE_EQ(p.y, e.y) << e.height;
         EXPECT_DOUBLE_EQ(p.headerY, e.headerY) << e.height;

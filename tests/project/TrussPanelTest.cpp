@@ -77,7 +77,7 @@ protected:
 
     QTemporaryDir dir;
     ScriptedModal modal;
-    ProjectWindow window{batchDesignEngine()};
+    project::ProjectWindow window{batchDesignEngine()};
 };
 
 TEST_F(TrussPanelTest, TheTrialTrussIsDesignedAndDrawnAndFollowsTheSpanWithUndo) {
@@ -130,7 +130,7 @@ TEST_F(TrussPanelTest, SavedReopenedAndGivenToKelvorBatchWritesTheWindowsReport)
     EXPECT_TRUE(saved.contains("\"truss\": {\"outline\": \"trapezoid\""));
     EXPECT_FALSE(saved.contains("ВП1"));
 
-    ProjectWindow reopened{batchDesignEngine()};
+    project::ProjectWindow reopened{batchDesignEngine()};
     ASSERT_TRUE(reopened.openFile(path("truss30.json")));
     reopened.waitForDesign();
     ASSERT_NE(reopened.model().truss(), nullptr);
@@ -221,13 +221,14 @@ TEST_F(TrussPanelTest, F1InThePanelOpensTheTrussTopic) {
     field(TrussPanelNames::kSpan)->setFocus();
     QApplication::processEvents();
     emit f1.front()->activated();
-    EXPECT_EQ(opened, TrussPanel::kHelpContext);
+    EXPECT_EQ(opened, project::TrussPanel::kHelpContext);
     window.table()->setFocus();
     QApplication::processEvents();
     emit f1.front()->activated();
-    EXPECT_EQ(opened, ProjectWindow::kHelpContext);
+    EXPECT_EQ(opened, project::ProjectWindow::kHelpContext);
     HelpKey::setOpener({});
-    EXPECT_EQ(helpTopicForContext(TrussPanel::kHelpContext), QStringLiteral("Truss"));
+    EXPECT_EQ(tools::helpTopicForContext(project::TrussPanel::kHelpContext),
+              QStringLiteral("Truss"));
 }
 
 } // namespace

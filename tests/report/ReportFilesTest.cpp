@@ -23,7 +23,7 @@ using reporttest::setPassport;
 QByteArray fileBytes(const QStringList& lines) {
     QByteArray bytes;
     for (const QString& line : lines)
-        bytes += toWindows1251(line) + "\r\n";
+        bytes += common::toWindows1251(line) + "\r\n";
     return bytes;
 }
 
@@ -57,7 +57,7 @@ protected:
     void TearDown() override { QDir::setCurrent(previous_); }
 
     // The results window of a member: the lines built, then "Сохранить...".
-    WriteResult save(bool compression) {
+    common::WriteResult save(bool compression) {
         report.setLines(Rez_to_Report(state, compression));
         return report.save(state, compression, append);
     }
@@ -68,9 +68,9 @@ protected:
         ASSERT_TRUE(save(true).ok());
     }
 
-    DesignState state;   // the member of the results window
-    bool append = false; // "Сохранить..." appends to the project's files
-    MemberReport report; // the lines the window shows and saves
+    core::DesignState state; // the member of the results window
+    bool append = false;     // "Сохранить..." appends to the project's files
+    MemberReport report;     // the lines the window shows and saves
     QTemporaryDir dir_;
     QString previous_;
 };
@@ -90,11 +90,11 @@ protected:
     }
     void TearDown() override { QDir::setCurrent(previous_); }
 
-    static WriteResult save(const DesignState& s, bool compression, bool append) {
+    static common::WriteResult save(const core::DesignState& s, bool compression, bool append) {
         return report::saveMember(s, report::memberLines(s, compression), compression, append);
     }
 
-    DesignState chord, diagonal;
+    core::DesignState chord, diagonal;
     QTemporaryDir dir_;
     QString previous_;
 };
@@ -111,11 +111,12 @@ TEST_F(MemberFilesTest, NewProjectThenAppendedMember) {
         QFile::remove(QStringLiteral("Noname.txt"));
         QFile::remove(QStringLiteral("Noname_Tab.txt"));
         if (c.oldFiles) {
-            ASSERT_TRUE(
-                writeTextFile(QStringLiteral("Noname.txt"), {q("старый")}, WriteMode::Create).ok());
-            ASSERT_TRUE(
-                writeTextFile(QStringLiteral("Noname_Tab.txt"), {q("старая")}, WriteMode::Create)
-                    .ok());
+            ASSERT_TRUE(common::writeTextFile(QStringLiteral("Noname.txt"), {q("старый")},
+                                              common::WriteMode::Create)
+                            .ok());
+            ASSERT_TRUE(common::writeTextFile(QStringLiteral("Noname_Tab.txt"), {q("старая")},
+                                              common::WriteMode::Create)
+                            .ok());
         }
         ASSERT_TRUE(save(chord, true, c.firstAppends).ok()) << c.what;
         EXPECT_EQ(readFile(QStringLiteral("Noname.txt")), newReport()) << c.what;
@@ -130,7 +131,7 @@ TEST_F(MemberFilesTest, NewProjectThenAppendedMember) {
 
 TEST_F(MemberFilesTest, AReportThatCannotBeCreatedStopsBeforeTheTable) {
     ASSERT_TRUE(QDir().mkdir(QStringLiteral("Noname.txt")));
-    const WriteResult r = save(chord, true, false);
+    const common::WriteResult r = save(chord, true, false);
     EXPECT_FALSE(r.ok());
     EXPECT_FALSE(r.error.isEmpty());
     EXPECT_FALSE(QFile::exists(QStringLiteral("Noname_Tab.txt")));
@@ -164,12 +165,13 @@ TEST_F(ReportFilesTest, TitleBlockNamesTheDesignCodeOfThePassport) {
         const char* norms;
         QByteArray titleLine; // line 5 of both files, as bytes
     } cases[] = {
-        {"СНиП II-23-81*", toWindows1251(q("Нормы проектирования стальных консрукций : ")) +
+        {"СНиП II-23-81*", common::toWindows1251(q("Нормы проектирования стальных консрукций : ")) +
                                "\xD1\xCD\xE8\xCF II-23-81*\r\n"},
-        {"СП 53-102-2004", toWindows1251(q("Нормы проектирования стальных консрукций : ")) +
+        {"СП 53-102-2004", common::toWindows1251(q("Нормы проектирования стальных консрукций : ")) +
                                "\xD1\xCF 53-102-2004\r\n"},
-        {"СП 16.13330.2017", toWindows1251(q("Нормы проектирования стальных консрукций : ")) +
-                                 "\xD1\xCF 16.13330.2017\r\n"},
+        {"СП 16.13330.2017",
+         common::toWindows1251(q("Нормы проектирования стальных консрукций : ")) +
+             "\xD1\xCF 16.13330.2017\r\n"},
     };
     const QByteArray snipTitle = fileBytes({titleLines()[4]});
     for (const auto& c : cases) {
@@ -199,11 +201,12 @@ TEST_F(ReportFilesTest, NextMemberIsAppendedToBothFiles) {
 }
 
 TEST_F(ReportFilesTest, NewProjectEmptiesFilesOfTheSameName) {
-    ASSERT_TRUE(
-        writeTextFile(QStringLiteral("Noname.txt"), {q("старый отчет")}, WriteMode::Create).ok());
-    ASSERT_TRUE(
-        writeTextFile(QStringLiteral("Noname_Tab.txt"), {q("старая таблица")}, WriteMode::Create)
-            .ok());
+    ASSERT_TRUE(common::writeTextFile(QStringLiteral("Noname.txt"), {q("старый отчет")},
+                                      common::WriteMode::Create)
+                    .ok());
+    ASSERT_TRUE(common::writeTextFile(QStringLiteral("Noname_Tab.txt"), {q("старая таблица")},
+                                      common::WriteMode::Create)
+                    .ok());
     saveChordAsNewProject();
     EXPECT_EQ(readFile(QStringLiteral("Noname.txt")), newReport());
     EXPECT_EQ(readFile(QStringLiteral("Noname_Tab.txt")), newTable());
@@ -229,7 +232,7 @@ TEST_F(ReportFilesTest, ReportThatCannotBeCreatedStopsTheSave) {
     // A folder where the report should go: no one can create the file.
     ASSERT_TRUE(QDir().mkdir(QStringLiteral("Noname.txt")));
     setChord(state);
-    const WriteResult r = save(true);
+    const common::WriteResult r = save(true);
     EXPECT_FALSE(r.ok());
     EXPECT_TRUE(r.error.contains(q("Ошибка ввода-вывода")));
     EXPECT_TRUE(r.error.contains(QStringLiteral("Noname.txt")));
@@ -240,7 +243,7 @@ TEST_F(ReportFilesTest, ReportThatCannotBeCreatedStopsTheSave) {
 TEST_F(ReportFilesTest, RepeatedNewSaveAfterATableFailureCompletesBothFiles) {
     ASSERT_TRUE(QDir().mkdir(QStringLiteral("Noname_Tab.txt")));
     setChord(state);
-    const WriteResult r = save(true);
+    const common::WriteResult r = save(true);
     ASSERT_FALSE(r.ok());
     EXPECT_TRUE(r.error.contains(QStringLiteral("Noname_Tab.txt")));
     EXPECT_EQ(readFile(QStringLiteral("Noname.txt")), newReport()) << "what was written stays";
@@ -277,12 +280,13 @@ TEST_F(ReportFilesTest, RepeatedAppendAfterATableFailureDoesNotAppendTheMemberTw
 // A place where no file can be created, for any user: the names lead through
 // a regular file, as into a folder that does not exist or cannot be written.
 TEST_F(ReportFilesTest, FilesThatCannotBeCreatedAnywhereAreReportedAndNothingIsWritten) {
-    ASSERT_TRUE(
-        writeTextFile(QStringLiteral("file.txt"), {q("чужой файл")}, WriteMode::Create).ok());
+    ASSERT_TRUE(common::writeTextFile(QStringLiteral("file.txt"), {q("чужой файл")},
+                                      common::WriteMode::Create)
+                    .ok());
     state.reportFileName = QStringLiteral("file.txt/x.txt");
     state.tableFileName = QStringLiteral("file.txt/x_Tab.txt");
     setChord(state);
-    const WriteResult r = save(true);
+    const common::WriteResult r = save(true);
     EXPECT_FALSE(r.ok());
     EXPECT_TRUE(r.error.contains(q("Ошибка ввода-вывода")));
     EXPECT_TRUE(r.error.contains(QStringLiteral("file.txt/x.txt")));
@@ -303,7 +307,7 @@ TEST_F(ReportFilesTest, ReportThatCannotBeAppendedIsNotEmptied) {
     ASSERT_TRUE(QFile::rename(QStringLiteral("kept.txt"), name + QStringLiteral("/kept.txt")));
     setDiagonal(state);
     append = true;
-    const WriteResult r = save(false);
+    const common::WriteResult r = save(false);
     EXPECT_FALSE(r.ok());
     EXPECT_TRUE(r.error.contains(q("дописать")));
     EXPECT_TRUE(r.error.contains(name));

@@ -9,7 +9,7 @@
 namespace reporttest {
 
 // Passport of the project; FileName "Noname.txt", table "Noname_Tab.txt".
-inline void setPassport(DesignState& s) {
+inline void setPassport(core::DesignState& s) {
     s.codeName = QStringLiteral("СНиП II-23-81*");
     s.author = QStringLiteral("И. Петров");
     s.projectCode = QStringLiteral("17-04-КМ");
@@ -21,7 +21,7 @@ inline void setPassport(DesignState& s) {
 // A chord of two equal angles in compression: N = 250 kN, l = 2850 mm,
 // μx = μy = 1, A = 23.1 cm², φ = 0.5936, σ = 182.32 MPa, Ry = 240 MPa,
 // γc = 0.95, Δ = 20.0353 %, λx = 92.53, λy = 64.77, λu = 150.
-inline void setChord(DesignState& s) {
+inline void setChord(core::DesignState& s) {
     s.memberName = QStringLiteral("Верхний пояс В1");
     s.forceKn = 250;
     s.lengthMm = 2850;
@@ -33,8 +33,8 @@ inline void setChord(DesignState& s) {
     s.ry = 240;
     s.gammaN = 1.0;
     s.gammaC = 0.95;
-    s.sectionType = SechEqualAnglesT;
-    s.catalogueVariant = SortDefault;
+    s.sectionType = core::SechEqualAnglesT;
+    s.catalogueVariant = core::SortDefault;
     s.sectionName = QStringLiteral("80x7");
     s.area = 23.1;
     s.ix = 3.08;
@@ -50,7 +50,7 @@ inline void setChord(DesignState& s) {
 }
 
 // The same geometry as a tension diagonal: σ = 108.23 MPa, λu = 400.
-inline void setDiagonal(DesignState& s) {
+inline void setDiagonal(core::DesignState& s) {
     setChord(s);
     s.memberName = QStringLiteral("Раскос Р2");
     s.sigma = 108.23;

@@ -20,8 +20,8 @@ using reporttest::setChord;
 using reporttest::setDiagonal;
 using reporttest::setPassport;
 
-DesignState chord() {
-    DesignState s;
+core::DesignState chord() {
+    core::DesignState s;
     setPassport(s);
     setChord(s);
     return s;
@@ -48,7 +48,7 @@ TEST(ReportLines, WorkedExampleInTension) {
 
 struct LineCase {
     const char* what;
-    std::function<void(DesignState&)> change;
+    std::function<void(core::DesignState&)> change;
     bool compression;
     int index;
     const char* expected;
@@ -58,106 +58,106 @@ class ReportLineCases : public ::testing::TestWithParam<LineCase> {};
 
 TEST_P(ReportLineCases, Line) {
     const LineCase& c = GetParam();
-    DesignState s = chord();
+    core::DesignState s = chord();
     c.change(s);
     EXPECT_EQ(report::memberLines(s, c.compression)[c.index], q(c.expected)) << c.what;
 }
 
-void pipe(DesignState& s, int variant) {
-    s.sectionType = SechPipe;
+void pipe(core::DesignState& s, int variant) {
+    s.sectionType = core::SechPipe;
     s.catalogueVariant = std::uint8_t(variant);
     s.sectionName = QStringLiteral("114x4");
 }
 
 const LineCase kLineCases[] = {
-    {"force 5 kN in compression", [](DesignState& s) { s.forceKn = 5; }, true, 5,
+    {"force 5 kN in compression", [](core::DesignState& s) { s.forceKn = 5; }, true, 5,
      "Расчетное усилие в стержне  N = -5.00 кН"},
-    {"force 5 kN in tension, width 5", [](DesignState& s) { s.forceKn = 5; }, false, 5,
+    {"force 5 kN in tension, width 5", [](core::DesignState& s) { s.forceKn = 5; }, false, 5,
      "Расчетное усилие в стержне  N =  5.00 кН"},
-    {"zero force in compression has no minus", [](DesignState& s) { s.forceKn = 0; }, true, 5,
+    {"zero force in compression has no minus", [](core::DesignState& s) { s.forceKn = 0; }, true, 5,
      "Расчетное усилие в стержне  N =  0.00 кН"},
-    {"length 2999.5 to even", [](DesignState& s) { s.lengthMm = 2999.5; }, true, 6,
+    {"length 2999.5 to even", [](core::DesignState& s) { s.lengthMm = 2999.5; }, true, 6,
      "Геометрическая длина  L = 3000 мм"},
-    {"length 2998.5 to even", [](DesignState& s) { s.lengthMm = 2998.5; }, true, 6,
+    {"length 2998.5 to even", [](core::DesignState& s) { s.lengthMm = 2998.5; }, true, 6,
      "Геометрическая длина  L = 2998 мм"},
-    {"effective length 2998.5 to even", [](DesignState& s) { s.effectiveLengthY = 2998.5; }, true,
-     11, "    - из плоскости фермы Ly = 2998 мм"},
-    {"steel line", [](DesignState&) {}, true, 13, "Сталь C245, Ry = 240 МПа"},
-    {"Ry typed in: empty steel", [](DesignState& s) { s.steelName = QString(); }, true, 13,
+    {"effective length 2998.5 to even", [](core::DesignState& s) { s.effectiveLengthY = 2998.5; },
+     true, 11, "    - из плоскости фермы Ly = 2998 мм"},
+    {"steel line", [](core::DesignState&) {}, true, 13, "Сталь C245, Ry = 240 МПа"},
+    {"Ry typed in: empty steel", [](core::DesignState& s) { s.steelName = QString(); }, true, 13,
      "Сталь , Ry = 240 МПа"},
-    {"importance factor", [](DesignState& s) { s.gammaN = 0.95; }, true, 14,
+    {"importance factor", [](core::DesignState& s) { s.gammaN = 0.95; }, true, 14,
      "Коэффициент надежности по назначению 0.95"},
-    {"working-conditions factor", [](DesignState& s) { s.gammaC = 0.9; }, true, 15,
+    {"working-conditions factor", [](core::DesignState& s) { s.gammaC = 0.9; }, true, 15,
      "Коэффициент условий работы 0.90"},
-    {"area, radii and mass", [](DesignState&) {}, true, 19, "Площадь A = 23.100 см^2"},
-    {"radii labels", [](DesignState&) {}, true, 20, "ix = 3.080 см;       iy2 = 4.400 см"},
+    {"area, radii and mass", [](core::DesignState&) {}, true, 19, "Площадь A = 23.100 см^2"},
+    {"radii labels", [](core::DesignState&) {}, true, 20, "ix = 3.080 см;       iy2 = 4.400 см"},
     {"crossed angles keep the report labels",
-     [](DesignState& s) { s.sectionType = SechEqualAnglesCross; }, true, 20,
+     [](core::DesignState& s) { s.sectionType = core::SechEqualAnglesCross; }, true, 20,
      "ix = 3.080 см;       iy2 = 4.400 см"},
-    {"mass", [](DesignState&) {}, true, 21, "Масса стержня 62.700 кг"},
+    {"mass", [](core::DesignState&) {}, true, 21, "Масса стержня 62.700 кг"},
     {"stress equal to Ry·γc is under-stress",
-     [](DesignState& s) {
+     [](core::DesignState& s) {
          s.sigma = s.ry * s.gammaC;
          s.deviation = 0;
      },
      true, 26, "Sigma = 228.00 МПа < Ry * GammaC = 228 МПа"},
     {"0.00 % under-stress",
-     [](DesignState& s) {
+     [](core::DesignState& s) {
          s.sigma = s.ry * s.gammaC;
          s.deviation = 0;
      },
      true, 27, "Недонапряжение составляет 0.00%"},
     {"over-stress comparison",
-     [](DesignState& s) {
+     [](core::DesignState& s) {
          s.sigma = 239.4;
          s.deviation = 5.0;
      },
      true, 26, "Sigma = 239.40 МПа > Ry * GammaC = 228 МПа"},
     {"over-stress verdict",
-     [](DesignState& s) {
+     [](core::DesignState& s) {
          s.sigma = 239.4;
          s.deviation = 5.0;
      },
      true, 27, "ПЕРЕНАПРЯЖЕНИЕ 5.00% - НЕДОПУСТИМО!"},
-    {"λx equal to λu takes <", [](DesignState& s) { s.lambdaX = 150; }, true, 31,
+    {"λx equal to λu takes <", [](core::DesignState& s) { s.lambdaX = 150; }, true, 31,
      "LamdaX = 150.00 < Lu = 150.00"},
-    {"λy above λu takes >", [](DesignState& s) { s.lambdaY = 150.01; }, true, 32,
+    {"λy above λu takes >", [](core::DesignState& s) { s.lambdaY = 150.01; }, true, 32,
      "LamdaY = 150.01 > Lu = 150.00"},
-    {"angles 8509", [](DesignState&) {}, true, 18,
+    {"angles 8509", [](core::DesignState&) {}, true, 18,
      "Сечение стержня из двух равнополочных уголков ГОСТ 8509-93 80x7"},
     {"unequal angles",
-     [](DesignState& s) {
-         s.sectionType = SechUnequalAnglesLongLegs;
+     [](core::DesignState& s) {
+         s.sectionType = core::SechUnequalAnglesLongLegs;
          s.sectionName = QStringLiteral("100x63x7");
      },
      true, 18, "Сечение стержня из двух неравнополочных уголков ГОСТ 8510-86 100x63x7"},
     {"tee",
-     [](DesignState& s) {
-         s.sectionType = SechTee;
+     [](core::DesignState& s) {
+         s.sectionType = core::SechTee;
          s.sectionName = q("10БТ1");
      },
      true, 18, "Сечение стержня из тавра ГОСТ 26020-83 10БТ1"},
     {"square hollow",
-     [](DesignState& s) {
-         s.sectionType = SechSquareHollow;
+     [](core::DesignState& s) {
+         s.sectionType = core::SechSquareHollow;
          s.sectionName = QStringLiteral("80x80x4");
      },
      true, 18,
      "Сечение стержня из профиля гнутого замкнутого сварного кв. ГОСТ 30245-2003 80x80x4"},
     {"rectangular hollow",
-     [](DesignState& s) {
-         s.sectionType = SechRectHollowB;
+     [](core::DesignState& s) {
+         s.sectionType = core::SechRectHollowB;
          s.sectionName = QStringLiteral("120x80x4");
      },
      true, 18,
      "Сечение стержня из профиля гнутого замкнутого сварного пр. ГОСТ 30245-2003 120x80x4"},
-    {"pipe, default variant", [](DesignState& s) { pipe(s, 0); }, true, 18,
+    {"pipe, default variant", [](core::DesignState& s) { pipe(s, 0); }, true, 18,
      "Сечение стержня из электросварных прямошовных труб ГОСТ 10704-91 D 114x4"},
-    {"pipe, welded abridged", [](DesignState& s) { pipe(s, 2); }, true, 18,
+    {"pipe, welded abridged", [](core::DesignState& s) { pipe(s, 2); }, true, 18,
      "Сечение стержня из электросварных прямошовных труб ГОСТ 10704-91 D 114x4"},
-    {"pipe, seamless", [](DesignState& s) { pipe(s, 3); }, true, 18,
+    {"pipe, seamless", [](core::DesignState& s) { pipe(s, 3); }, true, 18,
      "Сечение стержня из бесшовных горячекатанных труб ГОСТ 8732-78 D 114x4"},
-    {"pipe, welded full", [](DesignState& s) { pipe(s, 4); }, true, 18,
+    {"pipe, welded full", [](core::DesignState& s) { pipe(s, 4); }, true, 18,
      "Сечение стержня из электросварных прямошовных труб ГОСТ 10704-91 D 114x4"},
 };
 
@@ -165,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(Edges, ReportLineCases, ::testing::ValuesIn(kLineCases)
 
 TEST(ReportLines, PipeDescriptionsEndInALatinD) {
     for (int variant : {0, 3}) {
-        const QString d = report::sectionDescription(SechPipe, variant);
+        const QString d = report::sectionDescription(core::SechPipe, variant);
         ASSERT_FALSE(d.isEmpty());
         EXPECT_EQ(d.back(), QLatin1Char('D')) << variant;
     }
@@ -187,7 +187,7 @@ TEST(TableLines, HeadIsNineteenLinesWithTheRuledHead) {
 
 TEST(TableLines, WorkedRowInCompressionAndTension) {
     EXPECT_EQ(report::tableRow(chord(), true), chordRow());
-    DesignState s = chord();
+    core::DesignState s = chord();
     setDiagonal(s);
     EXPECT_EQ(report::tableRow(s, false), diagonalRow());
 }
@@ -208,7 +208,7 @@ TEST(TableLines, BarsOfTheRowStandUnderTheHead) {
 
 struct ColumnCase {
     const char* what;
-    std::function<void(DesignState&)> change;
+    std::function<void(core::DesignState&)> change;
     bool compression;
     int column; // 1 to 14
     const char* expected;
@@ -218,7 +218,7 @@ class TableColumnCases : public ::testing::TestWithParam<ColumnCase> {};
 
 TEST_P(TableColumnCases, Column) {
     const ColumnCase& c = GetParam();
-    DesignState s = chord();
+    core::DesignState s = chord();
     c.change(s);
     const QStringList columns = report::tableRow(s, c.compression)[1].split(QLatin1Char('|'));
     ASSERT_EQ(columns.size(), 16); // empty texts before the first and after the last bar
@@ -226,26 +226,26 @@ TEST_P(TableColumnCases, Column) {
 }
 
 const ColumnCase kColumnCases[] = {
-    {"force 250.5 in tension to even", [](DesignState& s) { s.forceKn = 250.5; }, false, 1,
+    {"force 250.5 in tension to even", [](core::DesignState& s) { s.forceKn = 250.5; }, false, 1,
      "  250"},
-    {"force 250.5 in compression to even", [](DesignState& s) { s.forceKn = 250.5; }, true, 1,
+    {"force 250.5 in compression to even", [](core::DesignState& s) { s.forceKn = 250.5; }, true, 1,
      " -250"},
-    {"force 251.5 to even", [](DesignState& s) { s.forceKn = 251.5; }, false, 1, "  252"},
-    {"lx 2855 mm -> 285.5 cm -> 286", [](DesignState& s) { s.effectiveLengthX = 2855; }, true, 3,
-     "  286"},
-    {"lx 2845 mm -> 284.5 cm -> 284", [](DesignState& s) { s.effectiveLengthX = 2845; }, true, 3,
-     "  284"},
-    {"ly 2855 mm", [](DesignState& s) { s.effectiveLengthY = 2855; }, true, 4, "  286"},
-    {"tension has no φ", [](DesignState&) {}, false, 10, "  -  "},
-    {"λu kept from the tension choice", [](DesignState& s) { s.lambdaLimit = 300; }, false, 9,
+    {"force 251.5 to even", [](core::DesignState& s) { s.forceKn = 251.5; }, false, 1, "  252"},
+    {"lx 2855 mm -> 285.5 cm -> 286", [](core::DesignState& s) { s.effectiveLengthX = 2855; }, true,
+     3, "  286"},
+    {"lx 2845 mm -> 284.5 cm -> 284", [](core::DesignState& s) { s.effectiveLengthX = 2845; }, true,
+     3, "  284"},
+    {"ly 2855 mm", [](core::DesignState& s) { s.effectiveLengthY = 2855; }, true, 4, "  286"},
+    {"tension has no φ", [](core::DesignState&) {}, false, 10, "  -  "},
+    {"λu kept from the tension choice", [](core::DesignState& s) { s.lambdaLimit = 300; }, false, 9,
      " 300.0"},
-    {"unification left blank", [](DesignState&) {}, true, 14, "      "},
+    {"unification left blank", [](core::DesignState&) {}, true, 14, "      "},
 };
 
 INSTANTIATE_TEST_SUITE_P(Edges, TableColumnCases, ::testing::ValuesIn(kColumnCases));
 
 TEST(TableLines, AWideForceShiftsTheRestOfItsLine) {
-    DesignState s = chord();
+    core::DesignState s = chord();
     s.forceKn = 12500;
     const QString line = report::tableRow(s, true)[1];
     EXPECT_TRUE(line.startsWith(q("|-12500|  23.10|"))) << line.toStdString();
@@ -276,21 +276,21 @@ TEST(TableLines, SectionTextOfEveryType) {
         {9, 4, "114x4", "Тр. D114x4 ГОСТ 10704-91"},
     };
     for (const SectionCase& c : cases) {
-        DesignState s = chord();
+        core::DesignState s = chord();
         s.sectionType = std::uint16_t(c.sechType);
         s.catalogueVariant = std::uint8_t(c.sortVariant);
         s.sectionName = q(c.name);
         EXPECT_EQ(report::tableSectionText(s), q(c.expected)) << c.sechType << "/" << c.sortVariant;
     }
     // "Тр. D": Cyrillic Т and р, Latin D.
-    DesignState s = chord();
-    s.sectionType = SechPipe;
+    core::DesignState s = chord();
+    s.sectionType = core::SechPipe;
     EXPECT_EQ(report::tableSectionText(s).left(5), QString::fromUtf16(u"\u0422\u0440. D"));
 }
 
 TEST(TableLines, SectionTextIsCutTo70Characters) {
-    DesignState s = chord();
-    s.sectionType = SechSquareHollow;
+    core::DesignState s = chord();
+    s.sectionType = core::SechSquareHollow;
     s.sectionName = QString(60, QLatin1Char('9'));
     const QString text = report::tableSectionText(s);
     EXPECT_EQ(text, q("Профиль Гн. кв.") + QString(55, QLatin1Char('9')));
@@ -298,7 +298,7 @@ TEST(TableLines, SectionTextIsCutTo70Characters) {
 }
 
 TEST(TableLines, EmptySteelEndsTheFirstLineInASlash) {
-    DesignState s = chord();
+    core::DesignState s = chord();
     s.steelName = QString();
     EXPECT_TRUE(report::tableRow(s, true)[0].endsWith(q("ГОСТ 8509-93 / ")));
 }
@@ -323,7 +323,7 @@ calc::LocalChecks teeStemFails() {
 } // namespace localblock
 
 TEST(ReportLocalChecks, Sp16BlockAfterTheSlenderness) {
-    DesignState s = chord();
+    core::DesignState s = chord();
     s.designCode = calc::CodeSp16;
     const QStringList l = report::memberLines(s, true, localblock::teeStemFails());
     // Lines 0 to 32 as ever, then the block, then the two empty lines and the last.
@@ -345,7 +345,7 @@ TEST(ReportLocalChecks, Sp16BlockAfterTheSlenderness) {
 }
 
 TEST(ReportLocalChecks, Sp16FillerPlatesAndTheTensionNote) {
-    DesignState s = chord();
+    core::DesignState s = chord();
     s.designCode = calc::CodeSp16;
     calc::LocalChecks pair;
     pair.fillers = calc::fillerPlates(calc::CodeSp16, true, 3.07, 3000);
@@ -364,7 +364,7 @@ TEST(ReportLocalChecks, Sp16FillerPlatesAndTheTensionNote) {
 // Under the two older codes the report keeps its form whatever the checks.
 TEST(ReportLocalChecks, OlderCodesKeepTheirForm) {
     for (const int code : {int(calc::CodeSnip), int(calc::CodeSp)}) {
-        DesignState s = chord();
+        core::DesignState s = chord();
         s.designCode = std::uint8_t(code);
         EXPECT_EQ(report::memberLines(s, true, localblock::teeStemFails()),
                   report::memberLines(s, true));
@@ -375,24 +375,27 @@ TEST(ReportLocalChecks, OlderCodesKeepTheirForm) {
 // "Масса стержня" is the member's: both angles of a pair. 2 ∟100×8 (12.25 kg/m)
 // over 3 m: 73.50 kg (the program it replaces printed one angle, 36.75 kg).
 TEST(ReportLines, MassOfAPairIsBothAngles) {
-    SectionSearch m;
-    m.sectionType = SechEqualAnglesT;
+    catalogue::SectionSearch m;
+    m.sectionType = core::SechEqualAnglesT;
     m.force = 300;
     m.length = m.lx = m.ly = 3000;
     m.steel = QStringLiteral("C245");
     m.ry = 240;
-    m.limitRule = Landa180Minus60a;
+    m.limitRule = core::Landa180Minus60a;
     m.gusset = 10;
-    DesignState s = chord();
-    s.sectionType = SechEqualAnglesT;
+    core::DesignState s = chord();
+    s.sectionType = core::SechEqualAnglesT;
     s.lengthMm = 3000;
-    storeTakenRow(s,
-                  takeRow(GridList::EqualShort,
-                          findDesignation(GridList::EqualShort, QStringLiteral("100 x 8")), m),
-                  false);
+    catalogue::storeTakenRow(
+        s,
+        catalogue::takeRow(
+            catalogue::GridList::EqualShort,
+            catalogue::findDesignation(catalogue::GridList::EqualShort, QStringLiteral("100 x 8")),
+            m),
+        false);
     EXPECT_EQ(report::memberLines(s, true)[21], q("Масса стержня 73.500 кг"));
-    s.sectionType = SechTee; // one profile: the catalogue's mass per metre
-    s.mass = calc::sectionMass(SechTee, 44.5, 3000);
+    s.sectionType = core::SechTee; // one profile: the catalogue's mass per metre
+    s.mass = calc::sectionMass(core::SechTee, 44.5, 3000);
     EXPECT_EQ(report::memberLines(s, true)[21], q("Масса стержня 133.500 кг"));
 }
 
@@ -400,15 +403,15 @@ TEST(ReportLines, MassOfAPairIsBothAngles) {
 // state: the governing element with its clause and the verdict; the filler
 // plates of a pair; the note on the net section in tension.
 TEST(ResultTextsLocalChecks, GoverningElementVerdictAndFillerPlates) {
-    DesignState s;
+    core::DesignState s;
     s.designCode = calc::CodeSp16;
-    s.sectionType = SechTee;
+    s.sectionType = core::SechTee;
     s.sectionName = QStringLiteral("27.5БT1");
     s.ry = 240;
     s.lambdaMax = 2.22 / std::sqrt(240.0 / 206000); // λ̄ = 2.22
     s.forceKn = 900;
     s.area = 56.685;
-    ResultTexts t = resultTexts(s, true);
+    report::ResultTexts t = report::resultTexts(s, true);
     EXPECT_EQ(t.localTitle, QStringLiteral(" Местная устойчивость "));
     EXPECT_EQ(t.localCheck, QStringLiteral("Стенка тавра: λ̄w = 0.84 > 0.69 (п. 7.3.2, табл. 9, "
                                            "ф. (29) СП 16.13330.2017)"));
@@ -419,12 +422,12 @@ TEST(ResultTextsLocalChecks, GoverningElementVerdictAndFillerPlates) {
 
     // 2 ∟100×8 in a T under SNiP, 3 m: legs 80/8 → 0.341 ≤ 0.456; plates every 1228 mm, 2.
     s.designCode = calc::CodeSnip;
-    s.sectionType = SechEqualAnglesT;
-    s.catalogueVariant = SortDefault;
+    s.sectionType = core::SechEqualAnglesT;
+    s.catalogueVariant = core::SortDefault;
     s.sectionName = QStringLiteral("100 x 8");
     s.lambdaMax = 0.5 / std::sqrt(240.0 / 206000);
     s.lengthMm = 3000;
-    t = resultTexts(s, true);
+    t = report::resultTexts(s, true);
     EXPECT_EQ(t.localCheck, QStringLiteral("Полка уголка: λ̄f = 0.34 ≤ 0.46 (п. 8.3.7, табл. 9, "
                                            "ф. (33) СП 53-102-2004)"));
     EXPECT_EQ(t.localVerdict, QStringLiteral("Местная устойчивость обеспечена"));
@@ -432,7 +435,7 @@ TEST(ResultTextsLocalChecks, GoverningElementVerdictAndFillerPlates) {
     EXPECT_EQ(t.fillerPlates, QStringLiteral("Прокладки: через не более 1228 мм, не менее 2 шт. "
                                              "(п. 8.2.6 СП 53-102-2004)"));
 
-    t = resultTexts(s, false); // tension: 80·i, no local stability
+    t = report::resultTexts(s, false); // tension: 80·i, no local stability
     EXPECT_EQ(t.localTitle, QStringLiteral(" Прочность сечения нетто "));
     EXPECT_EQ(t.localCheck, QStringLiteral("Сечение, ослабленное отверстиями, проверяется отдельно "
                                            "по площади нетто (п. 5.1 СНиП II-23-81*)"));

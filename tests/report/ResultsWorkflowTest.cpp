@@ -79,7 +79,8 @@ TEST_F(ResultsWorkflowTest, TwoMembersOfAProjectThenANewProject) {
             return press(d, SectionTypeChooserNames::kSquareHollowButton);
         });
         modal.onDialog(CatalogueWindowNames::kWindow, [](QDialog& d) {
-            StringGrid& g = child<StringGrid>(d, CatalogueWindowNames::kSquareHollowGrid);
+            common::StringGrid& g =
+                child<common::StringGrid>(d, CatalogueWindowNames::kSquareHollowGrid);
             for (int r = 1; r < g.rowCount(); ++r) {
                 clickRow(g, r);
                 if (verdictsPass(d))
@@ -169,7 +170,7 @@ TEST_F(ResultsWorkflowTest, CancelThenRunButtonShowsTheSameResults) {
         return press(d, ResultsWindowNames::kCancelButton);
     });
     mainForm().selection().onSectionType();
-    EXPECT_EQ(resultsWindow().closeAction(), ResultsWindow::CloseAction::Nothing);
+    EXPECT_EQ(resultsWindow().closeAction(), report::ResultsWindow::CloseAction::Nothing);
     modal.onDialog(ResultsWindowNames::kWindow, [&first](QDialog& d) {
         EXPECT_EQ(text(d, ResultsWindowNames::kForce) + text(d, ResultsWindowNames::kLength) +
                       text(d, ResultsWindowNames::kSection) + text(d, ResultsWindowNames::kStress),
@@ -179,14 +180,14 @@ TEST_F(ResultsWorkflowTest, CancelThenRunButtonShowsTheSameResults) {
     });
     mainForm().results().onResults();
     EXPECT_EQ(modal.dialogs().last(), ResultsWindowNames::kWindow);
-    EXPECT_EQ(resultsWindow().closeAction(), ResultsWindow::CloseAction::Nothing);
+    EXPECT_EQ(resultsWindow().closeAction(), report::ResultsWindow::CloseAction::Nothing);
 
     // Back to the section types: the chooser for the same member.
     modal.onDialog(ResultsWindowNames::kWindow,
                    [](QDialog& d) { return press(d, ResultsWindowNames::kSectionTypesButton); });
     modal.onDialog(SectionTypeChooserNames::kWindow, rejectDialog);
     mainForm().results().onResults();
-    EXPECT_EQ(resultsWindow().closeAction(), ResultsWindow::CloseAction::SectionTypes);
+    EXPECT_EQ(resultsWindow().closeAction(), report::ResultsWindow::CloseAction::SectionTypes);
     EXPECT_EQ(modal.dialogs().last(), SectionTypeChooserNames::kWindow);
 }
 
@@ -206,7 +207,7 @@ TEST_F(ResultsWorkflowTest, SaveFailureKeepsTheSaveButtonAndTheWork) {
     modal.onDialog(SectionTypeChooserNames::kWindow,
                    [](QDialog& d) { return press(d, SectionTypeChooserNames::kPipesButton); });
     modal.onDialog(CatalogueWindowNames::kWindow, [](QDialog& d) {
-        child<StringGrid>(d, CatalogueWindowNames::kPipesShortGrid).setRow(50);
+        child<common::StringGrid>(d, CatalogueWindowNames::kPipesShortGrid).setRow(50);
         return press(d, CatalogueWindowNames::kTakeButton);
     });
     modal.answer(false);
@@ -224,21 +225,21 @@ TEST_F(ResultsWorkflowTest, SaveFailureKeepsTheSaveButtonAndTheWork) {
 }
 
 TEST(ResultTexts, ComparisonsAndFormats) {
-    DesignState s;
+    core::DesignState s;
     s.ry = 230;
     s.gammaC = 1;
     s.sigma = 230; // equality: under-stress
     s.deviation = 0;
     s.lambdaMax = 150;
     s.lambdaLimit = 150; // equality: within the limit
-    s.sectionType = SechEqualAnglesCross;
+    s.sectionType = core::SechEqualAnglesCross;
     s.ix = 3.1;
     s.iy = 4.25;
     s.steelName = QString();
     s.forceKn = 5;
     s.lengthMm = 2998.5;
     s.phi = 0.80491;
-    ResultTexts t = resultTexts(s, true);
+    report::ResultTexts t = report::resultTexts(s, true);
     EXPECT_EQ(t.label24, QStringLiteral("= 230.00 МПа < Ry"));
     EXPECT_EQ(t.label26, QStringLiteral(" Недонапряжение составляет 0.00%"));
     EXPECT_TRUE(t.label27.isEmpty());
@@ -252,9 +253,9 @@ TEST(ResultTexts, ComparisonsAndFormats) {
     s.sigma = 253;
     s.deviation = 10;
     s.lambdaMax = 151;
-    s.sectionType = SechPipe;
-    s.catalogueVariant = SortPipesWeldedFull;
-    t = resultTexts(s, false);
+    s.sectionType = core::SechPipe;
+    s.catalogueVariant = core::SortPipesWeldedFull;
+    t = report::resultTexts(s, false);
     EXPECT_EQ(t.label24, QStringLiteral("= 253.00 МПа > Ry"));
     EXPECT_EQ(t.label27, QStringLiteral(" Перенапряжение 10.00% недопустимо!"));
     EXPECT_TRUE(t.label26.isEmpty());
@@ -274,18 +275,18 @@ TEST(ResultTexts, PipeListsByTheirStandardsNames) {
         int variant;
         const char* line;
     } cases[] = {
-        {SortDefault, "Сечение стержня из электросварных прямошовных труб 57 x 3"},
-        {SortPipesWeldedShort, "Сечение стержня из электросварных прямошовных труб 57 x 3"},
-        {SortPipesSeamless, "Сечение стержня из бесшовных горячедеформированных труб 57 x 3"},
-        {SortPipesWeldedFull, "Сечение стержня из электросварных прямошовных труб 57 x 3"},
+        {core::SortDefault, "Сечение стержня из электросварных прямошовных труб 57 x 3"},
+        {core::SortPipesWeldedShort, "Сечение стержня из электросварных прямошовных труб 57 x 3"},
+        {core::SortPipesSeamless, "Сечение стержня из бесшовных горячедеформированных труб 57 x 3"},
+        {core::SortPipesWeldedFull, "Сечение стержня из электросварных прямошовных труб 57 x 3"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.variant);
-        DesignState s;
-        s.sectionType = SechPipe;
+        core::DesignState s;
+        s.sectionType = core::SechPipe;
         s.catalogueVariant = std::uint8_t(c.variant);
         s.sectionName = QStringLiteral("57 x 3");
-        EXPECT_EQ(resultTexts(s, true).label18, QString::fromUtf8(c.line));
+        EXPECT_EQ(report::resultTexts(s, true).label18, QString::fromUtf8(c.line));
     }
 }
 
@@ -302,31 +303,36 @@ TEST(ResultTexts, SteelLineUnderSp16NamesTheCodeAndTheTable) {
         double ry;
         const char* line;
     } cases[] = {
-        {2, "C345K", SechEqualAnglesT, 8, 340,
+        {2, "C345K", core::SechEqualAnglesT, 8, 340,
          "Сталь C345K, Ry = 340 МПа (табл. В.5 СП 16.13330.2017)"},
-        {2, "C345K", SechSquareHollow, 8, 350,
+        {2, "C345K", core::SechSquareHollow, 8, 350,
          "Сталь C345K, Ry = 350 МПа (табл. В.3 СП 16.13330.2017)"},
-        {2, "C345K", SechPipe, 10, 350, "Сталь C345K, Ry = 350 МПа (табл. В.3 СП 16.13330.2017)"},
-        {2, "C245", SechTee, 20, 240, "Сталь C245, Ry = 240 МПа (табл. В.5 СП 16.13330.2017)"},
-        {2, "C245", SechTee, 20.5, 230, "Сталь C245, Ry = 230 МПа (табл. В.5 СП 16.13330.2017)"},
+        {2, "C345K", core::SechPipe, 10, 350,
+         "Сталь C345K, Ry = 350 МПа (табл. В.3 СП 16.13330.2017)"},
+        {2, "C245", core::SechTee, 20, 240,
+         "Сталь C245, Ry = 240 МПа (табл. В.5 СП 16.13330.2017)"},
+        {2, "C245", core::SechTee, 20.5, 230,
+         "Сталь C245, Ry = 230 МПа (табл. В.5 СП 16.13330.2017)"},
         // Ry kept from the grade's first row for a thickness over its rows
-        {2, "C245", SechTee, 20.5, 240, "Сталь C245, Ry = 240 МПа (СП 16.13330.2017)"},
+        {2, "C245", core::SechTee, 20.5, 240, "Сталь C245, Ry = 240 МПа (СП 16.13330.2017)"},
         // no row for angles: C235 is sheet only
-        {2, "C235", SechEqualAnglesCross, 8, 230, "Сталь C235, Ry = 230 МПа (СП 16.13330.2017)"},
-        {2, "", SechPipe, 4, 250, "Сталь , Ry = 250 МПа (СП 16.13330.2017)"}, // typed Ry
+        {2, "C235", core::SechEqualAnglesCross, 8, 230,
+         "Сталь C235, Ry = 230 МПа (СП 16.13330.2017)"},
+        {2, "", core::SechPipe, 4, 250, "Сталь , Ry = 250 МПа (СП 16.13330.2017)"}, // typed Ry
         // the older codes: as always
-        {0, "C345K", SechEqualAnglesT, 8, 340, "Сталь C345K, Ry = 340 МПа"},
-        {1, "C345K", SechEqualAnglesT, 8, 340, "Сталь C345K, Ry = 340 МПа"},
-        {1, "C245", SechTee, 20, 240, "Сталь C245, Ry = 240 МПа"},
+        {0, "C345K", core::SechEqualAnglesT, 8, 340, "Сталь C345K, Ry = 340 МПа"},
+        {1, "C345K", core::SechEqualAnglesT, 8, 340, "Сталь C345K, Ry = 340 МПа"},
+        {1, "C245", core::SechTee, 20, 240, "Сталь C245, Ry = 240 МПа"},
     };
     for (const auto& c : cases) {
-        DesignState s;
+        core::DesignState s;
         s.designCode = std::uint8_t(c.code);
         s.steelName = QString::fromUtf8(c.steel);
         s.sectionType = std::uint16_t(c.sechType);
         s.rolledThickness = c.t;
         s.ry = c.ry;
-        EXPECT_EQ(resultTexts(s, true).label11.toStdString(), c.line) << c.code << " " << c.steel;
+        EXPECT_EQ(report::resultTexts(s, true).label11.toStdString(), c.line)
+            << c.code << " " << c.steel;
     }
 }
 

@@ -23,7 +23,7 @@
 
 namespace {
 
-QPlainTextEdit& editor(TextViewer& viewer) {
+QPlainTextEdit& editor(report::TextViewer& viewer) {
     return child<QPlainTextEdit>(viewer, TextViewerNames::kEditor);
 }
 
@@ -62,17 +62,17 @@ TEST_F(TextViewerTest, OpensTheFileByNameThroughTheModalSeam) {
     QString caption, text;
     QFont font;
     modal.onDialog(TextViewerNames::kWindow, [&](QDialog& d) {
-        auto& viewer = static_cast<TextViewer&>(d);
+        auto& viewer = static_cast<report::TextViewer&>(d);
         caption = viewer.windowTitle();
         text = viewer.text();
         font = editor(viewer).font();
         return rejectDialog(d);
     });
-    EXPECT_TRUE(TextViewer::open(nullptr, QStringLiteral("Noname.txt")));
+    EXPECT_TRUE(report::TextViewer::open(nullptr, QStringLiteral("Noname.txt")));
     EXPECT_EQ(modal.dialogs(), QStringList{TextViewerNames::kWindow});
     EXPECT_EQ(caption, QStringLiteral("Noname.txt"));
     EXPECT_EQ(text, q("Стержень сжат\n\nСтержень растянут\n"));
-    EXPECT_EQ(font, TextViewer::screenFont());
+    EXPECT_EQ(font, report::TextViewer::screenFont());
 }
 
 // The advances of characters the report and the table are made of: Latin,
@@ -92,7 +92,7 @@ TEST(TextViewerFonts, EveryCharacterHasTheSameAdvanceOnScreenAndOnPaper) {
     // The measurement tells a proportional font.
     EXPECT_GT(advances(QFontMetrics(QFont(QStringLiteral("DejaVu Sans")))).size(), 1);
 
-    const QFont screen = TextViewer::screenFont();
+    const QFont screen = report::TextViewer::screenFont();
     EXPECT_EQ(advances(QFontMetrics(screen)).size(), 1) << screen.family().toStdString();
     QFont large = screen;
     large.setPixelSize(64);
@@ -100,14 +100,14 @@ TEST(TextViewerFonts, EveryCharacterHasTheSameAdvanceOnScreenAndOnPaper) {
 
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    const QFont paper = TextViewer::printFont();
+    const QFont paper = report::TextViewer::printFont();
     EXPECT_EQ(paper.pointSize(), 8);
     EXPECT_EQ(advances(QFontMetrics(paper, &printer)).size(), 1) << paper.family().toStdString();
 }
 
 TEST_F(TextViewerTest, AFileThatCannotBeReadIsReportedAndNoViewerOpens) {
     ScriptedModal modal;
-    EXPECT_FALSE(TextViewer::open(nullptr, QStringLiteral("Noname_Tab.txt")));
+    EXPECT_FALSE(report::TextViewer::open(nullptr, QStringLiteral("Noname_Tab.txt")));
     EXPECT_TRUE(modal.dialogs().isEmpty());
     const QStringList errors = modal.texts(ScriptedModal::Kind::Error);
     ASSERT_EQ(errors.size(), 1);
@@ -115,7 +115,7 @@ TEST_F(TextViewerTest, AFileThatCannotBeReadIsReportedAndNoViewerOpens) {
 }
 
 TEST_F(TextViewerTest, SavingKeepsWindows1251AndCrLf) {
-    TextViewer viewer;
+    report::TextViewer viewer;
     ASSERT_TRUE(viewer.load(QStringLiteral("Noname.txt"), nullptr));
     QString error;
     ASSERT_TRUE(viewer.saveTo(QStringLiteral("Noname.txt"), &error)) << error.toStdString();
@@ -134,7 +134,7 @@ TEST_F(TextViewerTest, SavingKeepsWindows1251AndCrLf) {
 
 TEST_F(TextViewerTest, CharactersOutsideWindows1251AreSavedOnlyAfterTheQuestion) {
     ScriptedModal modal;
-    TextViewer viewer;
+    report::TextViewer viewer;
     ASSERT_TRUE(viewer.load(QStringLiteral("Noname.txt"), nullptr));
     editor(viewer).moveCursor(QTextCursor::End);
     editor(viewer).insertPlainText(QString::fromUtf16(u"\u2264"));
@@ -149,7 +149,7 @@ TEST_F(TextViewerTest, CharactersOutsideWindows1251AreSavedOnlyAfterTheQuestion)
 
 TEST_F(TextViewerTest, ClosingWithChangesAsksToSave) {
     ScriptedModal modal;
-    TextViewer viewer;
+    report::TextViewer viewer;
     ASSERT_TRUE(viewer.load(QStringLiteral("Noname.txt"), nullptr));
     editor(viewer).moveCursor(QTextCursor::End);
     editor(viewer).insertPlainText(QStringLiteral("x"));
@@ -161,7 +161,7 @@ TEST_F(TextViewerTest, ClosingWithChangesAsksToSave) {
 
 TEST_F(TextViewerTest, FindNextWithAndWithoutCase) {
     ScriptedModal modal;
-    TextViewer viewer;
+    report::TextViewer viewer;
     ASSERT_TRUE(viewer.load(QStringLiteral("Noname.txt"), nullptr));
     struct Step {
         const char* what;
@@ -184,7 +184,7 @@ TEST_F(TextViewerTest, FindNextWithAndWithoutCase) {
 }
 
 TEST_F(TextViewerTest, HasAMenuAndAToolBar) {
-    TextViewer viewer;
+    report::TextViewer viewer;
     auto* menuBar = viewer.findChild<QMenuBar*>();
     ASSERT_NE(menuBar, nullptr);
     QStringList menus;
@@ -202,7 +202,7 @@ TEST_F(TextViewerTest, HasAMenuAndAToolBar) {
 }
 
 TEST_F(TextViewerTest, PrintsToPdf) {
-    TextViewer viewer;
+    report::TextViewer viewer;
     ASSERT_TRUE(viewer.load(QStringLiteral("Noname.txt"), nullptr));
     QPrinter printer;
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -215,7 +215,7 @@ TEST_F(TextViewerTest, PrintsToPdf) {
 
 TEST_F(TextViewerTest, PrintCommandGoesThroughThePrintDialog) {
     ScriptedModal modal;
-    TextViewer viewer;
+    report::TextViewer viewer;
     ASSERT_TRUE(viewer.load(QStringLiteral("Noname.txt"), nullptr));
     const QString pdfName = QDir::current().filePath(QStringLiteral("printed.pdf"));
     modal.onDialog(TextViewerNames::kPrintDialog, [&](QDialog& d) {

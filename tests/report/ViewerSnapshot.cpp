@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
         QTextStream(stderr) << "usage: report_viewer_snapshot FILE OUT_PREFIX\n";
         return 2;
     }
-    TextViewer viewer;
+    report::TextViewer viewer;
     QString error;
     if (!viewer.load(QString::fromLocal8Bit(argv[1]), &error)) {
         QTextStream(stderr) << error << "\n";

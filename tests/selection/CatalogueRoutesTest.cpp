@@ -167,13 +167,13 @@ struct Probe {
 };
 
 // Designation of a row as the window writes it into sectionName.
-QString rowName(const StringGrid& g, int row, Arrangement a) {
+QString rowName(const common::StringGrid& g, int row, Arrangement a) {
     const QString text = g.cell(0, row) + QStringLiteral(" x ") + g.cell(1, row);
     return a == Arrangement::Pipe ? QStringLiteral("  ") + text : text;
 }
 
 // The row of "90 x 9" for angles, the tenth row for pipes.
-int probedRow(const StringGrid& g, Arrangement a) {
+int probedRow(const common::StringGrid& g, Arrangement a) {
     if (a == Arrangement::Pipe)
         return 10;
     for (int r = 1; r < g.rowCount(); ++r)
@@ -231,7 +231,7 @@ protected:
     }
 
     void probe(QDialog& f, Arrangement arrangement) {
-        StringGrid& g = shownGrid(f);
+        common::StringGrid& g = shownGrid(f);
         seen.grid = g.objectName();
         seen.colCount = g.colCount();
         seen.pairHeader = g.cell(9, 0);
@@ -246,7 +246,7 @@ protected:
         seen.iy = ds().iy;
         // "Подобрать" moves the current row of the grid that is shown.
         press(f, CatalogueWindowNames::kFitButton);
-        StringGrid& after = shownGrid(f);
+        common::StringGrid& after = shownGrid(f);
         seen.fitGrid = after.objectName();
         seen.fitName = rowName(after, after.row(), arrangement);
         seen.fitTakenAs = ds().sectionName.str();
@@ -357,12 +357,13 @@ TEST_F(CatalogueRoutesTest, RyStepReselectionShowsTheCrossedAnglesItEvaluates) {
         return d.result();
     });
     modal.onDialog(GussetDialogNames::kWindow, [](QDialog& d) {
-        child<StringGrid>(d, GussetDialogNames::kBandsGrid).setRow(2); // 8 mm for 250 kN
+        child<common::StringGrid>(d, GussetDialogNames::kBandsGrid).setRow(2); // 8 mm for 250 kN
         return acceptDialog(d);
     });
     // 125 x 16: thicker than C345K's 10 mm.
     modal.onDialog(CatalogueWindowNames::kWindow, [](QDialog& d) {
-        StringGrid& grid = child<StringGrid>(d, CatalogueWindowNames::kEqualAnglesShortGrid);
+        common::StringGrid& grid =
+            child<common::StringGrid>(d, CatalogueWindowNames::kEqualAnglesShortGrid);
         for (int r = 1; r < grid.rowCount(); ++r)
             if (grid.cell(1, r).toDouble() > 10)
                 grid.setRow(r);

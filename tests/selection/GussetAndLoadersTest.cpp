@@ -36,14 +36,16 @@
 namespace {
 
 // The help viewer, once a topic has been shown.
-HelpWindow* helpWindow() {
-    return topLevelWindow<HelpWindow>(HelpWindowNames::kWindow);
+tools::HelpWindow* helpWindow() {
+    return topLevelWindow<tools::HelpWindow>(HelpWindowNames::kWindow);
 }
 
 class GussetTest : public ShellTest {
 protected:
     QDialog& catalogue() { return child<QDialog>(mainForm(), CatalogueWindowNames::kWindow); }
-    StringGrid& catalogueGrid(const char* name) { return child<StringGrid>(catalogue(), name); }
+    common::StringGrid& catalogueGrid(const char* name) {
+        return child<common::StringGrid>(catalogue(), name);
+    }
 
     void SetUp() override {
         ShellTest::SetUp();
@@ -52,7 +54,7 @@ protected:
     // Picks the band row with thickness `t` in the gusset window.
     static ScriptedModal::DialogAction pick(int t) {
         return [t](QDialog& d) {
-            StringGrid& bands = child<StringGrid>(d, GussetDialogNames::kBandsGrid);
+            common::StringGrid& bands = child<common::StringGrid>(d, GussetDialogNames::kBandsGrid);
             for (int r = 1; r < bands.rowCount(); ++r)
                 if (bands.cell(1, r) == QString::number(t))
                     bands.setRow(r);
@@ -67,7 +69,7 @@ TEST_F(GussetTest, StepByStepAcceptsOnlyTheBandOfTheForce) {
         int wrong, right;
     } cases[] = {{150, 8, 6}, {150.01, 6, 8}, {151, 10, 8}, {2000, 18, 20}};
     command(MainWindowNames::kStepByStepButton)->setChecked(true);
-    ds().sectionType = SechEqualAnglesT;
+    ds().sectionType = core::SechEqualAnglesT;
     for (const auto& c : cases) {
         modal.clear();
         ds().forceKn = c.force;
@@ -89,7 +91,7 @@ TEST_F(GussetTest, StepByStepAcceptsOnlyTheBandOfTheForce) {
 
 TEST_F(GussetTest, LatticeForceSetsTheBandAndTheCaption) {
     command(MainWindowNames::kStepByStepButton)->setChecked(true);
-    ds().sectionType = SechUnequalAnglesShortLegs;
+    ds().sectionType = core::SechUnequalAnglesShortLegs;
     ds().forceKn = 100;
     child<QCheckBox>(input(), MemberInputDialogNames::kLatticeForceGiven).setChecked(true);
     type(input(), MemberInputDialogNames::kLatticeForce, QStringLiteral(" 1200.00"));
@@ -132,7 +134,7 @@ TEST_F(GussetTest, LatticeForceThatDoesNotConvertEndsTheSelection) {
         // The catalogue button still opens the tab, but no row can be taken.
         modal.clear();
         modal.onDialog(CatalogueWindowNames::kWindow, [](QDialog& d) {
-            child<StringGrid>(d, CatalogueWindowNames::kUnequalAnglesGrid).setRow(5);
+            child<common::StringGrid>(d, CatalogueWindowNames::kUnequalAnglesGrid).setRow(5);
             press(d, CatalogueWindowNames::kTakeButton);
             return rejectDialog(d);
         });
@@ -147,14 +149,14 @@ TEST_F(GussetTest, LatticeForceThatDoesNotConvertEndsTheSelection) {
 TEST_F(GussetTest, AutomaticModeTakesTheGussetWithoutAWindow) {
     command(MainWindowNames::kAutomaticButton)->setChecked(true);
     ds().forceKn = 700;
-    ds().sectionType = SechUnequalAnglesLongLegs;
+    ds().sectionType = core::SechUnequalAnglesLongLegs;
     mainForm().selection().gussetStep();
     EXPECT_EQ(ds().gussetThickness, 14);
     EXPECT_TRUE(modal.dialogs().isEmpty());
     EXPECT_EQ(catalogueGrid(CatalogueWindowNames::kUnequalAnglesGrid).cell(11, 0),
               QStringLiteral("iy2 (tf=14), см"));
     ds().forceKn = 250;
-    ds().sectionType = SechUnequalAnglesShortLegs;
+    ds().sectionType = core::SechUnequalAnglesShortLegs;
     mainForm().selection().gussetStep();
     EXPECT_EQ(catalogueGrid(CatalogueWindowNames::kUnequalAnglesGrid).cell(11, 0),
               QStringLiteral("ix2 (tf=8), см"));
@@ -192,7 +194,7 @@ TEST_F(GussetTest, LoadersPrepareTheCatalogueWindow) {
     mainForm().selection().loadPipes();
     EXPECT_EQ(child<QLabel>(f, CatalogueWindowNames::kRequiredRadiusX[3]).text(),
               QStringLiteral("ix, тр = 1.500 см"));
-    EXPECT_EQ(ds().sectionType, SechPipe);
+    EXPECT_EQ(ds().sectionType, core::SechPipe);
     EXPECT_EQ(ds().curveType, 1);
     mainForm().selection().loadEqualAnglesT();
     EXPECT_TRUE(command(MainWindowNames::kGussetButton)->isEnabled());
@@ -203,7 +205,7 @@ TEST_F(GussetTest, LoadersPrepareTheCatalogueWindow) {
         EXPECT_EQ(child<QTabWidget>(f, CatalogueWindowNames::kTabs).isTabVisible(i), i == 0);
     mainForm().selection().loadSquareHollow();
     EXPECT_FALSE(command(MainWindowNames::kGussetButton)->isEnabled());
-    EXPECT_EQ(ds().sectionType, SechSquareHollow);
+    EXPECT_EQ(ds().sectionType, core::SechSquareHollow);
 }
 
 // Every tool command of the main window opens its window.
@@ -259,7 +261,8 @@ TEST_F(GussetTest, F1OpensTheTopicOfEachSelectionWindow) {
         ASSERT_NE(f1, nullptr) << c.window->objectName().toStdString();
         emit f1->activated();
         ASSERT_NE(helpWindow(), nullptr);
-        EXPECT_EQ(helpWindow()->currentTopicId(), helpTopicForContext(c.context)) << c.context;
+        EXPECT_EQ(helpWindow()->currentTopicId(), tools::helpTopicForContext(c.context))
+            << c.context;
     }
 }
 

@@ -48,14 +48,14 @@ protected:
         return child<QRadioButton>(dialog, RyByThicknessDialogNames::rangeButton(number)).text();
     }
 
-    DesignState ds; // the member of each test, from the defaults
+    core::DesignState ds; // the member of each test, from the defaults
     ScriptedModal modal;
     FakeStepContext context;
-    SectionTypeChooser chooser;
-    CatalogueWindow catalogue{ds};
-    GussetDialog gusset;
-    RyByThicknessDialog dialog;
-    SelectionSteps steps{context, ds, chooser, catalogue, gusset, dialog};
+    selection::SectionTypeChooser chooser;
+    catalogue::CatalogueWindow catalogue{ds};
+    selection::GussetDialog gusset;
+    catalogue::RyByThicknessDialog dialog;
+    selection::SelectionSteps steps{context, ds, chooser, catalogue, gusset, dialog};
 };
 
 TEST_F(RyByThicknessTest, StepByStepConfirmedRange) {
@@ -260,23 +260,23 @@ TEST_F(RyByThicknessSp16Test, RyByGradeFamilyAndThickness) {
         const char* caption; // the row that holds t
         double ry;
     } cases[] = {
-        {"C245", SechEqualAnglesT, 4, "t от 4 до 20 - Ry = 240 МПа", 240},
-        {"C245", SechEqualAnglesT, 20, "t от 4 до 20 - Ry = 240 МПа", 240},
-        {"C245", SechEqualAnglesT, 20.5, "t св. 20 до 40 - Ry = 230 МПа", 230},
-        {"C245", SechTee, 40, "t св. 20 до 40 - Ry = 230 МПа", 230},
-        {"C255", SechPipe, 2, "t от 2 до 3.9 - Ry = 250 МПа", 250},
-        {"C255", SechPipe, 3.9, "t от 2 до 3.9 - Ry = 250 МПа", 250},
-        {"C255", SechPipe, 4, "t от 4 до 10 - Ry = 240 МПа", 240},
-        {"C255", SechPipe, 10.5, "t св. 10 до 20 - Ry = 240 МПа", 240},
-        {"C255", SechUnequalAnglesLongLegs, 10, "t от 4 до 10 - Ry = 250 МПа", 250},
-        {"C255", SechUnequalAnglesShortLegs, 10.1, "t св. 10 до 20 - Ry = 240 МПа", 240},
-        {"C345K", SechEqualAnglesCross, 4, "t от 4 до 10 - Ry = 340 МПа", 340},
-        {"C345K", SechEqualAnglesT, 10, "t от 4 до 10 - Ry = 340 МПа", 340},
-        {"C345K", SechSquareHollow, 2, "t от 2 до 10 - Ry = 350 МПа", 350},
-        {"C345K", SechRectHollowB, 10, "t от 2 до 10 - Ry = 350 МПа", 350},
-        {"C345", SechEqualAnglesT, 12, "t св. 10 до 20 - Ry = 320 МПа", 320},
-        {"C390", SechRectHollowA, 16.5, "t св. 16 до 40 - Ry = 380 МПа", 380},
-        {"C235", SechSquareHollow, 3, "t от 2 до 4 - Ry = 230 МПа", 230},
+        {"C245", core::SechEqualAnglesT, 4, "t от 4 до 20 - Ry = 240 МПа", 240},
+        {"C245", core::SechEqualAnglesT, 20, "t от 4 до 20 - Ry = 240 МПа", 240},
+        {"C245", core::SechEqualAnglesT, 20.5, "t св. 20 до 40 - Ry = 230 МПа", 230},
+        {"C245", core::SechTee, 40, "t св. 20 до 40 - Ry = 230 МПа", 230},
+        {"C255", core::SechPipe, 2, "t от 2 до 3.9 - Ry = 250 МПа", 250},
+        {"C255", core::SechPipe, 3.9, "t от 2 до 3.9 - Ry = 250 МПа", 250},
+        {"C255", core::SechPipe, 4, "t от 4 до 10 - Ry = 240 МПа", 240},
+        {"C255", core::SechPipe, 10.5, "t св. 10 до 20 - Ry = 240 МПа", 240},
+        {"C255", core::SechUnequalAnglesLongLegs, 10, "t от 4 до 10 - Ry = 250 МПа", 250},
+        {"C255", core::SechUnequalAnglesShortLegs, 10.1, "t св. 10 до 20 - Ry = 240 МПа", 240},
+        {"C345K", core::SechEqualAnglesCross, 4, "t от 4 до 10 - Ry = 340 МПа", 340},
+        {"C345K", core::SechEqualAnglesT, 10, "t от 4 до 10 - Ry = 340 МПа", 340},
+        {"C345K", core::SechSquareHollow, 2, "t от 2 до 10 - Ry = 350 МПа", 350},
+        {"C345K", core::SechRectHollowB, 10, "t от 2 до 10 - Ry = 350 МПа", 350},
+        {"C345", core::SechEqualAnglesT, 12, "t св. 10 до 20 - Ry = 320 МПа", 320},
+        {"C390", core::SechRectHollowA, 16.5, "t св. 16 до 40 - Ry = 380 МПа", 380},
+        {"C235", core::SechSquareHollow, 3, "t от 2 до 4 - Ry = 230 МПа", 230},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.steel << " type " << c.sechType << " t " << c.tst);
@@ -309,35 +309,35 @@ TEST_F(RyByThicknessSp16Test, OutOfRange) {
         bool dialogShown; // a grade with rows shows them first
         QString message;
     } cases[] = {
-        {"C235", SechEqualAnglesT, 8, false, withoutRows("C235", "В.5", "уголков")},
-        {"C235", SechTee, 8, false, withoutRows("C235", "В.5", "тавров")},
-        {"C345", SechPipe, 5, false, withoutRows("C345", "В.3", "труб")},
-        {"C345", SechSquareHollow, 5, false,
+        {"C235", core::SechEqualAnglesT, 8, false, withoutRows("C235", "В.5", "уголков")},
+        {"C235", core::SechTee, 8, false, withoutRows("C235", "В.5", "тавров")},
+        {"C345", core::SechPipe, 5, false, withoutRows("C345", "В.3", "труб")},
+        {"C345", core::SechSquareHollow, 5, false,
          withoutRows("C345", "В.3", "гнутых замкнутых профилей")},
-        {"C235", SechPipe, 4.5, true,
+        {"C235", core::SechPipe, 4.5, true,
          QStringLiteral("Максимальная толщина выбранного Вами проката t=4.50 мм больше "
                         "максимальной толщины ( 4 мм) для проката из стали C235. Измените "
                         "толщину проката или класс стали.")},
-        {"C245", SechEqualAnglesT, 3.9, true,
+        {"C245", core::SechEqualAnglesT, 3.9, true,
          QStringLiteral("Максимальная толщина выбранного Вами проката t=3.90 мм меньше "
                         "минимальной толщины ( 4 мм) для проката из стали C245. Измените "
                         "толщину проката или класс стали.")},
-        {"C245", SechEqualAnglesT, 40.5, true,
+        {"C245", core::SechEqualAnglesT, 40.5, true,
          QStringLiteral("Максимальная толщина выбранного Вами проката t=40.50 мм больше "
                         "максимальной толщины (40 мм) для проката из стали C245. Измените "
                         "толщину проката или класс стали.")},
-        {"C345K", SechEqualAnglesT, 3.9, true,
+        {"C345K", core::SechEqualAnglesT, 3.9, true,
          QStringLiteral("Максимальная толщина выбранного Вами проката t=3.90 мм меньше "
                         "минимальной толщины ( 4 мм) для проката из стали C345K. Измените "
                         "толщину проката или класс стали.")},
-        {"C345K", SechPipe, 10.1, true,
+        {"C345K", core::SechPipe, 10.1, true,
          QStringLiteral("Максимальная толщина выбранного Вами проката t=10.10 мм больше "
                         "максимальной толщины (10 мм) для проката из стали C345K. Измените "
                         "толщину проката или класс стали.")},
         // В.3 gives C255 "от 2 до 3.9" and "от 4 до 10": 3.95 lies in neither.
-        {"C255", SechPipe, 3.95, true, outOfGrade("C255")},
+        {"C255", core::SechPipe, 3.95, true, outOfGrade("C255")},
         // A grade SP 16 does not know (stored under another code).
-        {"C275", SechEqualAnglesT, 8, false, withoutRows("C275", "В.5", "уголков")},
+        {"C275", core::SechEqualAnglesT, 8, false, withoutRows("C275", "В.5", "уголков")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.steel << " type " << c.sechType << " t " << c.tst);
@@ -375,19 +375,19 @@ TEST_F(RyByThicknessSp16Test, TabBuiltFromTheFamilysTable) {
         QStringList captions;
     } cases[] = {
         {"C255",
-         SechPipe,
+         core::SechPipe,
          3,
          "C-255 (В.3)",
          {"t от 2 до 3.9 - Ry = 250 МПа", "t от 4 до 10 - Ry = 240 МПа",
           "t св. 10 до 20 - Ry = 240 МПа", "t св. 20 до 40 - Ry = 230 МПа"}},
         {"C255",
-         SechEqualAnglesT,
+         core::SechEqualAnglesT,
          5,
          "C-255 (В.5)",
          {"t от 4 до 10 - Ry = 250 МПа", "t св. 10 до 20 - Ry = 240 МПа",
           "t св. 20 до 40 - Ry = 230 МПа"}},
-        {"C345K", SechSquareHollow, 5, "C-345K (В.3)", {"t от 2 до 10 - Ry = 350 МПа"}},
-        {"C390П", SechPipe, 5, "C-390П (В.3)", {"t от 2 до 40 - Ry = 380 МПа"}},
+        {"C345K", core::SechSquareHollow, 5, "C-345K (В.3)", {"t от 2 до 10 - Ry = 350 МПа"}},
+        {"C390П", core::SechPipe, 5, "C-390П (В.3)", {"t от 2 до 40 - Ry = 380 МПа"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.tab);
@@ -403,7 +403,7 @@ TEST_F(RyByThicknessSp16Test, TabBuiltFromTheFamilysTable) {
                     EXPECT_EQ(grades().currentIndex(), i);
                 }
             EXPECT_EQ(shown, 1);
-            if (qEnvironmentVariableIsSet("KELVOR_SCREENSHOTS") && c.sechType == SechPipe) {
+            if (qEnvironmentVariableIsSet("KELVOR_SCREENSHOTS") && c.sechType == core::SechPipe) {
                 dialog.show();
                 dialog.grab().save(qEnvironmentVariable("KELVOR_SCREENSHOTS") +
                                    "/TRyNewForm-sp16.png");
@@ -434,13 +434,13 @@ TEST_F(RyByThicknessSp16Test, WrongRowShowsTheDialogAgain) {
         const char* message;
         double ry;
     } cases[] = {
-        {"C255", SechPipe, 5, "t от 2 до 3.9 - Ry = 250 МПа", "t от 4 до 10 - Ry = 240 МПа",
+        {"C255", core::SechPipe, 5, "t от 2 до 3.9 - Ry = 250 МПа", "t от 4 до 10 - Ry = 240 МПа",
          "Ry выбрано неверно! tmax = 5.00 мм > 3.9 мм.", 240},
-        {"C245", SechEqualAnglesT, 20, "t св. 20 до 40 - Ry = 230 МПа",
+        {"C245", core::SechEqualAnglesT, 20, "t св. 20 до 40 - Ry = 230 МПа",
          "t от 4 до 20 - Ry = 240 МПа", "Ry выбрано неверно! tmax = 20.00 мм <=  20 мм.", 240},
-        {"C245", SechEqualAnglesT, 25, "t от 4 до 20 - Ry = 240 МПа",
+        {"C245", core::SechEqualAnglesT, 25, "t от 4 до 20 - Ry = 240 МПа",
          "t св. 20 до 40 - Ry = 230 МПа", "Ry выбрано неверно! tmax = 25.00 мм >  20 мм.", 230},
-        {"C255", SechPipe, 3.9, "t от 4 до 10 - Ry = 240 МПа", "t от 2 до 3.9 - Ry = 250 МПа",
+        {"C255", core::SechPipe, 3.9, "t от 4 до 10 - Ry = 240 МПа", "t от 2 до 3.9 - Ry = 250 МПа",
          "Ry выбрано неверно!", 250},
     };
     for (const auto& c : cases) {
@@ -462,7 +462,7 @@ TEST_F(RyByThicknessSp16Test, WrongRowShowsTheDialogAgain) {
 
 // A typed-in Ry under SP 16: the dialog with no tab, Ry as typed.
 TEST_F(RyByThicknessSp16Test, TypedRyChangesNothing) {
-    setMember("", SechEqualAnglesT, 12);
+    setMember("", core::SechEqualAnglesT, 12);
     ds.ry = 215;
     modal.onDialog(RyByThicknessDialogNames::kWindow, choose(0));
     refineRyByThickness(true);

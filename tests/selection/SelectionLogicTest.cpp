@@ -17,7 +17,7 @@ TEST(CrossRadiusTexts, EveryRowOnTheGussetGiven) {
     const catalogue::Table& t = catalogue::table(catalogue::Id::UgolRavnKor);
     const int A = t.column("A"), z0 = t.column("z0"), Iy0 = t.column("Iy0");
     for (double gusset : {6.0, 10.0, 20.0}) {
-        const QStringList column = crossRadiusTexts(gusset);
+        const QStringList column = catalogue::crossRadiusTexts(gusset);
         ASSERT_EQ(column.size(), t.rows);
         for (int r : {0, t.rows / 2, t.rows - 1}) {
             const double d = 0.707107 * (2 * t.value(r, z0) + 0.1 * gusset);
@@ -52,14 +52,15 @@ TEST(TakenSectionQuestion, ByWhatFails) {
         check.delta = c.delta;
         check.slenderness.max = c.landaMax;
         check.landaU = c.landaU;
-        EXPECT_EQ(takenSectionQuestion(check, 218.5, c.tension), QString::fromUtf8(c.question))
+        EXPECT_EQ(selection::takenSectionQuestion(check, 218.5, c.tension),
+                  QString::fromUtf8(c.question))
             << c.sigma << " " << c.tension;
     }
 }
 
 class SelectionLogicTest : public ::testing::Test {
 protected:
-    DesignState ds; // the member of each test, from the defaults
+    core::DesignState ds; // the member of each test, from the defaults
 };
 
 TEST_F(SelectionLogicTest, CrossRadiiFollowTheGussetOfTheForce) {
@@ -68,33 +69,33 @@ TEST_F(SelectionLogicTest, CrossRadiiFollowTheGussetOfTheForce) {
     const double A = t.value(0, t.column("A")), z0 = t.value(0, t.column("z0")),
                  Iy0 = t.value(0, t.column("Iy0"));
     for (const auto& [force, gusset] : {std::pair{150.0, 6.0}, {151.0, 8.0}}) {
-        const QStringList column = crossRadiusColumn(ds, force);
+        const QStringList column = selection::crossRadiusColumn(ds, force);
         ASSERT_EQ(column.size(), 70);
         EXPECT_EQ(ds.gussetThickness, gusset);
         const double d = 0.707107 * (2 * z0 + 0.1 * gusset);
         EXPECT_EQ(column[0], QString::number(std::sqrt((A * d * d + Iy0) / A), 'f', 3));
     }
-    EXPECT_NE(crossRadiusColumn(ds, 150)[0], crossRadiusColumn(ds, 151)[0]);
+    EXPECT_NE(selection::crossRadiusColumn(ds, 150)[0], selection::crossRadiusColumn(ds, 151)[0]);
 }
 
 TEST_F(SelectionLogicTest, GussetForceAndCaption) {
-    EXPECT_EQ(gussetForce(false, QStringLiteral("999"), 250).value(), 250);
-    EXPECT_EQ(gussetForce(true, QStringLiteral(" 1 200 "), 250).value(), 1200);
-    EXPECT_FALSE(gussetForce(true, QStringLiteral(" . "), 250).has_value());
-    EXPECT_EQ(gussetCaption(false, {}, 250),
+    EXPECT_EQ(selection::gussetForce(false, QStringLiteral("999"), 250).value(), 250);
+    EXPECT_EQ(selection::gussetForce(true, QStringLiteral(" 1 200 "), 250).value(), 1200);
+    EXPECT_FALSE(selection::gussetForce(true, QStringLiteral(" . "), 250).has_value());
+    EXPECT_EQ(selection::gussetCaption(false, {}, 250),
               QStringLiteral(" Максимальное усилие в стержне 250.00 кН"));
-    EXPECT_EQ(gussetCaption(false, {}, 5),
+    EXPECT_EQ(selection::gussetCaption(false, {}, 5),
               QStringLiteral(" Максимальное усилие в стержне  5.00 кН"));
-    EXPECT_EQ(gussetCaption(true, QStringLiteral(" 1 200.5"), 250),
+    EXPECT_EQ(selection::gussetCaption(true, QStringLiteral(" 1 200.5"), 250),
               QStringLiteral(" Максимальное усилие в стержнях решетки 1200.5 кН"));
 }
 
 TEST_F(SelectionLogicTest, RadiusHeadersByGussetThickness) {
-    EXPECT_EQ(iy2Header(10), QStringLiteral("iy2 (tf=10), см"));
-    EXPECT_EQ(ix2Header(6), QStringLiteral("ix2 (tf=6), см"));
-    EXPECT_EQ(iy2Header(20), QStringLiteral("iy2 (tf=20), см"));
-    EXPECT_TRUE(iy2Header(7).isEmpty());
-    EXPECT_TRUE(ix2Header(0).isEmpty());
+    EXPECT_EQ(catalogue::iy2Header(10), QStringLiteral("iy2 (tf=10), см"));
+    EXPECT_EQ(catalogue::ix2Header(6), QStringLiteral("ix2 (tf=6), см"));
+    EXPECT_EQ(catalogue::iy2Header(20), QStringLiteral("iy2 (tf=20), см"));
+    EXPECT_TRUE(catalogue::iy2Header(7).isEmpty());
+    EXPECT_TRUE(catalogue::ix2Header(0).isEmpty());
 }
 
 TEST_F(SelectionLogicTest, PairRadiusColumnsByType) {
@@ -113,7 +114,7 @@ TEST_F(SelectionLogicTest, PairRadiusColumnsByType) {
         {4, false, 11, 38, "iy2 (tf=10), см", "Iy", "x0", catalogue::Id::UgolNeravn},
     };
     for (const auto& c : cases) {
-        const PairRadiusColumn col = pairRadiusColumn(c.type, 10, c.full);
+        const catalogue::PairRadiusColumn col = catalogue::pairRadiusColumn(c.type, 10, c.full);
         EXPECT_EQ(col.column, c.column);
         EXPECT_EQ(col.header, QString::fromUtf8(c.header));
         ASSERT_EQ(col.values.size(), c.rows);
@@ -124,21 +125,21 @@ TEST_F(SelectionLogicTest, PairRadiusColumnsByType) {
                              t.value(last, t.column("A")), 10);
         EXPECT_EQ(col.values[last], QString::number(r, 'f', 3)) << c.type;
     }
-    EXPECT_EQ(pairRadiusColumn(2, 10).column, -1);
-    EXPECT_TRUE(pairRadiusColumn(9, 10).values.isEmpty());
+    EXPECT_EQ(catalogue::pairRadiusColumn(2, 10).column, -1);
+    EXPECT_TRUE(catalogue::pairRadiusColumn(9, 10).values.isEmpty());
 }
 
 TEST_F(SelectionLogicTest, RequiredAreaAndItsText) {
     ds.forceKn = 250;
     ds.ry = 240;
     ds.gammaC = 0.95;
-    EXPECT_NEAR(computeRequiredArea(ds, true), 2500 / 228.0, 1e-12);
+    EXPECT_NEAR(selection::computeRequiredArea(ds, true), 2500 / 228.0, 1e-12);
     ds.assumedSlenderness = 60;
-    EXPECT_NEAR(computeRequiredArea(ds, false), 2500 / (0.8049 * 228), 0.01);
+    EXPECT_NEAR(selection::computeRequiredArea(ds, false), 2500 / (0.8049 * 228), 0.01);
     EXPECT_NEAR(ds.phi, 0.8049, 0.00005);
-    EXPECT_EQ(requiredAreaText(QStringLiteral("Aтр = "), 10.964912280701754),
+    EXPECT_EQ(selection::requiredAreaText(QStringLiteral("Aтр = "), 10.964912280701754),
               QStringLiteral("Aтр = 10.9649 см^2"));
-    EXPECT_EQ(requiredAreaText(QStringLiteral("Aтр. уголка = "), 3.5),
+    EXPECT_EQ(selection::requiredAreaText(QStringLiteral("Aтр. уголка = "), 3.5),
               QStringLiteral("Aтр. уголка = 3.5 см^2"));
 }
 
@@ -149,26 +150,26 @@ TEST_F(SelectionLogicTest, QuestionsAfterTheRowIsTaken) {
     ds.gammaN = 1;
     ds.forceKn = 225;
     ds.area = 10;
-    EXPECT_EQ(checkTakenSection(ds, true),
+    EXPECT_EQ(selection::checkTakenSection(ds, true),
               QStringLiteral("Условие прочности не выполняется! ПЕРЕНАПРЯЖЕНИЕ 2.97%. "
                              "Продолжить подбор?"));
     // Compression failing stability and slenderness: only the stability question.
     ds.effectiveLengthX = ds.effectiveLengthY = 6000;
     ds.ix = ds.iy = 2; // λ 300
-    ds.limitRule = Landa120;
+    ds.limitRule = core::Landa120;
     ds.forceKn = 100;
-    EXPECT_TRUE(checkTakenSection(ds, false).startsWith(
+    EXPECT_TRUE(selection::checkTakenSection(ds, false).startsWith(
         QStringLiteral("Условие устойчивости не выполняется! ПЕРЕНАПРЯЖЕНИЕ ")));
     // Stability holds, slenderness fails.
     ds.forceKn = 5;
-    EXPECT_EQ(checkTakenSection(ds, false),
+    EXPECT_EQ(selection::checkTakenSection(ds, false),
               QStringLiteral("Сечение не проходит по гибкости. Увеличте минимальный радиус "
                              "инерции. Продолжить подбор?"));
     // Tension: slenderness is not asked about here.
-    EXPECT_TRUE(checkTakenSection(ds, true).isEmpty());
+    EXPECT_TRUE(selection::checkTakenSection(ds, true).isEmpty());
     // Equality passes.
     ds.forceKn = 218.5;
-    EXPECT_TRUE(checkTakenSection(ds, true).isEmpty());
+    EXPECT_TRUE(selection::checkTakenSection(ds, true).isEmpty());
 }
 
 } // namespace

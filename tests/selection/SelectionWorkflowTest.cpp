@@ -57,13 +57,15 @@ protected:
     }
 
     QDialog& catalogue() { return child<QDialog>(mainForm(), CatalogueWindowNames::kWindow); }
-    StringGrid& catalogueGrid(const char* name) { return child<StringGrid>(catalogue(), name); }
+    common::StringGrid& catalogueGrid(const char* name) {
+        return child<common::StringGrid>(catalogue(), name);
+    }
     QDialog& chooser() { return child<QDialog>(mainForm(), SectionTypeChooserNames::kWindow); }
 
     // The first row of the grid shown whose automatic verdicts are both
     // favourable (clicking rows as the user would), or 0.
     static int firstPassingRow(QDialog& f) {
-        StringGrid& g = shownGrid(f);
+        common::StringGrid& g = shownGrid(f);
         for (int r = 1; r < g.rowCount(); ++r) {
             clickRow(g, r);
             if (verdictsPass(f))
@@ -73,7 +75,7 @@ protected:
     }
 
     // The row of the equal-angle grid with leg `b` and thickness `t`.
-    static int angleRow(const StringGrid& g, const char* b, const char* t) {
+    static int angleRow(const common::StringGrid& g, const char* b, const char* t) {
         for (int r = 1; r < g.rowCount(); ++r)
             if (g.cell(0, r) == QLatin1String(b) && g.cell(1, r) == QLatin1String(t))
                 return r;
@@ -101,32 +103,33 @@ TEST_F(SelectionWorkflowTest, StepByStepPairOfEqualAngles) {
     modal.onDialog(GussetDialogNames::kWindow, [](QDialog& d) {
         EXPECT_EQ(child<QLabel>(d, GussetDialogNames::kForceCaption).text(),
                   QStringLiteral(" Максимальное усилие в стержне 250.00 кН"));
-        child<StringGrid>(d, GussetDialogNames::kBandsGrid).setRow(3); // 10 mm
+        child<common::StringGrid>(d, GussetDialogNames::kBandsGrid).setRow(3); // 10 mm
         return acceptDialog(d);
     });
     modal.onDialog(GussetDialogNames::kWindow, [](QDialog& d) {
-        child<StringGrid>(d, GussetDialogNames::kBandsGrid).setRow(2); // 8 mm
+        child<common::StringGrid>(d, GussetDialogNames::kBandsGrid).setRow(2); // 8 mm
         return acceptDialog(d);
     });
     // The smallest pair fails the stability check; "Yes" selects again.
     modal.onDialog(CatalogueWindowNames::kWindow, [](QDialog& d) {
         EXPECT_TRUE(child<QTabWidget>(d, CatalogueWindowNames::kTabs).isTabVisible(0));
-        EXPECT_EQ(child<StringGrid>(d, CatalogueWindowNames::kEqualAnglesShortGrid).cell(9, 0),
-                  QStringLiteral("iy2 (tf=8), см"));
+        EXPECT_EQ(
+            child<common::StringGrid>(d, CatalogueWindowNames::kEqualAnglesShortGrid).cell(9, 0),
+            QStringLiteral("iy2 (tf=8), см"));
         EXPECT_TRUE(child<QLabel>(d, CatalogueWindowNames::kRequiredArea[0])
                         .text()
                         .startsWith(QStringLiteral("Aтр. уголка = ")));
         EXPECT_TRUE(child<QLabel>(d, CatalogueWindowNames::kStressVerdict).text().isEmpty());
-        child<StringGrid>(d, CatalogueWindowNames::kEqualAnglesShortGrid).setRow(1);
+        child<common::StringGrid>(d, CatalogueWindowNames::kEqualAnglesShortGrid).setRow(1);
         return press(d, CatalogueWindowNames::kTakeButton);
     });
     modal.onDialog(RyByThicknessDialogNames::kWindow, acceptDialog);
     modal.answer(true);
     int passing = 0;
     modal.onDialog(CatalogueWindowNames::kWindow, [&](QDialog& d) {
-        passing = angleRow(child<StringGrid>(d, CatalogueWindowNames::kEqualAnglesShortGrid), "125",
-                           "10");
-        child<StringGrid>(d, CatalogueWindowNames::kEqualAnglesShortGrid).setRow(passing);
+        passing = angleRow(
+            child<common::StringGrid>(d, CatalogueWindowNames::kEqualAnglesShortGrid), "125", "10");
+        child<common::StringGrid>(d, CatalogueWindowNames::kEqualAnglesShortGrid).setRow(passing);
         return press(d, CatalogueWindowNames::kTakeButton);
     });
     modal.onDialog(RyByThicknessDialogNames::kWindow, acceptDialog);
@@ -153,7 +156,7 @@ TEST_F(SelectionWorkflowTest, StepByStepPairOfEqualAngles) {
     EXPECT_EQ(ds().gussetThickness, 8);
     EXPECT_EQ(ds().sectionName.str(), QStringLiteral("125 x 10"));
     EXPECT_TRUE(ds().sectionTaken);
-    EXPECT_EQ(resultsWindow().closeAction(), ResultsWindow::CloseAction::Nothing);
+    EXPECT_EQ(resultsWindow().closeAction(), report::ResultsWindow::CloseAction::Nothing);
     EXPECT_TRUE(command(MainWindowNames::kResultsButton)->isEnabled());
     EXPECT_TRUE(command(MainWindowNames::kEqualAnglesButton)->isEnabled());
     EXPECT_TRUE(command(MainWindowNames::kGussetButton)->isEnabled());
@@ -220,8 +223,8 @@ TEST_P(AutomaticTypesTest, SelectsAPassingSection) {
     EXPECT_FALSE(
         command(MainWindowNames::kGussetButton)->isEnabled()); // automatic: no gusset button
     EXPECT_LE(ds().sigma, ds().ry * ds().gammaC);
-    if (c.sechType == SechEqualAnglesT || c.sechType == SechUnequalAnglesShortLegs ||
-        c.sechType == SechUnequalAnglesLongLegs) {
+    if (c.sechType == core::SechEqualAnglesT || c.sechType == core::SechUnequalAnglesShortLegs ||
+        c.sechType == core::SechUnequalAnglesLongLegs) {
         EXPECT_EQ(ds().gussetThickness, 8); // 180 kN, no window
     }
 }
@@ -274,14 +277,14 @@ TEST_P(PipeVariantTest, TheDropDownChoosesTheCatalogue) {
                    [](QDialog& d) { return press(d, ResultsWindowNames::kCancelButton); });
     command(c.item)->trigger();
     EXPECT_EQ(ds().catalogueVariant, c.variant);
-    EXPECT_EQ(ds().sectionType, SechPipe);
+    EXPECT_EQ(ds().sectionType, core::SechPipe);
     EXPECT_EQ(command(MainWindowNames::kPipesButton)->toolTip(), QString::fromUtf8(c.caption));
     // The variant stays until the section type step resets it: the step run
     // again from the tool bar (its chooser cancelled) goes back to variant 0.
     modal.onDialog(SectionTypeChooserNames::kWindow, rejectDialog);
     mainForm().selection().onSectionType();
     EXPECT_EQ(modal.dialogs().last(), SectionTypeChooserNames::kWindow);
-    EXPECT_EQ(ds().catalogueVariant, SortDefault);
+    EXPECT_EQ(ds().catalogueVariant, core::SortDefault);
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, PipeVariantTest,
@@ -305,7 +308,8 @@ TEST_F(SelectionWorkflowTest, ThicknessOutsideTheSteelEndsTheAutomaticSelection)
     modal.onDialog(SectionTypeChooserNames::kWindow,
                    [](QDialog& d) { return press(d, SectionTypeChooserNames::kPipesButton); });
     modal.onDialog(CatalogueWindowNames::kWindow, [](QDialog& d) {
-        StringGrid& pipes = child<StringGrid>(d, CatalogueWindowNames::kPipesShortGrid);
+        common::StringGrid& pipes =
+            child<common::StringGrid>(d, CatalogueWindowNames::kPipesShortGrid);
         for (int r = 1; r < pipes.rowCount(); ++r)
             if (pipes.cell(1, r).toDouble() > 10) {
                 pipes.setRow(r);
@@ -331,22 +335,23 @@ TEST_F(SelectionWorkflowTest, CatalogueButtonsShowTheirTabWithTheRequiredArea) {
     chooseMode(command(MainWindowNames::kAutomaticButton));
     enterMember("  180.00");
     const struct {
-        void (SelectionSteps::*handler)();
+        void (selection::SelectionSteps::*handler)();
         int page;
         const char* label;
         const char* prefix;
         bool perAngle;
     } cases[] = {
-        {&SelectionSteps::onEqualAnglesChosen, 0, CatalogueWindowNames::kRequiredArea[0],
+        {&selection::SelectionSteps::onEqualAnglesChosen, 0, CatalogueWindowNames::kRequiredArea[0],
          "Атр. уголка = ", true},
-        {&SelectionSteps::onUnequalAnglesChosen, 1, CatalogueWindowNames::kRequiredArea[1],
-         "Атр. уголка = ", true},
-        {&SelectionSteps::onTeesChosen, 2, CatalogueWindowNames::kRequiredArea[2], "Атр = ", false},
-        {&SelectionSteps::onPipesChosen, 3, CatalogueWindowNames::kRequiredArea[3],
+        {&selection::SelectionSteps::onUnequalAnglesChosen, 1,
+         CatalogueWindowNames::kRequiredArea[1], "Атр. уголка = ", true},
+        {&selection::SelectionSteps::onTeesChosen, 2, CatalogueWindowNames::kRequiredArea[2],
          "Атр = ", false},
-        {&SelectionSteps::onSquareHollowChosen, 4, CatalogueWindowNames::kRequiredArea[4],
+        {&selection::SelectionSteps::onPipesChosen, 3, CatalogueWindowNames::kRequiredArea[3],
          "Атр = ", false},
-        {&SelectionSteps::onRectHollowChosen, 5, CatalogueWindowNames::kRequiredArea[5],
+        {&selection::SelectionSteps::onSquareHollowChosen, 4,
+         CatalogueWindowNames::kRequiredArea[4], "Атр = ", false},
+        {&selection::SelectionSteps::onRectHollowChosen, 5, CatalogueWindowNames::kRequiredArea[5],
          "Атр = ", false},
     };
     for (const auto& c : cases) {
@@ -385,7 +390,8 @@ TEST_F(SelectionWorkflowTest, CatalogueButtonStopsAtAThicknessOutsideTheSteel) {
     mainForm().selection().onSectionType(); // enables the pipe button
     modal.clear();
     modal.onDialog(CatalogueWindowNames::kWindow, [](QDialog& d) {
-        StringGrid& pipes = child<StringGrid>(d, CatalogueWindowNames::kPipesShortGrid);
+        common::StringGrid& pipes =
+            child<common::StringGrid>(d, CatalogueWindowNames::kPipesShortGrid);
         for (int r = 1; r < pipes.rowCount(); ++r)
             if (pipes.cell(1, r).toDouble() > 10) {
                 pipes.setRow(r);
@@ -420,7 +426,7 @@ TEST_F(SelectionWorkflowTest, CrossRadiiReplaceColumnSevenAndComeBack) {
     create();
     chooseMode(command(MainWindowNames::kAutomaticButton));
     enterMember("  150.00");
-    StringGrid& equalAngles = catalogueGrid(CatalogueWindowNames::kEqualAnglesShortGrid);
+    common::StringGrid& equalAngles = catalogueGrid(CatalogueWindowNames::kEqualAnglesShortGrid);
     const QString iy0 = equalAngles.cell(7, 1);
     press(chooser(), SectionTypeChooserNames::kEqualAnglesCrossButton);
     EXPECT_EQ(equalAngles.colCount(), 9);

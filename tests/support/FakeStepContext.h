@@ -8,16 +8,16 @@
 #include <map>
 #include <QString>
 
-class FakeStepContext : public StepContext {
+class FakeStepContext : public common::StepContext {
 public:
     bool automatic = false;
     bool stepByStep = false;
     bool tension = false;
-    LatticeForce lattice;
+    common::LatticeForce lattice;
     QWidget* parent = nullptr;
 
-    std::map<StepCommand, bool> enabled;
-    std::map<StepCommand, QString> hints;
+    std::map<common::StepCommand, bool> enabled;
+    std::map<common::StepCommand, QString> hints;
     int memberInputs = 0;
     int sectionTypeSteps = 0;
     int resultsShown = 0;
@@ -26,10 +26,10 @@ public:
     bool automaticMode() const override { return automatic; }
     bool stepByStepMode() const override { return stepByStep; }
     bool memberInTension() const override { return tension; }
-    LatticeForce latticeForce() const override { return lattice; }
+    common::LatticeForce latticeForce() const override { return lattice; }
     QWidget* parentWindow() override { return parent; }
-    void setCommandEnabled(StepCommand command, bool on) override { enabled[command] = on; }
-    void setCommandHint(StepCommand command, const QString& hint) override {
+    void setCommandEnabled(common::StepCommand command, bool on) override { enabled[command] = on; }
+    void setCommandHint(common::StepCommand command, const QString& hint) override {
         hints[command] = hint;
     }
     void memberInput() override { ++memberInputs; }

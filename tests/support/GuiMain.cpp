@@ -12,7 +12,7 @@
 namespace {
 
 class FreshSettings : public ::testing::EmptyTestEventListener {
-    void OnTestStart(const ::testing::TestInfo&) override { UserSettings().clear(); }
+    void OnTestStart(const ::testing::TestInfo&) override { common::UserSettings().clear(); }
 };
 
 } // namespace

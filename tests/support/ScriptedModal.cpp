@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-ScriptedModal::ScriptedModal() : previous_(Modal::setHandler(this)) {}
+ScriptedModal::ScriptedModal() : previous_(common::Modal::setHandler(this)) {}
 
 ScriptedModal::~ScriptedModal() {
-    Modal::setHandler(previous_);
+    common::Modal::setHandler(previous_);
 }
 
 void ScriptedModal::onDialog(const QString& objectName, DialogAction action) {

@@ -20,7 +20,7 @@ struct UnscriptedModal : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-class ScriptedModal : public ModalHandler {
+class ScriptedModal : public common::ModalHandler {
 public:
     enum class Kind { Dialog, Ask, Inform, Error };
     struct Shown {
@@ -58,7 +58,7 @@ public:
     void error(QWidget* parent, const QString& text) override;
 
 private:
-    ModalHandler* previous_ = nullptr;
+    common::ModalHandler* previous_ = nullptr;
     std::map<QString, std::deque<DialogAction>> queued_;
     std::map<QString, DialogAction> always_;
     std::deque<bool> answers_;

@@ -6,7 +6,7 @@
 namespace {
 
 // Keys as typed, plus: C clear, E clear entry, < backspace, ~ sign change.
-void type(CalculatorEngine& e, const char* keys) {
+void type(tools::CalculatorEngine& e, const char* keys) {
     for (const char* k = keys; *k; ++k) {
         switch (*k) {
         case 'C':
@@ -35,7 +35,7 @@ struct Case {
 class CalculatorKeys : public ::testing::TestWithParam<Case> {};
 
 TEST_P(CalculatorKeys, ShowsTheResult) {
-    CalculatorEngine e;
+    tools::CalculatorEngine e;
     type(e, GetParam().keys);
     EXPECT_EQ(e.display().toStdString(), GetParam().display) << GetParam().keys;
 }
@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"0-0=", "0"}, Case{"0~*5=", "0"}));
 
 TEST(CalculatorEngine, PendingOperationIsShownAboveTheNumber) {
-    CalculatorEngine e;
+    tools::CalculatorEngine e;
     type(e, "12+");
     EXPECT_EQ(e.pending().toStdString(), "12 +");
     type(e, "3*");
@@ -76,12 +76,12 @@ TEST(CalculatorEngine, PendingOperationIsShownAboveTheNumber) {
 }
 
 TEST(CalculatorEngine, OverflowIsAnError) {
-    CalculatorEngine e;
+    tools::CalculatorEngine e;
     type(e, "999999999999999*");
     for (int i = 0; i < 25; ++i)
         type(e, "=");
     EXPECT_TRUE(e.hasError());
-    EXPECT_EQ(e.display(), CalculatorEngine::overflowText());
+    EXPECT_EQ(e.display(), tools::CalculatorEngine::overflowText());
     EXPECT_FALSE(e.key(QLatin1Char('x')));
 }
 

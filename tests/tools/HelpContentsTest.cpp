@@ -33,14 +33,14 @@ const QStringList kContentsFile = {
 };
 
 TEST(HelpContentsFile, HasExactlyTheTwentyTwoLines) {
-    const QStringList lines = helpContentsFileLines();
+    const QStringList lines = tools::helpContentsFileLines();
     ASSERT_EQ(lines.size(), 22);
     for (int i = 0; i < lines.size(); ++i)
         EXPECT_EQ(lines[i], kContentsFile[i]) << "line " << i + 1;
 }
 
 TEST(HelpContentsParser, BuildsTheTreeOfTheContentsFile) {
-    const HelpContents c = parseHelpContents(helpContentsFileLines());
+    const tools::HelpContents c = tools::parseHelpContents(tools::helpContentsFileLines());
     EXPECT_EQ(c.base, "Kelvor.HLP");
     EXPECT_EQ(c.title, "Kelvor Help");
     ASSERT_EQ(c.entries.size(), 20);
@@ -63,7 +63,7 @@ TEST(HelpContentsParser, BuildsTheTreeOfTheContentsFile) {
         {19, 1, "Литература", "Step16", -1},
     };
     for (const Expected& e : cases) {
-        const HelpContentsEntry& got = c.entries[e.index];
+        const tools::HelpContentsEntry& got = c.entries[e.index];
         EXPECT_EQ(got.level, e.level) << e.title;
         EXPECT_EQ(got.title, QString::fromUtf8(e.title));
         EXPECT_EQ(got.topicId, QString::fromUtf8(e.topic)) << e.title;
@@ -72,7 +72,7 @@ TEST(HelpContentsParser, BuildsTheTreeOfTheContentsFile) {
 }
 
 TEST(HelpContentsParser, ToleratesTheOtherFormsOfTheFormat) {
-    const HelpContents c = parseHelpContents({
+    const tools::HelpContents c = tools::parseHelpContents({
         ":Index Kelvor Index=Kelvor.hlp", // other directives are skipped
         "",                               // blank line
         "no level here=Nowhere",          // not an entry
@@ -99,31 +99,34 @@ TEST(HelpContentsParser, ToleratesTheOtherFormsOfTheFormat) {
 // Every entry of the contents opens a written topic with the entry's title.
 TEST(HelpTopics, EveryContentsEntryHasARealTopic) {
     int topicCount = 0;
-    for (const HelpContentsEntry& e : parseHelpContents(helpContentsFileLines()).entries) {
+    for (const tools::HelpContentsEntry& e :
+         tools::parseHelpContents(tools::helpContentsFileLines()).entries) {
         if (e.topicId.isEmpty())
             continue;
         ++topicCount;
         SCOPED_TRACE(e.topicId.toStdString());
-        ASSERT_TRUE(helpTopicExists(e.topicId));
-        EXPECT_EQ(helpTopicTitle(e.topicId).toLower().toStdString(),
+        ASSERT_TRUE(tools::helpTopicExists(e.topicId));
+        EXPECT_EQ(tools::helpTopicTitle(e.topicId).toLower().toStdString(),
                   e.title.simplified().toLower().toStdString());
-        EXPECT_GT(helpTopicPlainText(e.topicId).size(), 800);
+        EXPECT_GT(tools::helpTopicPlainText(e.topicId).size(), 800);
     }
     EXPECT_EQ(topicCount, 18);
     // Four topics outside the contents file: the project window's, reached by F1
     // and the index, and those of SP 16.13330.2017, of the local checks and of
     // the truss, in the viewer's contents.
-    EXPECT_EQ(helpTopicIds().size(), 22);
+    EXPECT_EQ(tools::helpTopicIds().size(), 22);
     for (const char* id : {"Project", "Sp16", "Local", "Truss"})
-        EXPECT_TRUE(helpTopicIds().contains(QString::fromLatin1(id))) << id;
+        EXPECT_TRUE(tools::helpTopicIds().contains(QString::fromLatin1(id))) << id;
 }
 
 // The viewer's contents: the file's entries, in their order, with the topics of
 // SP 16.13330.2017, of the local checks and of the truss as appendices 5, 6 and
 // 7; every entry opens a written topic with the entry's title.
 TEST(HelpTopics, TheViewersContentsAddTheSp16LocalAndTrussTopics) {
-    const QList<HelpContentsEntry> file = parseHelpContents(helpContentsFileLines()).entries;
-    const QList<HelpContentsEntry> viewer = parseHelpContents(helpViewerContentsLines()).entries;
+    const QList<tools::HelpContentsEntry> file =
+        tools::parseHelpContents(tools::helpContentsFileLines()).entries;
+    const QList<tools::HelpContentsEntry> viewer =
+        tools::parseHelpContents(tools::helpViewerContentsLines()).entries;
     ASSERT_EQ(viewer.size(), file.size() + 3);
     int added = -1;
     for (int i = 0, j = 0; i < viewer.size(); ++i) {
@@ -149,46 +152,47 @@ TEST(HelpTopics, TheViewersContentsAddTheSp16LocalAndTrussTopics) {
     EXPECT_EQ(viewer[added + 3].topicId, QStringLiteral("Step16"));
     for (int k = 0; k < 3; ++k)
         EXPECT_EQ(viewer[viewer[added + k].parent].title, QStringLiteral("Приложения")) << k;
-    for (const HelpContentsEntry& e : viewer) {
+    for (const tools::HelpContentsEntry& e : viewer) {
         if (e.topicId.isEmpty())
             continue;
         SCOPED_TRACE(e.topicId.toStdString());
-        ASSERT_TRUE(helpTopicExists(e.topicId));
-        EXPECT_EQ(helpTopicTitle(e.topicId).toLower().toStdString(),
+        ASSERT_TRUE(tools::helpTopicExists(e.topicId));
+        EXPECT_EQ(tools::helpTopicTitle(e.topicId).toLower().toStdString(),
                   e.title.simplified().toLower().toStdString());
     }
     // The topics stand in the viewer's contents order.
-    EXPECT_EQ(helpTopicIds().indexOf(QStringLiteral("Sp16")),
-              helpTopicIds().indexOf(QStringLiteral("Topic16")) + 1);
-    EXPECT_EQ(helpTopicIds().indexOf(QStringLiteral("Truss")),
-              helpTopicIds().indexOf(QStringLiteral("Local")) + 1);
+    EXPECT_EQ(tools::helpTopicIds().indexOf(QStringLiteral("Sp16")),
+              tools::helpTopicIds().indexOf(QStringLiteral("Topic16")) + 1);
+    EXPECT_EQ(tools::helpTopicIds().indexOf(QStringLiteral("Truss")),
+              tools::helpTopicIds().indexOf(QStringLiteral("Local")) + 1);
 }
 
 // The topics that discuss the design codes lead to the topic of SP 16.13330.2017.
 TEST(HelpTopics, TopicsOnTheCodesLinkTheSp16Topic) {
     for (const char* topic : {"Begin", "Step2", "Step4", "Step9", "Topic12", "Topic14", "Step16"})
-        EXPECT_TRUE(helpTopicHtml(topic).contains(QStringLiteral("href=\"Sp16.html\""))) << topic;
+        EXPECT_TRUE(tools::helpTopicHtml(topic).contains(QStringLiteral("href=\"Sp16.html\"")))
+            << topic;
 }
 
 TEST(HelpTopics, LinksBetweenTopicsLeadToTopics) {
     static const QRegularExpression link(QStringLiteral("href=\"([^\"]*)\""));
-    for (const QString& id : helpTopicIds()) {
-        for (auto it = link.globalMatch(helpTopicHtml(id)); it.hasNext();) {
+    for (const QString& id : tools::helpTopicIds()) {
+        for (auto it = link.globalMatch(tools::helpTopicHtml(id)); it.hasNext();) {
             const QString target = it.next().captured(1);
             ASSERT_TRUE(target.endsWith(".html"))
                 << id.toStdString() << " -> " << target.toStdString();
-            EXPECT_TRUE(helpTopicExists(target.chopped(5)))
+            EXPECT_TRUE(tools::helpTopicExists(target.chopped(5)))
                 << id.toStdString() << " -> " << target.toStdString();
         }
     }
 }
 
 TEST(HelpTopics, LookupIgnoresCase) {
-    EXPECT_EQ(helpCanonicalTopicId("step3"), "Step3");
-    EXPECT_EQ(helpCanonicalTopicId("TOPIC14"), "Topic14");
-    EXPECT_TRUE(helpCanonicalTopicId("Step12").isEmpty());
-    EXPECT_TRUE(helpTopicHtml("Step12").isEmpty());
-    EXPECT_TRUE(helpTopicTitle("").isEmpty());
+    EXPECT_EQ(tools::helpCanonicalTopicId("step3"), "Step3");
+    EXPECT_EQ(tools::helpCanonicalTopicId("TOPIC14"), "Topic14");
+    EXPECT_TRUE(tools::helpCanonicalTopicId("Step12").isEmpty());
+    EXPECT_TRUE(tools::helpTopicHtml("Step12").isEmpty());
+    EXPECT_TRUE(tools::helpTopicTitle("").isEmpty());
 }
 
 // The reference values a topic must state (taken from the design code tables).
@@ -241,7 +245,7 @@ TEST(HelpTopics, StateTheDesignValuesTheyExplain) {
           "табл. 32 и 33", "табл. 6*, п. 3", "табл. 1, п. 4", "при гибкости 60"}},
     };
     for (const Case& c : cases) {
-        const QString text = helpTopicPlainText(c.topic);
+        const QString text = tools::helpTopicPlainText(c.topic);
         for (const QString& phrase : c.phrases)
             EXPECT_TRUE(text.contains(phrase)) << c.topic << ": " << phrase.toStdString();
     }
@@ -254,30 +258,31 @@ TEST(HelpContexts, EveryWindowNumberOpensItsTopic) {
         {14, "Topic14"}, {19, "Topic19"}, {30, "Project"}, {31, "Truss"},
     };
     for (const auto& [number, topic] : cases) {
-        EXPECT_EQ(helpTopicForContext(number), topic) << number;
-        EXPECT_TRUE(helpContextNumbers().contains(number)) << number;
+        EXPECT_EQ(tools::helpTopicForContext(number), topic) << number;
+        EXPECT_TRUE(tools::helpContextNumbers().contains(number)) << number;
     }
-    for (int number : helpContextNumbers())
-        EXPECT_TRUE(helpTopicExists(helpTopicForContext(number))) << number;
+    for (int number : tools::helpContextNumbers())
+        EXPECT_TRUE(tools::helpTopicExists(tools::helpTopicForContext(number))) << number;
 }
 
 TEST(HelpContexts, UnknownNumbersHaveNoTopicAndANotFoundText) {
     for (int number : {0, -1, 15, 17, 18, 20, 999}) {
-        EXPECT_TRUE(helpTopicForContext(number).isEmpty()) << number;
-        EXPECT_EQ(helpContextNotFoundText(number),
+        EXPECT_TRUE(tools::helpTopicForContext(number).isEmpty()) << number;
+        EXPECT_EQ(tools::helpContextNotFoundText(number),
                   QStringLiteral("Раздел справки № %1 не найден.").arg(number));
     }
-    EXPECT_EQ(helpTopicNotFoundText("Nope"), QStringLiteral("Раздел справки «Nope» не найден."));
+    EXPECT_EQ(tools::helpTopicNotFoundText("Nope"),
+              QStringLiteral("Раздел справки «Nope» не найден."));
 }
 
 TEST(HelpIndex, IsSortedAndEveryKeywordLeadsToTopics) {
-    const QList<HelpIndexEntry> index = helpIndex();
+    const QList<tools::HelpIndexEntry> index = tools::helpIndex();
     ASSERT_GT(index.size(), 100);
     auto order = [](QString k) { return k.toLower().replace(QChar(0x0451), QChar(0x0435)); };
     for (int i = 0; i < index.size(); ++i) {
         EXPECT_FALSE(index[i].topicIds.isEmpty()) << index[i].keyword.toStdString();
         for (const QString& id : index[i].topicIds)
-            EXPECT_TRUE(helpTopicExists(id));
+            EXPECT_TRUE(tools::helpTopicExists(id));
         if (i > 0) {
             EXPECT_LT(order(index[i - 1].keyword), order(index[i].keyword));
         }
@@ -303,35 +308,36 @@ TEST(HelpIndex, SearchFindsTopicsByKeyword) {
         {"ферма по", "ферма по очертанию", "Truss"},
     };
     for (const Case& c : cases) {
-        const QList<HelpIndexEntry> found = searchHelpIndex(c.query);
-        const auto hit = std::find_if(found.begin(), found.end(), [&c](const HelpIndexEntry& e) {
-            return e.keyword == QString::fromUtf8(c.keyword);
-        });
+        const QList<tools::HelpIndexEntry> found = tools::searchHelpIndex(c.query);
+        const auto hit =
+            std::find_if(found.begin(), found.end(), [&c](const tools::HelpIndexEntry& e) {
+                return e.keyword == QString::fromUtf8(c.keyword);
+            });
         ASSERT_NE(hit, found.end()) << c.query;
         EXPECT_TRUE(hit->topicIds.contains(c.topic)) << c.query;
     }
 }
 
 TEST(HelpIndex, SearchPutsKeywordsThatBeginWithTheQueryFirst) {
-    const QList<HelpIndexEntry> found = searchHelpIndex("толщина");
+    const QList<tools::HelpIndexEntry> found = tools::searchHelpIndex("толщина");
     ASSERT_GE(found.size(), 2);
     EXPECT_TRUE(found.first().keyword.startsWith("толщина"));
     EXPECT_FALSE(found.last().keyword.startsWith("толщина"));
 }
 
 TEST(HelpIndex, EmptyQueryGivesEverythingAndNonsenseNothing) {
-    EXPECT_EQ(searchHelpIndex("").size(), helpIndex().size());
-    EXPECT_EQ(searchHelpIndex("   ").size(), helpIndex().size());
-    EXPECT_TRUE(searchHelpIndex("зюзюкалка").isEmpty());
+    EXPECT_EQ(tools::searchHelpIndex("").size(), tools::helpIndex().size());
+    EXPECT_EQ(tools::searchHelpIndex("   ").size(), tools::helpIndex().size());
+    EXPECT_TRUE(tools::searchHelpIndex("зюзюкалка").isEmpty());
 }
 
 TEST(HelpFullText, FindsWordsInTopicText) {
-    EXPECT_TRUE(searchHelpTopics("206000").contains("Topic14"));
-    EXPECT_TRUE(searchHelpTopics("Недонапряжение составляет").contains("Step10"));
+    EXPECT_TRUE(tools::searchHelpTopics("206000").contains("Topic14"));
+    EXPECT_TRUE(tools::searchHelpTopics("Недонапряжение составляет").contains("Step10"));
     // "ё" and "е" are the same letter for the search.
-    EXPECT_EQ(searchHelpTopics("расчёт отчёт"), searchHelpTopics("расчет отчет"));
-    EXPECT_TRUE(searchHelpTopics("").isEmpty());
-    EXPECT_TRUE(searchHelpTopics("зюзюкалка").isEmpty());
+    EXPECT_EQ(tools::searchHelpTopics("расчёт отчёт"), tools::searchHelpTopics("расчет отчет"));
+    EXPECT_TRUE(tools::searchHelpTopics("").isEmpty());
+    EXPECT_TRUE(tools::searchHelpTopics("зюзюкалка").isEmpty());
 }
 
 } // namespace

@@ -16,26 +16,26 @@
 namespace {
 
 // The help viewer, once a topic has been shown.
-HelpWindow* helpWindow() {
-    return topLevelWindow<HelpWindow>(HelpWindowNames::kWindow);
+tools::HelpWindow* helpWindow() {
+    return topLevelWindow<tools::HelpWindow>(HelpWindowNames::kWindow);
 }
 
 // A control of the help window by its object name.
-template <class W> W& part(HelpWindow* w, const char* name) {
+template <class W> W& part(tools::HelpWindow* w, const char* name) {
     return child<W>(*w, name);
 }
 
-HelpWindow* shownTopic(int contextNumber) {
-    HelpEngine::showTopic(nullptr, contextNumber);
+tools::HelpWindow* shownTopic(int contextNumber) {
+    tools::HelpEngine::showTopic(nullptr, contextNumber);
     return helpWindow();
 }
 
-QString shownText(HelpWindow* w) {
+QString shownText(tools::HelpWindow* w) {
     return part<QTextBrowser>(w, HelpWindowNames::kBrowser).toPlainText();
 }
 
 TEST(HelpWindowTest, ShowsTheTopicOfAContextNumberInOneReusedWindow) {
-    HelpWindow* w = shownTopic(3);
+    tools::HelpWindow* w = shownTopic(3);
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Справка — Kelvor"));
@@ -48,7 +48,7 @@ TEST(HelpWindowTest, ShowsTheTopicOfAContextNumberInOneReusedWindow) {
 }
 
 TEST(HelpWindowTest, ReportsAnUnknownNumberInTheWindow) {
-    HelpWindow* w = shownTopic(999);
+    tools::HelpWindow* w = shownTopic(999);
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());
     EXPECT_TRUE(w->currentTopicId().isEmpty());
@@ -59,7 +59,7 @@ TEST(HelpWindowTest, ReportsAnUnknownNumberInTheWindow) {
 }
 
 TEST(HelpWindowTest, FollowsLinksAndGoesBackAndForward) {
-    HelpWindow* w = shownTopic(3);
+    tools::HelpWindow* w = shownTopic(3);
     QTextBrowser* b = &part<QTextBrowser>(w, HelpWindowNames::kBrowser);
     b->setSource(QUrl("Step4.html")); // as a click on a link in the topic
     EXPECT_EQ(w->currentTopicId(), "Step4");
@@ -75,8 +75,8 @@ TEST(HelpWindowTest, FollowsLinksAndGoesBackAndForward) {
 }
 
 TEST(HelpWindowTest, ContentsTreeMirrorsTheContentsFileAndFollowsThePage) {
-    HelpEngine::showContents(nullptr);
-    HelpWindow* w = helpWindow();
+    tools::HelpEngine::showContents(nullptr);
+    tools::HelpWindow* w = helpWindow();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(part<QTabWidget>(w, HelpWindowNames::kTabs).currentWidget(),
               &part<QTreeWidget>(w, HelpWindowNames::kContentsTree));
@@ -113,8 +113,8 @@ TEST(HelpWindowTest, ContentsTreeMirrorsTheContentsFileAndFollowsThePage) {
 }
 
 TEST(HelpWindowTest, IndexSearchOpensTheFoundTopic) {
-    HelpEngine::showContents(nullptr);
-    HelpWindow* w = helpWindow();
+    tools::HelpEngine::showContents(nullptr);
+    tools::HelpWindow* w = helpWindow();
     part<QLineEdit>(w, HelpWindowNames::kIndexSearch)
         .setText(QStringLiteral("классы ответственности"));
     ASSERT_GE(part<QTreeWidget>(w, HelpWindowNames::kIndexList).topLevelItemCount(), 1);
@@ -144,8 +144,8 @@ TEST(HelpWindowTest, IndexSearchOpensTheFoundTopic) {
 
 TEST(HelpWindowTest, StaysUsableFromAModalDialogAndSurvivesItsOwner) {
     auto* dialog = new QDialog;
-    HelpEngine::showTopic(dialog, 7);
-    HelpWindow* w = helpWindow();
+    tools::HelpEngine::showTopic(dialog, 7);
+    tools::HelpWindow* w = helpWindow();
     ASSERT_NE(w, nullptr);
     // Owned by the dialog's window, so the dialog's modality does not block it.
     EXPECT_EQ(w->parentWidget(), dialog);
@@ -155,7 +155,7 @@ TEST(HelpWindowTest, StaysUsableFromAModalDialogAndSurvivesItsOwner) {
 
     delete dialog;
     EXPECT_EQ(helpWindow(), nullptr);
-    HelpEngine::showTopic(nullptr, 10);
+    tools::HelpEngine::showTopic(nullptr, 10);
     ASSERT_NE(helpWindow(), nullptr);
     EXPECT_EQ(helpWindow()->currentTopicId(), "Step10");
 }

@@ -24,7 +24,7 @@ TEST(SystemInfoTexts, SerialNumberIsSplitAfterItsFourthHexDigit) {
         {0xFFFFFFFFu, "FFFF-FFFF"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(s(serialNumberText(c.serial)), c.text) << std::hex << c.serial;
+        EXPECT_EQ(s(tools::serialNumberText(c.serial)), c.text) << std::hex << c.serial;
 }
 
 TEST(SystemInfoTexts, SerialNumberFromFileSystemIdentifier) {
@@ -40,7 +40,7 @@ TEST(SystemInfoTexts, SerialNumberFromFileSystemIdentifier) {
         {"ABC", 0xABCu},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(volumeSerialFromId(QString::fromLatin1(c.id)), c.serial) << c.id;
+        EXPECT_EQ(tools::volumeSerialFromId(QString::fromLatin1(c.id)), c.serial) << c.id;
 }
 
 TEST(SystemInfoTexts, NumbersGroupedInThousands) {
@@ -58,55 +58,63 @@ TEST(SystemInfoTexts, NumbersGroupedInThousands) {
         {-1234, "-1,234"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(s(groupedThousands(c.value, comma)), c.text) << c.value;
+        EXPECT_EQ(s(tools::groupedThousands(c.value, comma)), c.text) << c.value;
     // A Russian locale groups with a no-break space.
-    EXPECT_EQ(groupedThousands(8388608, QChar(0x00A0)), QStringLiteral("8\u00A0388\u00A0608"));
+    EXPECT_EQ(tools::groupedThousands(8388608, QChar(0x00A0)),
+              QStringLiteral("8\u00A0388\u00A0608"));
 }
 
 TEST(SystemInfoTexts, MemoryAndSizeTexts) {
     const QChar comma(QLatin1Char(','));
-    EXPECT_EQ(s(memoryLoadText(45)), "45%");
-    EXPECT_EQ(s(memoryLoadText(0)), "0%");
-    EXPECT_EQ(s(totalMemoryText(8ull << 30, comma)), "8,388,608 Kb");
-    EXPECT_EQ(s(totalMemoryText(1023, comma)), "0 Kb"); // whole kilobytes
-    EXPECT_EQ(s(byteCountText(270553174016, comma)), "270,553,174,016 bytes");
-    EXPECT_EQ(s(byteCountText(0, comma)), "0 bytes");
-    EXPECT_EQ(s(byteCountText(-1, comma)), "0 bytes"); // unreadable
+    EXPECT_EQ(s(tools::memoryLoadText(45)), "45%");
+    EXPECT_EQ(s(tools::memoryLoadText(0)), "0%");
+    EXPECT_EQ(s(tools::totalMemoryText(8ull << 30, comma)), "8,388,608 Kb");
+    EXPECT_EQ(s(tools::totalMemoryText(1023, comma)), "0 Kb"); // whole kilobytes
+    EXPECT_EQ(s(tools::byteCountText(270553174016, comma)), "270,553,174,016 bytes");
+    EXPECT_EQ(s(tools::byteCountText(0, comma)), "0 bytes");
+    EXPECT_EQ(s(tools::byteCountText(-1, comma)), "0 bytes"); // unreadable
 }
 
 TEST(SystemInfoTexts, DriveKindByFileSystemType) {
     const struct {
         const char* type;
         bool removable;
-        DriveKind kind;
+        tools::DriveKind kind;
     } cases[] = {
-        {"ext4", false, DriveKind::Fixed},     {"btrfs", false, DriveKind::Fixed},
-        {"overlay", false, DriveKind::Fixed},  {"vfat", true, DriveKind::Removable},
-        {"exfat", true, DriveKind::Removable}, {"nfs4", false, DriveKind::Remote},
-        {"cifs", false, DriveKind::Remote},    {"fuse.sshfs", false, DriveKind::Remote},
-        {"iso9660", true, DriveKind::CdRom},   {"udf", false, DriveKind::CdRom},
-        {"tmpfs", false, DriveKind::RamDisk},  {"ramfs", false, DriveKind::RamDisk},
-        {"NFS", false, DriveKind::Remote},     {"", false, DriveKind::Unknown},
+        {"ext4", false, tools::DriveKind::Fixed},
+        {"btrfs", false, tools::DriveKind::Fixed},
+        {"overlay", false, tools::DriveKind::Fixed},
+        {"vfat", true, tools::DriveKind::Removable},
+        {"exfat", true, tools::DriveKind::Removable},
+        {"nfs4", false, tools::DriveKind::Remote},
+        {"cifs", false, tools::DriveKind::Remote},
+        {"fuse.sshfs", false, tools::DriveKind::Remote},
+        {"iso9660", true, tools::DriveKind::CdRom},
+        {"udf", false, tools::DriveKind::CdRom},
+        {"tmpfs", false, tools::DriveKind::RamDisk},
+        {"ramfs", false, tools::DriveKind::RamDisk},
+        {"NFS", false, tools::DriveKind::Remote},
+        {"", false, tools::DriveKind::Unknown},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(driveKindFor(QString::fromLatin1(c.type), c.removable), c.kind) << c.type;
+        EXPECT_EQ(tools::driveKindFor(QString::fromLatin1(c.type), c.removable), c.kind) << c.type;
 }
 
 TEST(SystemInfoTexts, DriveTypeTexts) {
     const struct {
-        DriveKind kind;
+        tools::DriveKind kind;
         const char* text;
     } cases[] = {
-        {DriveKind::Unknown, "Неизвестный тип диска"},
-        {DriveKind::NoRootDir, "Путь не существует"},
-        {DriveKind::Removable, "Дисковод"},
-        {DriveKind::Fixed, "Жестский диск"},
-        {DriveKind::Remote, "Удаленный (сетевой) диск"},
-        {DriveKind::CdRom, "CD-ROM диск"},
-        {DriveKind::RamDisk, "Виртуальный диск"},
+        {tools::DriveKind::Unknown, "Неизвестный тип диска"},
+        {tools::DriveKind::NoRootDir, "Путь не существует"},
+        {tools::DriveKind::Removable, "Дисковод"},
+        {tools::DriveKind::Fixed, "Жестский диск"},
+        {tools::DriveKind::Remote, "Удаленный (сетевой) диск"},
+        {tools::DriveKind::CdRom, "CD-ROM диск"},
+        {tools::DriveKind::RamDisk, "Виртуальный диск"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(s(driveTypeText(c.kind)), c.text);
+        EXPECT_EQ(s(tools::driveTypeText(c.kind)), c.text);
 }
 
 TEST(SystemInfoTexts, OsVersionFromKernelRelease) {
@@ -122,11 +130,11 @@ TEST(SystemInfoTexts, OsVersionFromKernelRelease) {
         {"unknown", "0.0.0.0"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(s(osVersionText(QString::fromLatin1(c.release))), c.text) << c.release;
+        EXPECT_EQ(s(tools::osVersionText(QString::fromLatin1(c.release))), c.text) << c.release;
 }
 
 TEST(SystemInfoTexts, GridRowsInTheirOrder) {
-    SystemFacts f;
+    tools::SystemFacts f;
     f.memoryLoad = 45;
     f.totalMemoryBytes = 2048 * 1024;
     f.osVersion = QStringLiteral("6.1.0.0");
@@ -136,7 +144,7 @@ TEST(SystemInfoTexts, GridRowsInTheirOrder) {
     f.currentFolder = QStringLiteral("/home/user/projects");
     f.computerName = QStringLiteral("host");
     f.userName = QStringLiteral("user");
-    const QList<InfoRow> rows = systemRows(f, QLatin1Char(','));
+    const QList<tools::InfoRow> rows = tools::systemRows(f, QLatin1Char(','));
     const char* expected[][2] = {
         {"Занятая память", "45%"},
         {"Всего оперативной памяти", "2,048 Kb"},
@@ -156,10 +164,10 @@ TEST(SystemInfoTexts, GridRowsInTheirOrder) {
 }
 
 TEST(SystemInfoTexts, DriveWithoutMediumShowsReplacementValues) {
-    VolumeFacts floppy;
+    tools::VolumeFacts floppy;
     floppy.rootPath = QStringLiteral("/media/floppy");
-    floppy.kind = DriveKind::Removable; // no medium: sizes unreadable, no name, no serial
-    const QList<InfoRow> rows = driveRows(floppy, QLatin1Char(','));
+    floppy.kind = tools::DriveKind::Removable; // no medium: sizes unreadable, no name, no serial
+    const QList<tools::InfoRow> rows = tools::driveRows(floppy, QLatin1Char(','));
     const char* expected[][2] = {
         {"Общий объем", "0 bytes"},     {"Свободное место", "0 bytes"}, {"Имя диска", ""},
         {"Серийный номер диска", "0-"}, {"Тип диска", "Дисковод"},
@@ -169,14 +177,14 @@ TEST(SystemInfoTexts, DriveWithoutMediumShowsReplacementValues) {
         EXPECT_EQ(s(rows[i].resource), expected[i][0]);
         EXPECT_EQ(s(rows[i].value), expected[i][1]);
     }
-    EXPECT_EQ(s(volumeItemText(floppy)), "/media/floppy");
+    EXPECT_EQ(s(tools::volumeItemText(floppy)), "/media/floppy");
     floppy.name = QStringLiteral("DATA");
-    EXPECT_EQ(s(volumeItemText(floppy)), "/media/floppy [DATA]");
+    EXPECT_EQ(s(tools::volumeItemText(floppy)), "/media/floppy [DATA]");
 }
 
 TEST(LinuxSystemInfo, ReadsThisMachine) {
-    const LinuxSystemInfo linux;
-    const SystemFacts f = linux.system();
+    const tools::LinuxSystemInfo linux;
+    const tools::SystemFacts f = linux.system();
     EXPECT_GT(f.totalMemoryBytes, 0u);
     EXPECT_GE(f.memoryLoad, 0);
     EXPECT_LE(f.memoryLoad, 100);
@@ -189,24 +197,24 @@ TEST(LinuxSystemInfo, ReadsThisMachine) {
     EXPECT_EQ(f.currentFolder, QDir::currentPath());
     EXPECT_FALSE(f.userName.isEmpty());
 
-    const QList<VolumeFacts> volumes = linux.volumes();
+    const QList<tools::VolumeFacts> volumes = linux.volumes();
     ASSERT_FALSE(volumes.isEmpty());
     EXPECT_EQ(s(volumes.front().rootPath), "/"); // the root file system comes first
-    const VolumeFacts root = linux.volume(QStringLiteral("/"));
+    const tools::VolumeFacts root = linux.volume(QStringLiteral("/"));
     EXPECT_GT(root.totalBytes, 0);
     EXPECT_GE(root.freeBytes, 0);
     EXPECT_LE(root.freeBytes, root.totalBytes);
 }
 
 TEST(LinuxSystemInfo, MissingMountPointIsAPathThatDoesNotExist) {
-    const LinuxSystemInfo linux;
+    const tools::LinuxSystemInfo linux;
     for (const QString& path : {QStringLiteral("/no/such/mount/point"), QDir::tempPath()}) {
-        const VolumeFacts v = linux.volume(path);
-        if (path == QDir::tempPath() && v.kind != DriveKind::NoRootDir)
+        const tools::VolumeFacts v = linux.volume(path);
+        if (path == QDir::tempPath() && v.kind != tools::DriveKind::NoRootDir)
             continue; // the temporary folder may be a mount point of its own
-        EXPECT_EQ(v.kind, DriveKind::NoRootDir) << s(path);
+        EXPECT_EQ(v.kind, tools::DriveKind::NoRootDir) << s(path);
         EXPECT_EQ(v.totalBytes, -1);
-        EXPECT_EQ(s(driveRows(v, QLatin1Char(','))[4].value), "Путь не существует");
+        EXPECT_EQ(s(tools::driveRows(v, QLatin1Char(','))[4].value), "Путь не существует");
     }
 }
 

@@ -38,21 +38,21 @@ int main(int argc, char** argv) {
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     bool ok = true;
 
-    PhiCalculatorWindow fi;
+    tools::PhiCalculatorWindow fi;
     ok &= save(fi, folder, QStringLiteral("fi_default"));
     fi.findChild<QComboBox*>(PhiCalculatorWindowNames::kDesignCode)->setCurrentIndex(1);
     ok &= save(fi, folder, QStringLiteral("fi_sp"));
     fi.findChild<QComboBox*>(PhiCalculatorWindowNames::kMode)->setCurrentIndex(2);
     ok &= save(fi, folder, QStringLiteral("fi_lattice"));
 
-    AboutWindow about;
+    tools::AboutWindow about;
     ok &= save(about, folder, QStringLiteral("about"));
-    SystemInfoWindow info;
+    tools::SystemInfoWindow info;
     ok &= save(info, folder, QStringLiteral("sysinfo_system"));
     info.findChild<QTabWidget*>(SystemInfoWindowNames::kTabs)->setCurrentIndex(1);
     ok &= save(info, folder, QStringLiteral("sysinfo_disk"));
 
-    DeskCalculator calc;
+    tools::DeskCalculator calc;
     for (const char* key : {"1", "2", "3", "+", "4"})
         for (QPushButton* b : calc.findChildren<QPushButton*>())
             if (b->text() == QString::fromUtf8(key))

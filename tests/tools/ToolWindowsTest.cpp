@@ -35,8 +35,8 @@
 namespace {
 
 // The help viewer, once a topic has been shown.
-HelpWindow* helpWindow() {
-    return topLevelWindow<HelpWindow>(HelpWindowNames::kWindow);
+tools::HelpWindow* helpWindow() {
+    return topLevelWindow<tools::HelpWindow>(HelpWindowNames::kWindow);
 }
 
 std::string s(const QString& text) {
@@ -53,7 +53,7 @@ void leave(QWidget* field, Qt::FocusReason reason = Qt::TabFocusReason) {
 class FormFiTest : public ::testing::Test {
 protected:
     ScriptedModal modal;
-    PhiCalculatorWindow form;
+    tools::PhiCalculatorWindow form;
 
     QString result() const { return child<QLabel>(form, PhiCalculatorWindowNames::kResult).text(); }
     QComboBox& combo(const char* name) { return child<QComboBox>(form, name); }
@@ -286,7 +286,7 @@ TEST_F(FormFiTest, LatticeTableGivesAValueEverywhere) {
 TEST(FormFiCreation, RunsTheStartUpCheckBeforeTheFirstResult) {
     int calls = 0;
     {
-        PhiCalculatorWindow refused(nullptr, [&calls] {
+        tools::PhiCalculatorWindow refused(nullptr, [&calls] {
             ++calls;
             return false;
         });
@@ -294,7 +294,7 @@ TEST(FormFiCreation, RunsTheStartUpCheckBeforeTheFirstResult) {
         EXPECT_TRUE(child<QLabel>(refused, PhiCalculatorWindowNames::kResult).text().isEmpty());
     }
     {
-        PhiCalculatorWindow passed(nullptr, [&calls] {
+        tools::PhiCalculatorWindow passed(nullptr, [&calls] {
             ++calls;
             return true;
         });
@@ -306,10 +306,10 @@ TEST(FormFiCreation, RunsTheStartUpCheckBeforeTheFirstResult) {
 
 // ---- About and system information --------------------------------------------
 
-class FixedSystem : public SystemInfoSource {
+class FixedSystem : public tools::SystemInfoSource {
 public:
-    SystemFacts system() const override {
-        SystemFacts f;
+    tools::SystemFacts system() const override {
+        tools::SystemFacts f;
         f.memoryLoad = 45;
         f.totalMemoryBytes = 4096ull * 1024 * 1024;
         f.osVersion = QStringLiteral("6.1.0.0");
@@ -321,20 +321,20 @@ public:
         f.userName = QStringLiteral("engineer");
         return f;
     }
-    QList<VolumeFacts> volumes() const override {
+    QList<tools::VolumeFacts> volumes() const override {
         return {volume(QStringLiteral("/")), volume(QStringLiteral("/media/floppy"))};
     }
-    VolumeFacts volume(const QString& root) const override {
-        VolumeFacts v;
+    tools::VolumeFacts volume(const QString& root) const override {
+        tools::VolumeFacts v;
         v.rootPath = root;
         if (root == QLatin1String("/")) {
-            v.kind = DriveKind::Fixed;
+            v.kind = tools::DriveKind::Fixed;
             v.totalBytes = 1234567890;
             v.freeBytes = 987654;
             v.name = QStringLiteral("root");
             v.serial = 0x00ABCDEF;
         } else {
-            v.kind = DriveKind::Removable; // no medium
+            v.kind = tools::DriveKind::Removable; // no medium
         }
         return v;
     }
@@ -342,33 +342,33 @@ public:
 
 class SystemInfoWindowTest : public ::testing::Test {
 protected:
-    void SetUp() override { previous_ = setSystemInfoSource(&fixed_); }
-    void TearDown() override { setSystemInfoSource(previous_); }
+    void SetUp() override { previous_ = tools::setSystemInfoSource(&fixed_); }
+    void TearDown() override { tools::setSystemInfoSource(previous_); }
 
     QStringList column1(const QTableWidget* grid) const {
         QStringList values;
         for (int row = 1; row <= grid->rowCount(); ++row)
-            values << SystemInfoWindow::cell(grid, 1, row);
+            values << tools::SystemInfoWindow::cell(grid, 1, row);
         return values;
     }
 
     // A text with "," standing for the regional thousands separator.
     static QString grouped(const char* text) {
-        return QString::fromLatin1(text).replace(QLatin1Char(','), regionalGroupSeparator());
+        return QString::fromLatin1(text).replace(QLatin1Char(','), tools::regionalGroupSeparator());
     }
 
     FixedSystem fixed_;
-    const SystemInfoSource* previous_ = nullptr;
+    const tools::SystemInfoSource* previous_ = nullptr;
 };
 
 TEST_F(SystemInfoWindowTest, ShowsTheGatheredFacts) {
-    SystemInfoWindow info;
+    tools::SystemInfoWindow info;
     EXPECT_EQ(child<QTabWidget>(info, SystemInfoWindowNames::kTabs).currentWidget(),
               &child<QWidget>(info, SystemInfoWindowNames::kSystemTab));
-    EXPECT_EQ(s(SystemInfoWindow::cell(
+    EXPECT_EQ(s(tools::SystemInfoWindow::cell(
                   &child<QTableWidget>(info, SystemInfoWindowNames::kSystemGrid), 0, 0)),
               "Ресурс");
-    EXPECT_EQ(s(SystemInfoWindow::cell(
+    EXPECT_EQ(s(tools::SystemInfoWindow::cell(
                   &child<QTableWidget>(info, SystemInfoWindowNames::kSystemGrid), 1, 0)),
               "Значение");
     EXPECT_EQ(
@@ -378,7 +378,7 @@ TEST_F(SystemInfoWindowTest, ShowsTheGatheredFacts) {
                      QStringLiteral("/usr"), QStringLiteral("/usr/lib/x86_64-linux-gnu"),
                      QStringLiteral("/home/engineer/trusses"), QStringLiteral("workstation"),
                      QStringLiteral("engineer")}));
-    EXPECT_EQ(recordedSystemFacts().computerName, QStringLiteral("workstation"));
+    EXPECT_EQ(tools::recordedSystemFacts().computerName, QStringLiteral("workstation"));
 
     EXPECT_EQ(child<QComboBox>(info, SystemInfoWindowNames::kDrives).count(), 2);
     EXPECT_EQ(s(child<QComboBox>(info, SystemInfoWindowNames::kDrives).itemText(0)), "/ [root]");
@@ -395,9 +395,9 @@ TEST_F(SystemInfoWindowTest, ShowsTheGatheredFacts) {
 }
 
 TEST_F(SystemInfoWindowTest, AboutOpensSystemInformationOnlyWhenLeftWithCancel) {
-    PhiCalculatorWindow phi;
-    AboutWindow about;
-    SystemInfoWindow info;
+    tools::PhiCalculatorWindow phi;
+    tools::AboutWindow about;
+    tools::SystemInfoWindow info;
     const struct {
         const char* how;
         ScriptedModal::DialogAction leave;
@@ -429,7 +429,7 @@ TEST_F(SystemInfoWindowTest, AboutOpensSystemInformationOnlyWhenLeftWithCancel) 
         if (c.systemInfoShown)
             modal.onDialog(SystemInfoWindowNames::kWindow, acceptDialog);
         FakeStepContext context;
-        ToolCommands(context, phi, about, info).onAbout();
+        tools::ToolCommands(context, phi, about, info).onAbout();
         const QStringList expected = c.systemInfoShown ? QStringList{AboutWindowNames::kWindow,
                                                                      SystemInfoWindowNames::kWindow}
                                                        : QStringList{AboutWindowNames::kWindow};
@@ -438,7 +438,7 @@ TEST_F(SystemInfoWindowTest, AboutOpensSystemInformationOnlyWhenLeftWithCancel) 
 }
 
 TEST(AboutWindow, NamesTheVersionAndTheDesignCode) {
-    AboutWindow about;
+    tools::AboutWindow about;
     EXPECT_EQ(s(about.windowTitle()), "О программе...");
     EXPECT_EQ(s(child<QLabel>(about, AboutWindowNames::kVersion).text()), "Kelvor - v.7.1.0.0");
     const QStringList lines = child<QPlainTextEdit>(about, AboutWindowNames::kCredits)
@@ -452,8 +452,8 @@ TEST(AboutWindow, NamesTheVersionAndTheDesignCode) {
 // ---- Help ---------------------------------------------------------------------
 
 TEST(ToolWindowsHelp, F1OpensTheWindowsTopic) {
-    PhiCalculatorWindow fi;
-    AboutWindow about;
+    tools::PhiCalculatorWindow fi;
+    tools::AboutWindow about;
     const struct {
         QWidget* window;
         int context;
@@ -466,8 +466,9 @@ TEST(ToolWindowsHelp, F1OpensTheWindowsTopic) {
         ASSERT_NE(f1, nullptr) << s(c.window->objectName());
         emit f1->activated();
         ASSERT_NE(helpWindow(), nullptr);
-        EXPECT_FALSE(helpTopicForContext(c.context).isEmpty());
-        EXPECT_EQ(helpWindow()->currentTopicId(), helpTopicForContext(c.context)) << c.context;
+        EXPECT_FALSE(tools::helpTopicForContext(c.context).isEmpty());
+        EXPECT_EQ(helpWindow()->currentTopicId(), tools::helpTopicForContext(c.context))
+            << c.context;
     }
     delete helpWindow();
 }
@@ -475,7 +476,7 @@ TEST(ToolWindowsHelp, F1OpensTheWindowsTopic) {
 // ---- Desk calculator -----------------------------------------------------------
 
 // A key of the desk calculator by its caption ("7", "+", "CE", ...).
-QPushButton& key(DeskCalculator& calc, const char* caption) {
+QPushButton& key(tools::DeskCalculator& calc, const char* caption) {
     for (QPushButton* b : calc.findChildren<QPushButton*>())
         if (b->text() == QString::fromUtf8(caption))
             return *b;
@@ -483,7 +484,7 @@ QPushButton& key(DeskCalculator& calc, const char* caption) {
 }
 
 TEST(DeskCalculatorWindow, ButtonsAndKeyboard) {
-    DeskCalculator calc;
+    tools::DeskCalculator calc;
     for (const char* caption : {"1", "2", "+", "3"})
         key(calc, caption).click();
     EXPECT_EQ(s(calc.pendingText()), "12 +");
@@ -508,10 +509,10 @@ TEST(DeskCalculatorWindow, ButtonsAndKeyboard) {
 TEST(DeskCalculatorWindow, OpensModallyWithNothingPassed) {
     ScriptedModal modal;
     modal.onDialog(DeskCalculatorNames::kWindow, [](QDialog& d) {
-        EXPECT_EQ(s(static_cast<DeskCalculator&>(d).displayText()), "0");
+        EXPECT_EQ(s(static_cast<tools::DeskCalculator&>(d).displayText()), "0");
         return acceptDialog(d);
     });
-    showDeskCalculator(nullptr);
+    tools::showDeskCalculator(nullptr);
     EXPECT_EQ(modal.dialogs(), QStringList{DeskCalculatorNames::kWindow});
 }
 

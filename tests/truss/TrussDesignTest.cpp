@@ -28,7 +28,7 @@ namespace {
 struct Trial {
     TrussMembers truss;
     batch::Project project;
-    DesignState passport;
+    core::DesignState passport;
     Trial(const char* norms) {
         const Outline o =
             makeOutline(params(Chords::Trapezoid, Web::WarrenVerticals, 24, 2.25, 8, 10)).outline;
@@ -54,17 +54,18 @@ struct Trial {
 };
 
 // The lightest row passing for every member, by taking every row for each.
-int bruteLightest(const DesignState& passport, const std::vector<batch::Member>& members) {
-    const GridList list = members.front().grid();
+int bruteLightest(const core::DesignState& passport, const std::vector<batch::Member>& members) {
+    const catalogue::GridList list = members.front().grid();
     int best = -1;
     double bestMass = 0;
-    for (int r = 0; r < gridRowCount(list); ++r) {
+    for (int r = 0; r < catalogue::gridRowCount(list); ++r) {
         bool all = true;
         double mass = 0;
         for (const batch::Member& m : members) {
-            DesignState s = passport;
+            core::DesignState s = passport;
             batch::applyMember(s, m);
-            const TakenRow taken = takeRow(list, r, sectionSearch(s, m.tension));
+            const catalogue::TakenRow taken =
+                catalogue::takeRow(list, r, catalogue::sectionSearch(s, m.tension));
             all = all && taken.check.passes();
             mass = taken.section.massM;
         }
@@ -118,7 +119,7 @@ TEST(TrussDesign, GroupsGivenASectionOrOfMixedCataloguesAreLeftAlone) {
     batch::Member& given = members[std::size_t(upper.members[0])];
     given.lightest = false;
     given.designation = QStringLiteral("100 x 8");
-    given.row = findDesignation(given.grid(), given.designation);
+    given.row = catalogue::findDesignation(given.grid(), given.designation);
     batch::Member& pipe = members[std::size_t(lower.members[1])];
     pipe.sectionType = 9;
     const std::vector<batch::Member> before = members;

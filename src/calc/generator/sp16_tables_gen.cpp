@@ -306,6 +306,7 @@ int main(int argc, char* argv[]) {
                "instead.\n\n"
                "#include \"TablesSp16.h\"\n\n"
                "#include <cstddef>\n\n"
+               "namespace calc {\n"
                "namespace {\n\n";
         writeSteel(out, dataDir);
         writeGammaC(out, dataDir);
@@ -317,7 +318,8 @@ int main(int argc, char* argv[]) {
                "    return {kSteelGradesLeftOut, kSteelGradesLeftOutCount};\n"
                "}\n"
                "std::span<const Sp16GammaCRow> sp16GammaCTable() { return kGammaCRows; }\n"
-               "std::span<const Sp16LimitRow> sp16LimitTable() { return kLimitRows; }\n";
+               "std::span<const Sp16LimitRow> sp16LimitTable() { return kLimitRows; }\n\n"
+               "} // namespace calc\n";
 
         generator::writeFileAtomically(output, out.str());
     } catch (const std::exception& e) {
