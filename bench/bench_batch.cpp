@@ -30,7 +30,7 @@ batch::Member pipeMember(double force, double length, bool tension) {
     m.ry = 240;
     m.limitRule = tension ? core::LandaTension : core::Landa180Minus60a;
     m.lambdaLimit = tension ? 400 : 0;
-    m.sectionType = core::SechPipe;
+    m.sectionType = core::SectionType::Pipe;
     m.catalogueVariant = core::SortPipesSeamless;
     m.lightest = true;
     return m;
@@ -68,13 +68,12 @@ batch::Project generatedProject() {
     batch::Project p;
     p.passport.norms = QStringLiteral("СНиП II-23-81*");
     p.passport.file = QStringLiteral("Bench");
-    const int types[] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
     for (int i = 0; i < 1000; ++i) {
         batch::Member m = pipeMember(20 + (i * 37) % 1180, 1500 + (i * 113) % 4500, i % 2 == 1);
         m.number = i + 1;
         m.name = QStringLiteral("Стержень %1").arg(i + 1);
-        m.sectionType = types[i % 9];
-        m.catalogueVariant = m.sectionType == 9 ? (i / 9) % 2 * 3 : 0;
+        m.sectionType = *core::sectionTypeOfNumber(1 + i % 9);
+        m.catalogueVariant = m.sectionType == core::SectionType::Pipe ? (i / 9) % 2 * 3 : 0;
         if (m.tension)
             m.lambdaLimit = 400;
         p.members.push_back(m);

@@ -25,7 +25,7 @@ void BM_ClickEvaluation(benchmark::State& state) {
     catalogue::CatalogueWindow window(ds);
     window.isAutoMode = [] { return true; };
     window.isTension = [] { return false; };
-    ds.sectionType = core::SechPipe;
+    ds.sectionType = core::SectionType::Pipe;
     ds.catalogueVariant = core::SortPipesSeamless;
     ds.forceKn = 400;
     ds.lengthMm = ds.effectiveLengthX = ds.effectiveLengthY = 3000;

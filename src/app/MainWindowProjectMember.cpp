@@ -106,7 +106,7 @@ void MainWindow::openMember(const batch::Passport& passport, const batch::Member
         lattice.text = fieldText(*member.latticeForce, 2);
     }
     memberInput_->showMember(typed, lattice);
-    if (member.sectionType == core::SechTee)
+    if (member.sectionType == core::SectionType::Tee)
         catalogue_->loadTees(member.grid());
 
     // The steps as after the input, the additional data and a section taken.
@@ -122,7 +122,7 @@ void MainWindow::openMember(const batch::Passport& passport, const batch::Member
     takeBack_ = std::move(takeBack);
     handedBack_ = project::TakenSection{
         member.sectionType, member.catalogueVariant,
-        member.sectionType == core::SechTee ? member.tees : catalogue::TeeSeries::All,
+        member.sectionType == core::SectionType::Tee ? member.tees : catalogue::TeeSeries::All,
         ds.sectionName.str().trimmed()};
     raise();
     activateWindow();
@@ -139,7 +139,7 @@ void MainWindow::handBackTakenSection() {
     if (!takeBack_ || !ds.sectionTaken)
         return;
     // The tee series is the catalogue's tee list (only tees carry one).
-    const catalogue::TeeSeries tees = ds.sectionType == core::SechTee
+    const catalogue::TeeSeries tees = ds.sectionType == core::SectionType::Tee
                                           ? teeSeriesOf(catalogue_->shownList(kTeeTab))
                                           : catalogue::TeeSeries::All;
     const project::TakenSection taken{ds.sectionType, ds.catalogueVariant, tees,

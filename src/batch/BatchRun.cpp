@@ -21,12 +21,8 @@ namespace batch {
 namespace {
 
 // Buckling curve of each section type after SP 53-102-2004, as the section
-// type chooser and the loaders set it (index: sectionType).
+// type chooser and the loaders set it (index: the section type's number).
 constexpr std::uint8_t kCurveOfType[10] = {0, 3, 2, 3, 3, 3, 1, 1, 1, 1};
-
-bool isAnglePair(int sechType) {
-    return sechType >= core::SechEqualAnglesT && sechType <= core::SechUnequalAnglesLongLegs;
-}
 
 } // namespace
 
@@ -124,12 +120,12 @@ void applyMember(core::DesignState& s, const Member& m) {
     // Section type, catalogue variant and the gusset of angle pairs (the
     // lattice force sizes it when given); crossed angles take the gusset of
     // their own force for the cross radii.
-    s.sectionType = std::uint16_t(m.sectionType);
-    s.curveType = kCurveOfType[m.sectionType];
+    s.sectionType = m.sectionType;
+    s.curveType = kCurveOfType[core::sectionTypeNumber(m.sectionType)];
     s.catalogueVariant = std::uint8_t(m.catalogueVariant);
-    if (m.sectionType == core::SechEqualAnglesCross)
+    if (m.sectionType == core::SectionType::EqualAnglesCross)
         s.gussetThickness = calc::gussetThickness(s.forceKn);
-    else if (isAnglePair(m.sectionType))
+    else if (core::isAnglePair(m.sectionType))
         s.gussetThickness = calc::gussetThickness(m.latticeForce.value_or(s.forceKn));
     // The required area (and in compression φ at the assumed slenderness).
     if (m.tension) {

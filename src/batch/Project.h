@@ -4,6 +4,7 @@
 
 #include "batch/Messages.h"
 #include "catalogue/LightestSection.h"
+#include "core/SectionType.h"
 
 #include <optional>
 #include <QByteArray>
@@ -40,7 +41,7 @@ struct Member {
     int limitRule = 0;      // 1 … 4, 66 (typed compression limit) or 5 (tension)
     double lambdaLimit = 0; // the typed limit (66 and 5)
     std::optional<double> latticeForce;
-    int sectionType = 0;
+    core::SectionType sectionType = core::SectionType::None;
     int catalogueVariant = 0;
     catalogue::TeeSeries tees = catalogue::TeeSeries::All;
     bool lightest = false;

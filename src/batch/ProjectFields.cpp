@@ -319,18 +319,19 @@ void readSection(const QJsonObject& o, Checker& check, Member& m) {
     const auto type = check.whole(s, QStringLiteral("type"), QStringLiteral("section.type"), 1, 9);
     if (!type)
         return;
-    m.sectionType = *type;
+    m.sectionType = *core::sectionTypeOfNumber(*type); // 1 … 9, checked above
 
     if (const auto variant = check.whole(s, QStringLiteral("variant"),
                                          QStringLiteral("section.variant"), 0, 4, false)) {
-        const bool allowed = *variant == 0 || (m.sectionType == 1 && *variant == 1) ||
-                             (m.sectionType == 9 && *variant >= 2);
+        const bool allowed = *variant == 0 ||
+                             (m.sectionType == core::SectionType::EqualAnglesT && *variant == 1) ||
+                             (m.sectionType == core::SectionType::Pipe && *variant >= 2);
         if (!allowed) {
             check.fail(QStringLiteral("section.variant"),
-                       m.sectionType == 1   ? InputCode::VariantOfAngles
-                       : m.sectionType == 9 ? InputCode::VariantOfPipes
-                                            : InputCode::VariantOnlyZero,
-                       {QString::number(m.sectionType)});
+                       m.sectionType == core::SectionType::EqualAnglesT ? InputCode::VariantOfAngles
+                       : m.sectionType == core::SectionType::Pipe       ? InputCode::VariantOfPipes
+                                                                  : InputCode::VariantOnlyZero,
+                       {QString::number(*type)});
             return;
         }
         m.catalogueVariant = *variant;
@@ -340,7 +341,7 @@ void readSection(const QJsonObject& o, Checker& check, Member& m) {
                                      kNameLength, false)) {
         static const QStringList names = {QStringLiteral("all"), QStringLiteral("beam"),
                                           QStringLiteral("column"), QStringLiteral("wide")};
-        if (m.sectionType != 5) {
+        if (m.sectionType != core::SectionType::Tee) {
             check.fail(QStringLiteral("section.tees"), InputCode::TeesOfOtherType);
             return;
         }
@@ -363,7 +364,7 @@ void readSection(const QJsonObject& o, Checker& check, Member& m) {
         m.row = catalogue::findDesignation(m.grid(), *designation);
         if (m.row < 0)
             check.fail(QStringLiteral("section.designation"), InputCode::NoSuchRow,
-                       {*designation, QString::number(m.sectionType),
+                       {*designation, QString::number(core::sectionTypeNumber(m.sectionType)),
                         QString::number(m.catalogueVariant)});
     }
 }

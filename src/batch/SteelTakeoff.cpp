@@ -17,20 +17,20 @@ struct Family {
     const char* name;
 };
 
-Family familyOf(int sechType, int sortVariant) {
-    switch (sechType) {
-    case core::SechEqualAnglesT:
-    case core::SechEqualAnglesCross:
+Family familyOf(core::SectionType sectionType, int sortVariant) {
+    switch (sectionType) {
+    case core::SectionType::EqualAnglesT:
+    case core::SectionType::EqualAnglesCross:
         return {0, "Уголки равнополочные ГОСТ 8509-93"};
-    case core::SechUnequalAnglesShortLegs:
-    case core::SechUnequalAnglesLongLegs:
+    case core::SectionType::UnequalAnglesShortLegs:
+    case core::SectionType::UnequalAnglesLongLegs:
         return {1, "Уголки неравнополочные ГОСТ 8510-86"};
-    case core::SechTee:
+    case core::SectionType::Tee:
         return {2, "Тавры ГОСТ 26020-83"};
-    case core::SechSquareHollow:
+    case core::SectionType::SquareHollow:
         return {5, "Профили гнутые замкнутые квадратные ГОСТ 30245-2003"};
-    case core::SechRectHollowA:
-    case core::SechRectHollowB:
+    case core::SectionType::RectHollowA:
+    case core::SectionType::RectHollowB:
         return {6, "Профили гнутые замкнутые прямоугольные ГОСТ 30245-2003"};
     default:
         return sortVariant == core::SortPipesSeamless
@@ -40,9 +40,9 @@ Family familyOf(int sechType, int sortVariant) {
 }
 
 int familyOrder(const QString& family) {
-    for (int type = core::SechEqualAnglesT; type <= core::SechPipe; ++type)
+    for (int number = 1; number <= 9; ++number)
         for (int variant : {int(core::SortDefault), int(core::SortPipesSeamless)}) {
-            const Family f = familyOf(type, variant);
+            const Family f = familyOf(*core::sectionTypeOfNumber(number), variant);
             if (family == QString::fromUtf8(f.name))
                 return f.order;
         }
@@ -89,8 +89,8 @@ QByteArray csvField(const QString& text) {
 
 } // namespace
 
-QString takeoffFamily(int sechType, int sortVariant) {
-    return QString::fromUtf8(familyOf(sechType, sortVariant).name);
+QString takeoffFamily(core::SectionType sectionType, int sortVariant) {
+    return QString::fromUtf8(familyOf(sectionType, sortVariant).name);
 }
 
 Takeoff steelTakeoff(const std::vector<TakeoffItem>& items) {

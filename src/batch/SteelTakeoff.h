@@ -5,6 +5,7 @@
 // subtotals by family and by grade and the project total. Only the members'
 // own rolled sections count: no gussets, welds or bolts.
 
+#include "core/SectionType.h"
 #include <QByteArray>
 #include <QString>
 #include <vector>
@@ -48,7 +49,7 @@ struct Takeoff {
 
 // The family of a section type and catalogue variant, e.g. "Уголки
 // равнополочные ГОСТ 8509-93" for types 1 and 2.
-QString takeoffFamily(int sechType, int sortVariant);
+QString takeoffFamily(core::SectionType sectionType, int sortVariant);
 
 Takeoff steelTakeoff(const std::vector<TakeoffItem>& items);
 

@@ -86,17 +86,19 @@ double memberMass(double massPerMetre, double length) {
     return massPerMetre * length / 1000;
 }
 
-int profilesInSection(int sechType) {
-    return sechType >= core::SechEqualAnglesT && sechType <= core::SechUnequalAnglesLongLegs ? 2
-                                                                                             : 1;
+int profilesInSection(core::SectionType sectionType) {
+    return sectionType >= core::SectionType::EqualAnglesT &&
+                   sectionType <= core::SectionType::UnequalAnglesLongLegs
+               ? 2
+               : 1;
 }
 
-double sectionMass(int sechType, double massPerMetre, double length) {
-    return profilesInSection(sechType) * memberMass(massPerMetre, length);
+double sectionMass(core::SectionType sectionType, double massPerMetre, double length) {
+    return profilesInSection(sectionType) * memberMass(massPerMetre, length);
 }
 
-Lengths slendernessLengths(int sechType, double lx, double ly) {
-    if (sechType == core::SechEqualAnglesCross) {
+Lengths slendernessLengths(core::SectionType sectionType, double lx, double ly) {
+    if (sectionType == core::SectionType::EqualAnglesCross) {
         const double l = std::max(lx, ly);
         return {l, l};
     }

@@ -10,6 +10,7 @@
 // and 1000 in the formulas are the unit conversions.
 
 #include "calc/Phi.h"
+#include "core/SectionType.h"
 
 namespace calc {
 
@@ -75,17 +76,17 @@ double deviation(double a, double b, double gammaC);
 // Mass a·b/1000 (mass per metre × length in mm → kg).
 double memberMass(double massPerMetre, double length);
 
-// Rolled profiles in a section of type `sechType`: two for a pair or a cross
+// Rolled profiles in a section of type `sectionType`: two for a pair or a cross
 // of angles (the catalogue's mass per metre is that of one angle), else one.
-int profilesInSection(int sechType);
+int profilesInSection(core::SectionType sectionType);
 
 // The mass of the member: every profile of its section over its length, kg.
-double sectionMass(int sechType, double massPerMetre, double length);
+double sectionMass(core::SectionType sectionType, double massPerMetre, double length);
 
 // The effective lengths a section type's slenderness is taken with. Crossed
 // angles buckle about their principal axes, at 45° to the plane of the truss,
 // so both slendernesses take the larger of lx and ly; other types lx and ly.
-Lengths slendernessLengths(int sechType, double lx, double ly);
+Lengths slendernessLengths(core::SectionType sectionType, double lx, double ly);
 
 // Radius of gyration of two angles on a gusset of thickness t (mm), about the
 // axis in the gusset's mid-plane: I, z0 and A of one angle.

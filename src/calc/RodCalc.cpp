@@ -68,7 +68,7 @@ calc::SectionCheckInput sectionCheckInput(const core::DesignState& s, bool tensi
     in.Ry = s.ry;
     in.lx = s.effectiveLengthX;
     in.ly = s.effectiveLengthY;
-    in.sechType = s.sectionType;
+    in.sectionType = s.sectionType;
     in.area = s.area;
     in.ix = s.ix;
     in.iy = s.iy;

@@ -5,7 +5,7 @@ namespace calc {
 namespace {
 
 Slenderness slendernessOf(const SectionCheckInput& in) {
-    const Lengths l = slendernessLengths(in.sechType, in.lx, in.ly);
+    const Lengths l = slendernessLengths(in.sectionType, in.lx, in.ly);
     return slenderness(l.x, l.y, in.ix, in.iy);
 }
 

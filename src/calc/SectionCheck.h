@@ -7,6 +7,7 @@
 // adapters over these that store the results in the design state.
 
 #include "calc/MemberFormulas.h"
+#include "core/SectionType.h"
 
 namespace calc {
 
@@ -20,7 +21,8 @@ struct SectionCheckInput {
     double gammaN = 1, gammaC = 1;
     double Ry = 0;         // MPa, after the rule by rolled thickness
     double lx = 0, ly = 0; // effective lengths, mm
-    int sechType = 0;      // crossed angles take the larger length for both λ
+    core::SectionType sectionType =
+        core::SectionType::None; // crossed angles take the larger length for both λ
     double area = 0, ix = 0, iy = 0;
     int limitRule = 0; // limitRule: 1–4 by table 19*, else λu as held
     double landaU = 0; // λu held: tension, a typed-in limit

@@ -67,8 +67,8 @@ namespace {
 
 // The grade's rows the SP 16 rule reads for the section type; empty for a
 // grade SP 16 does not offer or without a row in the family's table.
-std::vector<Sp16SteelRow> sp16RowsFor(int sechType, const QString& steel) {
-    const std::optional<Sp16Table> table = sp16TableOfSection(sechType);
+std::vector<Sp16SteelRow> sp16RowsFor(core::SectionType sectionType, const QString& steel) {
+    const std::optional<Sp16Table> table = sp16TableOfSection(sectionType);
     if (!table)
         return {};
     return sp16GradeRows(steel, *table);
@@ -76,13 +76,14 @@ std::vector<Sp16SteelRow> sp16RowsFor(int sechType, const QString& steel) {
 
 } // namespace
 
-RyByThickness ryByThickness(int code, int sechType, const QString& steel, double t, double Ry) {
+RyByThickness ryByThickness(int code, core::SectionType sectionType, const QString& steel, double t,
+                            double Ry) {
     if (code != CodeSp16)
         return ryByThickness(steel, t, Ry);
     RyByThickness r{true, Ry};
     if (steel.isEmpty())
         return r; // a typed-in Ry
-    const std::vector<Sp16SteelRow> rows = sp16RowsFor(sechType, steel);
+    const std::vector<Sp16SteelRow> rows = sp16RowsFor(sectionType, steel);
     const int i = sp16RowOf(rows, t);
     if (i < 0)
         r.inRange = false;
@@ -91,7 +92,8 @@ RyByThickness ryByThickness(int code, int sechType, const QString& steel, double
     return r;
 }
 
-std::optional<SteelThicknessSpan> steelThicknessSpan(int code, int sechType, const QString& steel) {
+std::optional<SteelThicknessSpan> steelThicknessSpan(int code, core::SectionType sectionType,
+                                                     const QString& steel) {
     if (steel.isEmpty())
         return std::nullopt;
     SteelThicknessSpan span;
@@ -105,7 +107,7 @@ std::optional<SteelThicknessSpan> steelThicknessSpan(int code, int sechType, con
         }
         return span;
     }
-    const std::vector<Sp16SteelRow> rows = sp16RowsFor(sechType, steel);
+    const std::vector<Sp16SteelRow> rows = sp16RowsFor(sectionType, steel);
     if (rows.empty())
         return span;
     span.rows = true;

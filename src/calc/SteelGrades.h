@@ -4,6 +4,7 @@
 // under each design code (under SP 16.13330.2017 by tables В.5 and В.3 of
 // SteelSp16.h).
 
+#include "core/SectionType.h"
 #include <optional>
 #include <QString>
 #include <vector>
@@ -54,7 +55,8 @@ RyByThickness ryByThickness(const QString& steel, double t, double Ry);
 // an angle, C345 for a pipe), a thickness in none of its rows, and a grade
 // that SP 16 does not offer (a SNiP-only grade) are out of range and keep
 // `Ry`; an empty steel (a typed-in Ry) keeps `Ry`.
-RyByThickness ryByThickness(int code, int sechType, const QString& steel, double t, double Ry);
+RyByThickness ryByThickness(int code, core::SectionType sectionType, const QString& steel, double t,
+                            double Ry);
 
 // The thicknesses a steel's rule covers under the code for the section type,
 // for the messages about a thickness out of range, and the largest Ry the
@@ -65,6 +67,7 @@ struct SteelThicknessSpan {
     double min = 0, max = 0; // mm
     double maxRy = 0;        // MPa
 };
-std::optional<SteelThicknessSpan> steelThicknessSpan(int code, int sechType, const QString& steel);
+std::optional<SteelThicknessSpan> steelThicknessSpan(int code, core::SectionType sectionType,
+                                                     const QString& steel);
 
 } // namespace calc

@@ -53,18 +53,18 @@ bool sp16IsStepByStepGrade(const QString& grade) {
     return sp16StepByStepGrades().contains(grade);
 }
 
-std::optional<Sp16Table> sp16TableOfSection(int sechType) {
-    switch (sechType) {
-    case core::SechEqualAnglesT:
-    case core::SechEqualAnglesCross:
-    case core::SechUnequalAnglesShortLegs:
-    case core::SechUnequalAnglesLongLegs:
-    case core::SechTee:
+std::optional<Sp16Table> sp16TableOfSection(core::SectionType sectionType) {
+    switch (sectionType) {
+    case core::SectionType::EqualAnglesT:
+    case core::SectionType::EqualAnglesCross:
+    case core::SectionType::UnequalAnglesShortLegs:
+    case core::SectionType::UnequalAnglesLongLegs:
+    case core::SectionType::Tee:
         return Sp16Table::V5; // shaped rolled products
-    case core::SechSquareHollow:
-    case core::SechRectHollowA:
-    case core::SechRectHollowB: // bent from sheet: the resistance of the sheet
-    case core::SechPipe:
+    case core::SectionType::SquareHollow:
+    case core::SectionType::RectHollowA:
+    case core::SectionType::RectHollowB: // bent from sheet: the resistance of the sheet
+    case core::SectionType::Pipe:
         return Sp16Table::V3;
     default:
         return std::nullopt;

@@ -6,6 +6,7 @@
 // Grade names are compared exactly, as the data file spells them and as SteelName stores them:
 // Latin C and K, Cyrillic П ("C345K", "C355-K", "C355П").
 
+#include "core/SectionType.h"
 #include "TablesSp16.h"
 
 #include <optional>
@@ -28,9 +29,9 @@ QStringList sp16GradesLeftOut();
 QStringList sp16StepByStepGrades();
 bool sp16IsStepByStepGrade(const QString& grade);
 
-// The table Ry is read from for a section type (SechTypeCode): angles and tees → В.5; square
+// The table Ry is read from for a section type: angles and tees → В.5; square
 // and rectangular hollow sections and round pipes → В.3. No value for any other code.
-std::optional<Sp16Table> sp16TableOfSection(int sechType);
+std::optional<Sp16Table> sp16TableOfSection(core::SectionType sectionType);
 
 // "В.5" or "В.3".
 QString sp16TableName(Sp16Table table);

@@ -305,7 +305,7 @@ GridList CatalogueWindow::shownList(int pageIndex) const {
     switch (pageIndex) {
     case 0:
         return ds.catalogueVariant == core::SortEqualAngles8509 &&
-                       ds.sectionType != core::SechEqualAnglesCross
+                       ds.sectionType != core::SectionType::EqualAnglesCross
                    ? GridList::EqualFull
                    : GridList::EqualShort;
     case 1:
@@ -393,10 +393,10 @@ void CatalogueWindow::writeRadiusColumns() {
     };
     constexpr int kIy0OrCross = 7, kEqualPair = 9, kUnequalPair = 11;
 
-    const bool cross = ds.sectionType == core::SechEqualAnglesCross;
+    const bool cross = ds.sectionType == core::SectionType::EqualAnglesCross;
     equalShortGrid_->setColCount(cross ? 9 : 10);
     copyColumn(equalShortGrid_, GridList::EqualShort, kIy0OrCross);
-    const bool equalPair = ds.sectionType == core::SechEqualAnglesT;
+    const bool equalPair = ds.sectionType == core::SectionType::EqualAnglesT;
     equalShortGrid_->setCell(kEqualPair, 0, equalPair ? iy2Header(ds.gussetThickness) : QString());
     if (!cross)
         copyColumn(equalShortGrid_, GridList::EqualShort, kEqualPair);
@@ -406,11 +406,11 @@ void CatalogueWindow::writeRadiusColumns() {
     equalFullGrid_->setCell(kEqualPair, 0, iy2Header(ds.gussetThickness));
     copyColumn(equalFullGrid_, GridList::EqualFull, kEqualPair);
 
-    const bool unequalPair = ds.sectionType == core::SechUnequalAnglesShortLegs ||
-                             ds.sectionType == core::SechUnequalAnglesLongLegs;
+    const bool unequalPair = ds.sectionType == core::SectionType::UnequalAnglesShortLegs ||
+                             ds.sectionType == core::SectionType::UnequalAnglesLongLegs;
     unequalGrid_->setCell(kUnequalPair, 0,
                           !unequalPair ? QString()
-                          : ds.sectionType == core::SechUnequalAnglesShortLegs
+                          : ds.sectionType == core::SectionType::UnequalAnglesShortLegs
                               ? ix2Header(ds.gussetThickness)
                               : iy2Header(ds.gussetThickness));
     copyColumn(unequalGrid_, GridList::Unequal, kUnequalPair);
@@ -501,25 +501,26 @@ void CatalogueWindow::loadTees(GridList list) {
     fillRows(teesGrid_, list);
 }
 
-void CatalogueWindow::showArrangement(int sechType) {
-    switch (sechType) {
-    case core::SechEqualAnglesT:
+void CatalogueWindow::showArrangement(core::SectionType sectionType) {
+    switch (sectionType) {
+    case core::SectionType::EqualAnglesT:
         equalAnglesCrossSketch_->hide();
         equalAnglesTSketch_->show();
         break;
-    case core::SechEqualAnglesCross:
+    case core::SectionType::EqualAnglesCross:
         equalAnglesTSketch_->hide();
         equalAnglesCrossSketch_->show();
         break;
-    case core::SechUnequalAnglesShortLegs:
-    case core::SechUnequalAnglesLongLegs:
-        unequalShortLegsSketch_->setVisible(sechType == core::SechUnequalAnglesShortLegs);
-        unequalLongLegsSketch_->setVisible(sechType == core::SechUnequalAnglesLongLegs);
+    case core::SectionType::UnequalAnglesShortLegs:
+    case core::SectionType::UnequalAnglesLongLegs:
+        unequalShortLegsSketch_->setVisible(sectionType ==
+                                            core::SectionType::UnequalAnglesShortLegs);
+        unequalLongLegsSketch_->setVisible(sectionType == core::SectionType::UnequalAnglesLongLegs);
         break;
-    case core::SechRectHollowA:
-    case core::SechRectHollowB:
-        rectUprightSketch_->setVisible(sechType == core::SechRectHollowA);
-        rectTurnedSketch_->setVisible(sechType == core::SechRectHollowB);
+    case core::SectionType::RectHollowA:
+    case core::SectionType::RectHollowB:
+        rectUprightSketch_->setVisible(sectionType == core::SectionType::RectHollowA);
+        rectTurnedSketch_->setVisible(sectionType == core::SectionType::RectHollowB);
         break;
     default:
         break;

@@ -11,6 +11,7 @@
 
 #include "catalogue/GridCells.h"
 #include "catalogue/RowEvaluation.h"
+#include "core/SectionType.h"
 
 #include <functional>
 #include <optional>
@@ -55,7 +56,7 @@ public:
     void loadTees(GridList list);
     // The sketch at the right of the angle tabs, and that of the rectangular
     // tab, for section types 1 to 4, 7 and 8 (others change nothing).
-    void showArrangement(int sechType);
+    void showArrangement(core::SectionType sectionType);
     // The texts of the required radii above a tab's grid, shown.
     void showRequiredRadii(int pageIndex, const QString& x, const QString& y);
     // The text of the required area above a tab's grid (empty: cleared).

@@ -68,7 +68,7 @@ RowCells cellsOf(const QStringList& cells) {
 // type. The key of the cache.
 struct GridKey {
     GridList list;
-    int sectionType;
+    core::SectionType sectionType;
     double tfas;
     double heldIx, heldIy;
     auto tie() const { return std::tie(list, sectionType, tfas, heldIx, heldIy); }
@@ -76,24 +76,27 @@ struct GridKey {
 };
 
 GridKey gridKey(GridList list, const SectionSearch& m) {
-    const int type = m.sectionType;
+    const core::SectionType type = m.sectionType;
     switch (list) {
     case GridList::EqualShort:
-        if (type == core::SechEqualAnglesCross)
+        if (type == core::SectionType::EqualAnglesCross)
             return {list, type, calc::gussetThickness(m.force), 0, 0};
-        if (type == core::SechEqualAnglesT)
+        if (type == core::SectionType::EqualAnglesT)
             return {list, type, m.gusset, 0, 0};
-        return {list, 0, 0, m.heldIx, m.heldIy};
+        return {list, core::SectionType::None, 0, m.heldIx, m.heldIy};
     case GridList::EqualFull: // read as a pair whatever the section type
-        return {list, core::SechEqualAnglesT, m.gusset, 0, 0};
+        return {list, core::SectionType::EqualAnglesT, m.gusset, 0, 0};
     case GridList::Unequal:
-        if (type == core::SechUnequalAnglesShortLegs || type == core::SechUnequalAnglesLongLegs)
+        if (type == core::SectionType::UnequalAnglesShortLegs ||
+            type == core::SectionType::UnequalAnglesLongLegs)
             return {list, type, m.gusset, 0, 0};
-        return {list, 0, 0, m.heldIx, m.heldIy};
+        return {list, core::SectionType::None, 0, m.heldIx, m.heldIy};
     case GridList::Rect:
-        return {list, type == core::SechRectHollowB ? type : core::SechRectHollowA, 0, 0, 0};
+        return {list,
+                type == core::SectionType::RectHollowB ? type : core::SectionType::RectHollowA, 0,
+                0, 0};
     default:
-        return {list, 0, 0, 0, 0};
+        return {list, core::SectionType::None, 0, 0, 0};
     }
 }
 
@@ -105,7 +108,8 @@ std::unique_ptr<ShownGrid> buildGrid(const GridKey& key) {
         grid->cells.push_back(gridRowCells(key.list, r));
 
     // The columns the gusset step and the chooser write.
-    if (key.list == GridList::EqualShort && key.sectionType == core::SechEqualAnglesCross) {
+    if (key.list == GridList::EqualShort &&
+        key.sectionType == core::SectionType::EqualAnglesCross) {
         const QStringList cross = crossRadiusTexts(key.tfas);
         for (int r = 0; r < rows; ++r)
             grid->cells[std::size_t(r)][kCrossRadiusColumn] = cross[r];
@@ -169,7 +173,7 @@ LocalCheckMember localCheckMember(const SectionSearch& m, const SectionRecord& s
     LocalCheckMember l;
     l.code = m.code;
     l.tension = m.tension;
-    l.sechType = m.sectionType;
+    l.sectionType = m.sectionType;
     l.N = m.force;
     l.gammaN = m.gammaN;
     l.gammaC = m.gammaC;
@@ -206,7 +210,7 @@ SectionOutcome checkSectionOf(const SectionRecord& s, const calc::SectionShape& 
     in.Ry = ry.Ry;
     in.lx = m.lx;
     in.ly = m.ly;
-    in.sechType = m.sectionType;
+    in.sectionType = m.sectionType;
     in.area = s.area;
     in.ix = s.ix;
     in.iy = s.iy;
@@ -248,17 +252,17 @@ double leastPassingArea(const SectionSearch& m) {
 
 } // namespace
 
-GridList memberGrid(int sectionType, int catalogueVariant, TeeSeries tees) {
+GridList memberGrid(core::SectionType sectionType, int catalogueVariant, TeeSeries tees) {
     switch (sectionType) {
-    case core::SechEqualAnglesT:
+    case core::SectionType::EqualAnglesT:
         return catalogueVariant == core::SortEqualAngles8509 ? GridList::EqualFull
                                                              : GridList::EqualShort;
-    case core::SechEqualAnglesCross: // the cross radii exist for the abridged list only
+    case core::SectionType::EqualAnglesCross: // the cross radii exist for the abridged list only
         return GridList::EqualShort;
-    case core::SechUnequalAnglesShortLegs:
-    case core::SechUnequalAnglesLongLegs:
+    case core::SectionType::UnequalAnglesShortLegs:
+    case core::SectionType::UnequalAnglesLongLegs:
         return GridList::Unequal;
-    case core::SechTee:
+    case core::SectionType::Tee:
         switch (tees) {
         case TeeSeries::Beam:
             return GridList::TeesBeam;
@@ -270,10 +274,10 @@ GridList memberGrid(int sectionType, int catalogueVariant, TeeSeries tees) {
             break;
         }
         return GridList::TeesAll;
-    case core::SechSquareHollow:
+    case core::SectionType::SquareHollow:
         return GridList::Square;
-    case core::SechRectHollowA:
-    case core::SechRectHollowB:
+    case core::SectionType::RectHollowA:
+    case core::SectionType::RectHollowB:
         return GridList::Rect;
     default:
         if (catalogueVariant == core::SortPipesSeamless)

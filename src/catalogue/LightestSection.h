@@ -24,6 +24,7 @@
 #include "catalogue/GridCells.h"
 #include "catalogue/LocalChecks.h"
 #include "catalogue/RowEvaluation.h"
+#include "core/SectionType.h"
 
 #include <QString>
 #include <QStringList>
@@ -41,7 +42,8 @@ enum class TeeSeries { All, Beam, Column, Wide };
 // The grid a section type and catalogue variant show: type 1 with variant 1
 // the full equal-angle list (crossed angles, type 2, always the abridged one), type 9 with variant
 // 3 the seamless pipes and with 4 the full welded list, type 5 the series chosen.
-GridList memberGrid(int sectionType, int catalogueVariant, TeeSeries tees = TeeSeries::All);
+GridList memberGrid(core::SectionType sectionType, int catalogueVariant,
+                    TeeSeries tees = TeeSeries::All);
 
 // The catalogue window's family (page) of a grid.
 CatalogueFamily gridFamily(GridList list);
@@ -56,7 +58,7 @@ int findDesignation(GridList list, const QString& designation);
 // The member, as the search and the check of a row read it.
 struct SectionSearch {
     bool tension = false;
-    int sectionType = 0;
+    core::SectionType sectionType = core::SectionType::None;
     double force = 0;      // N, kN (magnitude)
     double length = 0;     // geometric length, mm (filler plates)
     double lx = 0, ly = 0; // effective lengths, mm
@@ -137,12 +139,12 @@ struct NoAdequateRow {
     };
     Criterion criterion = None;
     bool tension = false;
-    QString steel;                             // Thickness
-    bool steelHasRows = true;                  // Thickness: false under SP 16 for a grade
-                                               // without a row for the section family
-    int sectionType = 0;                       // Thickness: the member's section type
-    double minThickness = 0, maxThickness = 0; // Thickness, mm
-    QString closest;                           // Stress, Slenderness, Local: the closest row
+    QString steel;            // Thickness
+    bool steelHasRows = true; // Thickness: false under SP 16 for a grade
+                              // without a row for the section family
+    core::SectionType sectionType = core::SectionType::None; // Thickness: the member's section type
+    double minThickness = 0, maxThickness = 0;               // Thickness, mm
+    QString closest;  // Stress, Slenderness, Local: the closest row
     double ratio = 0; // its σ/(Ry·γc), λmax/λu, or the governing element's ratio
     calc::LocalElement element = calc::LocalElement::None; // Local: that element
 };

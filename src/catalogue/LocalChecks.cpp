@@ -31,8 +31,9 @@ calc::SectionShape hollowShape(const char* designation) {
     return calc::HollowShape{size[0], size[1], size[2]};
 }
 
-bool isAnglePairOrCross(int sechType) {
-    return sechType >= core::SechEqualAnglesT && sechType <= core::SechUnequalAnglesLongLegs;
+bool isAnglePairOrCross(core::SectionType sectionType) {
+    return sectionType >= core::SectionType::EqualAnglesT &&
+           sectionType <= core::SectionType::UnequalAnglesLongLegs;
 }
 
 } // namespace
@@ -67,17 +68,17 @@ calc::SectionShape rowShape(GridList list, int row) {
     return {};
 }
 
-double fillerPlateRadius(GridList list, int row, int sechType) {
+double fillerPlateRadius(GridList list, int row, core::SectionType sectionType) {
     const catalogue::Table& t = catalogue::table(gridCatalogue(list));
     const bool equal = list == GridList::EqualShort || list == GridList::EqualFull;
-    switch (sechType) {
-    case core::SechEqualAnglesT:
+    switch (sectionType) {
+    case core::SectionType::EqualAnglesT:
         return equal ? cell(t, row, "ix") : 0;
-    case core::SechEqualAnglesCross:
+    case core::SectionType::EqualAnglesCross:
         return equal ? cell(t, row, "iy0") : 0;
-    case core::SechUnequalAnglesShortLegs:
+    case core::SectionType::UnequalAnglesShortLegs:
         return list == GridList::Unequal ? cell(t, row, "ix") : 0;
-    case core::SechUnequalAnglesLongLegs:
+    case core::SectionType::UnequalAnglesLongLegs:
         return list == GridList::Unequal ? cell(t, row, "iy") : 0;
     default:
         return 0;
@@ -85,7 +86,7 @@ double fillerPlateRadius(GridList list, int row, int sechType) {
 }
 
 std::optional<calc::FillerPlates> fillerPlatesOf(double fillerRadius, const LocalCheckMember& m) {
-    if (!isAnglePairOrCross(m.sechType) || !(fillerRadius > 0))
+    if (!isAnglePairOrCross(m.sectionType) || !(fillerRadius > 0))
         return std::nullopt;
     return calc::fillerPlates(m.code, m.tension, fillerRadius, m.length);
 }
@@ -110,14 +111,14 @@ calc::LocalChecks localChecks(const calc::SectionShape& shape, double fillerRadi
 }
 
 calc::LocalChecks localChecks(GridList list, int row, const LocalCheckMember& m) {
-    return localChecks(rowShape(list, row), fillerPlateRadius(list, row, m.sechType), m);
+    return localChecks(rowShape(list, row), fillerPlateRadius(list, row, m.sectionType), m);
 }
 
 LocalCheckMember localCheckMember(const core::DesignState& s, bool tension) {
     LocalCheckMember m;
     m.code = s.designCode;
     m.tension = tension;
-    m.sechType = s.sectionType;
+    m.sectionType = s.sectionType;
     m.N = s.forceKn;
     m.gammaN = s.gammaN;
     m.gammaC = s.gammaC;

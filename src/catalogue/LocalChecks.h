@@ -5,6 +5,7 @@
 
 #include "calc/LocalStability.h"
 #include "catalogue/GridCells.h"
+#include "core/SectionType.h"
 
 #include <optional>
 
@@ -24,13 +25,13 @@ calc::SectionShape rowShape(GridList list, int row);
 // unequal angles with the short legs together, iy with the long legs
 // together, iy0 (the least) for a cross. 0 for a section type that is not a
 // pair or a cross of angles, or a list that is not its angles.
-double fillerPlateRadius(GridList list, int row, int sechType);
+double fillerPlateRadius(GridList list, int row, core::SectionType sectionType);
 
 // What the local checks read of the member beside its row.
 struct LocalCheckMember {
     int code = 0;
     bool tension = false;
-    int sechType = 0;
+    core::SectionType sectionType = core::SectionType::None;
     double N = 0; // kN, magnitude
     double gammaN = 1, gammaC = 1;
     double length = 0;    // geometric, mm (filler plates)

@@ -26,21 +26,21 @@ QString ix2Header(double tfas) {
     return radiusHeader("ix2", tfas);
 }
 
-PairRadiusColumn pairRadiusColumn(int sechType, double tfas, bool fullList) {
+PairRadiusColumn pairRadiusColumn(core::SectionType sectionType, double tfas, bool fullList) {
     using catalogue::Id;
     PairRadiusColumn result;
     const char *I = nullptr, *z = nullptr;
     Id id;
-    if (sechType == core::SechEqualAnglesT) {
+    if (sectionType == core::SectionType::EqualAnglesT) {
         id = fullList ? Id::UgolRavn : Id::UgolRavnKor;
         I = "Ix";
         z = "z0";
         result.column = 9;
         result.header = iy2Header(tfas);
-    } else if (sechType == core::SechUnequalAnglesShortLegs ||
-               sechType == core::SechUnequalAnglesLongLegs) {
+    } else if (sectionType == core::SectionType::UnequalAnglesShortLegs ||
+               sectionType == core::SectionType::UnequalAnglesLongLegs) {
         id = Id::UgolNeravn;
-        const bool shortLegs = sechType == core::SechUnequalAnglesShortLegs;
+        const bool shortLegs = sectionType == core::SectionType::UnequalAnglesShortLegs;
         I = shortLegs ? "Ix" : "Iy";
         z = shortLegs ? "y0" : "x0";
         result.column = 11;

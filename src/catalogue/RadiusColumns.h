@@ -5,6 +5,7 @@
 // (column 7 of the abridged equal-angle list). Pure: the catalogue tables and
 // the formulas of calc/MemberFormulas.h.
 
+#include "core/SectionType.h"
 #include <QString>
 #include <QStringList>
 
@@ -27,7 +28,8 @@ struct PairRadiusColumn {
 // list (true) for section type 1, or of the unequal angles for types 3 and 4.
 // For other section types: column -1 and no values. For a thickness that is
 // not one of the table's (no gusset chosen yet): the column with empty texts.
-PairRadiusColumn pairRadiusColumn(int sechType, double tfas, bool fullList = false);
+PairRadiusColumn pairRadiusColumn(core::SectionType sectionType, double tfas,
+                                  bool fullList = false);
 
 // Column 7 of the abridged equal-angle grid for crossed angles: the cross
 // radius of each of its rows on a gusset of thickness `tfas` (three decimals,

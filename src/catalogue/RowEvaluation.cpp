@@ -104,7 +104,7 @@ QString rowDesignation(CatalogueFamily family, const RowCells& cells) {
 }
 
 RowSection sectionOfRow(CatalogueFamily family, const RowCells& cells, const RowReading& reading) {
-    const int type = reading.sechType;
+    const core::SectionType type = reading.sectionType;
     CellReader read(cells);
     double massM = 0, tst = 0, area = 0;
     double ix = reading.heldIx, iy = reading.heldIy;
@@ -114,10 +114,10 @@ RowSection sectionOfRow(CatalogueFamily family, const RowCells& cells, const Row
         massM = read(eq::mass);
         area = 2 * read(eq::A);
         tst = read(eq::t);
-        if (reading.fullEqualAngleList || type == core::SechEqualAnglesT) {
+        if (reading.fullEqualAngleList || type == core::SectionType::EqualAnglesT) {
             ix = read(eq::ix);
             iy = read(eq::pair); // pair radius written by the gusset step
-        } else if (type == core::SechEqualAnglesCross) {
+        } else if (type == core::SectionType::EqualAnglesCross) {
             ix = read(eq::ix0);
             iy = read(eq::iy0); // overwritten by the chooser with the cross radius
         }
@@ -125,8 +125,9 @@ RowSection sectionOfRow(CatalogueFamily family, const RowCells& cells, const Row
     case CatalogueFamily::UnequalAngles:
         massM = read(uneq::mass);
         tst = read(uneq::t);
-        if (type == core::SechUnequalAnglesShortLegs || type == core::SechUnequalAnglesLongLegs) {
-            ix = read(type == core::SechUnequalAnglesShortLegs ? uneq::iy : uneq::ix);
+        if (type == core::SectionType::UnequalAnglesShortLegs ||
+            type == core::SectionType::UnequalAnglesLongLegs) {
+            ix = read(type == core::SectionType::UnequalAnglesShortLegs ? uneq::iy : uneq::ix);
             iy = read(uneq::pair);
         }
         area = 2 * read(uneq::A);
@@ -159,10 +160,10 @@ RowSection sectionOfRow(CatalogueFamily family, const RowCells& cells, const Row
     }
     case CatalogueFamily::RectHollow: {
         massM = read(rect::mass);
-        if (type == core::SechRectHollowA) {
+        if (type == core::SectionType::RectHollowA) {
             ix = read(rect::ix);
             iy = read(rect::iy);
-        } else if (type == core::SechRectHollowB) { // turned by a quarter
+        } else if (type == core::SectionType::RectHollowB) { // turned by a quarter
             ix = read(rect::iy);
             iy = read(rect::ix);
         }

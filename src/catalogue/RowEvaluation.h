@@ -7,6 +7,7 @@
 // The evaluation reads the cell texts, not the tables: a number is used as
 // shown (a pair radius written with three decimals is used with three).
 
+#include "core/SectionType.h"
 #include <functional>
 #include <QString>
 
@@ -45,7 +46,7 @@ struct SectionRecord {
 // rectangular families; a family that gives no radii for the section type
 // leaves them at the held ones (those of the section before).
 struct RowReading {
-    int sechType = 0;
+    core::SectionType sectionType = core::SectionType::None;
     bool fullEqualAngleList = false; // the row is read as a pair whatever the type
     double heldIx = 0, heldIy = 0;
 };

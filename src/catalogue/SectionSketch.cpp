@@ -5,23 +5,23 @@
 
 namespace catalogue {
 
-SketchKind sketchForSechType(int sechType) {
-    switch (sechType) {
-    case 1:
+SketchKind sketchForSectionType(core::SectionType sectionType) {
+    switch (sectionType) {
+    case core::SectionType::EqualAnglesT:
         return SketchKind::EqualAnglesT;
-    case 2:
+    case core::SectionType::EqualAnglesCross:
         return SketchKind::EqualAnglesCross;
-    case 3:
+    case core::SectionType::UnequalAnglesShortLegs:
         return SketchKind::UnequalShortLegsOn;
-    case 4:
+    case core::SectionType::UnequalAnglesLongLegs:
         return SketchKind::UnequalLongLegsOn;
-    case 5:
+    case core::SectionType::Tee:
         return SketchKind::Tee;
-    case 6:
+    case core::SectionType::SquareHollow:
         return SketchKind::SquareHollow;
-    case 7:
+    case core::SectionType::RectHollowA:
         return SketchKind::RectHollowUpright;
-    case 8:
+    case core::SectionType::RectHollowB:
         return SketchKind::RectHollowFlat;
     default:
         return SketchKind::Pipe;

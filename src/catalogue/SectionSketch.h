@@ -3,6 +3,7 @@
 // an engineer would sketch it, steel shaded, with the principal axes x and y.
 // Used by the catalogue window, the section type chooser and the results window.
 
+#include "core/SectionType.h"
 #include <QPixmap>
 #include <QWidget>
 
@@ -23,7 +24,7 @@ enum class SketchKind {
 };
 
 // The sketch of a section type 1 … 9.
-SketchKind sketchForSechType(int sechType);
+SketchKind sketchForSectionType(core::SectionType sectionType);
 
 // Draws a sketch into `area`.
 void drawSection(class QPainter& painter, const QRectF& area, SketchKind kind);

@@ -90,20 +90,20 @@ QString thicknessOutOfGradeText(const QString& steel) {
 namespace {
 
 // The section family of a table of SP 16, in the genitive plural.
-QString familyGenitive(int sectionType) {
+QString familyGenitive(core::SectionType sectionType) {
     switch (sectionType) {
-    case core::SechEqualAnglesT:
-    case core::SechEqualAnglesCross:
-    case core::SechUnequalAnglesShortLegs:
-    case core::SechUnequalAnglesLongLegs:
+    case core::SectionType::EqualAnglesT:
+    case core::SectionType::EqualAnglesCross:
+    case core::SectionType::UnequalAnglesShortLegs:
+    case core::SectionType::UnequalAnglesLongLegs:
         return QStringLiteral("уголков");
-    case core::SechTee:
+    case core::SectionType::Tee:
         return QStringLiteral("тавров");
-    case core::SechSquareHollow:
-    case core::SechRectHollowA:
-    case core::SechRectHollowB:
+    case core::SectionType::SquareHollow:
+    case core::SectionType::RectHollowA:
+    case core::SectionType::RectHollowB:
         return QStringLiteral("гнутых замкнутых профилей");
-    case core::SechPipe:
+    case core::SectionType::Pipe:
         return QStringLiteral("труб");
     default:
         return QStringLiteral("этого типа сечения");
@@ -112,7 +112,7 @@ QString familyGenitive(int sectionType) {
 
 } // namespace
 
-QString steelWithoutRowsText(const QString& steel, int sectionType) {
+QString steelWithoutRowsText(const QString& steel, core::SectionType sectionType) {
     const std::optional<calc::Sp16Table> table = calc::sp16TableOfSection(sectionType);
     return QStringLiteral("У стали ") + steel + QStringLiteral(" нет строк в таблице ") +
            (table ? calc::sp16TableName(*table) + QStringLiteral(" ") : QString()) +
@@ -121,7 +121,7 @@ QString steelWithoutRowsText(const QString& steel, int sectionType) {
                           "Выберите другую сталь или другой тип сечения.");
 }
 
-bool steelWithoutRows(int code, int sectionType, const QString& steel) {
+bool steelWithoutRows(int code, core::SectionType sectionType, const QString& steel) {
     if (code != calc::CodeSp16)
         return false;
     const auto span = calc::steelThicknessSpan(code, sectionType, steel);

@@ -5,6 +5,7 @@
 
 #include "calc/SteelGrades.h"
 #include "calc/TablesSp16.h"
+#include "core/SectionType.h"
 
 #include <QString>
 
@@ -42,9 +43,9 @@ QString thicknessOutOfGradeText(const QString& steel);
 // Under SP 16.13330.2017, a grade that has no row in the table of the section
 // family (C345 for a pipe): "У стали C345 нет строк в таблице В.3 СП
 // 16.13330.2017 для труб: ..." — no thickness of any row fits it.
-QString steelWithoutRowsText(const QString& steel, int sectionType);
+QString steelWithoutRowsText(const QString& steel, core::SectionType sectionType);
 // Whether that is so for the steel and section type under `code`.
-bool steelWithoutRows(int code, int sectionType, const QString& steel);
+bool steelWithoutRows(int code, core::SectionType sectionType, const QString& steel);
 
 // calc::ryByThickness on the design state `s` (by designCode and sectionType): Ry
 // becomes the Ry of the range of SteelName that holds Tst; a thickness outside

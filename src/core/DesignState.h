@@ -10,24 +10,12 @@
 // areas cm²; stresses, Ry and E MPa; plate thicknesses mm; masses kg.
 
 #include "common/BoundedString.h"
+#include "core/SectionType.h"
 
 #include <cstdint>
 #include <QString>
 
 namespace core {
-
-// Section types, one per button of the section type chooser.
-enum SechTypeCode : std::uint16_t {
-    SechEqualAnglesT = 1,     // two equal angles on a gusset
-    SechEqualAnglesCross = 2, // two equal angles crossed (radii ix0, iy0)
-    SechUnequalAnglesShortLegs = 3,
-    SechUnequalAnglesLongLegs = 4,
-    SechTee = 5,          // tees after GOST 26020-83
-    SechSquareHollow = 6, // square welded hollow sections
-    SechRectHollowA = 7,  // rectangular hollow sections, first orientation
-    SechRectHollowB = 8,  // rectangular hollow sections, turned by 90°
-    SechPipe = 9          // round pipes
-};
 
 // Catalogue variants chosen in the main window's section drop-down.
 enum SortVariantCode : std::uint8_t {
@@ -79,7 +67,7 @@ struct DesignState {
     std::uint8_t designCode = 0;        // 0 SNiP II-23-81*, 1 SP 53-102-2004, 2 SP 16.13330.2017
 
     // Section type and catalogue choice
-    std::uint16_t sectionType = 0;
+    SectionType sectionType = SectionType::None;
     std::uint8_t curveType = 0; // 1 curve a, 2 b, 3 c (SP 53-102-2004, SP 16.13330.2017)
     std::uint8_t catalogueVariant = SortDefault;
     double requiredArea = 0; // cm²

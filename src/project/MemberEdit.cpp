@@ -68,13 +68,16 @@ void setNested(QJsonObject& object, const QString& key, const QString& inner,
 } // namespace
 
 QJsonObject fittedSection(QJsonObject section) {
-    const int type = section.value(QStringLiteral("type")).toInt();
+    // Nothing for a number outside 1 … 9: the reader says so when the member is read.
+    const std::optional<core::SectionType> type =
+        core::sectionTypeOfNumber(section.value(QStringLiteral("type")).toInt());
     const int variant = section.value(QStringLiteral("variant")).toInt();
-    const bool variantOk = variant == 0 || (type == core::SechEqualAnglesT && variant == 1) ||
-                           (type == core::SechPipe && variant >= core::SortPipesWeldedShort);
+    const bool variantOk =
+        variant == 0 || (type == core::SectionType::EqualAnglesT && variant == 1) ||
+        (type == core::SectionType::Pipe && variant >= core::SortPipesWeldedShort);
     if (!variantOk)
         section.remove(QStringLiteral("variant"));
-    if (type != core::SechTee)
+    if (type != core::SectionType::Tee)
         section.remove(QStringLiteral("tees"));
     const QString designation = section.value(QStringLiteral("designation")).toString();
     if (designation.trimmed() != kLightest) {
@@ -83,7 +86,8 @@ QJsonObject fittedSection(QJsonObject section) {
         const int series =
             std::max<qsizetype>(0, tees.indexOf(section.value(QStringLiteral("tees")).toString()));
         const catalogue::GridList grid = catalogue::memberGrid(
-            type, section.value(QStringLiteral("variant")).toInt(), catalogue::TeeSeries(series));
+            type.value_or(core::SectionType::None),
+            section.value(QStringLiteral("variant")).toInt(), catalogue::TeeSeries(series));
         if (!designationInGrid(grid, designation))
             section.insert(QStringLiteral("designation"), kLightest);
     }

@@ -5,6 +5,7 @@
 
 #include "batch/BatchRun.h"
 #include "catalogue/LightestSection.h"
+#include "core/SectionType.h"
 
 #include <functional>
 #include <QString>
@@ -13,7 +14,7 @@ namespace project {
 
 // The section the engineer took in the windows, for the row.
 struct TakenSection {
-    int sectionType = 0;
+    core::SectionType sectionType = core::SectionType::None;
     int catalogueVariant = 0;
     catalogue::TeeSeries tees = catalogue::TeeSeries::All;
     QString designation; // as the catalogue window shows it

@@ -71,76 +71,77 @@ QString fieldName(int column) {
     return isInputColumn(column) ? QString::fromLatin1(kColumns[column].field) : QString();
 }
 
-QString sectionTypeName(int sechType) {
-    switch (sechType) {
-    case core::SechEqualAnglesT:
+QString sectionTypeName(core::SectionType sectionType) {
+    switch (sectionType) {
+    case core::SectionType::EqualAnglesT:
         return QStringLiteral("2∟ тавром");
-    case core::SechEqualAnglesCross:
+    case core::SectionType::EqualAnglesCross:
         return QStringLiteral("2∟ крестом");
-    case core::SechUnequalAnglesShortLegs:
+    case core::SectionType::UnequalAnglesShortLegs:
         return QStringLiteral("2∟ узкими полками");
-    case core::SechUnequalAnglesLongLegs:
+    case core::SectionType::UnequalAnglesLongLegs:
         return QStringLiteral("2∟ широкими полками");
-    case core::SechTee:
+    case core::SectionType::Tee:
         return QStringLiteral("тавр");
-    case core::SechSquareHollow:
+    case core::SectionType::SquareHollow:
         return QStringLiteral("профиль квадратный");
-    case core::SechRectHollowA:
+    case core::SectionType::RectHollowA:
         return QStringLiteral("профиль ▯");
-    case core::SechRectHollowB:
+    case core::SectionType::RectHollowB:
         return QStringLiteral("профиль ▭");
-    case core::SechPipe:
+    case core::SectionType::Pipe:
         return QStringLiteral("труба");
     default:
         return {};
     }
 }
 
-QString sectionTypeDescription(int sechType) {
-    switch (sechType) {
-    case core::SechEqualAnglesT:
+QString sectionTypeDescription(core::SectionType sectionType) {
+    switch (sectionType) {
+    case core::SectionType::EqualAnglesT:
         return QStringLiteral("Два равнополочных уголка, составленные тавром на фасонке");
-    case core::SechEqualAnglesCross:
+    case core::SectionType::EqualAnglesCross:
         return QStringLiteral("Два равнополочных уголка крестом");
-    case core::SechUnequalAnglesShortLegs:
+    case core::SectionType::UnequalAnglesShortLegs:
         return QStringLiteral("Два неравнополочных уголка, узкими полками к фасонке");
-    case core::SechUnequalAnglesLongLegs:
+    case core::SectionType::UnequalAnglesLongLegs:
         return QStringLiteral("Два неравнополочных уголка, широкими полками к фасонке");
-    case core::SechTee:
+    case core::SectionType::Tee:
         return QStringLiteral("Тавр по ГОСТ 26020-83");
-    case core::SechSquareHollow:
+    case core::SectionType::SquareHollow:
         return QStringLiteral("Профиль гнутый замкнутый сварной квадратный");
-    case core::SechRectHollowA:
+    case core::SectionType::RectHollowA:
         return QStringLiteral("Профиль гнутый замкнутый сварной прямоугольный, длинная сторона "
                               "вертикально");
-    case core::SechRectHollowB:
+    case core::SectionType::RectHollowB:
         return QStringLiteral("Профиль гнутый замкнутый сварной прямоугольный, повернутый на 90°");
-    case core::SechPipe:
+    case core::SectionType::Pipe:
         return QStringLiteral("Труба");
     default:
         return {};
     }
 }
 
-const std::vector<int>& variantsOfType(int sechType) {
+const std::vector<int>& variantsOfType(core::SectionType sectionType) {
     static const std::vector<int> angles = {core::SortDefault, core::SortEqualAngles8509};
     // Variant 2 reads the same abridged list as 0; a file may hold it, the
     // editor offers 0.
     static const std::vector<int> pipes = {core::SortDefault, core::SortPipesSeamless,
                                            core::SortPipesWeldedFull};
     static const std::vector<int> one = {core::SortDefault};
-    if (sechType == core::SechEqualAnglesT)
+    if (sectionType == core::SectionType::EqualAnglesT)
         return angles;
-    if (sechType == core::SechPipe)
+    if (sectionType == core::SectionType::Pipe)
         return pipes;
     return one;
 }
 
-QString variantName(int sechType, int sortVariant) {
-    if (sechType == core::SechEqualAnglesT || sechType == core::SechEqualAnglesCross)
+QString variantName(core::SectionType sectionType, int sortVariant) {
+    if (sectionType == core::SectionType::EqualAnglesT ||
+        sectionType == core::SectionType::EqualAnglesCross)
         return sortVariant == core::SortEqualAngles8509 ? QStringLiteral("8509-93 полный")
                                                         : QStringLiteral("8509-93 сокращ.");
-    if (sechType == core::SechPipe) {
+    if (sectionType == core::SectionType::Pipe) {
         switch (sortVariant) {
         case core::SortPipesSeamless:
             return QStringLiteral("8732-78 бесшовные");
@@ -150,15 +151,15 @@ QString variantName(int sechType, int sortVariant) {
             return QStringLiteral("10704-91 сокращ.");
         }
     }
-    switch (sechType) {
-    case core::SechUnequalAnglesShortLegs:
-    case core::SechUnequalAnglesLongLegs:
+    switch (sectionType) {
+    case core::SectionType::UnequalAnglesShortLegs:
+    case core::SectionType::UnequalAnglesLongLegs:
         return QStringLiteral("8510-86");
-    case core::SechTee:
+    case core::SectionType::Tee:
         return QStringLiteral("26020-83");
-    case core::SechSquareHollow:
-    case core::SechRectHollowA:
-    case core::SechRectHollowB:
+    case core::SectionType::SquareHollow:
+    case core::SectionType::RectHollowA:
+    case core::SectionType::RectHollowB:
         return QStringLiteral("30245-2003");
     default:
         return {};
@@ -259,7 +260,8 @@ QString inputText(const batch::Member& m, int column) {
     case ColVariant:
         return variantName(m.sectionType, m.catalogueVariant);
     case ColTees:
-        return m.sectionType == core::SechTee ? teeSeriesName(m.tees) : QStringLiteral("—");
+        return m.sectionType == core::SectionType::Tee ? teeSeriesName(m.tees)
+                                                       : QStringLiteral("—");
     case ColDesignation:
         return m.lightest ? lightestName() : m.designation;
     default:
@@ -287,8 +289,8 @@ QStringList choices(const batch::Member& m, int column) {
         }
         break;
     case ColSectionType:
-        for (int t = core::SechEqualAnglesT; t <= core::SechPipe; ++t)
-            list << sectionTypeName(t);
+        for (int number = 1; number <= 9; ++number)
+            list << sectionTypeName(*core::sectionTypeOfNumber(number));
         break;
     case ColVariant:
         for (int v : variantsOfType(m.sectionType))
@@ -324,7 +326,7 @@ EditorKind editorKind(const batch::Member& m, int column) {
     case ColVariant:
         return variantsOfType(m.sectionType).size() > 1 ? EditorKind::Choice : EditorKind::None;
     case ColTees:
-        return m.sectionType == core::SechTee ? EditorKind::Choice : EditorKind::None;
+        return m.sectionType == core::SectionType::Tee ? EditorKind::Choice : EditorKind::None;
     case ColGammaC:
     case ColSteel:
     case ColLimit:

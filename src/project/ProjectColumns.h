@@ -5,6 +5,7 @@
 // additional-data dialogs.
 
 #include "batch/BatchProject.h"
+#include "core/SectionType.h"
 
 #include <optional>
 #include <QString>
@@ -78,11 +79,11 @@ struct NumberLimits {
 QString fieldName(int column);
 
 // Section types 1 … 9 as the table names them, and in full.
-QString sectionTypeName(int sechType);
-QString sectionTypeDescription(int sechType);
+QString sectionTypeName(core::SectionType sectionType);
+QString sectionTypeDescription(core::SectionType sectionType);
 // Catalogue variants a section type takes ({0} for most).
-const std::vector<int>& variantsOfType(int sechType);
-QString variantName(int sechType, int sortVariant);
+const std::vector<int>& variantsOfType(core::SectionType sectionType);
+QString variantName(core::SectionType sectionType, int sortVariant);
 QString teeSeriesName(catalogue::TeeSeries tees);
 // The compression limit rules 1 … 4: "180 − 60α", "120", "210 − 60α", "220".
 QString limitRuleName(int rule);

@@ -510,10 +510,10 @@ bool ProjectModel::takeSection(int row, const TakenSection& taken) {
     static const char* const tees[] = {"all", "beam", "column", "wide"};
     QJsonObject json = rows_[std::size_t(row)].input.json;
     QJsonObject section;
-    section.insert(QStringLiteral("type"), taken.sectionType);
+    section.insert(QStringLiteral("type"), core::sectionTypeNumber(taken.sectionType));
     if (taken.catalogueVariant != 0)
         section.insert(QStringLiteral("variant"), taken.catalogueVariant);
-    if (taken.sectionType == core::SechTee && taken.tees != catalogue::TeeSeries::All)
+    if (taken.sectionType == core::SectionType::Tee && taken.tees != catalogue::TeeSeries::All)
         section.insert(QStringLiteral("tees"), QString::fromLatin1(tees[int(taken.tees)]));
     section.insert(QStringLiteral("designation"), taken.designation);
     json.insert(QStringLiteral("section"), section);

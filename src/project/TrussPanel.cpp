@@ -89,8 +89,9 @@ QLineEdit* numberField(const char* name, const QString& tip, QWidget* parent) {
 QComboBox* sectionCombo(const char* name, QWidget* parent) {
     auto* c = new QComboBox(parent);
     c->setObjectName(QString::fromLatin1(name));
-    for (int type = 1; type <= 9; ++type) {
-        c->addItem(project::sectionTypeName(type), type);
+    for (int number = 1; number <= 9; ++number) {
+        const core::SectionType type = *core::sectionTypeOfNumber(number);
+        c->addItem(project::sectionTypeName(type), number);
         c->setItemData(c->count() - 1, project::sectionTypeDescription(type), Qt::ToolTipRole);
     }
     c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
@@ -414,7 +415,7 @@ std::optional<truss::TrussInput> TrussPanel::fieldsTruss(QString& error) const {
         if (type == s.type)
             return;
         s.type = type;
-        s.variant = project::variantsOfType(type).front();
+        s.variant = project::variantsOfType(*core::sectionTypeOfNumber(type)).front();
     };
     section(upperSection_, input.defaults.upperChord);
     section(lowerSection_, input.defaults.lowerChord);

@@ -68,22 +68,22 @@ QStringList titleBlock(const core::DesignState& s) {
     };
 }
 
-QString sectionDescription(int sechType, int sortVariant) {
-    switch (sechType) {
-    case core::SechEqualAnglesT:
-    case core::SechEqualAnglesCross:
+QString sectionDescription(core::SectionType sectionType, int sortVariant) {
+    switch (sectionType) {
+    case core::SectionType::EqualAnglesT:
+    case core::SectionType::EqualAnglesCross:
         return QStringLiteral("из двух равнополочных уголков ГОСТ 8509-93");
-    case core::SechUnequalAnglesShortLegs:
-    case core::SechUnequalAnglesLongLegs:
+    case core::SectionType::UnequalAnglesShortLegs:
+    case core::SectionType::UnequalAnglesLongLegs:
         return QStringLiteral("из двух неравнополочных уголков ГОСТ 8510-86");
-    case core::SechTee:
+    case core::SectionType::Tee:
         return QStringLiteral("из тавра ГОСТ 26020-83");
-    case core::SechSquareHollow:
+    case core::SectionType::SquareHollow:
         return QStringLiteral("из профиля гнутого замкнутого сварного кв. ГОСТ 30245-2003");
-    case core::SechRectHollowA:
-    case core::SechRectHollowB:
+    case core::SectionType::RectHollowA:
+    case core::SectionType::RectHollowB:
         return QStringLiteral("из профиля гнутого замкнутого сварного пр. ГОСТ 30245-2003");
-    case core::SechPipe:
+    case core::SectionType::Pipe:
         // The final D is Latin: the outer diameter that sectionName begins with.
         return sortVariant == core::SortPipesSeamless
                    ? QStringLiteral("из бесшовных горячекатанных труб ГОСТ 8732-78 D")
@@ -235,25 +235,25 @@ QString tableSectionText(const core::DesignState& s) {
     const QString name = s.sectionName.str();
     QString text;
     switch (s.sectionType) {
-    case core::SechEqualAnglesT:
-    case core::SechEqualAnglesCross:
+    case core::SectionType::EqualAnglesT:
+    case core::SectionType::EqualAnglesCross:
         text = QStringLiteral("Два уголка ") + name + QStringLiteral(" ГОСТ 8509-93");
         break;
-    case core::SechUnequalAnglesShortLegs:
-    case core::SechUnequalAnglesLongLegs:
+    case core::SectionType::UnequalAnglesShortLegs:
+    case core::SectionType::UnequalAnglesLongLegs:
         text = QStringLiteral("Два уголка ") + name + QStringLiteral(" ГОСТ 8510-86");
         break;
-    case core::SechTee:
+    case core::SectionType::Tee:
         text = QStringLiteral("Тавр ") + name + QStringLiteral(" ГОСТ 26020-83");
         break;
-    case core::SechSquareHollow:
+    case core::SectionType::SquareHollow:
         text = QStringLiteral("Профиль Гн. кв.") + name + QStringLiteral(" ГОСТ 30245-2003");
         break;
-    case core::SechRectHollowA:
-    case core::SechRectHollowB:
+    case core::SectionType::RectHollowA:
+    case core::SectionType::RectHollowB:
         text = QStringLiteral("Профиль Гн. пр.") + name + QStringLiteral(" ГОСТ 30245-2003");
         break;
-    case core::SechPipe:
+    case core::SectionType::Pipe:
         // "Тр. D": Cyrillic "Тр", a point, a blank, a Latin D.
         text = QStringLiteral("Тр. D") + name +
                (s.catalogueVariant == core::SortPipesSeamless ? QStringLiteral(" ГОСТ 8732-78")

@@ -35,7 +35,7 @@ QStringList titleBlock(const core::DesignState& s);
 // The section as described in the report: "из ..." up to the standard (pipes
 // end in a Latin D, which the caller follows with a blank and sectionName).
 // Empty for an unknown section type.
-QString sectionDescription(int sechType, int sortVariant);
+QString sectionDescription(core::SectionType sectionType, int sortVariant);
 
 // The member's report lines, indices 0 to 35 (0 and 35 empty) and under SP
 // 16.13330.2017 the lines of `local`, the local checks of its section (none:

@@ -11,22 +11,22 @@ namespace report {
 
 namespace {
 
-QString sectionDescriptionInWindow(int sechType, int sortVariant) {
-    switch (sechType) {
-    case 1:
-    case 2:
+QString sectionDescriptionInWindow(core::SectionType sectionType, int sortVariant) {
+    switch (sectionType) {
+    case core::SectionType::EqualAnglesT:
+    case core::SectionType::EqualAnglesCross:
         return QStringLiteral("из двух равнополочных уголков");
-    case 3:
-    case 4:
+    case core::SectionType::UnequalAnglesShortLegs:
+    case core::SectionType::UnequalAnglesLongLegs:
         return QStringLiteral("из двух неравнополочных уголков");
-    case 5:
+    case core::SectionType::Tee:
         return QStringLiteral("из тавра");
-    case 6:
+    case core::SectionType::SquareHollow:
         return QStringLiteral("из замкнутого квадратного профиля");
-    case 7:
-    case 8:
+    case core::SectionType::RectHollowA:
+    case core::SectionType::RectHollowB:
         return QStringLiteral("из замкнутого прямоугольного профиля");
-    case 9:
+    case core::SectionType::Pipe:
         // GOST 8732-78 lists seamless hot-deformed pipes; every other pipe
         // list (the abridged and the full one) is GOST 10704-91, welded.
         return sortVariant == core::SortPipesSeamless
@@ -90,7 +90,7 @@ void localCheckTexts(ResultTexts& t, const core::DesignState& s, bool compressio
 ResultTexts resultTexts(const core::DesignState& s, bool compression) {
     ResultTexts t;
     t.compression = compression;
-    t.sechType = s.sectionType;
+    t.sectionType = s.sectionType;
     t.label1 = QStringLiteral("Название стержня: ") + s.memberName.str();
     t.label2 = QStringLiteral("Стержень ") +
                (compression ? QStringLiteral("сжат") : QStringLiteral("растянут"));
@@ -110,7 +110,7 @@ ResultTexts resultTexts(const core::DesignState& s, bool compression) {
                 sectionDescriptionInWindow(s.sectionType, s.catalogueVariant) +
                 QStringLiteral(" ") + s.sectionName.str();
     t.label19 = QStringLiteral("A = ") + num::fixed(s.area, 5, 3);
-    const bool cross = s.sectionType == core::SechEqualAnglesCross;
+    const bool cross = s.sectionType == core::SectionType::EqualAnglesCross;
     t.label20 =
         (cross ? QStringLiteral("ix0 = ") : QStringLiteral("ix = ")) + num::fixed(s.ix, 4, 3) +
         QStringLiteral(" см") +

@@ -3,6 +3,7 @@
 // text per label of the window (the field label5 is the text of Label5), the
 // visibility of φ and of the over-slenderness mark, and the sketch shown.
 
+#include "core/SectionType.h"
 #include <QString>
 
 namespace core {
@@ -17,7 +18,8 @@ struct ResultTexts {
     QString label28, label31, label33, label35;
     bool compression = false;     // φ shown
     bool overSlenderness = false; // "- это недопустимо!" shown
-    int sechType = 0;             // the sketch of section type 1 … 9 shown
+    core::SectionType sectionType =
+        core::SectionType::None; // the sketch of section type 1 … 9 shown
 
     // The block of the local checks below the checks: its title, the
     // governing element with its clause (in tension: the note on the net

@@ -114,8 +114,9 @@ ResultsWindow::ResultsWindow(const core::MemberWorkflow& member, QWidget* parent
     sketches->setStackingMode(QStackedLayout::StackAll);
     sketches_[0] = nullptr;
     for (int t = 1; t <= 9; ++t) {
-        sketches_[t] = new catalogue::SectionSketch(catalogue::sketchForSechType(t), panel1);
-        sketches_[t]->setObjectName(names::sketch(t));
+        const core::SectionType type = *core::sectionTypeOfNumber(t);
+        sketches_[t] = new catalogue::SectionSketch(catalogue::sketchForSectionType(type), panel1);
+        sketches_[t]->setObjectName(names::sketch(type));
         sketches_[t]->setFixedSize(100, 100);
         sketches_[t]->hide();
         sketches->addWidget(sketches_[t]);
@@ -265,7 +266,7 @@ void ResultsWindow::showMember(bool compression, const std::optional<ResultTexts
     if (texts) {
         const ResultTexts& t = *texts;
         for (int type = 1; type <= 9; ++type)
-            sketches_[type]->setVisible(type == t.sechType);
+            sketches_[type]->setVisible(type == core::sectionTypeNumber(t.sectionType));
         clearResults();
         memberNameLabel_->setText(t.label1);
         forceKindLabel_->setText(t.label2);

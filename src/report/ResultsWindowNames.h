@@ -5,6 +5,7 @@
 // them; nothing else spells them.
 
 #include "common/HelpContexts.h"
+#include "core/SectionType.h"
 #include <QString>
 
 namespace ResultsWindowNames {
@@ -67,8 +68,8 @@ inline constexpr const char* kViewButton = "SpeedButton1";        // "Просм
 inline constexpr const char* kTableButton = "BitTab";             // "Таблица"
 
 // The sketch of a section type (1 … 9).
-inline QString sketch(int sechType) {
-    return QStringLiteral("Image%1").arg(sechType);
+inline QString sketch(core::SectionType sectionType) {
+    return QStringLiteral("Image%1").arg(core::sectionTypeNumber(sectionType));
 }
 
 inline constexpr int kHelpContext = HelpContexts::kResults;

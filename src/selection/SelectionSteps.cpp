@@ -65,9 +65,9 @@ void SelectionSteps::writeRequiredAreaTexts() {
 void SelectionSteps::selectionLoop() {
     core::DesignState& ds = state_;
     context_.allowSavingResults();
-    if (ds.sectionType == core::SechEqualAnglesT ||
-        ds.sectionType == core::SechUnequalAnglesShortLegs ||
-        ds.sectionType == core::SechUnequalAnglesLongLegs)
+    if (ds.sectionType == core::SectionType::EqualAnglesT ||
+        ds.sectionType == core::SectionType::UnequalAnglesShortLegs ||
+        ds.sectionType == core::SectionType::UnequalAnglesLongLegs)
         if (!gussetStep())
             return;
     if (context_.automaticMode())
@@ -285,7 +285,7 @@ void SelectionSteps::writeRequiredRadii(int pageIndex, const char* xPrefix, cons
 
 void SelectionSteps::loadTees(catalogue::GridList list) {
     core::DesignState& ds = state_;
-    ds.sectionType = core::SechTee;
+    ds.sectionType = core::SectionType::Tee;
     ds.curveType = 3;
     catalogue_.loadTees(list);
     enableFamilyButton(Family::Tees, false);
@@ -307,7 +307,7 @@ void SelectionSteps::loadWideTees() {
 
 void SelectionSteps::loadPipes() {
     core::DesignState& ds = state_;
-    ds.sectionType = core::SechPipe;
+    ds.sectionType = core::SectionType::Pipe;
     ds.curveType = 1;
     enableFamilyButton(Family::Pipes, false);
     catalogue_.showOnlyTab(kPipesTab);
@@ -316,7 +316,7 @@ void SelectionSteps::loadPipes() {
 
 void SelectionSteps::loadSquareHollow() {
     core::DesignState& ds = state_;
-    ds.sectionType = core::SechSquareHollow;
+    ds.sectionType = core::SectionType::SquareHollow;
     ds.curveType = 1;
     enableFamilyButton(Family::SquareHollow, false);
     catalogue_.showOnlyTab(kSquareTab);
@@ -325,43 +325,43 @@ void SelectionSteps::loadSquareHollow() {
 
 void SelectionSteps::loadEqualAnglesT() {
     core::DesignState& ds = state_;
-    ds.sectionType = core::SechEqualAnglesT;
+    ds.sectionType = core::SectionType::EqualAnglesT;
     ds.curveType = 3;
     enableFamilyButton(Family::EqualAngles, true);
     catalogue_.showOnlyTab(kEqualAnglesTab);
-    catalogue_.showArrangement(core::SechEqualAnglesT);
+    catalogue_.showArrangement(core::SectionType::EqualAnglesT);
     writeRequiredRadii(kEqualAnglesTab);
 }
 
 void SelectionSteps::equalAnglesCrossed() {
     core::DesignState& ds = state_;
-    ds.sectionType = core::SechEqualAnglesCross;
+    ds.sectionType = core::SectionType::EqualAnglesCross;
     ds.curveType = 2;
     // The gusset of the member's force sets the cross radii (column 7 of the
     // abridged list, the grid narrowed to 9 columns, when the tab is shown).
     ds.gussetThickness = calc::Fas_Tolsh(ds.forceKn);
     enableFamilyButton(Family::EqualAngles, false);
-    catalogue_.showArrangement(core::SechEqualAnglesCross);
+    catalogue_.showArrangement(core::SectionType::EqualAnglesCross);
     catalogue_.showOnlyTab(kEqualAnglesTab);
     writeRequiredRadii(kEqualAnglesTab, "ix0, тр = ", "iy0, тр = ");
 }
 
-void SelectionSteps::unequalAngles(int sechType) {
+void SelectionSteps::unequalAngles(core::SectionType sectionType) {
     core::DesignState& ds = state_;
-    ds.sectionType = std::uint16_t(sechType);
+    ds.sectionType = sectionType;
     ds.curveType = 3;
     enableFamilyButton(Family::UnequalAngles, true);
-    catalogue_.showArrangement(sechType);
+    catalogue_.showArrangement(sectionType);
     catalogue_.showOnlyTab(kUnequalAnglesTab);
     writeRequiredRadii(kUnequalAnglesTab);
 }
 
-void SelectionSteps::rectangular(int sechType) {
+void SelectionSteps::rectangular(core::SectionType sectionType) {
     core::DesignState& ds = state_;
-    ds.sectionType = std::uint16_t(sechType);
+    ds.sectionType = sectionType;
     ds.curveType = 1;
     enableFamilyButton(Family::RectHollow, false);
-    catalogue_.showArrangement(sechType);
+    catalogue_.showArrangement(sectionType);
     catalogue_.showOnlyTab(kRectTab);
     writeRequiredRadii(kRectTab);
 }
@@ -385,10 +385,10 @@ void SelectionSteps::choose(SectionTypeChooser::Choice choice) {
         equalAnglesCrossed();
         break;
     case Choice::UnequalShortLegs:
-        unequalAngles(core::SechUnequalAnglesShortLegs);
+        unequalAngles(core::SectionType::UnequalAnglesShortLegs);
         break;
     case Choice::UnequalLongLegs:
-        unequalAngles(core::SechUnequalAnglesLongLegs);
+        unequalAngles(core::SectionType::UnequalAnglesLongLegs);
         break;
     case Choice::TeesAll:
         loadTees(catalogue::GridList::TeesAll);
@@ -397,10 +397,10 @@ void SelectionSteps::choose(SectionTypeChooser::Choice choice) {
         loadSquareHollow();
         break;
     case Choice::RectUpright:
-        rectangular(core::SechRectHollowA);
+        rectangular(core::SectionType::RectHollowA);
         break;
     case Choice::RectTurned:
-        rectangular(core::SechRectHollowB);
+        rectangular(core::SectionType::RectHollowB);
         break;
     case Choice::Pipes:
         roundPipesAbridged();

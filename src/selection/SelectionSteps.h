@@ -9,6 +9,7 @@
 // window's member, whose design state it is handed.
 
 #include "catalogue/GridCells.h"
+#include "core/SectionType.h"
 #include "selection/RyByThicknessStep.h"
 #include "selection/SectionTypeChooser.h"
 
@@ -98,8 +99,8 @@ private:
                             const char* xPrefix = "ix, тр = ", const char* yPrefix = "iy, тр = ");
     void loadTees(catalogue::GridList list);
     void equalAnglesCrossed();
-    void unequalAngles(int sechType);
-    void rectangular(int sechType);
+    void unequalAngles(core::SectionType sectionType);
+    void rectangular(core::SectionType sectionType);
     void roundPipesAbridged();
     // The required-area texts of every tab, written by the selection loop.
     void writeRequiredAreaTexts();

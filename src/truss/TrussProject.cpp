@@ -1,8 +1,10 @@
 #include "truss/TrussProject.h"
 
+#include "core/SectionType.h"
 #include "truss/TrussValues.h"
 
 #include <cmath>
+#include <optional>
 
 namespace truss {
 
@@ -12,9 +14,11 @@ bool isWeb(Role role) {
     return role == Role::Diagonal || role == Role::Vertical;
 }
 
-// Two angles in a T: equal angles, unequal angles by their short or long legs.
-bool anglesInT(int sectionType) {
-    return sectionType == 1 || sectionType == 3 || sectionType == 4;
+// Two angles in a T (the section type's number as the project file gives it):
+// equal angles, unequal angles by their short or long legs.
+bool anglesInT(int typeNumber) {
+    const std::optional<core::SectionType> type = core::sectionTypeOfNumber(typeNumber);
+    return type && core::isAnglePair(*type) && *type != core::SectionType::EqualAnglesCross;
 }
 
 double hundredths(double v) {

@@ -141,7 +141,7 @@ int main(int argc, char* argv[]) {
     ds.memberName = QStringLiteral("Т1 (стойка)");
     ds.forceKn = 900;
     ds.lengthMm = ds.effectiveLengthX = ds.effectiveLengthY = 3000;
-    ds.sectionType = core::SechTee;
+    ds.sectionType = core::SectionType::Tee;
     ds.curveType = 3;
     ds.steelName = QStringLiteral("C245");
     ds.ry = 240;

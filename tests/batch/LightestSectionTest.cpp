@@ -16,8 +16,8 @@ using batch::Member;
 namespace {
 
 // A member with the fields every case sets; the rest by the case.
-Member member(double force, double length, bool tension, int sechType, const char* steel = "C245",
-              double ry = 240) {
+Member member(double force, double length, bool tension, core::SectionType sectionType,
+              const char* steel = "C245", double ry = 240) {
     Member m;
     m.number = 1;
     m.name = QStringLiteral("Т1");
@@ -31,7 +31,7 @@ Member member(double force, double length, bool tension, int sechType, const cha
     m.ry = ry;
     m.limitRule = tension ? core::LandaTension : core::Landa180Minus60a;
     m.lambdaLimit = tension ? 400 : 0;
-    m.sectionType = sechType;
+    m.sectionType = sectionType;
     m.lightest = true;
     return m;
 }
@@ -74,12 +74,12 @@ struct HandCase {
 //   taken; at l = 8000 mm 50x50x5.5 (i = 1.77, λ = 452) fails λu = 400 and
 //   80x80x3 (i = 3.12, λ = 256) is taken.
 TEST_F(LightestSection, HandCheckedMembers) {
-    Member pipe = member(300, 3000, true, core::SechPipe);
+    Member pipe = member(300, 3000, true, core::SectionType::Pipe);
     Member pipeTypedRy = pipe;
     pipeTypedRy.steelName.clear();
-    Member chord = member(380, 3000, false, core::SechEqualAnglesT);
+    Member chord = member(380, 3000, false, core::SectionType::EqualAnglesT);
     chord.gammaN = 0.95;
-    Member square = member(216, 3000, true, core::SechSquareHollow);
+    Member square = member(216, 3000, true, core::SectionType::SquareHollow);
     Member longSquare = square;
     longSquare.length = 8000;
     const HandCase cases[] = {
@@ -94,7 +94,7 @@ TEST_F(LightestSection, HandCheckedMembers) {
 }
 
 TEST_F(LightestSection, HandCheckedRowsPassAndFailWhenTaken) {
-    Member chord = member(380, 3000, false, core::SechEqualAnglesT);
+    Member chord = member(380, 3000, false, core::SectionType::EqualAnglesT);
     chord.gammaN = 0.95;
     batch::applyMember(ds, chord);
     const catalogue::GridList grid = chord.grid();
@@ -120,14 +120,14 @@ TEST_F(LightestSection, NoRowPassesGivesTheReason) {
     };
     // 20000 kN in tension needs 833 cm²: more than any equal-angle pair; the
     // largest, 2 × 250 x 30 (2 × 142 cm², Ry 230 at 30 mm), is at 3.06.
-    const Member heavy = member(20000, 3000, true, core::SechEqualAnglesT);
+    const Member heavy = member(20000, 3000, true, core::SectionType::EqualAnglesT);
     // 16Г2АФ covers 6 to 9 mm only; the square sections of 6 to 9 mm walls
     // are too slender at 30 m: the stiffest, 300x300x6 (i = 11.96 cm), has
     // λ = 250.8 against 150.
-    Member slender = member(10, 30000, true, core::SechSquareHollow, "16Г2АФ", 400);
+    Member slender = member(10, 30000, true, core::SectionType::SquareHollow, "16Г2АФ", 400);
     slender.lambdaLimit = 150;
     // Every column tee has a flange over 9 mm, beyond 16Г2АФ's 6 to 9 mm.
-    Member thick = member(10, 1000, true, core::SechTee, "16Г2АФ", 400);
+    Member thick = member(10, 1000, true, core::SectionType::Tee, "16Г2АФ", 400);
     thick.tees = catalogue::TeeSeries::Column;
     const Case cases[] = {
         {"over-stressed", heavy,
@@ -151,7 +151,7 @@ TEST_F(LightestSection, NoRowPassesGivesTheReason) {
 
 TEST_F(LightestSection, ThicknessOutsideTheSteelRangeNeverPasses) {
     // C345K covers 4 to 10 mm: a heavy tie must not end in a thicker angle.
-    const Member tie = member(1500, 3000, true, core::SechEqualAnglesT, "C345K", 335);
+    const Member tie = member(1500, 3000, true, core::SectionType::EqualAnglesT, "C345K", 335);
     ds = core::DesignState{};
     batch::applyMember(ds, tie);
     const int row = catalogue::lightestAdequateRow(ds, tie.grid(), true);
@@ -169,7 +169,7 @@ TEST_F(LightestSection, ThicknessOutsideTheSteelRangeNeverPasses) {
 }
 
 TEST_F(LightestSection, SearchLeavesTheDesignStateAsItWas) {
-    const Member m = member(250, 2850, false, core::SechEqualAnglesT);
+    const Member m = member(250, 2850, false, core::SectionType::EqualAnglesT);
     batch::applyMember(ds, m);
     ds.sectionName = QStringLiteral("45 x 4");
     ds.area = 6.96;
@@ -188,7 +188,7 @@ TEST_F(LightestSection, SearchLeavesTheDesignStateAsItWas) {
 
 TEST_F(LightestSection, CrossedAnglesReadTheCrossRadiusOfTheMembersForce) {
     // 151 kN takes the 8 mm gusset for the cross radii (150 kN would take 6).
-    const Member m = member(151, 2000, false, core::SechEqualAnglesCross);
+    const Member m = member(151, 2000, false, core::SectionType::EqualAnglesCross);
     batch::applyMember(ds, m);
     const int row =
         catalogue::findDesignation(catalogue::GridList::EqualShort, QStringLiteral("45 x 4"));
@@ -235,7 +235,8 @@ TEST_F(LightestSection, AgreesWithACheckOfEveryRow) {
         {9, 0, catalogue::TeeSeries::All, 5000, 3000, false, "C245", 240},
     };
     for (const Case& c : cases) {
-        Member m = member(c.force, c.length, c.tension, c.type, c.steel, c.ry);
+        Member m =
+            member(c.force, c.length, c.tension, *core::sectionTypeOfNumber(c.type), c.steel, c.ry);
         m.catalogueVariant = c.variant;
         m.tees = c.tees;
         ds = core::DesignState{};

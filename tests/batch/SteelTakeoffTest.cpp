@@ -12,10 +12,10 @@ namespace {
 
 using namespace batch;
 
-const QString kEqual = takeoffFamily(core::SechEqualAnglesT, core::SortDefault);
-const QString kTee = takeoffFamily(core::SechTee, core::SortDefault);
-const QString kWelded = takeoffFamily(core::SechPipe, core::SortPipesWeldedFull);
-const QString kSeamless = takeoffFamily(core::SechPipe, core::SortPipesSeamless);
+const QString kEqual = takeoffFamily(core::SectionType::EqualAnglesT, core::SortDefault);
+const QString kTee = takeoffFamily(core::SectionType::Tee, core::SortDefault);
+const QString kWelded = takeoffFamily(core::SectionType::Pipe, core::SortPipesWeldedFull);
+const QString kSeamless = takeoffFamily(core::SectionType::Pipe, core::SortPipesSeamless);
 
 // Members of a small truss, in project order (masses are the members' steel
 // masses: both angles of a pair).
@@ -98,13 +98,13 @@ TEST(SteelTakeoff, EmptyProjectHasTheHeaderOnly) {
 TEST(SteelTakeoff, ItemsAreTheMembersWrittenToTheReport) {
     Project project;
     project.members.resize(3);
-    project.members[0].sectionType = core::SechEqualAnglesCross;
+    project.members[0].sectionType = core::SectionType::EqualAnglesCross;
     project.members[0].length = 2850;
     project.members[0].steelName = QStringLiteral("C245");
-    project.members[1].sectionType = core::SechPipe;
+    project.members[1].sectionType = core::SectionType::Pipe;
     project.members[1].catalogueVariant = core::SortPipesSeamless;
     project.members[1].length = 3900;
-    project.members[2].sectionType = core::SechTee;
+    project.members[2].sectionType = core::SectionType::Tee;
     project.members[2].length = 6000;
     RunResult result;
     result.members.resize(3);

@@ -25,13 +25,13 @@ struct Fixture {
     RunResult run;
     Fixture() {
         project.members.resize(3);
-        project.members[0].sectionType = 1;
+        project.members[0].sectionType = core::SectionType::EqualAnglesT;
         project.members[0].length = 3000;
         project.members[0].steelName = QStringLiteral("C245");
-        project.members[1].sectionType = 9;
+        project.members[1].sectionType = core::SectionType::Pipe;
         project.members[1].catalogueVariant = 3;
         project.members[1].length = 3900;
-        project.members[2].sectionType = 9;
+        project.members[2].sectionType = core::SectionType::Pipe;
         project.members[2].length = 6000;
         run.members.resize(3);
         run.members[0].written = true;

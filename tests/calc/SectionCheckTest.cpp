@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(Members, SectionCheckCases, ::testing::ValuesIn(kCheckC
 // a T pair keeps λx = 2400/29 = 82.76. With μx = μy nothing changes.
 TEST(CrossedAngles, BothSlendernessesTakeTheLargerLength) {
     calc::SectionCheckInput in = member(false, 100, 20, 2400, 2.9, 3000, 2.5);
-    in.sechType = core::SechEqualAnglesCross;
+    in.sectionType = core::SectionType::EqualAnglesCross;
     const calc::SectionCheck cross = calc::checkSection(in);
     EXPECT_NEAR(cross.final.slenderness.x, 103.448, 1e-3);
     EXPECT_NEAR(cross.final.slenderness.y, 120, 1e-9);
@@ -126,9 +126,9 @@ TEST(CrossedAngles, BothSlendernessesTakeTheLargerLength) {
     in.ly = 2000; // now lx governs both
     EXPECT_NEAR(calc::checkSection(in).final.slenderness.y, 96, 1e-9);
     in.ly = 3000;
-    in.sechType = core::SechEqualAnglesT;
+    in.sectionType = core::SectionType::EqualAnglesT;
     EXPECT_NEAR(calc::checkSection(in).final.slenderness.x, 82.759, 1e-3);
-    in.sechType = core::SechEqualAnglesCross;
+    in.sectionType = core::SectionType::EqualAnglesCross;
     in.lx = 3000;
     EXPECT_NEAR(calc::checkSection(in).final.slenderness.x, 103.448, 1e-3);
 }
@@ -176,51 +176,52 @@ TEST(RyByThickness, RangeOfTheGradeOrTheGivenRy) {
 // keeps the given Ry. Codes 0 and 1 keep SNiP II-23-81* table 51*.
 TEST(RyByThickness, ByCodeSectionFamilyAndThickness) {
     const struct {
-        int code, sechType;
+        int code;
+        core::SectionType sectionType;
         const char* steel;
         double t;
         bool inRange;
         double Ry; // the given Ry is 999
     } cases[] = {
         // В.5, C245: от 4 до 20 — 240, св. 20 до 40 — 230.
-        {2, core::SechEqualAnglesT, "C245", 20, true, 240},
-        {2, core::SechEqualAnglesT, "C245", 20.5, true, 230},
-        {2, core::SechTee, "C245", 4, true, 240},
-        {2, core::SechEqualAnglesT, "C245", 3.9, false, 999},
-        {2, core::SechUnequalAnglesShortLegs, "C245", 40, true, 230},
-        {2, core::SechEqualAnglesCross, "C245", 40.5, false, 999},
+        {2, core::SectionType::EqualAnglesT, "C245", 20, true, 240},
+        {2, core::SectionType::EqualAnglesT, "C245", 20.5, true, 230},
+        {2, core::SectionType::Tee, "C245", 4, true, 240},
+        {2, core::SectionType::EqualAnglesT, "C245", 3.9, false, 999},
+        {2, core::SectionType::UnequalAnglesShortLegs, "C245", 40, true, 230},
+        {2, core::SectionType::EqualAnglesCross, "C245", 40.5, false, 999},
         // В.3, C255: от 2 до 3.9 — 250, от 4 до 10 — 240, св. 10 до 20 — 240.
-        {2, core::SechPipe, "C255", 3.9, true, 250},
-        {2, core::SechPipe, "C255", 4, true, 240},
-        {2, core::SechPipe, "C255", 10.5, true, 240},
-        {2, core::SechPipe, "C255", 1.9, false, 999},
+        {2, core::SectionType::Pipe, "C255", 3.9, true, 250},
+        {2, core::SectionType::Pipe, "C255", 4, true, 240},
+        {2, core::SectionType::Pipe, "C255", 10.5, true, 240},
+        {2, core::SectionType::Pipe, "C255", 1.9, false, 999},
         // C345K: В.5 от 4 до 10 — 340; В.3 от 2 до 10 — 350.
-        {2, core::SechEqualAnglesT, "C345K", 4, true, 340},
-        {2, core::SechUnequalAnglesLongLegs, "C345K", 10, true, 340},
-        {2, core::SechEqualAnglesT, "C345K", 3, false, 999},
-        {2, core::SechSquareHollow, "C345K", 2, true, 350},
-        {2, core::SechRectHollowA, "C345K", 10, true, 350},
-        {2, core::SechRectHollowB, "C345K", 10.5, false, 999},
+        {2, core::SectionType::EqualAnglesT, "C345K", 4, true, 340},
+        {2, core::SectionType::UnequalAnglesLongLegs, "C345K", 10, true, 340},
+        {2, core::SectionType::EqualAnglesT, "C345K", 3, false, 999},
+        {2, core::SectionType::SquareHollow, "C345K", 2, true, 350},
+        {2, core::SectionType::RectHollowA, "C345K", 10, true, 350},
+        {2, core::SectionType::RectHollowB, "C345K", 10.5, false, 999},
         // C235 has rows in В.3 only (от 2 до 4 — 230); C345 in В.5 only.
-        {2, core::SechEqualAnglesT, "C235", 10, false, 999},
-        {2, core::SechRectHollowA, "C235", 3, true, 230},
-        {2, core::SechPipe, "C345", 5, false, 999},
-        {2, core::SechTee, "C345", 25, true, 300},
+        {2, core::SectionType::EqualAnglesT, "C235", 10, false, 999},
+        {2, core::SectionType::RectHollowA, "C235", 3, true, 230},
+        {2, core::SectionType::Pipe, "C345", 5, false, 999},
+        {2, core::SectionType::Tee, "C345", 25, true, 300},
         // A SNiP-only grade under SP 16; a typed-in Ry.
-        {2, core::SechEqualAnglesT, "C275", 10, false, 999},
-        {2, core::SechPipe, "", 50, true, 999},
+        {2, core::SectionType::EqualAnglesT, "C275", 10, false, 999},
+        {2, core::SectionType::Pipe, "", 50, true, 999},
         // The earlier codes: table 51* whatever the section (C255: от 4 до 10 — 250).
-        {0, core::SechPipe, "C255", 4, true, 250},
-        {1, core::SechEqualAnglesT, "C245", 20.5, true, 230},
-        {1, core::SechEqualAnglesT, "C345K", 12, false, 999},
-        {0, core::SechEqualAnglesT, "C275", 10, true, 270},
+        {0, core::SectionType::Pipe, "C255", 4, true, 250},
+        {1, core::SectionType::EqualAnglesT, "C245", 20.5, true, 230},
+        {1, core::SectionType::EqualAnglesT, "C345K", 12, false, 999},
+        {0, core::SectionType::EqualAnglesT, "C275", 10, true, 270},
     };
     for (const auto& c : cases) {
         const calc::RyByThickness r =
-            calc::ryByThickness(c.code, c.sechType, QString::fromUtf8(c.steel), c.t, 999);
+            calc::ryByThickness(c.code, c.sectionType, QString::fromUtf8(c.steel), c.t, 999);
         EXPECT_EQ(r.inRange, c.inRange)
-            << c.code << " " << c.sechType << " " << c.steel << " " << c.t;
-        EXPECT_EQ(r.Ry, c.Ry) << c.code << " " << c.sechType << " " << c.steel << " " << c.t;
+            << c.code << " " << c.sectionType << " " << c.steel << " " << c.t;
+        EXPECT_EQ(r.Ry, c.Ry) << c.code << " " << c.sectionType << " " << c.steel << " " << c.t;
     }
 }
 
@@ -228,27 +229,29 @@ TEST(RyByThickness, ByCodeSectionFamilyAndThickness) {
 // largest Ry (the bound of the lightest search).
 TEST(RyByThickness, SpanOfTheRule) {
     const struct {
-        int code, sechType;
+        int code;
+        core::SectionType sectionType;
         const char* steel;
         bool rows;
         double min, max, maxRy;
     } cases[] = {
-        {2, core::SechEqualAnglesT, "C245", true, 4, 40, 240},
-        {2, core::SechSquareHollow, "C345K", true, 2, 10, 350},
-        {2, core::SechEqualAnglesT, "C345K", true, 4, 10, 340},
-        {2, core::SechEqualAnglesT, "C235", false, 0, 0, 0},
-        {2, core::SechPipe, "C275", false, 0, 0, 0},
-        {0, core::SechPipe, "C255", true, 4, 40, 250},
+        {2, core::SectionType::EqualAnglesT, "C245", true, 4, 40, 240},
+        {2, core::SectionType::SquareHollow, "C345K", true, 2, 10, 350},
+        {2, core::SectionType::EqualAnglesT, "C345K", true, 4, 10, 340},
+        {2, core::SectionType::EqualAnglesT, "C235", false, 0, 0, 0},
+        {2, core::SectionType::Pipe, "C275", false, 0, 0, 0},
+        {0, core::SectionType::Pipe, "C255", true, 4, 40, 250},
     };
     for (const auto& c : cases) {
-        const auto span = calc::steelThicknessSpan(c.code, c.sechType, QString::fromUtf8(c.steel));
+        const auto span =
+            calc::steelThicknessSpan(c.code, c.sectionType, QString::fromUtf8(c.steel));
         ASSERT_TRUE(span.has_value()) << c.steel;
         EXPECT_EQ(span->rows, c.rows) << c.steel;
         EXPECT_EQ(span->min, c.min) << c.steel;
         EXPECT_EQ(span->max, c.max) << c.steel;
         EXPECT_EQ(span->maxRy, c.maxRy) << c.steel;
     }
-    EXPECT_FALSE(calc::steelThicknessSpan(2, core::SechPipe, QString()).has_value());
+    EXPECT_FALSE(calc::steelThicknessSpan(2, core::SectionType::Pipe, QString()).has_value());
 }
 
 } // namespace

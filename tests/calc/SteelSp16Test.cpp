@@ -44,20 +44,19 @@ TEST(SteelSp16Grades, OfferedLeftOutAndStepByStep) {
 
 // Angles and tees → В.5; hollow sections and pipes → В.3.
 TEST(SteelSp16Tables, TableOfEachSectionType) {
-    const std::map<int, calc::Sp16Table> expected = {
-        {core::SechEqualAnglesT, calc::Sp16Table::V5},
-        {core::SechEqualAnglesCross, calc::Sp16Table::V5},
-        {core::SechUnequalAnglesShortLegs, calc::Sp16Table::V5},
-        {core::SechUnequalAnglesLongLegs, calc::Sp16Table::V5},
-        {core::SechTee, calc::Sp16Table::V5},
-        {core::SechSquareHollow, calc::Sp16Table::V3},
-        {core::SechRectHollowA, calc::Sp16Table::V3},
-        {core::SechRectHollowB, calc::Sp16Table::V3},
-        {core::SechPipe, calc::Sp16Table::V3}};
-    for (const auto& [sechType, table] : expected)
-        EXPECT_EQ(calc::sp16TableOfSection(sechType), table) << "section type " << sechType;
-    EXPECT_EQ(calc::sp16TableOfSection(0), std::nullopt);
-    EXPECT_EQ(calc::sp16TableOfSection(10), std::nullopt);
+    const std::map<core::SectionType, calc::Sp16Table> expected = {
+        {core::SectionType::EqualAnglesT, calc::Sp16Table::V5},
+        {core::SectionType::EqualAnglesCross, calc::Sp16Table::V5},
+        {core::SectionType::UnequalAnglesShortLegs, calc::Sp16Table::V5},
+        {core::SectionType::UnequalAnglesLongLegs, calc::Sp16Table::V5},
+        {core::SectionType::Tee, calc::Sp16Table::V5},
+        {core::SectionType::SquareHollow, calc::Sp16Table::V3},
+        {core::SectionType::RectHollowA, calc::Sp16Table::V3},
+        {core::SectionType::RectHollowB, calc::Sp16Table::V3},
+        {core::SectionType::Pipe, calc::Sp16Table::V3}};
+    for (const auto& [sectionType, table] : expected)
+        EXPECT_EQ(calc::sp16TableOfSection(sectionType), table) << "section type " << sectionType;
+    EXPECT_EQ(calc::sp16TableOfSection(core::SectionType::None), std::nullopt);
 }
 
 // Ry by grade × section type × rolled thickness; "none" is a thickness out of range.
@@ -65,60 +64,60 @@ TEST(SteelSp16Ry, ByGradeSectionAndThickness) {
     constexpr std::optional<double> none;
     const struct {
         const char* grade;
-        int sechType;
+        core::SectionType sectionType;
         double t;
         std::optional<double> Ry;
         const char* source; // line of steels_sp16.csv
     } cases[] = {
         // C245 angle: В.5 от 4 до 20 → 240, св. 20 до 40 → 230.
-        {"C245", core::SechEqualAnglesT, 20.0, 240, ":2 upper bound included"},
-        {"C245", core::SechEqualAnglesT, 20.5, 230, ":3"},
-        {"C245", core::SechUnequalAnglesLongLegs, 4.0, 240, ":2 \"от\" bound included"},
-        {"C245", core::SechEqualAnglesCross, 3.9, none, "below :2"},
-        {"C245", core::SechTee, 40.0, 230, ":3"},
-        {"C245", core::SechTee, 40.5, none, "above :3"},
+        {"C245", core::SectionType::EqualAnglesT, 20.0, 240, ":2 upper bound included"},
+        {"C245", core::SectionType::EqualAnglesT, 20.5, 230, ":3"},
+        {"C245", core::SectionType::UnequalAnglesLongLegs, 4.0, 240, ":2 \"от\" bound included"},
+        {"C245", core::SectionType::EqualAnglesCross, 3.9, none, "below :2"},
+        {"C245", core::SectionType::Tee, 40.0, 230, ":3"},
+        {"C245", core::SectionType::Tee, 40.5, none, "above :3"},
         // C255 pipe: В.3 от 2 до 3.9 → 250, от 4 до 10 → 240, nothing in between.
-        {"C255", core::SechPipe, 3.9, 250, ":27"},
-        {"C255", core::SechPipe, 4.0, 240, ":28"},
-        {"C255", core::SechPipe, 3.95, none, "between :27 and :28"},
-        {"C255", core::SechPipe, 10.5, 240, ":29"},
-        {"C255", core::SechPipe, 20.5, 230, ":30"},
+        {"C255", core::SectionType::Pipe, 3.9, 250, ":27"},
+        {"C255", core::SectionType::Pipe, 4.0, 240, ":28"},
+        {"C255", core::SectionType::Pipe, 3.95, none, "between :27 and :28"},
+        {"C255", core::SectionType::Pipe, 10.5, 240, ":29"},
+        {"C255", core::SectionType::Pipe, 20.5, 230, ":30"},
         // C255 angle: В.5 от 4 до 10 → 250, св. 10 до 20 → 240.
-        {"C255", core::SechEqualAnglesT, 10.0, 250, ":4"},
-        {"C255", core::SechEqualAnglesT, 10.1, 240, ":5 \"св.\" bound excluded"},
+        {"C255", core::SectionType::EqualAnglesT, 10.0, 250, ":4"},
+        {"C255", core::SectionType::EqualAnglesT, 10.1, 240, ":5 \"св.\" bound excluded"},
         // C345K: В.5 4–10 → 340, В.3 2–10 → 350.
-        {"C345K", core::SechEqualAnglesT, 4.0, 340, ":10"},
-        {"C345K", core::SechEqualAnglesT, 10.0, 340, ":10"},
-        {"C345K", core::SechEqualAnglesT, 3.0, none, "below :10"},
-        {"C345K", core::SechEqualAnglesT, 10.5, none, "above :10"},
-        {"C345K", core::SechSquareHollow, 2.0, 350, ":31"},
-        {"C345K", core::SechRectHollowA, 10.0, 350, ":31"},
+        {"C345K", core::SectionType::EqualAnglesT, 4.0, 340, ":10"},
+        {"C345K", core::SectionType::EqualAnglesT, 10.0, 340, ":10"},
+        {"C345K", core::SectionType::EqualAnglesT, 3.0, none, "below :10"},
+        {"C345K", core::SectionType::EqualAnglesT, 10.5, none, "above :10"},
+        {"C345K", core::SectionType::SquareHollow, 2.0, 350, ":31"},
+        {"C345K", core::SectionType::RectHollowA, 10.0, 350, ":31"},
         // C235 has sheet rows only (В.3 от 2 до 4 → 230).
-        {"C235", core::SechEqualAnglesT, 3.0, none, "no В.5 row"},
-        {"C235", core::SechTee, 10.0, none, "no В.5 row"},
-        {"C235", core::SechRectHollowB, 4.0, 230, ":25"},
-        {"C235", core::SechPipe, 4.5, none, "above :25"},
+        {"C235", core::SectionType::EqualAnglesT, 3.0, none, "no В.5 row"},
+        {"C235", core::SectionType::Tee, 10.0, none, "no В.5 row"},
+        {"C235", core::SectionType::RectHollowB, 4.0, 230, ":25"},
+        {"C235", core::SectionType::Pipe, 4.5, none, "above :25"},
         // C345 has shaped rows only.
-        {"C345", core::SechPipe, 5.0, none, "no В.3 row"},
-        {"C345", core::SechEqualAnglesT, 12.0, 320, ":8"},
+        {"C345", core::SectionType::Pipe, 5.0, none, "no В.3 row"},
+        {"C345", core::SectionType::EqualAnglesT, 12.0, 320, ":8"},
         // C355 angle starts at 5 mm.
-        {"C355", core::SechEqualAnglesT, 4.5, none, "below :11"},
-        {"C355", core::SechEqualAnglesT, 16.0, 350, ":11"},
-        {"C355", core::SechEqualAnglesT, 16.5, 340, ":12"},
+        {"C355", core::SectionType::EqualAnglesT, 4.5, none, "below :11"},
+        {"C355", core::SectionType::EqualAnglesT, 16.0, 350, ":11"},
+        {"C355", core::SectionType::EqualAnglesT, 16.5, 340, ":12"},
         // C390П: one В.3 row (a later amendment).
-        {"C390П", core::SechPipe, 2.0, 380, ":71"},
-        {"C390П", core::SechEqualAnglesT, 10.0, none, "no В.5 row"},
+        {"C390П", core::SectionType::Pipe, 2.0, 380, ":71"},
+        {"C390П", core::SectionType::EqualAnglesT, 10.0, none, "no В.5 row"},
         // C440 В.3 св. 40 до 60: Ry = Ryn = 430 as printed.
-        {"C440", core::SechSquareHollow, 50.0, 430, ":64"},
+        {"C440", core::SectionType::SquareHollow, 50.0, 430, ":64"},
         // Grades not offered.
-        {"C550", core::SechPipe, 10.0, none, "not offered"},
-        {"C275", core::SechEqualAnglesT, 10.0, none, "SNiP only"},
-        {"", core::SechEqualAnglesT, 10.0, none, "typed Ry"},
+        {"C550", core::SectionType::Pipe, 10.0, none, "not offered"},
+        {"C275", core::SectionType::EqualAnglesT, 10.0, none, "SNiP only"},
+        {"", core::SectionType::EqualAnglesT, 10.0, none, "typed Ry"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.grade << " section type " << c.sechType << " t " << c.t
-                                        << " (steels_sp16.csv" << c.source << ")");
-        const auto table = calc::sp16TableOfSection(c.sechType);
+        SCOPED_TRACE(testing::Message() << c.grade << " section type " << c.sectionType << " t "
+                                        << c.t << " (steels_sp16.csv" << c.source << ")");
+        const auto table = calc::sp16TableOfSection(c.sectionType);
         ASSERT_TRUE(table);
         EXPECT_EQ(calc::sp16Ry(QString::fromUtf8(c.grade), *table, c.t), c.Ry);
     }

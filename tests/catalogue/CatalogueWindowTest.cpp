@@ -79,7 +79,7 @@ TEST_F(CatalogueWindowTest, GridsHoldTheCatalogues) {
 }
 
 TEST_F(CatalogueWindowTest, AcceptWithoutAClickTakesTheCurrentRow) {
-    ds.sectionType = core::SechTee; // pipes tab: no pair radius needed
+    ds.sectionType = core::SectionType::Tee; // pipes tab: no pair radius needed
     ds.catalogueVariant = core::SortPipesSeamless;
     form.showOnlyTab(3);
     grid(CatalogueWindowNames::kPipesSeamlessGrid).setRow(1);
@@ -100,7 +100,7 @@ TEST_F(CatalogueWindowTest, AcceptWithoutAClickTakesTheCurrentRow) {
 }
 
 TEST_F(CatalogueWindowTest, CancelAfterClicksKeepsTheValuesButNotTheChoice) {
-    ds.sectionType = core::SechSquareHollow;
+    ds.sectionType = core::SectionType::SquareHollow;
     form.showOnlyTab(4);
     click(grid(CatalogueWindowNames::kSquareHollowGrid), 3);
     const double area = ds.area;
@@ -113,7 +113,7 @@ TEST_F(CatalogueWindowTest, CancelAfterClicksKeepsTheValuesButNotTheChoice) {
 }
 
 TEST_F(CatalogueWindowTest, RowTakenIsHandedBackUntilALaterCancel) {
-    ds.sectionType = core::SechSquareHollow;
+    ds.sectionType = core::SectionType::SquareHollow;
     form.showOnlyTab(4);
     click(grid(CatalogueWindowNames::kSquareHollowGrid), 3);
     press(CatalogueWindowNames::kTakeButton);
@@ -127,7 +127,7 @@ TEST_F(CatalogueWindowTest, RowTakenIsHandedBackUntilALaterCancel) {
 
 TEST_F(CatalogueWindowTest, AutomaticClickShowsVerdictsAndClosingEmptiesThem) {
     autoMode = true;
-    ds.sectionType = core::SechPipe;
+    ds.sectionType = core::SectionType::Pipe;
     ds.forceKn = 100;
     ds.effectiveLengthX = ds.effectiveLengthY = 3000;
     ds.lambdaLimit = 400;
@@ -153,7 +153,7 @@ TEST_F(CatalogueWindowTest, AutomaticClickShowsVerdictsAndClosingEmptiesThem) {
 }
 
 TEST_F(CatalogueWindowTest, StepByStepClickWritesTheSectionOnly) {
-    ds.sectionType = core::SechTee;
+    ds.sectionType = core::SectionType::Tee;
     ds.ry = 240;
     form.showOnlyTab(4);
     click(grid(CatalogueWindowNames::kSquareHollowGrid), 2);
@@ -164,7 +164,7 @@ TEST_F(CatalogueWindowTest, StepByStepClickWritesTheSectionOnly) {
 }
 
 TEST_F(CatalogueWindowTest, PairRadiusMissingKeepsTheWindowOpen) {
-    ds.sectionType = core::SechEqualAnglesT;
+    ds.sectionType = core::SectionType::EqualAnglesT;
     form.showOnlyTab(0);
     press(CatalogueWindowNames::kTakeButton);
     ASSERT_EQ(modal.texts(ScriptedModal::Kind::Error).size(), 1);
@@ -206,7 +206,7 @@ namespace {
 // failing rows are grey; the button is there in the automatic mode only.
 TEST_F(CatalogueWindowTest, FitMovesToTheLightestAdequateRow) {
     autoMode = true;
-    ds.sectionType = core::SechSquareHollow;
+    ds.sectionType = core::SectionType::SquareHollow;
     ds.curveType = 1;
     ds.forceKn = 300;
     ds.lengthMm = ds.effectiveLengthX = ds.effectiveLengthY = 3000;
@@ -251,7 +251,7 @@ TEST_F(CatalogueWindowTest, FitMovesToTheLightestAdequateRow) {
 TEST_F(CatalogueWindowTest, LocalStabilityInTheStatusBarAndTheGreyRows) {
     autoMode = true;
     ds.designCode = 2;
-    ds.sectionType = core::SechTee;
+    ds.sectionType = core::SectionType::Tee;
     ds.curveType = 3;
     ds.forceKn = 900;
     ds.lengthMm = ds.effectiveLengthX = ds.effectiveLengthY = 3000;
@@ -292,7 +292,7 @@ TEST_F(CatalogueWindowTest, LocalStabilityInTheStatusBarAndTheGreyRows) {
 // "Подобрать" with no adequate row says why, in the window's own Russian words.
 TEST_F(CatalogueWindowTest, FitWithNoAdequateRowSaysWhyInRussian) {
     autoMode = true;
-    ds.sectionType = core::SechSquareHollow;
+    ds.sectionType = core::SectionType::SquareHollow;
     ds.curveType = 1;
     ds.forceKn = 1.0e6; // no square section carries 1,000,000 kN
     ds.lengthMm = ds.effectiveLengthX = ds.effectiveLengthY = 3000;

@@ -11,8 +11,9 @@
 namespace {
 
 // A member with the fields every case sets; the rest by the case.
-catalogue::SectionSearch member(double force, double length, bool tension, int sectionType,
-                                const char* steel = "C245", double ry = 240) {
+catalogue::SectionSearch member(double force, double length, bool tension,
+                                core::SectionType sectionType, const char* steel = "C245",
+                                double ry = 240) {
     catalogue::SectionSearch m;
     m.tension = tension;
     m.sectionType = sectionType;
@@ -69,19 +70,20 @@ catalogue::SectionSearch longer(catalogue::SectionSearch m, double length) {
 //   taken; at l = 8000 mm 50x50x5.5 (i = 1.77, λ = 452) fails λu = 400 and
 //   80x80x3 (i = 3.12, λ = 256) is taken.
 const SearchCase kSearchCases[] = {
-    {"tension pipe", catalogue::GridList::PipesShort, member(300, 3000, true, core::SechPipe),
-     "127 x 3.5"},
+    {"tension pipe", catalogue::GridList::PipesShort,
+     member(300, 3000, true, core::SectionType::Pipe), "127 x 3.5"},
     {"tension pipe, typed Ry", catalogue::GridList::PipesShort,
-     member(300, 3000, true, core::SechPipe, "", 240), "127 x 3.5"},
+     member(300, 3000, true, core::SectionType::Pipe, "", 240), "127 x 3.5"},
     {"compressed pair of angles", catalogue::GridList::EqualShort,
-     withGusset(withGammaN(member(380, 3000, false, core::SechEqualAnglesT), 0.95), 10), "100 x 7"},
+     withGusset(withGammaN(member(380, 3000, false, core::SectionType::EqualAnglesT), 0.95), 10),
+     "100 x 7"},
     {"tie of equal mass: first in the catalogue", catalogue::GridList::Square,
-     member(216, 3000, true, core::SechSquareHollow), "50x50x5.5"},
+     member(216, 3000, true, core::SectionType::SquareHollow), "50x50x5.5"},
     {"tie broken by slenderness", catalogue::GridList::Square,
-     longer(member(216, 3000, true, core::SechSquareHollow), 8000), "80x80x3"},
+     longer(member(216, 3000, true, core::SectionType::SquareHollow), 8000), "80x80x3"},
     // No gusset chosen: the pair radii are empty, no row can be read.
     {"pair of angles without a gusset", catalogue::GridList::EqualShort,
-     withGammaN(member(380, 3000, false, core::SechEqualAnglesT), 0.95), "none"},
+     withGammaN(member(380, 3000, false, core::SectionType::EqualAnglesT), 0.95), "none"},
 };
 
 class LightestSearch : public ::testing::TestWithParam<SearchCase> {};
@@ -98,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(Members, LightestSearch, ::testing::ValuesIn(kSearchCas
 // state (there is none to read), and give the same each time.
 TEST(LightestSearchRecord, TheRecordAloneDecides) {
     const catalogue::SectionSearch chord =
-        withGusset(withGammaN(member(380, 3000, false, core::SechEqualAnglesT), 0.95), 10);
+        withGusset(withGammaN(member(380, 3000, false, core::SectionType::EqualAnglesT), 0.95), 10);
     const int row = catalogue::lightestAdequateRow(catalogue::GridList::EqualShort, chord);
     EXPECT_EQ(catalogue::lightestAdequateRow(catalogue::GridList::EqualShort, chord), row);
     const catalogue::TakenRow taken =
@@ -117,7 +119,7 @@ TEST(LightestSearchRecord, TheRecordAloneDecides) {
 // check follows. C345K covers 4 to 10 mm.
 TEST(LightestSearchRecord, ThicknessOutsideTheSteelStopsTheRow) {
     const catalogue::SectionSearch tie =
-        withGusset(member(1500, 3000, true, core::SechEqualAnglesT, "C345K", 335), 18);
+        withGusset(member(1500, 3000, true, core::SectionType::EqualAnglesT, "C345K", 335), 18);
     const catalogue::TakenRow thick = catalogue::takeRow(
         catalogue::GridList::EqualShort,
         catalogue::findDesignation(catalogue::GridList::EqualShort, QStringLiteral("125 x 12")),
@@ -135,7 +137,7 @@ TEST(LightestSearchRecord, ThicknessOutsideTheSteelStopsTheRow) {
 // of thicknesses, or under SP 16.13330.2017 a grade without rows for the
 // section family said plainly — never as a range "от 0 до 0 мм".
 TEST(LightestRowMissing, ThicknessOutsideTheSteel) {
-    catalogue::SectionSearch pipe = member(300, 3000, true, core::SechPipe, "C345", 300);
+    catalogue::SectionSearch pipe = member(300, 3000, true, core::SectionType::Pipe, "C345", 300);
     pipe.code = calc::CodeSp16; // table В.3 has no row of C345
     const catalogue::NoAdequateRow why =
         catalogue::whyNoRowPasses(catalogue::GridList::PipesShort, pipe);

@@ -62,23 +62,24 @@ TEST(RowShape, EachFamilyFromItsTable) {
 TEST(FillerPlateRadius, ByArrangement) {
     const int angle = rowOf(catalogue::GridList::EqualShort, "100 x 8");
     EXPECT_EQ(catalogue::fillerPlateRadius(catalogue::GridList::EqualShort, angle,
-                                           core::SechEqualAnglesT),
+                                           core::SectionType::EqualAnglesT),
               3.07);
     EXPECT_EQ(catalogue::fillerPlateRadius(catalogue::GridList::EqualShort, angle,
-                                           core::SechEqualAnglesCross),
+                                           core::SectionType::EqualAnglesCross),
               1.98);
     const int unequal = rowOf(catalogue::GridList::Unequal, "63 x 40 x 4");
     EXPECT_EQ(catalogue::fillerPlateRadius(catalogue::GridList::Unequal, unequal,
-                                           core::SechUnequalAnglesShortLegs),
+                                           core::SectionType::UnequalAnglesShortLegs),
               2.01);
     EXPECT_EQ(catalogue::fillerPlateRadius(catalogue::GridList::Unequal, unequal,
-                                           core::SechUnequalAnglesLongLegs),
+                                           core::SectionType::UnequalAnglesLongLegs),
               1.13);
-    EXPECT_EQ(catalogue::fillerPlateRadius(catalogue::GridList::EqualShort, angle, core::SechTee),
+    EXPECT_EQ(catalogue::fillerPlateRadius(catalogue::GridList::EqualShort, angle,
+                                           core::SectionType::Tee),
               0);
-    EXPECT_EQ(
-        catalogue::fillerPlateRadius(catalogue::GridList::Unequal, unequal, core::SechEqualAnglesT),
-        0);
+    EXPECT_EQ(catalogue::fillerPlateRadius(catalogue::GridList::Unequal, unequal,
+                                           core::SectionType::EqualAnglesT),
+              0);
 }
 
 // The member of the issue that brought the local checks: a tee for 900 kN over
@@ -87,7 +88,7 @@ TEST(FillerPlateRadius, ByArrangement) {
 // = 0.694. The search takes a tee whose stem holds.
 catalogue::SectionSearch teeFor900kN() {
     catalogue::SectionSearch m;
-    m.sectionType = core::SechTee;
+    m.sectionType = core::SectionType::Tee;
     m.force = 900;
     m.length = m.lx = m.ly = 3000;
     m.steel = QStringLiteral("C245");
@@ -156,7 +157,7 @@ TEST(LightestWithLocalStability, NoRowHoldsLocally) {
 TEST(LightestWithLocalStability, TensionPairHasFillerPlatesOnly) {
     catalogue::SectionSearch m;
     m.tension = true;
-    m.sectionType = core::SechEqualAnglesT;
+    m.sectionType = core::SectionType::EqualAnglesT;
     m.force = 300;
     m.length = m.lx = m.ly = 3000;
     m.steel = QStringLiteral("C245");
@@ -181,7 +182,7 @@ struct CountCase {
     const char* steel;
     double ry; // the grade's Ry as the additional data store it
     catalogue::GridList list;
-    int sechType;
+    core::SectionType sectionType;
     calc::LocalElement element; // the element counted
     int failing, rows;          // counts.md, λ̄ = 0.8
 };
@@ -196,7 +197,7 @@ TEST_P(CatalogueCounts, FailingRowsAsTheReferenceCounts) {
     const CountCase& c = GetParam();
     const catalogue::Table& t = catalogue::table(catalogue::gridCatalogue(c.list));
     catalogue::SectionSearch m;
-    m.sectionType = c.sechType;
+    m.sectionType = c.sectionType;
     m.code = c.code;
     m.steel = QString::fromUtf8(c.steel);
     m.ry = c.ry;
@@ -204,17 +205,17 @@ TEST_P(CatalogueCounts, FailingRowsAsTheReferenceCounts) {
     int failing = 0, rows = 0;
     const std::vector<QStringList>& cells = catalogue::shownGridRows(c.list, m);
     for (int r = 0; r < t.rows; ++r) {
-        const catalogue::RowSection read =
-            catalogue::sectionOfRow(catalogue::gridFamily(c.list),
-                                    [&](int col) { return cells[std::size_t(r)].value(col); },
-                                    {c.sechType, c.list == catalogue::GridList::EqualFull, 1, 1});
+        const catalogue::RowSection read = catalogue::sectionOfRow(
+            catalogue::gridFamily(c.list),
+            [&](int col) { return cells[std::size_t(r)].value(col); },
+            {c.sectionType, c.list == catalogue::GridList::EqualFull, 1, 1});
         // The tables' own thickness rule; outside every range the nearest range's Ry.
-        double ry = calc::ryByThickness(c.code, c.sechType, m.steel, read.section.tst, c.ry).Ry;
-        if (!calc::ryByThickness(c.code, c.sechType, m.steel, read.section.tst, c.ry).inRange) {
-            const auto span = calc::steelThicknessSpan(c.code, c.sechType, m.steel);
+        double ry = calc::ryByThickness(c.code, c.sectionType, m.steel, read.section.tst, c.ry).Ry;
+        if (!calc::ryByThickness(c.code, c.sectionType, m.steel, read.section.tst, c.ry).inRange) {
+            const auto span = calc::steelThicknessSpan(c.code, c.sectionType, m.steel);
             ASSERT_TRUE(span);
             const double nearest = read.section.tst < span->min ? span->min : span->max;
-            ry = calc::ryByThickness(c.code, c.sechType, m.steel, nearest, c.ry).Ry;
+            ry = calc::ryByThickness(c.code, c.sectionType, m.steel, nearest, c.ry).Ry;
         }
         calc::LocalStabilityInput in;
         in.code = c.code;
@@ -234,19 +235,19 @@ TEST_P(CatalogueCounts, FailingRowsAsTheReferenceCounts) {
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(, CatalogueCounts, ::testing::Values(
-    CountCase{"SP 16, C245, tee stems", calc::CodeSp16, "C245", 240, catalogue::GridList::TeesAll, core::SechTee,
+    CountCase{"SP 16, C245, tee stems", calc::CodeSp16, "C245", 240, catalogue::GridList::TeesAll, core::SectionType::Tee,
               calc::LocalElement::Stem, 29, 52},
-    CountCase{"SP 16, C245, tee flanges", calc::CodeSp16, "C245", 240, catalogue::GridList::TeesAll, core::SechTee,
+    CountCase{"SP 16, C245, tee flanges", calc::CodeSp16, "C245", 240, catalogue::GridList::TeesAll, core::SectionType::Tee,
               calc::LocalElement::Flange, 0, 52},
     CountCase{"SP 16, C245, equal angles", calc::CodeSp16, "C245", 240, catalogue::GridList::EqualFull,
-              core::SechEqualAnglesT, calc::LocalElement::Leg, 4, 121},
+              core::SectionType::EqualAnglesT, calc::LocalElement::Leg, 4, 121},
     CountCase{"SP 16, C245, unequal angles by (39)", calc::CodeSp16, "C245", 240, catalogue::GridList::Unequal,
-              core::SechUnequalAnglesShortLegs, calc::LocalElement::Leg, 13, 38},
-    CountCase{"SNiP, C345, tee stems", calc::CodeSnip, "C345", 335, catalogue::GridList::TeesAll, core::SechTee,
+              core::SectionType::UnequalAnglesShortLegs, calc::LocalElement::Leg, 13, 38},
+    CountCase{"SNiP, C345, tee stems", calc::CodeSnip, "C345", 335, catalogue::GridList::TeesAll, core::SectionType::Tee,
               calc::LocalElement::Stem, 45, 52},
     CountCase{"SNiP, C345, equal angles", calc::CodeSnip, "C345", 335, catalogue::GridList::EqualFull,
-              core::SechEqualAnglesT, calc::LocalElement::Leg, 28, 121},
-    CountCase{"SP 53, C390, tee flanges", calc::CodeSp, "C390", 380, catalogue::GridList::TeesAll, core::SechTee,
+              core::SectionType::EqualAnglesT, calc::LocalElement::Leg, 28, 121},
+    CountCase{"SP 53, C390, tee flanges", calc::CodeSp, "C390", 380, catalogue::GridList::TeesAll, core::SectionType::Tee,
               calc::LocalElement::Flange, 1, 52}));
 // clang-format on
 
@@ -260,7 +261,7 @@ TEST(CatalogueHollowCounts, WallsSp16C245) {
             const auto shape = std::get<calc::HollowShape>(catalogue::rowShape(list, r));
             calc::LocalStabilityInput in;
             in.code = calc::CodeSp16;
-            in.Ry = calc::ryByThickness(calc::CodeSp16, core::SechSquareHollow,
+            in.Ry = calc::ryByThickness(calc::CodeSp16, core::SectionType::SquareHollow,
                                         QStringLiteral("C245"), shape.t, 240)
                         .Ry;
             in.lambdaBar = 0.8;

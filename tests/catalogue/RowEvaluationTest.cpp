@@ -61,7 +61,7 @@ const RowCase kRowCases[] = {
     {"equal angles on a gusset",
      catalogue::CatalogueFamily::EqualAngles,
      kEqual,
-     {core::SechEqualAnglesT, false, 0, 0},
+     {core::SectionType::EqualAnglesT, false, 0, 0},
      "45 x 4",
      6.96,
      1.38,
@@ -72,7 +72,7 @@ const RowCase kRowCases[] = {
     {"equal angles crossed",
      catalogue::CatalogueFamily::EqualAngles,
      kEqual,
-     {core::SechEqualAnglesCross, false, 0, 0},
+     {core::SectionType::EqualAnglesCross, false, 0, 0},
      "45 x 4",
      6.96,
      1.74,
@@ -82,7 +82,7 @@ const RowCase kRowCases[] = {
     {"full equal-angle list, any type",
      catalogue::CatalogueFamily::EqualAngles,
      kEqual,
-     {core::SechPipe, true, 0, 0},
+     {core::SectionType::Pipe, true, 0, 0},
      "45 x 4",
      6.96,
      1.38,
@@ -93,7 +93,7 @@ const RowCase kRowCases[] = {
     {"equal angles for another type",
      catalogue::CatalogueFamily::EqualAngles,
      kEqual,
-     {core::SechPipe, false, 7, 8},
+     {core::SectionType::Pipe, false, 7, 8},
      "45 x 4",
      6.96,
      7,
@@ -103,7 +103,7 @@ const RowCase kRowCases[] = {
     {"unequal angles, short legs",
      catalogue::CatalogueFamily::UnequalAngles,
      kUnequal,
-     {core::SechUnequalAnglesShortLegs, false, 0, 0},
+     {core::SectionType::UnequalAnglesShortLegs, false, 0, 0},
      "63 x 40 x 4",
      8.08,
      1.12,
@@ -113,7 +113,7 @@ const RowCase kRowCases[] = {
     {"unequal angles, long legs",
      catalogue::CatalogueFamily::UnequalAngles,
      kUnequal,
-     {core::SechUnequalAnglesLongLegs, false, 0, 0},
+     {core::SectionType::UnequalAnglesLongLegs, false, 0, 0},
      "63 x 40 x 4",
      8.08,
      2.01,
@@ -123,7 +123,7 @@ const RowCase kRowCases[] = {
     {"unequal angles for another type",
      catalogue::CatalogueFamily::UnequalAngles,
      kUnequal,
-     {core::SechTee, false, 7, 8},
+     {core::SectionType::Tee, false, 7, 8},
      "63 x 40 x 4",
      8.08,
      7,
@@ -134,7 +134,7 @@ const RowCase kRowCases[] = {
     {"tee, flange thicker",
      catalogue::CatalogueFamily::Tees,
      tee("5.6", "8.5"),
-     {core::SechTee, false, 0, 0},
+     {core::SectionType::Tee, false, 0, 0},
      "10БT1",
      6.49,
      1.5,
@@ -144,7 +144,7 @@ const RowCase kRowCases[] = {
     {"tee, web thicker",
      catalogue::CatalogueFamily::Tees,
      tee("9", "8"),
-     {core::SechTee, false, 0, 0},
+     {core::SectionType::Tee, false, 0, 0},
      "10БT1",
      6.49,
      1.5,
@@ -154,7 +154,7 @@ const RowCase kRowCases[] = {
     {"tee, equal",
      catalogue::CatalogueFamily::Tees,
      tee("7", "7"),
-     {core::SechTee, false, 0, 0},
+     {core::SectionType::Tee, false, 0, 0},
      "10БT1",
      6.49,
      1.5,
@@ -165,7 +165,7 @@ const RowCase kRowCases[] = {
     {"pipe",
      catalogue::CatalogueFamily::Pipes,
      {"1020", "9", "285.84", "363608", "7129", "35.66", "224.4"},
-     {core::SechPipe, false, 0, 0},
+     {core::SectionType::Pipe, false, 0, 0},
      "  1020 x 9",
      285.84,
      35.66,
@@ -176,7 +176,7 @@ const RowCase kRowCases[] = {
     {"square hollow",
      catalogue::CatalogueFamily::SquareHollow,
      {"40x40x2.5", "3.59", "8.22", "4.11", "1.51", "2.82"},
-     {core::SechSquareHollow, false, 0, 0},
+     {core::SectionType::SquareHollow, false, 0, 0},
      "40x40x2.5",
      3.59,
      1.51,
@@ -186,7 +186,7 @@ const RowCase kRowCases[] = {
     {"rectangular hollow",
      catalogue::CatalogueFamily::RectHollow,
      kRect,
-     {core::SechRectHollowA, false, 0, 0},
+     {core::SectionType::RectHollowA, false, 0, 0},
      "60x40x3",
      5.41,
      2.16,
@@ -196,7 +196,7 @@ const RowCase kRowCases[] = {
     {"rectangular hollow turned",
      catalogue::CatalogueFamily::RectHollow,
      kRect,
-     {core::SechRectHollowB, false, 0, 0},
+     {core::SectionType::RectHollowB, false, 0, 0},
      "60x40x3",
      5.41,
      1.56,
@@ -212,38 +212,38 @@ TEST(SectionOfRow, ACellThatIsNoNumberSaysWhy) {
         const char* what;
         catalogue::CatalogueFamily family;
         QStringList cells;
-        int sechType;
+        core::SectionType sectionType;
         const char* says;
     } cases[] = {
         {"no pair radius yet",
          catalogue::CatalogueFamily::EqualAngles,
          {"45", "4", "5", "3.48", "1.26", "1.38", "1.74", "0.89", "2.73", ""},
-         core::SechEqualAnglesT,
+         core::SectionType::EqualAnglesT,
          "фасонки"},
         {"pair radius not a number",
          catalogue::CatalogueFamily::EqualAngles,
          {"45", "4", "5", "3.48", "1.26", "1.38", "1.74", "0.89", "2.73", "abc"},
-         core::SechEqualAnglesT,
+         core::SectionType::EqualAnglesT,
          "фасонки"},
         {"unequal pair missing",
          catalogue::CatalogueFamily::UnequalAngles,
          {"63", "40", "4", "7", "4.04", "3.17", "2.03", "0.91", "2.01", "1.12", "0.86", ""},
-         core::SechUnequalAnglesShortLegs,
+         core::SectionType::UnequalAnglesShortLegs,
          "фасонки"},
         {"area missing",
          catalogue::CatalogueFamily::Pipes,
          {"1020", "9", "", "363608", "7129", "35.66", "224.4"},
-         core::SechPipe,
+         core::SectionType::Pipe,
          "столбце 3"},
         {"designation without thickness",
          catalogue::CatalogueFamily::SquareHollow,
          {"x", "3.59", "8.22", "4.11", "1.51", "2.82"},
-         core::SechSquareHollow,
+         core::SectionType::SquareHollow,
          "столбце 1"},
     };
     for (const auto& c : cases) {
         const catalogue::RowSection r =
-            catalogue::sectionOfRow(c.family, cellsOf(c.cells), {c.sechType, false, 0, 0});
+            catalogue::sectionOfRow(c.family, cellsOf(c.cells), {c.sectionType, false, 0, 0});
         EXPECT_FALSE(r.ok) << c.what;
         EXPECT_TRUE(r.error.contains(QString::fromUtf8(c.says)))
             << c.what << ": " << r.error.toStdString();
@@ -258,7 +258,7 @@ protected:
 };
 
 TEST_F(RowEvaluationTest, EqualAnglePairFromTheAbridgedList) {
-    ds.sectionType = core::SechEqualAnglesT;
+    ds.sectionType = core::SectionType::EqualAnglesT;
     ds.lengthMm = 6000;
     ASSERT_TRUE(
         catalogue::evaluateRow(ds, catalogue::CatalogueFamily::EqualAngles, cellsOf(kEqual)).ok);
@@ -271,13 +271,14 @@ TEST_F(RowEvaluationTest, EqualAnglePairFromTheAbridgedList) {
     EXPECT_NEAR(ds.mass, 32.76, 1e-12); // both angles: 2 × 2.73 kg/m × 6 m
     EXPECT_TRUE(ds.sectionTaken);
 
-    ds.sectionType = core::SechEqualAnglesCross; // the chooser wrote the cross radius into column 7
+    ds.sectionType =
+        core::SectionType::EqualAnglesCross; // the chooser wrote the cross radius into column 7
     ASSERT_TRUE(
         catalogue::evaluateRow(ds, catalogue::CatalogueFamily::EqualAngles, cellsOf(kEqual)).ok);
     EXPECT_EQ(ds.ix, 1.74);
     EXPECT_EQ(ds.iy, 0.89);
 
-    ds.sectionType = core::SechPipe; // not a pair: the radii stay
+    ds.sectionType = core::SectionType::Pipe; // not a pair: the radii stay
     ASSERT_TRUE(
         catalogue::evaluateRow(ds, catalogue::CatalogueFamily::EqualAngles, cellsOf(kEqual)).ok);
     EXPECT_EQ(ds.ix, 1.74);
@@ -285,7 +286,7 @@ TEST_F(RowEvaluationTest, EqualAnglePairFromTheAbridgedList) {
 }
 
 TEST_F(RowEvaluationTest, MissingPairRadiusLeavesTheStateAndSaysWhy) {
-    ds.sectionType = core::SechEqualAnglesT;
+    ds.sectionType = core::SectionType::EqualAnglesT;
     ds.area = 11.1;
     ds.sectionName = QStringLiteral("before");
     for (const QString& pair : {QString(), QStringLiteral("abc")}) {

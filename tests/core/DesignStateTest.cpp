@@ -16,7 +16,7 @@ TEST(DesignState, DefaultsAreRealDesignValues) {
     EXPECT_EQ(ds.reportFileName.str(), QStringLiteral("Noname"));
     EXPECT_FALSE(ds.sectionTaken);
     EXPECT_EQ(ds.limitRule, 0);
-    EXPECT_EQ(ds.sectionType, 0);
+    EXPECT_EQ(ds.sectionType, core::SectionType::None);
     EXPECT_EQ(ds.designCode, 0);
     EXPECT_TRUE(ds.memberName.isEmpty());
     EXPECT_TRUE(ds.tableFileName.isEmpty());

@@ -66,7 +66,7 @@ TEST(MemberEdit, TypedValuesChangeTheirFields) {
         // Tension takes a typed limit: the other kind's first choice.
         {project::ColKind, QStringLiteral("растяжение"), "limit", R"({"value": 250})"},
         // A type that does not take variant 1 or the row: both dropped.
-        {project::ColSectionType, project::sectionTypeName(9), "section",
+        {project::ColSectionType, project::sectionTypeName(core::SectionType::Pipe), "section",
          R"({"type": 9, "designation": "lightest"})"},
         {project::ColDesignation, QStringLiteral("подобрать"), "section",
          R"({"type": 1, "variant": 1, "designation": "lightest"})"},

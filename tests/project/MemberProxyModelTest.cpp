@@ -102,7 +102,8 @@ TEST_F(MemberProxyModelTest, ASortedTableFollowsAnEditAndTheResults) {
     proxy.sort(ColSteelMass, Qt::DescendingOrder);
     EXPECT_EQ(names(), QStringList({"В1", "С1", "Р2", "Т1"}));
     // Т1 as a pipe gets a section: the table takes it among the masses.
-    ASSERT_TRUE(model.setData(model.index(2, ColSectionType), sectionTypeName(core::SechPipe)));
+    ASSERT_TRUE(
+        model.setData(model.index(2, ColSectionType), sectionTypeName(core::SectionType::Pipe)));
     ASSERT_FALSE(model.index(2, ColSteelMass).data().toString().isEmpty());
     EXPECT_NE(names().back(), "Т1");
     for (int r = 1; r < proxy.rowCount(); ++r)

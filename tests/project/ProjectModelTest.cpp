@@ -237,14 +237,14 @@ TEST_F(ProjectModelTest, DependentFieldsFollowTheKindAndTheSectionType) {
     EXPECT_EQ(model.memberJson(0).value("kind"), "compression");
 
     // 63 x 5 is no pipe: the pipe member takes the lightest row.
-    ASSERT_TRUE(edit(3, ColSectionType, sectionTypeName(core::SechPipe)));
+    ASSERT_TRUE(edit(3, ColSectionType, sectionTypeName(core::SectionType::Pipe)));
     EXPECT_EQ(model.memberJson(3).value("section").toObject(),
               QJsonObject({{"type", 9}, {"designation", "lightest"}}));
     // The tee member keeps its series only while it is a tee.
-    ASSERT_TRUE(edit(2, ColSectionType, sectionTypeName(core::SechSquareHollow)));
+    ASSERT_TRUE(edit(2, ColSectionType, sectionTypeName(core::SectionType::SquareHollow)));
     EXPECT_FALSE(model.memberJson(2).value("section").toObject().contains("tees"));
     // The seamless pipe list has 57 x 3; the abridged welded list does not.
-    ASSERT_TRUE(edit(1, ColVariant, variantName(core::SechPipe, core::SortDefault)));
+    ASSERT_TRUE(edit(1, ColVariant, variantName(core::SectionType::Pipe, core::SortDefault)));
     EXPECT_EQ(model.memberJson(1).value("section").toObject().value("designation"), "lightest");
     EXPECT_TRUE(refused.isEmpty());
 }
@@ -368,7 +368,7 @@ TEST_F(ProjectModelTest, CsvMembersAreAppendedInOneStep) {
 // What the engineer takes in the results window comes back into the row.
 TEST_F(ProjectModelTest, TheSectionTakenInTheResultsWindowBecomesTheRowsSection) {
     TakenSection taken;
-    taken.sectionType = core::SechEqualAnglesT;
+    taken.sectionType = core::SectionType::EqualAnglesT;
     taken.designation = QStringLiteral("100 x 8");
     ASSERT_TRUE(model.takeSection(0, taken));
     EXPECT_EQ(model.memberJson(0).value("section").toObject(),
@@ -378,7 +378,7 @@ TEST_F(ProjectModelTest, TheSectionTakenInTheResultsWindowBecomesTheRowsSection)
     model.undoStack()->undo();
     EXPECT_EQ(text(0, ColDesignation), "подобрать");
 
-    taken.sectionType = core::SechTee;
+    taken.sectionType = core::SectionType::Tee;
     taken.tees = catalogue::TeeSeries::Column;
     taken.designation = QStringLiteral("20КT1");
     ASSERT_TRUE(model.takeSection(2, taken));

@@ -379,7 +379,8 @@ TEST_F(ProjectWindowTest, ReportFilesAreKelvorBatchsByteForByte) {
     }
 
     window.model().setData(window.model().index(0, ColForce), "260");
-    window.model().setData(window.model().index(9, ColSectionType), sectionTypeName(core::SechTee));
+    window.model().setData(window.model().index(9, ColSectionType),
+                           sectionTypeName(core::SectionType::Tee));
     ASSERT_TRUE(window.saveFile(path("edited.json")));
     ASSERT_TRUE(window.writeReport(path("window2")));
     runBatch({path("edited.json"), "--out", path("batch2"), "--quiet"});
@@ -626,7 +627,7 @@ TEST_F(ProjectWindowTest, DoubleClickOpensTheResultsWindowAndTheTakenSectionCome
     emit window.table()->doubleClicked(viewIndex(1, ColSigma));
     ASSERT_EQ(windows.opened, QStringList({"В2 верхний пояс / 100 x 7 / Ferma18"}));
     TakenSection taken;
-    taken.sectionType = core::SechEqualAnglesT;
+    taken.sectionType = core::SectionType::EqualAnglesT;
     taken.designation = "110 x 8";
     windows.takeBack(taken);
     EXPECT_EQ(cell(1, ColDesignation), "110 x 8");

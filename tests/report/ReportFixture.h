@@ -33,7 +33,7 @@ inline void setChord(core::DesignState& s) {
     s.ry = 240;
     s.gammaN = 1.0;
     s.gammaC = 0.95;
-    s.sectionType = core::SechEqualAnglesT;
+    s.sectionType = core::SectionType::EqualAnglesT;
     s.catalogueVariant = core::SortDefault;
     s.sectionName = QStringLiteral("80x7");
     s.area = 23.1;

@@ -64,7 +64,7 @@ TEST_P(ReportLineCases, Line) {
 }
 
 void pipe(core::DesignState& s, int variant) {
-    s.sectionType = core::SechPipe;
+    s.sectionType = core::SectionType::Pipe;
     s.catalogueVariant = std::uint8_t(variant);
     s.sectionName = QStringLiteral("114x4");
 }
@@ -92,7 +92,7 @@ const LineCase kLineCases[] = {
     {"area, radii and mass", [](core::DesignState&) {}, true, 19, "Площадь A = 23.100 см^2"},
     {"radii labels", [](core::DesignState&) {}, true, 20, "ix = 3.080 см;       iy2 = 4.400 см"},
     {"crossed angles keep the report labels",
-     [](core::DesignState& s) { s.sectionType = core::SechEqualAnglesCross; }, true, 20,
+     [](core::DesignState& s) { s.sectionType = core::SectionType::EqualAnglesCross; }, true, 20,
      "ix = 3.080 см;       iy2 = 4.400 см"},
     {"mass", [](core::DesignState&) {}, true, 21, "Масса стержня 62.700 кг"},
     {"stress equal to Ry·γc is under-stress",
@@ -127,26 +127,26 @@ const LineCase kLineCases[] = {
      "Сечение стержня из двух равнополочных уголков ГОСТ 8509-93 80x7"},
     {"unequal angles",
      [](core::DesignState& s) {
-         s.sectionType = core::SechUnequalAnglesLongLegs;
+         s.sectionType = core::SectionType::UnequalAnglesLongLegs;
          s.sectionName = QStringLiteral("100x63x7");
      },
      true, 18, "Сечение стержня из двух неравнополочных уголков ГОСТ 8510-86 100x63x7"},
     {"tee",
      [](core::DesignState& s) {
-         s.sectionType = core::SechTee;
+         s.sectionType = core::SectionType::Tee;
          s.sectionName = q("10БТ1");
      },
      true, 18, "Сечение стержня из тавра ГОСТ 26020-83 10БТ1"},
     {"square hollow",
      [](core::DesignState& s) {
-         s.sectionType = core::SechSquareHollow;
+         s.sectionType = core::SectionType::SquareHollow;
          s.sectionName = QStringLiteral("80x80x4");
      },
      true, 18,
      "Сечение стержня из профиля гнутого замкнутого сварного кв. ГОСТ 30245-2003 80x80x4"},
     {"rectangular hollow",
      [](core::DesignState& s) {
-         s.sectionType = core::SechRectHollowB;
+         s.sectionType = core::SectionType::RectHollowB;
          s.sectionName = QStringLiteral("120x80x4");
      },
      true, 18,
@@ -165,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(Edges, ReportLineCases, ::testing::ValuesIn(kLineCases)
 
 TEST(ReportLines, PipeDescriptionsEndInALatinD) {
     for (int variant : {0, 3}) {
-        const QString d = report::sectionDescription(core::SechPipe, variant);
+        const QString d = report::sectionDescription(core::SectionType::Pipe, variant);
         ASSERT_FALSE(d.isEmpty());
         EXPECT_EQ(d.back(), QLatin1Char('D')) << variant;
     }
@@ -254,7 +254,7 @@ TEST(TableLines, AWideForceShiftsTheRestOfItsLine) {
 }
 
 struct SectionCase {
-    int sechType;
+    int typeNumber; // as the project file and the report give it
     int sortVariant;
     const char* name;
     const char* expected;
@@ -277,20 +277,21 @@ TEST(TableLines, SectionTextOfEveryType) {
     };
     for (const SectionCase& c : cases) {
         core::DesignState s = chord();
-        s.sectionType = std::uint16_t(c.sechType);
+        s.sectionType = *core::sectionTypeOfNumber(c.typeNumber);
         s.catalogueVariant = std::uint8_t(c.sortVariant);
         s.sectionName = q(c.name);
-        EXPECT_EQ(report::tableSectionText(s), q(c.expected)) << c.sechType << "/" << c.sortVariant;
+        EXPECT_EQ(report::tableSectionText(s), q(c.expected))
+            << c.typeNumber << "/" << c.sortVariant;
     }
     // "Тр. D": Cyrillic Т and р, Latin D.
     core::DesignState s = chord();
-    s.sectionType = core::SechPipe;
+    s.sectionType = core::SectionType::Pipe;
     EXPECT_EQ(report::tableSectionText(s).left(5), QString::fromUtf16(u"\u0422\u0440. D"));
 }
 
 TEST(TableLines, SectionTextIsCutTo70Characters) {
     core::DesignState s = chord();
-    s.sectionType = core::SechSquareHollow;
+    s.sectionType = core::SectionType::SquareHollow;
     s.sectionName = QString(60, QLatin1Char('9'));
     const QString text = report::tableSectionText(s);
     EXPECT_EQ(text, q("Профиль Гн. кв.") + QString(55, QLatin1Char('9')));
@@ -376,7 +377,7 @@ TEST(ReportLocalChecks, OlderCodesKeepTheirForm) {
 // over 3 m: 73.50 kg (the program it replaces printed one angle, 36.75 kg).
 TEST(ReportLines, MassOfAPairIsBothAngles) {
     catalogue::SectionSearch m;
-    m.sectionType = core::SechEqualAnglesT;
+    m.sectionType = core::SectionType::EqualAnglesT;
     m.force = 300;
     m.length = m.lx = m.ly = 3000;
     m.steel = QStringLiteral("C245");
@@ -384,7 +385,7 @@ TEST(ReportLines, MassOfAPairIsBothAngles) {
     m.limitRule = core::Landa180Minus60a;
     m.gusset = 10;
     core::DesignState s = chord();
-    s.sectionType = core::SechEqualAnglesT;
+    s.sectionType = core::SectionType::EqualAnglesT;
     s.lengthMm = 3000;
     catalogue::storeTakenRow(
         s,
@@ -394,8 +395,8 @@ TEST(ReportLines, MassOfAPairIsBothAngles) {
             m),
         false);
     EXPECT_EQ(report::memberLines(s, true)[21], q("Масса стержня 73.500 кг"));
-    s.sectionType = core::SechTee; // one profile: the catalogue's mass per metre
-    s.mass = calc::sectionMass(core::SechTee, 44.5, 3000);
+    s.sectionType = core::SectionType::Tee; // one profile: the catalogue's mass per metre
+    s.mass = calc::sectionMass(core::SectionType::Tee, 44.5, 3000);
     EXPECT_EQ(report::memberLines(s, true)[21], q("Масса стержня 133.500 кг"));
 }
 
@@ -405,7 +406,7 @@ TEST(ReportLines, MassOfAPairIsBothAngles) {
 TEST(ResultTextsLocalChecks, GoverningElementVerdictAndFillerPlates) {
     core::DesignState s;
     s.designCode = calc::CodeSp16;
-    s.sectionType = core::SechTee;
+    s.sectionType = core::SectionType::Tee;
     s.sectionName = QStringLiteral("27.5БT1");
     s.ry = 240;
     s.lambdaMax = 2.22 / std::sqrt(240.0 / 206000); // λ̄ = 2.22
@@ -422,7 +423,7 @@ TEST(ResultTextsLocalChecks, GoverningElementVerdictAndFillerPlates) {
 
     // 2 ∟100×8 in a T under SNiP, 3 m: legs 80/8 → 0.341 ≤ 0.456; plates every 1228 mm, 2.
     s.designCode = calc::CodeSnip;
-    s.sectionType = core::SechEqualAnglesT;
+    s.sectionType = core::SectionType::EqualAnglesT;
     s.catalogueVariant = core::SortDefault;
     s.sectionName = QStringLiteral("100 x 8");
     s.lambdaMax = 0.5 / std::sqrt(240.0 / 206000);

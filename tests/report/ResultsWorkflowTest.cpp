@@ -232,7 +232,7 @@ TEST(ResultTexts, ComparisonsAndFormats) {
     s.deviation = 0;
     s.lambdaMax = 150;
     s.lambdaLimit = 150; // equality: within the limit
-    s.sectionType = core::SechEqualAnglesCross;
+    s.sectionType = core::SectionType::EqualAnglesCross;
     s.ix = 3.1;
     s.iy = 4.25;
     s.steelName = QString();
@@ -253,7 +253,7 @@ TEST(ResultTexts, ComparisonsAndFormats) {
     s.sigma = 253;
     s.deviation = 10;
     s.lambdaMax = 151;
-    s.sectionType = core::SechPipe;
+    s.sectionType = core::SectionType::Pipe;
     s.catalogueVariant = core::SortPipesWeldedFull;
     t = report::resultTexts(s, false);
     EXPECT_EQ(t.label24, QStringLiteral("= 253.00 МПа > Ry"));
@@ -283,7 +283,7 @@ TEST(ResultTexts, PipeListsByTheirStandardsNames) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.variant);
         core::DesignState s;
-        s.sectionType = core::SechPipe;
+        s.sectionType = core::SectionType::Pipe;
         s.catalogueVariant = std::uint8_t(c.variant);
         s.sectionName = QStringLiteral("57 x 3");
         EXPECT_EQ(report::resultTexts(s, true).label18, QString::fromUtf8(c.line));
@@ -298,37 +298,39 @@ TEST(ResultTexts, SteelLineUnderSp16NamesTheCodeAndTheTable) {
     const struct {
         int code;
         const char* steel;
-        int sechType;
+        core::SectionType sectionType;
         double t;
         double ry;
         const char* line;
     } cases[] = {
-        {2, "C345K", core::SechEqualAnglesT, 8, 340,
+        {2, "C345K", core::SectionType::EqualAnglesT, 8, 340,
          "Сталь C345K, Ry = 340 МПа (табл. В.5 СП 16.13330.2017)"},
-        {2, "C345K", core::SechSquareHollow, 8, 350,
+        {2, "C345K", core::SectionType::SquareHollow, 8, 350,
          "Сталь C345K, Ry = 350 МПа (табл. В.3 СП 16.13330.2017)"},
-        {2, "C345K", core::SechPipe, 10, 350,
+        {2, "C345K", core::SectionType::Pipe, 10, 350,
          "Сталь C345K, Ry = 350 МПа (табл. В.3 СП 16.13330.2017)"},
-        {2, "C245", core::SechTee, 20, 240,
+        {2, "C245", core::SectionType::Tee, 20, 240,
          "Сталь C245, Ry = 240 МПа (табл. В.5 СП 16.13330.2017)"},
-        {2, "C245", core::SechTee, 20.5, 230,
+        {2, "C245", core::SectionType::Tee, 20.5, 230,
          "Сталь C245, Ry = 230 МПа (табл. В.5 СП 16.13330.2017)"},
         // Ry kept from the grade's first row for a thickness over its rows
-        {2, "C245", core::SechTee, 20.5, 240, "Сталь C245, Ry = 240 МПа (СП 16.13330.2017)"},
+        {2, "C245", core::SectionType::Tee, 20.5, 240,
+         "Сталь C245, Ry = 240 МПа (СП 16.13330.2017)"},
         // no row for angles: C235 is sheet only
-        {2, "C235", core::SechEqualAnglesCross, 8, 230,
+        {2, "C235", core::SectionType::EqualAnglesCross, 8, 230,
          "Сталь C235, Ry = 230 МПа (СП 16.13330.2017)"},
-        {2, "", core::SechPipe, 4, 250, "Сталь , Ry = 250 МПа (СП 16.13330.2017)"}, // typed Ry
+        {2, "", core::SectionType::Pipe, 4, 250,
+         "Сталь , Ry = 250 МПа (СП 16.13330.2017)"}, // typed Ry
         // the older codes: as always
-        {0, "C345K", core::SechEqualAnglesT, 8, 340, "Сталь C345K, Ry = 340 МПа"},
-        {1, "C345K", core::SechEqualAnglesT, 8, 340, "Сталь C345K, Ry = 340 МПа"},
-        {1, "C245", core::SechTee, 20, 240, "Сталь C245, Ry = 240 МПа"},
+        {0, "C345K", core::SectionType::EqualAnglesT, 8, 340, "Сталь C345K, Ry = 340 МПа"},
+        {1, "C345K", core::SectionType::EqualAnglesT, 8, 340, "Сталь C345K, Ry = 340 МПа"},
+        {1, "C245", core::SectionType::Tee, 20, 240, "Сталь C245, Ry = 240 МПа"},
     };
     for (const auto& c : cases) {
         core::DesignState s;
         s.designCode = std::uint8_t(c.code);
         s.steelName = QString::fromUtf8(c.steel);
-        s.sectionType = std::uint16_t(c.sechType);
+        s.sectionType = c.sectionType;
         s.rolledThickness = c.t;
         s.ry = c.ry;
         EXPECT_EQ(report::resultTexts(s, true).label11.toStdString(), c.line)

@@ -69,7 +69,7 @@ TEST_F(GussetTest, StepByStepAcceptsOnlyTheBandOfTheForce) {
         int wrong, right;
     } cases[] = {{150, 8, 6}, {150.01, 6, 8}, {151, 10, 8}, {2000, 18, 20}};
     command(MainWindowNames::kStepByStepButton)->setChecked(true);
-    ds().sectionType = core::SechEqualAnglesT;
+    ds().sectionType = core::SectionType::EqualAnglesT;
     for (const auto& c : cases) {
         modal.clear();
         ds().forceKn = c.force;
@@ -91,7 +91,7 @@ TEST_F(GussetTest, StepByStepAcceptsOnlyTheBandOfTheForce) {
 
 TEST_F(GussetTest, LatticeForceSetsTheBandAndTheCaption) {
     command(MainWindowNames::kStepByStepButton)->setChecked(true);
-    ds().sectionType = core::SechUnequalAnglesShortLegs;
+    ds().sectionType = core::SectionType::UnequalAnglesShortLegs;
     ds().forceKn = 100;
     child<QCheckBox>(input(), MemberInputDialogNames::kLatticeForceGiven).setChecked(true);
     type(input(), MemberInputDialogNames::kLatticeForce, QStringLiteral(" 1200.00"));
@@ -149,14 +149,14 @@ TEST_F(GussetTest, LatticeForceThatDoesNotConvertEndsTheSelection) {
 TEST_F(GussetTest, AutomaticModeTakesTheGussetWithoutAWindow) {
     command(MainWindowNames::kAutomaticButton)->setChecked(true);
     ds().forceKn = 700;
-    ds().sectionType = core::SechUnequalAnglesLongLegs;
+    ds().sectionType = core::SectionType::UnequalAnglesLongLegs;
     mainForm().selection().gussetStep();
     EXPECT_EQ(ds().gussetThickness, 14);
     EXPECT_TRUE(modal.dialogs().isEmpty());
     EXPECT_EQ(catalogueGrid(CatalogueWindowNames::kUnequalAnglesGrid).cell(11, 0),
               QStringLiteral("iy2 (tf=14), см"));
     ds().forceKn = 250;
-    ds().sectionType = core::SechUnequalAnglesShortLegs;
+    ds().sectionType = core::SectionType::UnequalAnglesShortLegs;
     mainForm().selection().gussetStep();
     EXPECT_EQ(catalogueGrid(CatalogueWindowNames::kUnequalAnglesGrid).cell(11, 0),
               QStringLiteral("ix2 (tf=8), см"));
@@ -194,7 +194,7 @@ TEST_F(GussetTest, LoadersPrepareTheCatalogueWindow) {
     mainForm().selection().loadPipes();
     EXPECT_EQ(child<QLabel>(f, CatalogueWindowNames::kRequiredRadiusX[3]).text(),
               QStringLiteral("ix, тр = 1.500 см"));
-    EXPECT_EQ(ds().sectionType, core::SechPipe);
+    EXPECT_EQ(ds().sectionType, core::SectionType::Pipe);
     EXPECT_EQ(ds().curveType, 1);
     mainForm().selection().loadEqualAnglesT();
     EXPECT_TRUE(command(MainWindowNames::kGussetButton)->isEnabled());
@@ -205,7 +205,7 @@ TEST_F(GussetTest, LoadersPrepareTheCatalogueWindow) {
         EXPECT_EQ(child<QTabWidget>(f, CatalogueWindowNames::kTabs).isTabVisible(i), i == 0);
     mainForm().selection().loadSquareHollow();
     EXPECT_FALSE(command(MainWindowNames::kGussetButton)->isEnabled());
-    EXPECT_EQ(ds().sectionType, core::SechSquareHollow);
+    EXPECT_EQ(ds().sectionType, core::SectionType::SquareHollow);
 }
 
 // Every tool command of the main window opens its window.

@@ -206,9 +206,9 @@ protected:
         RyByThicknessTest::SetUp();
         ds.designCode = 2;
     }
-    void setMember(const char* steel, int sechType, double tst) {
+    void setMember(const char* steel, core::SectionType sectionType, double tst) {
         setSteel(steel, 111, tst);
-        ds.sectionType = std::uint16_t(sechType);
+        ds.sectionType = sectionType;
     }
     // The row radio buttons of the grade's tab, in order.
     QStringList rowCaptions() {
@@ -255,33 +255,34 @@ protected:
 TEST_F(RyByThicknessSp16Test, RyByGradeFamilyAndThickness) {
     const struct {
         const char* steel;
-        int sechType;
+        core::SectionType sectionType;
         double tst;
         const char* caption; // the row that holds t
         double ry;
     } cases[] = {
-        {"C245", core::SechEqualAnglesT, 4, "t от 4 до 20 - Ry = 240 МПа", 240},
-        {"C245", core::SechEqualAnglesT, 20, "t от 4 до 20 - Ry = 240 МПа", 240},
-        {"C245", core::SechEqualAnglesT, 20.5, "t св. 20 до 40 - Ry = 230 МПа", 230},
-        {"C245", core::SechTee, 40, "t св. 20 до 40 - Ry = 230 МПа", 230},
-        {"C255", core::SechPipe, 2, "t от 2 до 3.9 - Ry = 250 МПа", 250},
-        {"C255", core::SechPipe, 3.9, "t от 2 до 3.9 - Ry = 250 МПа", 250},
-        {"C255", core::SechPipe, 4, "t от 4 до 10 - Ry = 240 МПа", 240},
-        {"C255", core::SechPipe, 10.5, "t св. 10 до 20 - Ry = 240 МПа", 240},
-        {"C255", core::SechUnequalAnglesLongLegs, 10, "t от 4 до 10 - Ry = 250 МПа", 250},
-        {"C255", core::SechUnequalAnglesShortLegs, 10.1, "t св. 10 до 20 - Ry = 240 МПа", 240},
-        {"C345K", core::SechEqualAnglesCross, 4, "t от 4 до 10 - Ry = 340 МПа", 340},
-        {"C345K", core::SechEqualAnglesT, 10, "t от 4 до 10 - Ry = 340 МПа", 340},
-        {"C345K", core::SechSquareHollow, 2, "t от 2 до 10 - Ry = 350 МПа", 350},
-        {"C345K", core::SechRectHollowB, 10, "t от 2 до 10 - Ry = 350 МПа", 350},
-        {"C345", core::SechEqualAnglesT, 12, "t св. 10 до 20 - Ry = 320 МПа", 320},
-        {"C390", core::SechRectHollowA, 16.5, "t св. 16 до 40 - Ry = 380 МПа", 380},
-        {"C235", core::SechSquareHollow, 3, "t от 2 до 4 - Ry = 230 МПа", 230},
+        {"C245", core::SectionType::EqualAnglesT, 4, "t от 4 до 20 - Ry = 240 МПа", 240},
+        {"C245", core::SectionType::EqualAnglesT, 20, "t от 4 до 20 - Ry = 240 МПа", 240},
+        {"C245", core::SectionType::EqualAnglesT, 20.5, "t св. 20 до 40 - Ry = 230 МПа", 230},
+        {"C245", core::SectionType::Tee, 40, "t св. 20 до 40 - Ry = 230 МПа", 230},
+        {"C255", core::SectionType::Pipe, 2, "t от 2 до 3.9 - Ry = 250 МПа", 250},
+        {"C255", core::SectionType::Pipe, 3.9, "t от 2 до 3.9 - Ry = 250 МПа", 250},
+        {"C255", core::SectionType::Pipe, 4, "t от 4 до 10 - Ry = 240 МПа", 240},
+        {"C255", core::SectionType::Pipe, 10.5, "t св. 10 до 20 - Ry = 240 МПа", 240},
+        {"C255", core::SectionType::UnequalAnglesLongLegs, 10, "t от 4 до 10 - Ry = 250 МПа", 250},
+        {"C255", core::SectionType::UnequalAnglesShortLegs, 10.1, "t св. 10 до 20 - Ry = 240 МПа",
+         240},
+        {"C345K", core::SectionType::EqualAnglesCross, 4, "t от 4 до 10 - Ry = 340 МПа", 340},
+        {"C345K", core::SectionType::EqualAnglesT, 10, "t от 4 до 10 - Ry = 340 МПа", 340},
+        {"C345K", core::SectionType::SquareHollow, 2, "t от 2 до 10 - Ry = 350 МПа", 350},
+        {"C345K", core::SectionType::RectHollowB, 10, "t от 2 до 10 - Ry = 350 МПа", 350},
+        {"C345", core::SectionType::EqualAnglesT, 12, "t св. 10 до 20 - Ry = 320 МПа", 320},
+        {"C390", core::SectionType::RectHollowA, 16.5, "t св. 16 до 40 - Ry = 380 МПа", 380},
+        {"C235", core::SectionType::SquareHollow, 3, "t от 2 до 4 - Ry = 230 МПа", 230},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.steel << " type " << c.sechType << " t " << c.tst);
+        SCOPED_TRACE(testing::Message() << c.steel << " type " << c.sectionType << " t " << c.tst);
         modal.clear();
-        setMember(c.steel, c.sechType, c.tst);
+        setMember(c.steel, c.sectionType, c.tst);
         modal.onDialog(RyByThicknessDialogNames::kWindow,
                        chooseCaption(QString::fromUtf8(c.caption)));
         refineRyByThickness(true);
@@ -289,7 +290,7 @@ TEST_F(RyByThicknessSp16Test, RyByGradeFamilyAndThickness) {
         EXPECT_TRUE(modal.texts(ScriptedModal::Kind::Inform).isEmpty());
         EXPECT_EQ(context.sectionTypeSteps, 0);
 
-        setMember(c.steel, c.sechType, c.tst);
+        setMember(c.steel, c.sectionType, c.tst);
         refineRyByThickness(false);
         EXPECT_EQ(ds.ry, c.ry);
         EXPECT_FALSE(steps.thicknessOutsideGrade());
@@ -304,46 +305,46 @@ TEST_F(RyByThicknessSp16Test, RyByGradeFamilyAndThickness) {
 TEST_F(RyByThicknessSp16Test, OutOfRange) {
     const struct {
         const char* steel;
-        int sechType;
+        core::SectionType sectionType;
         double tst;
         bool dialogShown; // a grade with rows shows them first
         QString message;
     } cases[] = {
-        {"C235", core::SechEqualAnglesT, 8, false, withoutRows("C235", "В.5", "уголков")},
-        {"C235", core::SechTee, 8, false, withoutRows("C235", "В.5", "тавров")},
-        {"C345", core::SechPipe, 5, false, withoutRows("C345", "В.3", "труб")},
-        {"C345", core::SechSquareHollow, 5, false,
+        {"C235", core::SectionType::EqualAnglesT, 8, false, withoutRows("C235", "В.5", "уголков")},
+        {"C235", core::SectionType::Tee, 8, false, withoutRows("C235", "В.5", "тавров")},
+        {"C345", core::SectionType::Pipe, 5, false, withoutRows("C345", "В.3", "труб")},
+        {"C345", core::SectionType::SquareHollow, 5, false,
          withoutRows("C345", "В.3", "гнутых замкнутых профилей")},
-        {"C235", core::SechPipe, 4.5, true,
+        {"C235", core::SectionType::Pipe, 4.5, true,
          QStringLiteral("Максимальная толщина выбранного Вами проката t=4.50 мм больше "
                         "максимальной толщины ( 4 мм) для проката из стали C235. Измените "
                         "толщину проката или класс стали.")},
-        {"C245", core::SechEqualAnglesT, 3.9, true,
+        {"C245", core::SectionType::EqualAnglesT, 3.9, true,
          QStringLiteral("Максимальная толщина выбранного Вами проката t=3.90 мм меньше "
                         "минимальной толщины ( 4 мм) для проката из стали C245. Измените "
                         "толщину проката или класс стали.")},
-        {"C245", core::SechEqualAnglesT, 40.5, true,
+        {"C245", core::SectionType::EqualAnglesT, 40.5, true,
          QStringLiteral("Максимальная толщина выбранного Вами проката t=40.50 мм больше "
                         "максимальной толщины (40 мм) для проката из стали C245. Измените "
                         "толщину проката или класс стали.")},
-        {"C345K", core::SechEqualAnglesT, 3.9, true,
+        {"C345K", core::SectionType::EqualAnglesT, 3.9, true,
          QStringLiteral("Максимальная толщина выбранного Вами проката t=3.90 мм меньше "
                         "минимальной толщины ( 4 мм) для проката из стали C345K. Измените "
                         "толщину проката или класс стали.")},
-        {"C345K", core::SechPipe, 10.1, true,
+        {"C345K", core::SectionType::Pipe, 10.1, true,
          QStringLiteral("Максимальная толщина выбранного Вами проката t=10.10 мм больше "
                         "максимальной толщины (10 мм) для проката из стали C345K. Измените "
                         "толщину проката или класс стали.")},
         // В.3 gives C255 "от 2 до 3.9" and "от 4 до 10": 3.95 lies in neither.
-        {"C255", core::SechPipe, 3.95, true, outOfGrade("C255")},
+        {"C255", core::SectionType::Pipe, 3.95, true, outOfGrade("C255")},
         // A grade SP 16 does not know (stored under another code).
-        {"C275", core::SechEqualAnglesT, 8, false, withoutRows("C275", "В.5", "уголков")},
+        {"C275", core::SectionType::EqualAnglesT, 8, false, withoutRows("C275", "В.5", "уголков")},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.steel << " type " << c.sechType << " t " << c.tst);
+        SCOPED_TRACE(testing::Message() << c.steel << " type " << c.sectionType << " t " << c.tst);
         modal.clear();
         context.sectionTypeSteps = 0;
-        setMember(c.steel, c.sechType, c.tst);
+        setMember(c.steel, c.sectionType, c.tst);
         if (c.dialogShown)
             modal.onDialog(RyByThicknessDialogNames::kWindow, choose(0));
         refineRyByThickness(true);
@@ -354,7 +355,7 @@ TEST_F(RyByThicknessSp16Test, OutOfRange) {
         EXPECT_EQ(ds.ry, 111);
 
         modal.clear();
-        setMember(c.steel, c.sechType, c.tst);
+        setMember(c.steel, c.sectionType, c.tst);
         refineRyByThickness(false);
         EXPECT_EQ(ds.ry, 111);
         EXPECT_TRUE(steps.thicknessOutsideGrade());
@@ -369,29 +370,33 @@ TEST_F(RyByThicknessSp16Test, OutOfRange) {
 TEST_F(RyByThicknessSp16Test, TabBuiltFromTheFamilysTable) {
     const struct {
         const char* steel;
-        int sechType;
+        core::SectionType sectionType;
         double tst; // in the first row, which stays checked
         const char* tab;
         QStringList captions;
     } cases[] = {
         {"C255",
-         core::SechPipe,
+         core::SectionType::Pipe,
          3,
          "C-255 (В.3)",
          {"t от 2 до 3.9 - Ry = 250 МПа", "t от 4 до 10 - Ry = 240 МПа",
           "t св. 10 до 20 - Ry = 240 МПа", "t св. 20 до 40 - Ry = 230 МПа"}},
         {"C255",
-         core::SechEqualAnglesT,
+         core::SectionType::EqualAnglesT,
          5,
          "C-255 (В.5)",
          {"t от 4 до 10 - Ry = 250 МПа", "t св. 10 до 20 - Ry = 240 МПа",
           "t св. 20 до 40 - Ry = 230 МПа"}},
-        {"C345K", core::SechSquareHollow, 5, "C-345K (В.3)", {"t от 2 до 10 - Ry = 350 МПа"}},
-        {"C390П", core::SechPipe, 5, "C-390П (В.3)", {"t от 2 до 40 - Ry = 380 МПа"}},
+        {"C345K",
+         core::SectionType::SquareHollow,
+         5,
+         "C-345K (В.3)",
+         {"t от 2 до 10 - Ry = 350 МПа"}},
+        {"C390П", core::SectionType::Pipe, 5, "C-390П (В.3)", {"t от 2 до 40 - Ry = 380 МПа"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.tab);
-        setMember(c.steel, c.sechType, c.tst);
+        setMember(c.steel, c.sectionType, c.tst);
         modal.onDialog(RyByThicknessDialogNames::kWindow, [&](QDialog& d) {
             EXPECT_EQ(rowCaptions(), c.captions);
             EXPECT_TRUE(child<QRadioButton>(dialog, "Sp16RadioButton1").isChecked());
@@ -403,7 +408,8 @@ TEST_F(RyByThicknessSp16Test, TabBuiltFromTheFamilysTable) {
                     EXPECT_EQ(grades().currentIndex(), i);
                 }
             EXPECT_EQ(shown, 1);
-            if (qEnvironmentVariableIsSet("KELVOR_SCREENSHOTS") && c.sechType == core::SechPipe) {
+            if (qEnvironmentVariableIsSet("KELVOR_SCREENSHOTS") &&
+                c.sectionType == core::SectionType::Pipe) {
                 dialog.show();
                 dialog.grab().save(qEnvironmentVariable("KELVOR_SCREENSHOTS") +
                                    "/TRyNewForm-sp16.png");
@@ -428,25 +434,25 @@ TEST_F(RyByThicknessSp16Test, TabBuiltFromTheFamilysTable) {
 TEST_F(RyByThicknessSp16Test, WrongRowShowsTheDialogAgain) {
     const struct {
         const char* steel;
-        int sechType;
+        core::SectionType sectionType;
         double tst;
         const char *wrong, *right;
         const char* message;
         double ry;
     } cases[] = {
-        {"C255", core::SechPipe, 5, "t от 2 до 3.9 - Ry = 250 МПа", "t от 4 до 10 - Ry = 240 МПа",
-         "Ry выбрано неверно! tmax = 5.00 мм > 3.9 мм.", 240},
-        {"C245", core::SechEqualAnglesT, 20, "t св. 20 до 40 - Ry = 230 МПа",
+        {"C255", core::SectionType::Pipe, 5, "t от 2 до 3.9 - Ry = 250 МПа",
+         "t от 4 до 10 - Ry = 240 МПа", "Ry выбрано неверно! tmax = 5.00 мм > 3.9 мм.", 240},
+        {"C245", core::SectionType::EqualAnglesT, 20, "t св. 20 до 40 - Ry = 230 МПа",
          "t от 4 до 20 - Ry = 240 МПа", "Ry выбрано неверно! tmax = 20.00 мм <=  20 мм.", 240},
-        {"C245", core::SechEqualAnglesT, 25, "t от 4 до 20 - Ry = 240 МПа",
+        {"C245", core::SectionType::EqualAnglesT, 25, "t от 4 до 20 - Ry = 240 МПа",
          "t св. 20 до 40 - Ry = 230 МПа", "Ry выбрано неверно! tmax = 25.00 мм >  20 мм.", 230},
-        {"C255", core::SechPipe, 3.9, "t от 4 до 10 - Ry = 240 МПа", "t от 2 до 3.9 - Ry = 250 МПа",
-         "Ry выбрано неверно!", 250},
+        {"C255", core::SectionType::Pipe, 3.9, "t от 4 до 10 - Ry = 240 МПа",
+         "t от 2 до 3.9 - Ry = 250 МПа", "Ry выбрано неверно!", 250},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
         modal.clear();
-        setMember(c.steel, c.sechType, c.tst);
+        setMember(c.steel, c.sectionType, c.tst);
         modal.onDialog(RyByThicknessDialogNames::kWindow,
                        chooseCaption(QString::fromUtf8(c.wrong)));
         modal.onDialog(RyByThicknessDialogNames::kWindow,
@@ -462,7 +468,7 @@ TEST_F(RyByThicknessSp16Test, WrongRowShowsTheDialogAgain) {
 
 // A typed-in Ry under SP 16: the dialog with no tab, Ry as typed.
 TEST_F(RyByThicknessSp16Test, TypedRyChangesNothing) {
-    setMember("", core::SechEqualAnglesT, 12);
+    setMember("", core::SectionType::EqualAnglesT, 12);
     ds.ry = 215;
     modal.onDialog(RyByThicknessDialogNames::kWindow, choose(0));
     refineRyByThickness(true);

@@ -100,7 +100,7 @@ TEST_F(SelectionLogicTest, RadiusHeadersByGussetThickness) {
 
 TEST_F(SelectionLogicTest, PairRadiusColumnsByType) {
     const struct {
-        int type;
+        core::SectionType type;
         bool full;
         int column, rows;
         const char* header;
@@ -108,10 +108,14 @@ TEST_F(SelectionLogicTest, PairRadiusColumnsByType) {
         const char* z;
         catalogue::Id id;
     } cases[] = {
-        {1, false, 9, 70, "iy2 (tf=10), см", "Ix", "z0", catalogue::Id::UgolRavnKor},
-        {1, true, 9, 121, "iy2 (tf=10), см", "Ix", "z0", catalogue::Id::UgolRavn},
-        {3, false, 11, 38, "ix2 (tf=10), см", "Ix", "y0", catalogue::Id::UgolNeravn},
-        {4, false, 11, 38, "iy2 (tf=10), см", "Iy", "x0", catalogue::Id::UgolNeravn},
+        {core::SectionType::EqualAnglesT, false, 9, 70, "iy2 (tf=10), см", "Ix", "z0",
+         catalogue::Id::UgolRavnKor},
+        {core::SectionType::EqualAnglesT, true, 9, 121, "iy2 (tf=10), см", "Ix", "z0",
+         catalogue::Id::UgolRavn},
+        {core::SectionType::UnequalAnglesShortLegs, false, 11, 38, "ix2 (tf=10), см", "Ix", "y0",
+         catalogue::Id::UgolNeravn},
+        {core::SectionType::UnequalAnglesLongLegs, false, 11, 38, "iy2 (tf=10), см", "Iy", "x0",
+         catalogue::Id::UgolNeravn},
     };
     for (const auto& c : cases) {
         const catalogue::PairRadiusColumn col = catalogue::pairRadiusColumn(c.type, 10, c.full);
@@ -125,8 +129,8 @@ TEST_F(SelectionLogicTest, PairRadiusColumnsByType) {
                              t.value(last, t.column("A")), 10);
         EXPECT_EQ(col.values[last], QString::number(r, 'f', 3)) << c.type;
     }
-    EXPECT_EQ(catalogue::pairRadiusColumn(2, 10).column, -1);
-    EXPECT_TRUE(catalogue::pairRadiusColumn(9, 10).values.isEmpty());
+    EXPECT_EQ(catalogue::pairRadiusColumn(core::SectionType::EqualAnglesCross, 10).column, -1);
+    EXPECT_TRUE(catalogue::pairRadiusColumn(core::SectionType::Pipe, 10).values.isEmpty());
 }
 
 TEST_F(SelectionLogicTest, RequiredAreaAndItsText) {

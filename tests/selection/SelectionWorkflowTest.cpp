@@ -176,7 +176,7 @@ TEST_F(SelectionWorkflowTest, StepByStepPairOfEqualAngles) {
 struct AutoCase {
     const char* name;
     const char* chooserButton;
-    int sechType;
+    core::SectionType sectionType;
     int curveType;
     int tab;
     bool tension;
@@ -216,34 +216,46 @@ TEST_P(AutomaticTypesTest, SelectsAPassingSection) {
     modal.onDialog(ResultsWindowNames::kWindow,
                    [](QDialog& d) { return press(d, ResultsWindowNames::kCancelButton); });
     mainForm().selection().onSectionType();
-    EXPECT_EQ(ds().sectionType, c.sechType);
+    EXPECT_EQ(ds().sectionType, c.sectionType);
     EXPECT_EQ(ds().curveType, c.curveType);
     EXPECT_EQ(modal.texts(ScriptedModal::Kind::Ask), QStringList());
     EXPECT_EQ(modal.dialogs().last(), ResultsWindowNames::kWindow);
     EXPECT_FALSE(
         command(MainWindowNames::kGussetButton)->isEnabled()); // automatic: no gusset button
     EXPECT_LE(ds().sigma, ds().ry * ds().gammaC);
-    if (c.sechType == core::SechEqualAnglesT || c.sechType == core::SechUnequalAnglesShortLegs ||
-        c.sechType == core::SechUnequalAnglesLongLegs) {
+    if (c.sectionType == core::SectionType::EqualAnglesT ||
+        c.sectionType == core::SectionType::UnequalAnglesShortLegs ||
+        c.sectionType == core::SectionType::UnequalAnglesLongLegs) {
         EXPECT_EQ(ds().gussetThickness, 8); // 180 kN, no window
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Types, AutomaticTypesTest,
-    ::testing::Values(
-        AutoCase{"EqualT", SectionTypeChooserNames::kEqualAnglesTButton, 1, 3, 0, false},
-        AutoCase{"EqualCross", SectionTypeChooserNames::kEqualAnglesCrossButton, 2, 2, 0, false},
-        AutoCase{"UnequalShort", SectionTypeChooserNames::kUnequalShortLegsButton, 3, 3, 1, false},
-        AutoCase{"UnequalLong", SectionTypeChooserNames::kUnequalLongLegsButton, 4, 3, 1, true},
-        AutoCase{"TeesAll", SectionTypeChooserNames::kTeesButton, 5, 3, 2, false},
-        AutoCase{"TeesBeam", SectionTypeChooserNames::kBeamTeesButton, 5, 3, 2, true},
-        AutoCase{"TeesColumn", SectionTypeChooserNames::kColumnTeesButton, 5, 3, 2, false},
-        AutoCase{"TeesWide", SectionTypeChooserNames::kWideTeesButton, 5, 3, 2, false},
-        AutoCase{"Square", SectionTypeChooserNames::kSquareHollowButton, 6, 1, 4, false},
-        AutoCase{"RectUpright", SectionTypeChooserNames::kRectUprightButton, 7, 1, 5, false},
-        AutoCase{"RectTurned", SectionTypeChooserNames::kRectTurnedButton, 8, 1, 5, true},
-        AutoCase{"Pipes", SectionTypeChooserNames::kPipesButton, 9, 1, 3, false}),
+    ::testing::Values(AutoCase{"EqualT", SectionTypeChooserNames::kEqualAnglesTButton,
+                               core::SectionType::EqualAnglesT, 3, 0, false},
+                      AutoCase{"EqualCross", SectionTypeChooserNames::kEqualAnglesCrossButton,
+                               core::SectionType::EqualAnglesCross, 2, 0, false},
+                      AutoCase{"UnequalShort", SectionTypeChooserNames::kUnequalShortLegsButton,
+                               core::SectionType::UnequalAnglesShortLegs, 3, 1, false},
+                      AutoCase{"UnequalLong", SectionTypeChooserNames::kUnequalLongLegsButton,
+                               core::SectionType::UnequalAnglesLongLegs, 3, 1, true},
+                      AutoCase{"TeesAll", SectionTypeChooserNames::kTeesButton,
+                               core::SectionType::Tee, 3, 2, false},
+                      AutoCase{"TeesBeam", SectionTypeChooserNames::kBeamTeesButton,
+                               core::SectionType::Tee, 3, 2, true},
+                      AutoCase{"TeesColumn", SectionTypeChooserNames::kColumnTeesButton,
+                               core::SectionType::Tee, 3, 2, false},
+                      AutoCase{"TeesWide", SectionTypeChooserNames::kWideTeesButton,
+                               core::SectionType::Tee, 3, 2, false},
+                      AutoCase{"Square", SectionTypeChooserNames::kSquareHollowButton,
+                               core::SectionType::SquareHollow, 1, 4, false},
+                      AutoCase{"RectUpright", SectionTypeChooserNames::kRectUprightButton,
+                               core::SectionType::RectHollowA, 1, 5, false},
+                      AutoCase{"RectTurned", SectionTypeChooserNames::kRectTurnedButton,
+                               core::SectionType::RectHollowB, 1, 5, true},
+                      AutoCase{"Pipes", SectionTypeChooserNames::kPipesButton,
+                               core::SectionType::Pipe, 1, 3, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct VariantCase {
@@ -277,7 +289,7 @@ TEST_P(PipeVariantTest, TheDropDownChoosesTheCatalogue) {
                    [](QDialog& d) { return press(d, ResultsWindowNames::kCancelButton); });
     command(c.item)->trigger();
     EXPECT_EQ(ds().catalogueVariant, c.variant);
-    EXPECT_EQ(ds().sectionType, core::SechPipe);
+    EXPECT_EQ(ds().sectionType, core::SectionType::Pipe);
     EXPECT_EQ(command(MainWindowNames::kPipesButton)->toolTip(), QString::fromUtf8(c.caption));
     // The variant stays until the section type step resets it: the step run
     // again from the tool bar (its chooser cancelled) goes back to variant 0.

@@ -1,6 +1,8 @@
 #pragma once
-// Readable Qt values in GoogleTest failure messages (included into every test
-// program by tests/CMakeLists.txt).
+// Readable Qt values and section types in GoogleTest failure messages
+// (included into every test program by tests/CMakeLists.txt).
+#include "core/SectionType.h"
+
 #include <ostream>
 #include <QString>
 #include <QStringList>
@@ -15,3 +17,10 @@ inline void PrintTo(const QStringList& list, std::ostream* os) {
         *os << (i ? ", \"" : "\"") << list[i].toStdString() << '"';
     *os << '}';
 }
+
+namespace core {
+// A section type by its number, as the project file and the report give it.
+inline std::ostream& operator<<(std::ostream& os, SectionType type) {
+    return os << sectionTypeNumber(type);
+}
+} // namespace core

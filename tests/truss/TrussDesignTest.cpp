@@ -121,7 +121,7 @@ TEST(TrussDesign, GroupsGivenASectionOrOfMixedCataloguesAreLeftAlone) {
     given.designation = QStringLiteral("100 x 8");
     given.row = catalogue::findDesignation(given.grid(), given.designation);
     batch::Member& pipe = members[std::size_t(lower.members[1])];
-    pipe.sectionType = 9;
+    pipe.sectionType = core::SectionType::Pipe;
     const std::vector<batch::Member> before = members;
     const std::vector<GroupSection> sections = applyGroupSections(t.passport, t.truss, members);
     EXPECT_EQ(sections[0].row, -1);
