@@ -81,19 +81,21 @@ BENCHMARK(BM_Open1000MembersAndDesignAll)->Unit(benchmark::kMillisecond);
 // A 100,000-member project (the most a project holds) opened and designed as
 // the window does it: "table_s", the time until the model holds every row
 // (what the table shows first), and "peak_MiB", the process's peak resident
-// memory after the design (the generated text included). The goal is a table
-// within 1 s and at most 150 MiB.
+// memory after the design (the file's text included while it is read). The
+// goal is a table within 1 s and at most 150 MiB.
 void BM_Open100000MembersAndDesignAll(benchmark::State& state) {
-    const QByteArray json = QByteArray::fromStdString(bench::generatedProject(100000));
     const DesignEngine engine = batchDesignEngine();
     double tableSeconds = 0;
     for (auto _ : state) {
+        // The file's text lives while it is read, as in the window.
+        QByteArray json = QByteArray::fromStdString(bench::generatedProject(100000));
         ProjectModel model;
         model.setDesigner(engine.design);
         const auto start = std::chrono::steady_clock::now();
         model.load(json);
         tableSeconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        json = QByteArray();
         DesignRunner runner(engine.design, nullptr, 2);
         QObject::connect(&runner, &DesignRunner::outcomes, &model, &ProjectModel::setOutcomes);
         runner.start(model.designJob());

@@ -72,9 +72,20 @@ constexpr int kMaxMembers = 100000;
 // under code 2, in the additional-data dialog's order.
 QStringList gradesOfCode(int designCode);
 
+// Where a value stands in a project file's text: its first byte and length.
+struct TextSpan {
+    qsizetype start = 0;
+    qsizetype size = 0;
+};
+
 struct Loaded {
     Project project;
     InputMessages errors; // empty when the project can be designed
+    // Of a project file: the passport object as written, and where the text
+    // of each member read stands (beside project.members), for the project
+    // window, which keeps what was written.
+    QJsonObject passportJson;
+    std::vector<TextSpan> memberTexts;
 };
 
 } // namespace batch

@@ -401,6 +401,8 @@ void readMembers(const QByteArray& json, const ProjectScan& scan, int jobs, Load
     }
     std::vector<Member>& members = loaded.project.members;
     members.resize(count);
+    std::vector<TextSpan>& texts = loaded.memberTexts;
+    texts.resize(count);
     std::vector<char> read(count, 0); // members[i] holds member i + 1
     const auto readSlice = [&](Slice& slice) {
         for (std::size_t i = slice.begin; i < slice.end; ++i) {
@@ -408,6 +410,7 @@ void readMembers(const QByteArray& json, const ProjectScan& scan, int jobs, Load
             const QJsonValue value = memberValue(json, start, size);
             if (auto m = readMember(int(i) + 1, value, normIndex, slice.errors)) {
                 members[i] = std::move(*m);
+                texts[i] = {start, size};
                 read[i] = 1;
             }
         }
@@ -424,11 +427,14 @@ void readMembers(const QByteArray& json, const ProjectScan& scan, int jobs, Load
     std::size_t kept = 0;
     for (std::size_t i = 0; i < count; ++i)
         if (read[i]) {
-            if (kept != i)
+            if (kept != i) {
                 members[kept] = std::move(members[i]);
+                texts[kept] = texts[i];
+            }
             ++kept;
         }
     members.resize(kept);
+    texts.resize(kept);
 }
 
 } // namespace
@@ -474,6 +480,7 @@ Loaded loadProjectJson(const QByteArray& json, bool membersGiven, int jobs) {
         loaded.errors.push_back(duplicateMessage(d, json, scan));
     const QJsonObject root = scan.root.toObject();
     readRoot(root, loaded);
+    loaded.passportJson = root.value(QStringLiteral("passport")).toObject();
 
     const QJsonValue members = root.value(QStringLiteral("members"));
     if (membersGiven) {

@@ -4,10 +4,12 @@
 #include "catalogue/RowEvaluation.h"
 #include "core/DesignState.h"
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 #include <QDir>
 #include <QFileInfo>
+#include <thread>
 
 namespace project {
 
@@ -67,7 +69,8 @@ QStringList gridDesignations(catalogue::GridList list) {
 }
 
 batch::Loaded readProjectJson(const QByteArray& json) {
-    return batch::loadProjectJson(json);
+    const int cores = int(std::max(1u, std::thread::hardware_concurrency()));
+    return batch::loadProjectJson(json, false, cores);
 }
 
 void readMembersCsv(const QByteArray& csv, batch::Project& project, batch::InputMessages& errors) {

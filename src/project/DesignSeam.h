@@ -40,8 +40,8 @@ DesignEngine batchDesignEngine();
 // them ("63 x 5", "20ШT1"), in grid order; read once per grid.
 QStringList gridDesignations(catalogue::GridList list);
 
-// The batch's reading of a project file and of members from CSV, and its
-// look-up of a designation in a grid.
+// The batch's reading of a project file (a large file's members on every
+// core) and of members from CSV, and its look-up of a designation in a grid.
 batch::Loaded readProjectJson(const QByteArray& json);
 void readMembersCsv(const QByteArray& csv, batch::Project& project, batch::InputMessages& errors);
 bool designationInGrid(catalogue::GridList list, const QString& designation);

@@ -130,6 +130,14 @@ double shownNumber(const QString& text) {
 
 } // namespace
 
+MemberInput MemberInput::of(const QJsonObject& json, batch::Member member) {
+    return {objectJson(json, QStringLiteral("member")), std::move(member)};
+}
+
+QJsonObject MemberInput::object() const {
+    return QJsonDocument::fromJson(json).object();
+}
+
 QJsonObject defaultMemberJson(int number) {
     // The member input dialog: 500 kN, 3000 mm, μ 1.0, tension; the
     // additional data: class I (γn 1), γc 1, steel C235, the tension limit 250,
@@ -182,37 +190,47 @@ bool ProjectModel::newProject(const QJsonObject& passport) {
     return load(QJsonDocument(root).toJson(QJsonDocument::Compact)).isEmpty();
 }
 
-QStringList ProjectModel::load(const QByteArray& json) {
-    const batch::Loaded loaded = readProjectJson(json);
-    const QStringList errors = russianMessages(loaded.errors);
-    if (!errors.isEmpty())
-        return errors;
-    std::optional<truss::BuiltTruss> built;
+OpenedProject ProjectModel::read(const QByteArray& json) {
+    OpenedProject opened;
+    batch::Loaded loaded = readProjectJson(json);
+    opened.errors = russianMessages(loaded.errors);
+    if (!opened.errors.isEmpty())
+        return opened;
     if (loaded.project.truss) {
         const truss::InputRead read = truss::readInput(*loaded.project.truss);
-        if (!read.ok())
-            return russianMessages(read.errors);
-        built = truss::buildTruss(read.input, loaded.project.passport);
-        if (!built->ok())
-            return russianMessages(built->errors);
+        if (!read.ok()) {
+            opened.errors = russianMessages(read.errors);
+            return opened;
+        }
+        opened.truss = truss::buildTruss(read.input, loaded.project.passport);
+        if (!opened.truss->ok()) {
+            opened.errors = russianMessages(opened.truss->errors);
+            opened.truss.reset();
+            return opened;
+        }
+        opened.rows = trussMemberRows(*opened.truss);
     }
-    const QJsonObject root = QJsonDocument::fromJson(json).object();
-    const QJsonArray members = root.value(QStringLiteral("members")).toArray();
-    beginResetModel();
-    passportJson_ = root.value(QStringLiteral("passport")).toObject();
-    passport_ = loaded.project.passport;
-    rows_.clear();
-    truss_ = std::move(built);
-    if (truss_)
-        rows_ = trussMemberRows(*truss_);
-    rows_.reserve(rows_.size() + loaded.project.members.size());
-    for (std::size_t i = 0; i < loaded.project.members.size(); ++i) {
+    opened.passportJson = std::move(loaded.passportJson);
+    opened.passport = loaded.project.passport;
+    std::vector<batch::Member>& members = loaded.project.members;
+    opened.rows.reserve(opened.rows.size() + members.size());
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        const batch::TextSpan text = loaded.memberTexts[i];
         MemberRow row;
-        row.id = newId();
-        row.input = {members.at(qsizetype(i)).toObject(), loaded.project.members[i]};
-        refreshTexts(row);
-        rows_.push_back(std::move(row));
+        row.input = {json.mid(text.start, text.size), std::move(members[i])};
+        opened.rows.push_back(std::move(row));
     }
+    return opened;
+}
+
+void ProjectModel::adopt(OpenedProject opened) {
+    beginResetModel();
+    passportJson_ = std::move(opened.passportJson);
+    passport_ = opened.passport;
+    truss_ = std::move(opened.truss);
+    rows_ = std::move(opened.rows);
+    for (MemberRow& r : rows_)
+        r.id = newId();
     idsDirty_ = true;
     renumber(0);
     endResetModel();
@@ -221,6 +239,13 @@ QStringList ProjectModel::load(const QByteArray& json) {
     emit passportChanged();
     emit trussChanged();
     rowsChanged(allIds());
+}
+
+QStringList ProjectModel::load(const QByteArray& json) {
+    OpenedProject opened = read(json);
+    if (!opened.errors.isEmpty())
+        return opened.errors;
+    adopt(std::move(opened));
     return {};
 }
 
@@ -234,7 +259,7 @@ QByteArray ProjectModel::toJson() const {
             ",\n";
     out += "  \"members\": [\n";
     for (std::size_t i = std::size_t(trussRows()); i < rows_.size(); ++i) {
-        out += "    " + objectJson(rows_[i].input.json, QStringLiteral("member"));
+        out += "    " + objectJson(rows_[i].input.object(), QStringLiteral("member"));
         out += i + 1 < rows_.size() ? ",\n" : "\n";
     }
     return out + "  ]\n}\n";
@@ -260,7 +285,7 @@ QStringList ProjectModel::importCsv(const QByteArray& csv) {
     for (std::size_t i = 0; i < members.size(); ++i) {
         MemberRow row;
         row.id = newId();
-        row.input = {members[i], loaded.project.members[i]};
+        row.input = MemberInput::of(members[i], loaded.project.members[i]);
         rows.push_back(std::move(row));
     }
     undo_->push(new InsertMembersCommand(this, memberCount(), std::move(rows),
@@ -278,7 +303,7 @@ bool ProjectModel::setPassportField(const QString& field, const QString& text) {
     QJsonObject root;
     root.insert(QStringLiteral("passport"), json);
     root.insert(QStringLiteral("members"),
-                QJsonArray{rows_.empty() ? defaultMemberJson(1) : rows_.front().input.json});
+                QJsonArray{rows_.empty() ? defaultMemberJson(1) : rows_.front().input.object()});
     const batch::Loaded loaded = readProjectJson(QJsonDocument(root).toJson());
     QStringList errors;
     for (const batch::InputMessage& e : loaded.errors)
@@ -342,10 +367,8 @@ std::vector<MemberRow> ProjectModel::trussMemberRows(const truss::BuiltTruss& bu
     std::vector<MemberRow> rows(built.projectMembers.size());
     for (std::size_t k = 0; k < rows.size(); ++k) {
         MemberRow& r = rows[k];
-        r.id = newId();
         r.truss = true;
-        r.input = {built.memberJson[k], built.projectMembers[k]};
-        refreshTexts(r);
+        r.input = MemberInput::of(built.memberJson[k], built.projectMembers[k]);
     }
     return rows;
 }
@@ -362,8 +385,10 @@ QList<quint64> ProjectModel::putTrussRows(std::optional<truss::BuiltTruss> built
     QList<quint64> ids;
     if (truss_ && !truss_->projectMembers.empty()) {
         std::vector<MemberRow> rows = trussMemberRows(*truss_);
-        for (const MemberRow& r : rows)
+        for (MemberRow& r : rows) {
+            r.id = newId();
             ids << r.id;
+        }
         beginInsertRows({}, 0, int(rows.size()) - 1);
         rows_.insert(rows_.begin(), std::make_move_iterator(rows.begin()),
                      std::make_move_iterator(rows.end()));
@@ -425,7 +450,7 @@ std::optional<MemberInput> ProjectModel::checkedMember(const QJsonObject& json, 
     errors << russianMessages(loaded.errors, row + 1);
     if (!errors.isEmpty() || loaded.project.members.size() != 1)
         return std::nullopt;
-    MemberInput input{json, loaded.project.members.front()};
+    MemberInput input = MemberInput::of(json, loaded.project.members.front());
     input.member.number = row + 1;
     return input;
 }
@@ -508,7 +533,7 @@ bool ProjectModel::takeSection(int row, const TakenSection& taken) {
         return false;
     }
     static const char* const tees[] = {"all", "beam", "column", "wide"};
-    QJsonObject json = rows_[std::size_t(row)].input.json;
+    QJsonObject json = rows_[std::size_t(row)].input.object();
     QJsonObject section;
     section.insert(QStringLiteral("type"), core::sectionTypeNumber(taken.sectionType));
     if (taken.catalogueVariant != 0)
@@ -522,7 +547,7 @@ bool ProjectModel::takeSection(int row, const TakenSection& taken) {
 
 bool ProjectModel::pushMemberEdit(int row, const QJsonObject& json, const QString& what) {
     const MemberRow& r = rows_[std::size_t(row)];
-    if (json == r.input.json)
+    if (json == r.input.object())
         return true;
     QStringList errors;
     std::optional<MemberInput> after = checkedMember(json, row, errors);
@@ -539,7 +564,7 @@ bool ProjectModel::editMember(int row, int column, const QString& typed) {
     if (row < 0 || row >= memberCount())
         return false;
     const MemberRow& r = rows_[std::size_t(row)];
-    const MemberEdit edit = MemberEdit::apply(r.input.json, r.input.member, row, column, typed);
+    const MemberEdit edit = MemberEdit::apply(r.input.object(), r.input.member, row, column, typed);
     switch (edit.outcome) {
     case MemberEdit::Outcome::Changed:
         return pushMemberEdit(row, edit.json, columnTitle(column));
@@ -607,7 +632,6 @@ void ProjectModel::setOutcomes(
         MemberRow& r = rows_[std::size_t(row)];
         r.outcome = outcome;
         r.outcome->number = row + 1;
-        refreshTexts(r);
         first = std::min(first, row);
         last = std::max(last, row);
     }
@@ -693,7 +717,6 @@ void ProjectModel::replaceInput(quint64 id, const MemberInput& input) {
     r.input = input;
     r.input.member.number = row + 1;
     r.outcome.reset();
-    refreshTexts(r);
     emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
     rowsChanged({id});
 }
@@ -704,7 +727,6 @@ void ProjectModel::insertMemberRows(int row, std::vector<MemberRow> rows) {
     row = std::clamp(row, 0, memberCount());
     QList<quint64> undesignedIds;
     for (MemberRow& r : rows) {
-        refreshTexts(r);
         if (!r.outcome)
             undesignedIds << r.id;
     }
@@ -763,7 +785,6 @@ void ProjectModel::replacePassport(const QJsonObject& json, const batch::Passpor
     // φ follows the passport's code: every member is designed again.
     for (MemberRow& r : rows_) {
         r.outcome.reset();
-        refreshTexts(r);
     }
     if (!rows_.empty())
         emit dataChanged(index(0, 0), index(memberCount() - 1, ColumnCount - 1));
@@ -778,38 +799,53 @@ void ProjectModel::renumber(int from) {
     }
 }
 
-void ProjectModel::refreshTexts(MemberRow& r) const {
-    makeTexts(r);
-    for (std::size_t c = 0; c < r.texts.size(); ++c)
-        r.numbers[c] = shownNumber(r.texts[c]);
+namespace {
+
+// What a cell shows.
+QString cellText(const MemberRow& r, int column) {
+    if (column < ColTaken)
+        return inputText(r.input.member, column);
+    if (!r.outcome)
+        return {};
+    const batch::MemberOutcome& o = *r.outcome;
+    if (column == ColTaken)
+        return o.section;
+    if (column == ColVerdict)
+        return verdictText(o);
+    if (!o.written)
+        return {};
+    switch (column) {
+    case ColSteelMass:
+        return num::fixed(o.mass, 0, 1);
+    case ColRy:
+        return num::intText(o.ry);
+    case ColPhi:
+        return o.fi ? num::fixed(*o.fi, 0, 3) : QStringLiteral("—");
+    case ColSigma:
+        return num::fixed(o.sigma, 0, 1);
+    case ColRyGammaC:
+        return num::fixed(o.ryGammaC, 0, 1);
+    case ColUtilisation:
+        return num::fixed(o.sigma / o.ryGammaC, 0, 3);
+    case ColLambdaMax:
+        return num::fixed(o.lambdaMax, 0, 1);
+    case ColLambdaU:
+        return num::fixed(o.lambdaU, 0, 1);
+    case ColLocal: {
+        const std::optional<calc::LocalElementCheck> local = o.local.governing();
+        return local ? num::fixed(local->ratio(), 0, 3) : QStringLiteral("—");
+    }
+    case ColFillers:
+        if (const std::optional<calc::FillerPlates> f = o.local.fillers())
+            return QString::number(f->maxSpacing) + QStringLiteral(" × ") +
+                   QString::number(f->count);
+        return {};
+    default:
+        return {};
+    }
 }
 
-void ProjectModel::makeTexts(MemberRow& r) const {
-    for (int c = ColName; c < ColTaken; ++c)
-        r.texts[std::size_t(c)] = inputText(r.input.member, c);
-    for (int c = ColTaken; c < ColumnCount; ++c)
-        r.texts[std::size_t(c)].clear();
-    if (!r.outcome)
-        return;
-    const batch::MemberOutcome& o = *r.outcome;
-    r.texts[ColTaken] = o.section;
-    r.texts[ColVerdict] = verdictText(o);
-    if (!o.written)
-        return;
-    r.texts[ColSteelMass] = num::fixed(o.mass, 0, 1);
-    r.texts[ColRy] = num::intText(o.ry);
-    r.texts[ColPhi] = o.fi ? num::fixed(*o.fi, 0, 3) : QStringLiteral("—");
-    r.texts[ColSigma] = num::fixed(o.sigma, 0, 1);
-    r.texts[ColRyGammaC] = num::fixed(o.ryGammaC, 0, 1);
-    r.texts[ColUtilisation] = num::fixed(o.sigma / o.ryGammaC, 0, 3);
-    r.texts[ColLambdaMax] = num::fixed(o.lambdaMax, 0, 1);
-    r.texts[ColLambdaU] = num::fixed(o.lambdaU, 0, 1);
-    const std::optional<calc::LocalElementCheck> local = o.local.governing();
-    r.texts[ColLocal] = local ? num::fixed(local->ratio(), 0, 3) : QStringLiteral("—");
-    if (const std::optional<calc::FillerPlates> f = o.local.fillers())
-        r.texts[ColFillers] =
-            QString::number(f->maxSpacing) + QStringLiteral(" × ") + QString::number(f->count);
-}
+} // namespace
 
 namespace {
 
@@ -856,7 +892,7 @@ QVariant ProjectModel::data(const QModelIndex& index, int role) const {
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
-        return r.texts[std::size_t(c)];
+        return cellText(r, c);
     case Qt::TextAlignmentRole:
         return int(Qt::AlignVCenter) | int(rightAligned(c) ? Qt::AlignRight : Qt::AlignLeft);
     case Qt::ForegroundRole:
@@ -888,10 +924,11 @@ QVariant ProjectModel::data(const QModelIndex& index, int role) const {
     case PassesRole:
         return r.outcome ? QVariant(r.outcome->passes) : QVariant();
     case SortRole: {
-        const double number = r.numbers[std::size_t(c)];
+        const QString text = cellText(r, c);
+        const double number = shownNumber(text);
         if (!std::isnan(number))
             return number;
-        return r.texts[std::size_t(c)].isEmpty() ? QVariant() : QVariant(r.texts[std::size_t(c)]);
+        return text.isEmpty() ? QVariant() : QVariant(text);
     }
     case LocalRatioRole:
         if (r.outcome && r.outcome->written)

@@ -13,7 +13,6 @@
 #include "project/ProjectColumns.h"
 #include "truss/TrussBuild.h"
 
-#include <array>
 #include <optional>
 #include <QAbstractTableModel>
 #include <QHash>
@@ -26,21 +25,33 @@ class QUndoStack;
 
 namespace project {
 
-// A member as the project file holds it and as the batch reads it.
+// A member as the project file holds it and as the batch reads it. The
+// member's JSON is kept as text (as it was read, or as last changed): a
+// hundred thousand members as objects would take ten times the memory.
 struct MemberInput {
-    QJsonObject json;
+    QByteArray json;
     batch::Member member;
+
+    static MemberInput of(const QJsonObject& json, batch::Member member);
+    QJsonObject object() const;
 };
 
-// One row: the member, its outcome (none until designed) and the texts the
-// table shows, made when the row changes so that drawing allocates nothing.
+// One row: the member and its outcome (none until designed). The texts the
+// table shows are made when a view asks for them.
 struct MemberRow {
     quint64 id = 0;
     bool truss = false; // a member of the project's truss: made from its outline, not edited
     MemberInput input;
     std::optional<batch::MemberOutcome> outcome;
-    std::array<QString, ColumnCount> texts;
-    std::array<double, ColumnCount> numbers{}; // what the texts show as numbers, else NaN
+};
+
+// A project file read and made into rows, ready for a model to take.
+struct OpenedProject {
+    QStringList errors; // in Russian; when there are any, nothing else is set
+    QJsonObject passportJson;
+    batch::Passport passport;
+    std::optional<truss::BuiltTruss> truss;
+    std::vector<MemberRow> rows; // the truss's first; ids are given when taken
 };
 
 // The members to design: the passport and (row id, member) pairs.
@@ -79,6 +90,11 @@ public:
     // checks). Empty on success; else the problems in Russian, and the project
     // stays as it was. The undo history starts anew.
     QStringList load(const QByteArray& json);
+    // The two halves of load: reading the file into rows, which touches no
+    // model and may run on any thread (the window reads a large file on a
+    // worker), and replacing the project by what was read.
+    static OpenedProject read(const QByteArray& json);
+    void adopt(OpenedProject opened);
     // The project file: UTF-8 JSON, the passport, then one member a line.
     QByteArray toJson() const;
     // Appends the members of a CSV file as kelvor-batch --members reads them,
@@ -108,7 +124,7 @@ public:
     // ---- Members ----
     int memberCount() const { return int(rows_.size()); }
     const batch::Member& member(int row) const { return rows_[std::size_t(row)].input.member; }
-    const QJsonObject& memberJson(int row) const { return rows_[std::size_t(row)].input.json; }
+    QJsonObject memberJson(int row) const { return rows_[std::size_t(row)].input.object(); }
     const std::optional<batch::MemberOutcome>& outcome(int row) const {
         return rows_[std::size_t(row)].outcome;
     }
@@ -204,13 +220,11 @@ private:
                                              QStringList& errors) const;
     bool editMember(int row, int column, const QString& text);
     bool pushMemberEdit(int row, const QJsonObject& json, const QString& what);
-    void refreshTexts(MemberRow& row) const;
-    void makeTexts(MemberRow& row) const;
     void renumber(int from);
     void rowsChanged(const QList<quint64>& ids);
     void refuse(const QString& message);
-    // The rows of a built truss, each with a new id.
-    std::vector<MemberRow> trussMemberRows(const truss::BuiltTruss& built);
+    // The rows of a built truss (without ids).
+    static std::vector<MemberRow> trussMemberRows(const truss::BuiltTruss& built);
     // Replaces the truss's rows by those of `built` (none: no truss).
     // Returns the ids of the new rows (not yet designed).
     QList<quint64> putTrussRows(std::optional<truss::BuiltTruss> built);

@@ -28,6 +28,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QDockWidget>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -574,18 +575,45 @@ bool ProjectWindow::openFile(const QString& fileName) {
                                        .arg(QDir::toNativeSeparators(fileName), error));
         return false;
     }
-    const QStringList problems = model_->load(bytes);
-    if (!problems.isEmpty()) {
-        common::Modal::error(this,
-                             QStringLiteral("Файл проекта «%1» не открыт:\n%2")
-                                 .arg(QDir::toNativeSeparators(fileName), problemList(problems)));
+    OpenedProject opened = readProject(bytes, fileName);
+    bytes = QByteArray(); // the rows keep what they need of it
+    if (!opened.errors.isEmpty()) {
+        common::Modal::error(
+            this, QStringLiteral("Файл проекта «%1» не открыт:\n%2")
+                      .arg(QDir::toNativeSeparators(fileName), problemList(opened.errors)));
         return false;
     }
+    model_->adopt(std::move(opened));
     fileName_ = QFileInfo(fileName).absoluteFilePath();
     rememberFile(fileName_);
     refreshTitle();
     fitColumns();
     return true;
+}
+
+OpenedProject ProjectWindow::readProject(const QByteArray& bytes, const QString& fileName) {
+    if (bytes.size() < kReadInBackground)
+        return ProjectModel::read(bytes);
+    // The window keeps drawing (the progress bar moves) but takes no input
+    // until the file is read: nothing can change the project meanwhile.
+    opening_ = true;
+    statusBar()->showMessage(
+        QStringLiteral("Открывается проект «%1»…").arg(QFileInfo(fileName).fileName()));
+    progress_->setRange(0, 0);
+    progress_->show();
+    OpenedProject opened;
+    QEventLoop loop;
+    std::thread reader([&] {
+        opened = ProjectModel::read(bytes);
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    reader.join();
+    progress_->hide();
+    progress_->setRange(0, 1);
+    statusBar()->clearMessage();
+    opening_ = false;
+    return opened;
 }
 
 bool ProjectWindow::saveFile(const QString& fileName) {
@@ -828,7 +856,7 @@ bool ProjectWindow::mayClose() {
 }
 
 void ProjectWindow::closeEvent(QCloseEvent* event) {
-    if (!mayClose()) {
+    if (opening_ || !mayClose()) {
         event->ignore();
         return;
     }

@@ -36,6 +36,7 @@ namespace project {
 
 class DesignRunner;
 class MemberProxyModel;
+struct OpenedProject;
 class ProjectModel;
 class RecentFiles;
 class TakeoffModel;
@@ -73,6 +74,13 @@ public:
     // True when the project may be closed: no unsaved change, or the engineer
     // saved it or let it go.
     bool mayClose();
+
+    // A project file from this size on (about 4,000 members) is read on a
+    // worker thread: the window goes on drawing and shows that it opens the
+    // file, and takes no input until the file is read.
+    static constexpr qsizetype kReadInBackground = qsizetype(1) << 20;
+    // While such a file is read.
+    bool opening() const { return opening_; }
 
     // Opens the results window of a row (through setMemberWindows).
     void openMember(int row);
@@ -126,6 +134,8 @@ private slots:
     void pasteCells();
 
 private:
+    // The project of a file's text, read on a worker when the file is large.
+    project::OpenedProject readProject(const QByteArray& bytes, const QString& fileName);
     void buildActions();
     void buildMenus();
     void buildToolBar();
@@ -208,6 +218,7 @@ private:
     QAction* failingOnlyAction_;
     QAction* trussAction_;
     QAction* helpAction_;
+    bool opening_ = false;
 };
 
 } // namespace project

@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QUndoStack>
+#include <thread>
 
 namespace {
 
@@ -337,6 +338,45 @@ TEST_F(ProjectModelTest, TheProjectFileReadsBackTheSame) {
     for (int r = 0; r < model.memberCount(); ++r)
         EXPECT_EQ(again.memberJson(r), model.memberJson(r));
     EXPECT_EQ(again.passportJson(), model.passportJson());
+}
+
+// A member is kept as the text it was written in; the file is written back in
+// the project's own form (one member a line, the keys in their order) however
+// the member was laid out, and a file read on another thread and taken by the
+// model is the file loaded.
+TEST_F(ProjectModelTest, MembersKeepTheirTextAndAFileReadElsewhereIsTheFileLoaded) {
+    const QByteArray laidOut = R"({"passport": {"norms": "СНиП II-23-81*", "file": "Laid"},
+  "members": [
+    {
+      "section": {"designation": "lightest", "type": 9},
+      "name": "Р1",   "kind": "tension",
+      "force": 120, "length": 3000, "mu_x": 1, "mu_y": 1,
+      "gamma_n": 1, "gamma_c": 1, "steel": "C245", "limit": {"value": 400}
+    }]})";
+    ASSERT_TRUE(model.load(laidOut).isEmpty());
+    const QByteArray saved = model.toJson();
+    EXPECT_TRUE(
+        saved.contains("\n    {\"name\": \"Р1\", \"force\": 120, \"length\": 3000, \"mu_x\": 1, "))
+        << saved.toStdString();
+    EXPECT_EQ(saved.count('\n'), 6) << saved.toStdString(); // {, passport, members, Р1, ], }
+
+    OpenedProject opened;
+    std::thread reader([&] { opened = ProjectModel::read(laidOut); });
+    reader.join();
+    ASSERT_TRUE(opened.errors.isEmpty());
+    ProjectModel adopted;
+    adopted.setDesigner(batchDesignEngine().design);
+    adopted.adopt(std::move(opened));
+    EXPECT_EQ(adopted.toJson(), saved);
+    ASSERT_EQ(adopted.memberCount(), 1);
+    EXPECT_EQ(adopted.memberJson(0), model.memberJson(0));
+    for (int c = 0; c < ColumnCount; ++c)
+        EXPECT_EQ(adopted.index(0, c).data(), model.index(0, c).data())
+            << columnTitle(c).toStdString();
+    // A refused file says why and gives no rows to take.
+    const OpenedProject refused = ProjectModel::read(R"({"passport": {"norms": "x"}})");
+    EXPECT_FALSE(refused.errors.isEmpty());
+    EXPECT_TRUE(refused.rows.empty());
 }
 
 TEST_F(ProjectModelTest, CsvMembersAreAppendedInOneStep) {

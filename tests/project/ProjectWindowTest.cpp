@@ -32,8 +32,10 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QShortcut>
+#include <QStatusBar>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolTip>
 #include <QUndoStack>
 #include <sys/stat.h>
@@ -297,6 +299,45 @@ TEST_F(ProjectWindowTest, ANewProjectStartsFromThePassportTextsTypedLast) {
 
     project::ProjectWindow again{batchDesignEngine()};
     expectRemembered(again.model().passport());
+}
+
+// A large project file is read on a worker thread: meanwhile the window goes
+// on (its timers run, it draws), says that it opens the file with a busy bar
+// and cannot be closed; then the project is there as a small file's would be.
+TEST_F(ProjectWindowTest, ALargeFileIsReadWhileTheWindowGoesOn) {
+    const QString file = path("big.json");
+    QByteArray json = R"({"passport": {"norms": "СНиП II-23-81*", "file": "Big"}, "members": [)";
+    constexpr int kMembers = 1000;
+    for (int i = 1; i <= kMembers; ++i)
+        json += QStringLiteral(R"(%1
+    {"name": "С%2", "force": %3, "length": 3000, "mu_x": 1, "mu_y": 1, "kind": "compression",
+     "gamma_n": 1, "gamma_c": 1, "steel": "C255", "limit": {"rule": 1},
+     "section": {"type": 9, "variant": 3, "designation": "57 x 4"}})")
+                    .arg(i == 1 ? "" : ",")
+                    .arg(i)
+                    .arg(20 + i % 50)
+                    .toUtf8();
+    // Blanks are JSON too: the file passes the size read in the background.
+    json += QByteArray(ProjectWindow::kReadInBackground, ' ') + "]}\n";
+    write(file, json);
+
+    bool sawOpening = false;
+    QTimer::singleShot(0, &window, [&] {
+        sawOpening = window.opening();
+        EXPECT_EQ(window.statusBar()->currentMessage(), "Открывается проект «big.json»…");
+        EXPECT_TRUE(window.findChild<QProgressBar*>("DesignProgress")->isVisibleTo(&window));
+        EXPECT_FALSE(window.close()); // not while the file is read
+    });
+    ASSERT_TRUE(window.openFile(file));
+    EXPECT_TRUE(sawOpening);
+    EXPECT_FALSE(window.opening());
+    EXPECT_TRUE(window.statusBar()->currentMessage().isEmpty());
+    ASSERT_EQ(window.model().rowCount(), kMembers);
+    EXPECT_EQ(cell(kMembers - 1, ColName), "С1000");
+    window.waitForDesign();
+    EXPECT_EQ(window.model().undesigned(), 0);
+    EXPECT_EQ(cell(0, ColTaken), "57 x 4");
+    EXPECT_TRUE(modal.shown().empty());
 }
 
 // A project under SP 16.13330.2017, which kelvor-batch designs, shows its code
