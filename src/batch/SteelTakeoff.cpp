@@ -90,7 +90,19 @@ QByteArray csvField(const QString& text) {
 } // namespace
 
 QString takeoffFamily(core::SectionType sectionType, int sortVariant) {
-    return QString::fromUtf8(familyOf(sectionType, sortVariant).name);
+    // Each family's text is made once and shared by the items of its members.
+    static const std::map<const char*, QString> texts = [] {
+        std::map<const char*, QString> made;
+        for (int number = 1; number <= 9; ++number)
+            for (int variant = 0; variant <= 4; ++variant) {
+                const char* name = familyOf(*core::sectionTypeOfNumber(number), variant).name;
+                made.emplace(name, QString::fromUtf8(name));
+            }
+        return made;
+    }();
+    const char* name = familyOf(sectionType, sortVariant).name;
+    const auto text = texts.find(name);
+    return text != texts.end() ? text->second : QString::fromUtf8(name);
 }
 
 Takeoff steelTakeoff(const std::vector<TakeoffItem>& items) {
@@ -141,15 +153,17 @@ Takeoff steelTakeoff(const std::vector<TakeoffItem>& items) {
 std::vector<TakeoffItem> takeoffItems(const Project& project, const RunResult& result) {
     std::vector<TakeoffItem> items;
     const std::size_t n = std::min(project.members.size(), result.members.size());
-    for (std::size_t i = 0; i < n; ++i) {
-        const MemberOutcome& out = result.members[i];
-        if (!out.written)
-            continue;
-        const Member& m = project.members[i];
-        items.push_back({takeoffFamily(m.sectionType, m.catalogueVariant), out.section, m.steelName,
-                         m.length / 1000, out.mass});
-    }
+    for (std::size_t i = 0; i < n; ++i)
+        if (std::optional<TakeoffItem> item = takeoffItem(project.members[i], result.members[i]))
+            items.push_back(std::move(*item));
     return items;
+}
+
+std::optional<TakeoffItem> takeoffItem(const Member& m, const MemberOutcome& out) {
+    if (!out.written)
+        return std::nullopt;
+    return TakeoffItem{takeoffFamily(m.sectionType, m.catalogueVariant), out.section, m.steelName,
+                       m.length / 1000, out.mass};
 }
 
 QByteArray takeoffCsv(const Takeoff& takeoff) {

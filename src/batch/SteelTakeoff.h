@@ -6,12 +6,15 @@
 // own rolled sections count: no gussets, welds or bolts.
 
 #include "core/SectionType.h"
+#include <optional>
 #include <QByteArray>
 #include <QString>
 #include <vector>
 
 namespace batch {
 
+struct Member;
+struct MemberOutcome;
 struct Project;
 struct RunResult;
 
@@ -56,6 +59,8 @@ Takeoff steelTakeoff(const std::vector<TakeoffItem>& items);
 // The members written to the report by a run (a failing explicit designation
 // that is written counts; a member left out of the files does not).
 std::vector<TakeoffItem> takeoffItems(const Project& project, const RunResult& result);
+// One member's item: none when the member is not written.
+std::optional<TakeoffItem> takeoffItem(const Member& member, const MemberOutcome& outcome);
 
 // The takeoff as CSV: UTF-8, the header line
 // "family,designation,steel,members,length_m,mass_kg", one line per group,

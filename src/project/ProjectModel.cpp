@@ -655,11 +655,13 @@ void ProjectModel::setLocked(bool locked) {
 }
 
 std::vector<batch::TakeoffItem> ProjectModel::takeoffItems() const {
-    batch::RunResult run;
-    run.members.reserve(rows_.size());
+    std::vector<batch::TakeoffItem> items;
     for (const MemberRow& r : rows_)
-        run.members.push_back(r.outcome.value_or(batch::MemberOutcome()));
-    return batch::takeoffItems(project(), run);
+        if (r.outcome)
+            if (std::optional<batch::TakeoffItem> item =
+                    batch::takeoffItem(r.input.member, *r.outcome))
+                items.push_back(std::move(*item));
+    return items;
 }
 
 int ProjectModel::passing() const {
@@ -944,9 +946,7 @@ QVariant ProjectModel::headerData(int section, Qt::Orientation orientation, int 
     if (orientation == Qt::Vertical) {
         if (role != Qt::DisplayRole || section < 0 || section >= memberCount())
             return {};
-        while (rowNumbers_.size() <= std::size_t(section))
-            rowNumbers_.push_back(QString::number(rowNumbers_.size() + 1));
-        return rowNumbers_[std::size_t(section)];
+        return QString::number(section + 1);
     }
     if (section < 0 || section >= ColumnCount)
         return {};

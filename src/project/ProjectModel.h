@@ -234,7 +234,6 @@ private:
     std::vector<MemberRow> rows_;
     mutable QHash<quint64, int> rowOfId_;
     mutable bool idsDirty_ = true;
-    mutable std::vector<QString> rowNumbers_; // the vertical header's texts
     quint64 nextId_ = 1;
     std::optional<truss::BuiltTruss> truss_;
     MemberDesigner designer_;

@@ -45,6 +45,7 @@
 #include <QPrintPreviewDialog>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSet>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTableView>
@@ -53,6 +54,7 @@
 #include <QUndoStack>
 #include <QVBoxLayout>
 #include <thread>
+#include <utility>
 
 namespace project {
 
@@ -207,14 +209,19 @@ ProjectWindow::ProjectWindow(DesignEngine engine, QWidget* parent)
         if (takeoffQueued_)
             return;
         takeoffQueued_ = true;
-        QTimer::singleShot(0, this, &ProjectWindow::refreshTakeoff);
+        // While a run brings its outcomes the takeoff follows a few times a
+        // second (it counts every member); the run's end brings it up to date.
+        QTimer::singleShot(designing() ? 250 : 0, this, [this] {
+            if (takeoffQueued_)
+                refreshTakeoff();
+        });
     });
     connect(model_, &ProjectModel::passportChanged, this, &ProjectWindow::refreshPassport);
     connect(model_->undoStack(), &QUndoStack::cleanChanged, this, &ProjectWindow::refreshTitle);
     connect(runner_, &DesignRunner::outcomes, model_, &ProjectModel::setOutcomes);
-    connect(runner_, &DesignRunner::progress, this, [this](int done, int total) {
-        progress_->setMaximum(total);
-        progress_->setValue(done);
+    connect(runner_, &DesignRunner::progress, this, [this](int done, int) {
+        progress_->setMaximum(runTotal_);
+        progress_->setValue(runBefore_ + done);
     });
     connect(runner_, &DesignRunner::finished, this, &ProjectWindow::runFinished);
     connectTable();
@@ -952,20 +959,22 @@ void ProjectWindow::startRun(const QList<quint64>& ids) {
     if (ids.isEmpty())
         return;
     if (designing()) {
-        for (quint64 id : ids)
-            if (!pending_.contains(id))
-                pending_ << id;
+        pending_ += ids; // each designed once when the run ends
         return;
     }
     setRunning(true);
-    progress_->setMaximum(int(ids.size()));
+    runTotal_ = int(ids.size());
+    runBefore_ = 0;
+    progress_->setMaximum(runTotal_);
     progress_->setValue(0);
-    runner_->start(model_->designJob(ids));
+    runRest_ = ids.mid(kRunPart);
+    runner_->start(model_->designJob(ids.first(std::min(kRunPart, ids.size()))));
 }
 
 void ProjectWindow::cancelDesign() {
     runner_->cancel();
     pending_.clear();
+    runRest_.clear();
 }
 
 void ProjectWindow::waitForDesign() {
@@ -974,10 +983,25 @@ void ProjectWindow::waitForDesign() {
 }
 
 void ProjectWindow::runFinished(bool cancelled) {
+    if (!cancelled && !runRest_.isEmpty()) {
+        runBefore_ = runTotal_ - int(runRest_.size());
+        const QList<quint64> part = runRest_.first(std::min(kRunPart, runRest_.size()));
+        runRest_.remove(0, part.size());
+        runner_->start(model_->designJob(part));
+        return;
+    }
+    runRest_.clear();
     setRunning(false);
+    if (takeoffQueued_)
+        refreshTakeoff();
     if (!pending_.isEmpty()) {
-        const QList<quint64> ids = pending_;
-        pending_.clear();
+        QList<quint64> ids;
+        QSet<quint64> seen;
+        for (quint64 id : std::exchange(pending_, {}))
+            if (!seen.contains(id)) {
+                seen.insert(id);
+                ids << id;
+            }
         startRun(ids);
         return;
     }

@@ -81,6 +81,10 @@ public:
     static constexpr qsizetype kReadInBackground = qsizetype(1) << 20;
     // While such a file is read.
     bool opening() const { return opening_; }
+    // A run of more members is designed in parts of this many, one after the
+    // other under one progress bar: the members of a part are copied for the
+    // worker, not the whole project's.
+    static constexpr qsizetype kRunPart = 20000;
 
     // Opens the results window of a row (through setMemberWindows).
     void openMember(int row);
@@ -171,6 +175,10 @@ private:
     project::DesignRunner* runner_;
     project::MemberWindows* memberWindows_ = nullptr;
     QList<quint64> pending_; // rows asked for while a run goes
+    // A large run's parts still to come, and the members of the run designed
+    // in the parts before.
+    QList<quint64> runRest_;
+    int runBefore_ = 0, runTotal_ = 0;
     QString fileName_;
     bool takeoffQueued_ = false;
 

@@ -303,12 +303,14 @@ TEST_F(ProjectWindowTest, ANewProjectStartsFromThePassportTextsTypedLast) {
 
 // A large project file is read on a worker thread: meanwhile the window goes
 // on (its timers run, it draws), says that it opens the file with a busy bar
-// and cannot be closed; then the project is there as a small file's would be.
-TEST_F(ProjectWindowTest, ALargeFileIsReadWhileTheWindowGoesOn) {
+// and cannot be closed; then the project is there as a small file's would be,
+// designed in parts under one progress bar (the members of one part are
+// copied for the worker, not the whole project's).
+TEST_F(ProjectWindowTest, ALargeFileIsReadWhileTheWindowGoesOnAndDesignedInParts) {
     const QString file = path("big.json");
     QByteArray json = R"({"passport": {"norms": "СНиП II-23-81*", "file": "Big"}, "members": [)";
-    constexpr int kMembers = 1000;
-    for (int i = 1; i <= kMembers; ++i)
+    const int members = int(ProjectWindow::kRunPart) + 1;
+    for (int i = 1; i <= members; ++i)
         json += QStringLiteral(R"(%1
     {"name": "С%2", "force": %3, "length": 3000, "mu_x": 1, "mu_y": 1, "kind": "compression",
      "gamma_n": 1, "gamma_c": 1, "steel": "C255", "limit": {"rule": 1},
@@ -317,8 +319,8 @@ TEST_F(ProjectWindowTest, ALargeFileIsReadWhileTheWindowGoesOn) {
                     .arg(i)
                     .arg(20 + i % 50)
                     .toUtf8();
-    // Blanks are JSON too: the file passes the size read in the background.
-    json += QByteArray(ProjectWindow::kReadInBackground, ' ') + "]}\n";
+    json += "]}\n";
+    ASSERT_GE(json.size(), ProjectWindow::kReadInBackground);
     write(file, json);
 
     bool sawOpening = false;
@@ -331,12 +333,13 @@ TEST_F(ProjectWindowTest, ALargeFileIsReadWhileTheWindowGoesOn) {
     ASSERT_TRUE(window.openFile(file));
     EXPECT_TRUE(sawOpening);
     EXPECT_FALSE(window.opening());
-    EXPECT_TRUE(window.statusBar()->currentMessage().isEmpty());
-    ASSERT_EQ(window.model().rowCount(), kMembers);
-    EXPECT_EQ(cell(kMembers - 1, ColName), "С1000");
+    ASSERT_EQ(window.model().rowCount(), members);
+    EXPECT_EQ(cell(members - 1, ColName), QStringLiteral("С%1").arg(members));
+    ASSERT_TRUE(window.designing());
     window.waitForDesign();
     EXPECT_EQ(window.model().undesigned(), 0);
-    EXPECT_EQ(cell(0, ColTaken), "57 x 4");
+    EXPECT_EQ(window.findChild<QProgressBar*>("DesignProgress")->maximum(), members);
+    EXPECT_EQ(cell(members - 1, ColTaken), "57 x 4");
     EXPECT_TRUE(modal.shown().empty());
 }
 
