@@ -18,6 +18,7 @@
 #include <QCoreApplication>
 #include <QUndoStack>
 #include <sys/resource.h>
+#include <utility>
 
 // Every malloc of the process (Qt's texts and containers allocate through it)
 // is counted while `counting` is set.
@@ -87,15 +88,14 @@ void BM_Open100000MembersAndDesignAll(benchmark::State& state) {
     const DesignEngine engine = batchDesignEngine();
     double tableSeconds = 0;
     for (auto _ : state) {
-        // The file's text lives while it is read, as in the window.
+        // The file's text is given to the reading, as the window gives it.
         QByteArray json = QByteArray::fromStdString(bench::generatedProject(100000));
         ProjectModel model;
         model.setDesigner(engine.design);
         const auto start = std::chrono::steady_clock::now();
-        model.load(json);
+        model.adopt(ProjectModel::read(std::exchange(json, {})));
         tableSeconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        json = QByteArray();
         DesignRunner runner(engine.design, nullptr, 2);
         QObject::connect(&runner, &DesignRunner::outcomes, &model, &ProjectModel::setOutcomes);
         runner.start(model.designJob());

@@ -107,19 +107,18 @@ QString takeoffFamily(core::SectionType sectionType, int sortVariant) {
 
 Takeoff steelTakeoff(const std::vector<TakeoffItem>& items) {
     Takeoff t;
+    // The group of each family, designation and grade (a project of many
+    // members has many groups: found by key, not by a walk through them).
+    std::map<std::tuple<QString, QString, QString>, std::size_t> groupOf;
     for (const TakeoffItem& item : items) {
-        auto same = [&](const TakeoffGroup& g) {
-            return g.family == item.family && g.designation == item.designation &&
-                   g.steel == item.steel;
-        };
-        auto it = std::find_if(t.groups.begin(), t.groups.end(), same);
-        if (it == t.groups.end()) {
+        const auto [at, added] =
+            groupOf.try_emplace({item.family, item.designation, item.steel}, t.groups.size());
+        if (added)
             t.groups.push_back({item.family, item.designation, item.steel, 0, 0, 0});
-            it = t.groups.end() - 1;
-        }
-        ++it->members;
-        it->lengthM += item.lengthM;
-        it->massKg += item.massKg;
+        TakeoffGroup& g = t.groups[at->second];
+        ++g.members;
+        g.lengthM += item.lengthM;
+        g.massKg += item.massKg;
         ++t.members;
         t.totalKg += item.massKg;
     }

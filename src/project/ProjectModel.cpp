@@ -190,7 +190,7 @@ bool ProjectModel::newProject(const QJsonObject& passport) {
     return load(QJsonDocument(root).toJson(QJsonDocument::Compact)).isEmpty();
 }
 
-OpenedProject ProjectModel::read(const QByteArray& json) {
+OpenedProject ProjectModel::read(QByteArray json) {
     OpenedProject opened;
     batch::Loaded loaded = readProjectJson(json);
     opened.errors = russianMessages(loaded.errors);
@@ -212,12 +212,19 @@ OpenedProject ProjectModel::read(const QByteArray& json) {
     }
     opened.passportJson = std::move(loaded.passportJson);
     opened.passport = loaded.project.passport;
+    // Each member keeps its own text. The file's text goes before the rows are
+    // made (when the caller gave it away): a large file, the members read and
+    // their rows are never held all at once.
+    std::vector<QByteArray> texts;
+    texts.reserve(loaded.memberTexts.size());
+    for (const batch::TextSpan& text : loaded.memberTexts)
+        texts.push_back(json.mid(text.start, text.size));
+    json = QByteArray();
     std::vector<batch::Member>& members = loaded.project.members;
     opened.rows.reserve(opened.rows.size() + members.size());
     for (std::size_t i = 0; i < members.size(); ++i) {
-        const batch::TextSpan text = loaded.memberTexts[i];
         MemberRow row;
-        row.input = {json.mid(text.start, text.size), std::move(members[i])};
+        row.input = {std::move(texts[i]), std::move(members[i])};
         opened.rows.push_back(std::move(row));
     }
     return opened;

@@ -93,7 +93,7 @@ public:
     // The two halves of load: reading the file into rows, which touches no
     // model and may run on any thread (the window reads a large file on a
     // worker), and replacing the project by what was read.
-    static OpenedProject read(const QByteArray& json);
+    static OpenedProject read(QByteArray json);
     void adopt(OpenedProject opened);
     // The project file: UTF-8 JSON, the passport, then one member a line.
     QByteArray toJson() const;

@@ -2,6 +2,7 @@
 
 #include "batch/BatchProject.h"
 #include "batch/SteelTakeoff.h"
+#include "common/FreedMemory.h"
 #include "common/HelpKey.h"
 #include "common/InputFile.h"
 #include "common/Modal.h"
@@ -582,8 +583,8 @@ bool ProjectWindow::openFile(const QString& fileName) {
                                        .arg(QDir::toNativeSeparators(fileName), error));
         return false;
     }
-    OpenedProject opened = readProject(bytes, fileName);
-    bytes = QByteArray(); // the rows keep what they need of it
+    // The file's text is given away: the rows keep what they need of it.
+    OpenedProject opened = readProject(std::exchange(bytes, {}), fileName);
     if (!opened.errors.isEmpty()) {
         common::Modal::error(
             this, QStringLiteral("Файл проекта «%1» не открыт:\n%2")
@@ -591,6 +592,7 @@ bool ProjectWindow::openFile(const QString& fileName) {
         return false;
     }
     model_->adopt(std::move(opened));
+    common::returnFreedMemory(); // what reading the file took and let go
     fileName_ = QFileInfo(fileName).absoluteFilePath();
     rememberFile(fileName_);
     refreshTitle();
@@ -598,9 +600,9 @@ bool ProjectWindow::openFile(const QString& fileName) {
     return true;
 }
 
-OpenedProject ProjectWindow::readProject(const QByteArray& bytes, const QString& fileName) {
+OpenedProject ProjectWindow::readProject(QByteArray bytes, const QString& fileName) {
     if (bytes.size() < kReadInBackground)
-        return ProjectModel::read(bytes);
+        return ProjectModel::read(std::move(bytes));
     // The window keeps drawing (the progress bar moves) but takes no input
     // until the file is read: nothing can change the project meanwhile.
     opening_ = true;
@@ -611,7 +613,7 @@ OpenedProject ProjectWindow::readProject(const QByteArray& bytes, const QString&
     OpenedProject opened;
     QEventLoop loop;
     std::thread reader([&] {
-        opened = ProjectModel::read(bytes);
+        opened = ProjectModel::read(std::move(bytes));
         QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
     });
     loop.exec(QEventLoop::ExcludeUserInputEvents);
@@ -994,6 +996,7 @@ void ProjectWindow::runFinished(bool cancelled) {
     setRunning(false);
     if (takeoffQueued_)
         refreshTakeoff();
+    common::returnFreedMemory(); // the workers' passing memory
     if (!pending_.isEmpty()) {
         QList<quint64> ids;
         QSet<quint64> seen;

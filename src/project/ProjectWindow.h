@@ -139,7 +139,7 @@ private slots:
 
 private:
     // The project of a file's text, read on a worker when the file is large.
-    project::OpenedProject readProject(const QByteArray& bytes, const QString& fileName);
+    project::OpenedProject readProject(QByteArray bytes, const QString& fileName);
     void buildActions();
     void buildMenus();
     void buildToolBar();
