@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+namespace calc {
+
 int SteelThicknessRule::rangeOf(double t) const {
     for (int i = 0; i < int(ranges.size()); ++i)
         if (inRange(i, t))
@@ -48,8 +50,6 @@ const SteelThicknessRule* steelThicknessRule(const QString& steel) {
             return &rule;
     return nullptr;
 }
-
-namespace calc {
 
 RyByThickness ryByThickness(const QString& steel, double t, double Ry) {
     RyByThickness r{true, Ry};

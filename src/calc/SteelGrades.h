@@ -9,6 +9,8 @@
 #include <QString>
 #include <vector>
 
+namespace calc {
+
 struct ThicknessRange {
     double from; // mm; the first range includes it, later ranges exclude it
     double to;   // mm, included
@@ -35,8 +37,6 @@ inline constexpr int kSteelGradesWithTab = 8;
 // The rule of a grade (exact match of the name), nullptr for any other name,
 // including the empty name of a typed-in Ry.
 const SteelThicknessRule* steelThicknessRule(const QString& steel);
-
-namespace calc {
 
 struct RyByThickness {
     bool inRange = true; // false: t lies outside the grade's thicknesses

@@ -28,9 +28,9 @@ RyByThicknessDialog::RyByThicknessDialog(QWidget* parent) : QDialog(parent) {
     gradeTabs_->setObjectName(names::kGradeTabs);
 
     int number = 1;
-    const auto& rules = steelThicknessRules();
-    for (int g = 0; g < kSteelGradesWithTab; ++g) {
-        const SteelThicknessRule& rule = rules[std::size_t(g)];
+    const auto& rules = calc::steelThicknessRules();
+    for (int g = 0; g < calc::kSteelGradesWithTab; ++g) {
+        const calc::SteelThicknessRule& rule = rules[std::size_t(g)];
         auto* sheet = new QWidget;
         auto* box = new QGroupBox(QStringLiteral(" Выберете: "), sheet);
         auto* boxLayout = new QVBoxLayout(box);
@@ -114,8 +114,8 @@ bool RyByThicknessDialog::rangeChecked(int grade, int range) const {
 }
 
 void RyByThicknessDialog::showGradeTab(const QString& steel) {
-    const auto& rules = steelThicknessRules();
-    for (int g = 0; g < kSteelGradesWithTab; ++g) {
+    const auto& rules = calc::steelThicknessRules();
+    for (int g = 0; g < calc::kSteelGradesWithTab; ++g) {
         const bool mine = rules[std::size_t(g)].steel == steel;
         gradeTabs_->setTabVisible(g, mine);
         if (mine)

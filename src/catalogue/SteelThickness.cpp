@@ -19,8 +19,8 @@ QString boundText(double bound, int width) {
 
 } // namespace
 
-QString rangeCaption(const SteelThicknessRule& rule, int i) {
-    const ThicknessRange& r = rule.ranges[std::size_t(i)];
+QString rangeCaption(const calc::SteelThicknessRule& rule, int i) {
+    const calc::ThicknessRange& r = rule.ranges[std::size_t(i)];
     const QString ry = QStringLiteral("  - Ry = %1 МПа").arg(num::intText(r.Ry));
     if (i == 0)
         return QStringLiteral("t от %1    до %2").arg(num::intText(r.from, 2), num::intText(r.to)) +

@@ -17,7 +17,7 @@ namespace catalogue {
 
 // Caption of the radio button of range i of a grade, as the dialog stores it:
 // "t от  2    до 20  - Ry = 230 МПа", "t св. 20  до 40  - Ry = 220 МПа".
-QString rangeCaption(const SteelThicknessRule& rule, int i);
+QString rangeCaption(const calc::SteelThicknessRule& rule, int i);
 
 // Under SP 16.13330.2017, the caption of a row of the grade's table, bounds as
 // the table gives them: "t от 4 до 20 - Ry = 240 МПа", "t св. 20 до 40 - Ry =

@@ -57,13 +57,11 @@ common::WriteResult saveMember(const core::DesignState& s, const QStringList& li
     return result;
 }
 
-} // namespace report
-
 QStringList Rez_to_Report(const core::DesignState& s, bool compression) {
-    return report::memberLines(s, compression, catalogue::localChecksOf(s, !compression));
+    return memberLines(s, compression, catalogue::localChecksOf(s, !compression));
 }
 
-MemberReport::MemberReport() : lines_(report::kMemberLineCount) {}
+MemberReport::MemberReport() : lines_(kMemberLineCount) {}
 
 void MemberReport::setLines(QStringList lines) {
     lines_ = std::move(lines);
@@ -93,3 +91,5 @@ common::WriteResult MemberReport::save(const core::DesignState& s, bool compress
     saveStepsDone_ = 0;
     return {};
 }
+
+} // namespace report

@@ -44,8 +44,6 @@ common::WriteResult writeTableAdd(const core::DesignState& s, bool compression);
 common::WriteResult saveMember(const core::DesignState& s, const QStringList& lines,
                                bool compression, bool append);
 
-} // namespace report
-
 // The member's report lines (report::memberLines) for the design state `s`,
 // with the local checks of its section. Built each time the results window is
 // filled, after the final slenderness check, so that lambdaX, lambdaY and lambdaLimit
@@ -79,3 +77,5 @@ private:
     int saveStepsDone_ = 0;
     bool saveAppends_ = false;
 };
+
+} // namespace report

@@ -38,8 +38,8 @@ void informWrongRange(QWidget* parent, int kind, double bound, double thickness)
 
 // Index of a grade among the tabs of the dialog, or -1.
 int gradeTab(const QString& steel) {
-    const auto& rules = steelThicknessRules();
-    for (int g = 0; g < kSteelGradesWithTab; ++g)
+    const auto& rules = calc::steelThicknessRules();
+    for (int g = 0; g < calc::kSteelGradesWithTab; ++g)
         if (rules[std::size_t(g)].steel == steel)
             return g;
     return -1;
@@ -50,10 +50,10 @@ int gradeTab(const QString& steel) {
 // Returns false when the user must choose again.
 bool acceptConfirmedRange(core::DesignState& ds, QWidget* parent,
                           const catalogue::RyByThicknessDialog& dialog, int grade,
-                          const SteelThicknessRule& rule) {
+                          const calc::SteelThicknessRule& rule) {
     const int count = int(rule.ranges.size());
     for (int i = 0; i < count; ++i) {
-        const ThicknessRange& r = rule.ranges[std::size_t(i)];
+        const calc::ThicknessRange& r = rule.ranges[std::size_t(i)];
         const bool holds = rule.inRange(i, ds.rolledThickness);
         // A grade of one range (C345K) has nothing to confirm.
         const bool checked = count > 1 && dialog.rangeChecked(grade, i);
@@ -150,7 +150,7 @@ void RyByThicknessStep::confirmRange() {
             break;
         if (grade < 0)
             break; // no tab: nothing to confirm, Ry stays
-        const SteelThicknessRule& rule = steelThicknessRules()[std::size_t(grade)];
+        const calc::SteelThicknessRule& rule = calc::steelThicknessRules()[std::size_t(grade)];
         outOfRange = outsideGradeBounds(parent, ds.steelName, ds.rolledThickness,
                                         rule.minThickness(), rule.maxThickness());
         if (outOfRange)

@@ -93,9 +93,9 @@ TEST(SteelTable, DesignResistancesAreTheStandardOnesOver1025RoundedTo5) {
 TEST(SteelTable, GridRowsShowTheRangesOfTheRyByThicknessStep) {
     static const QRegularExpression range(QStringLiteral("^(От|Св\\.) +(\\d+) до (\\d+)$"));
     int row = 1;
-    for (const SteelThicknessRule& rule : steelThicknessRules()) {
+    for (const calc::SteelThicknessRule& rule : calc::steelThicknessRules()) {
         for (int i = 0; i < int(rule.ranges.size()); ++i, ++row) {
-            const ThicknessRange& r = rule.ranges[std::size_t(i)];
+            const calc::ThicknessRange& r = rule.ranges[std::size_t(i)];
             EXPECT_EQ(calc::steelGridCell(0, row), rule.steel) << row;
             const QRegularExpressionMatch m = range.match(calc::steelGridCell(1, row));
             ASSERT_TRUE(m.hasMatch()) << row;

@@ -398,13 +398,13 @@ TEST(SteelThickness, RangesByGrade) {
         {"20", 3, 0},      {"16Г2АФ", 8, 400}, {"16Г2АФ", 10, 0},    {"C285", 12, 270},
     };
     for (const auto& c : cases) {
-        const SteelThicknessRule* rule = steelThicknessRule(QString::fromUtf8(c.steel));
+        const calc::SteelThicknessRule* rule = calc::steelThicknessRule(QString::fromUtf8(c.steel));
         ASSERT_NE(rule, nullptr) << c.steel;
         const int i = rule->rangeOf(c.t);
         EXPECT_EQ(i < 0 ? 0.0 : rule->ranges[std::size_t(i)].Ry, c.Ry) << c.steel << " " << c.t;
     }
-    EXPECT_EQ(steelThicknessRule(QString()), nullptr);
-    EXPECT_EQ(steelThicknessRule(QStringLiteral("С235")), nullptr); // Cyrillic С: no match
+    EXPECT_EQ(calc::steelThicknessRule(QString()), nullptr);
+    EXPECT_EQ(calc::steelThicknessRule(QStringLiteral("С235")), nullptr); // Cyrillic С: no match
 }
 
 TEST(SteelThickness, MessageTexts) {
@@ -429,18 +429,18 @@ TEST(SteelThickness, MessageTexts) {
 }
 
 TEST(SteelThickness, RadioCaptionsAsStored) {
-    const SteelThicknessRule* c235 = steelThicknessRule(QStringLiteral("C235"));
+    const calc::SteelThicknessRule* c235 = calc::steelThicknessRule(QStringLiteral("C235"));
     EXPECT_EQ(catalogue::rangeCaption(*c235, 0),
               QStringLiteral("t от  2    до 20  - Ry = 230 МПа"));
     EXPECT_EQ(catalogue::rangeCaption(*c235, 1), QStringLiteral("t св. 20  до 40  - Ry = 220 МПа"));
-    const SteelThicknessRule* c255 = steelThicknessRule(QStringLiteral("C255"));
+    const calc::SteelThicknessRule* c255 = calc::steelThicknessRule(QStringLiteral("C255"));
     EXPECT_EQ(catalogue::rangeCaption(*c255, 0),
               QStringLiteral("t от  4    до 10  - Ry = 250 МПа"));
     EXPECT_EQ(catalogue::rangeCaption(*c255, 1), QStringLiteral("t св. 10  до 20  - Ry = 240 МПа"));
     int withTab = 0;
-    for (const SteelThicknessRule& r : steelThicknessRules())
+    for (const calc::SteelThicknessRule& r : calc::steelThicknessRules())
         withTab += r.tabCaption.isEmpty() ? 0 : 1;
-    EXPECT_EQ(withTab, kSteelGradesWithTab);
+    EXPECT_EQ(withTab, calc::kSteelGradesWithTab);
 }
 
 } // namespace

@@ -58,7 +58,7 @@ protected:
 
     // The results window of a member: the lines built, then "Сохранить...".
     common::WriteResult save(bool compression) {
-        report.setLines(Rez_to_Report(state, compression));
+        report.setLines(report::Rez_to_Report(state, compression));
         return report.save(state, compression, append);
     }
 
@@ -68,9 +68,9 @@ protected:
         ASSERT_TRUE(save(true).ok());
     }
 
-    core::DesignState state; // the member of the results window
-    bool append = false;     // "Сохранить..." appends to the project's files
-    MemberReport report;     // the lines the window shows and saves
+    core::DesignState state;     // the member of the results window
+    bool append = false;         // "Сохранить..." appends to the project's files
+    report::MemberReport report; // the lines the window shows and saves
     QTemporaryDir dir_;
     QString previous_;
 };
@@ -140,7 +140,7 @@ TEST_F(MemberFilesTest, AReportThatCannotBeCreatedStopsBeforeTheTable) {
 TEST_F(ReportFilesTest, LinesAreEmptyUntilBuiltAndLine4NamesTheLoad) {
     EXPECT_EQ(report.lines(), QStringList(36));
     setChord(state);
-    report.setLines(Rez_to_Report(state, true));
+    report.setLines(report::Rez_to_Report(state, true));
     EXPECT_EQ(report.lines().size(), 36);
     EXPECT_EQ(report.lines()[4], q("Стержень сжат"));
 }
@@ -272,7 +272,7 @@ TEST_F(ReportFilesTest, RepeatedAppendAfterATableFailureDoesNotAppendTheMemberTw
     EXPECT_EQ(readFile(QStringLiteral("Noname_Tab.txt")), newTable() + fileBytes(diagonalRow()));
 
     // A later save of newly built lines writes again.
-    report.setLines(Rez_to_Report(state, false));
+    report.setLines(report::Rez_to_Report(state, false));
     ASSERT_TRUE(report.save(state, false, append).ok());
     EXPECT_EQ(lineCount(readFile(QStringLiteral("Noname.txt"))), 43 + 34 + 34);
 }
