@@ -171,8 +171,11 @@ ProjectWindow::ProjectWindow(DesignEngine engine, QWidget* parent)
     summary_->setObjectName(QStringLiteral("ProjectSummary"));
     progress_ = new QProgressBar(this);
     progress_->setObjectName(QStringLiteral("DesignProgress"));
-    progress_->setMaximumWidth(240);
     progress_->setFormat(QStringLiteral("%v из %m"));
+    // Wide enough for the longest run's text on one line (a project holds at
+    // most batch::kMaxMembers).
+    const QString longest = QStringLiteral("%1 из %1").arg(batch::kMaxMembers);
+    progress_->setFixedWidth(progress_->fontMetrics().horizontalAdvance(longest) + 32);
     progress_->hide();
     cancel_ = new QPushButton(QStringLiteral("Прервать"), this);
     cancel_->setObjectName(QStringLiteral("CancelDesign"));

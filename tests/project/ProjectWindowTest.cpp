@@ -338,7 +338,13 @@ TEST_F(ProjectWindowTest, ALargeFileIsReadWhileTheWindowGoesOnAndDesignedInParts
     ASSERT_TRUE(window.designing());
     window.waitForDesign();
     EXPECT_EQ(window.model().undesigned(), 0);
-    EXPECT_EQ(window.findChild<QProgressBar*>("DesignProgress")->maximum(), members);
+    auto* bar = window.findChild<QProgressBar*>("DesignProgress");
+    EXPECT_EQ(bar->maximum(), members);
+    // The bar holds "N из M" on one line, up to the largest project's.
+    bar->setRange(0, 100000);
+    bar->setValue(99999);
+    EXPECT_LT(bar->fontMetrics().horizontalAdvance(bar->text()) + 8, bar->width())
+        << bar->text().toStdString();
     EXPECT_EQ(cell(members - 1, ColTaken), "57 x 4");
     EXPECT_TRUE(modal.shown().empty());
 }
