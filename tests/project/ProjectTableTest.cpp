@@ -26,6 +26,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileDialog>
 #include <QHeaderView>
@@ -37,6 +38,7 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QUndoStack>
 
 namespace {
@@ -454,8 +456,13 @@ TEST(ProjectTableRun, ColumnsAreFittedWhenARunEndsNeverDuringIt) {
     // The passport's code designs every member again, on the worker.
     ASSERT_TRUE(window.model().setPassportField("norms", "СП 53-102-2004"));
     ASSERT_TRUE(window.designing());
-    for (int round = 0; round < 2000 && window.model().undesigned() > 32 - 3; ++round)
+    // The worker's first three outcomes, however busy the machine (a fixed
+    // number of rounds ran out under a sanitizer build beside a second one).
+    const QDeadlineTimer deadline(60000);
+    while (window.model().undesigned() > 32 - 3 && !deadline.hasExpired()) {
         QApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(1);
+    }
     ASSERT_EQ(window.model().undesigned(), 32 - 3) << "the first results are in";
     ASSERT_TRUE(window.designing());
     for (int c = 0; c < ColumnCount; ++c)
