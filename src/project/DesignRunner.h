@@ -32,8 +32,8 @@ public:
     // window's closing and for tests.
     void wait();
 
-    // A run of at most this many members delivers its outcomes at its end;
-    // longer runs deliver them in about a hundred pieces.
+    // A run hands its outcomes back in about this many pieces (a run of fewer
+    // members each member's outcome as it is done).
     static constexpr int kPieces = 100;
     // A thread of its own for every this many members, up to the jobs given.
     static constexpr int kLeastPerJob = 64;
