@@ -1,8 +1,7 @@
 #pragma once
+// Buckling coefficient φ of a centrally compressed member after SP 16.13330.2017.
 
 namespace calc {
-
-// Buckling coefficient φ of a centrally compressed member after SP 16.13330.2017.
 
 // φ by formulas (8), (9) for buckling curve type 1 (a), 2 (b) or 3 (c), with the coefficients
 // α, β of table 7 (a 0.03, 0.06; b 0.04, 0.09; c 0.04, 0.14 — those of SP 53-102-2004):

@@ -805,14 +805,21 @@ void ProjectWindow::takeoffAsked() {
         exportTakeoff(name);
 }
 
-void ProjectWindow::printAsked() {
+// The summary is printed of a designed project only, its takeoff current.
+bool ProjectWindow::readyToPrint() {
     if (designing() || model_->undesigned() > 0) {
         common::Modal::error(this,
                              QStringLiteral("Не все стержни рассчитаны: выполните «Рассчитать "
                                             "все»."));
-        return;
+        return false;
     }
     refreshTakeoff();
+    return true;
+}
+
+void ProjectWindow::printAsked() {
+    if (!readyToPrint())
+        return;
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, this);
     dialog.setObjectName(QStringLiteral("PrintDialog"));
@@ -823,13 +830,8 @@ void ProjectWindow::printAsked() {
 
 // "Предварительный просмотр...": the pages "Печать..." would print.
 void ProjectWindow::previewAsked() {
-    if (designing() || model_->undesigned() > 0) {
-        common::Modal::error(this,
-                             QStringLiteral("Не все стержни рассчитаны: выполните «Рассчитать "
-                                            "все»."));
+    if (!readyToPrint())
         return;
-    }
-    refreshTakeoff();
     QPrinter printer(QPrinter::HighResolution);
     QPrintPreviewDialog dialog(&printer, this);
     dialog.setObjectName(QStringLiteral("PrintPreviewDialog"));

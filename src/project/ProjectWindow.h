@@ -140,6 +140,9 @@ private slots:
 private:
     // The project of a file's text, read on a worker when the file is large.
     project::OpenedProject readProject(QByteArray bytes, const QString& fileName);
+    // False (with the message) while members are not designed; else the
+    // takeoff brought up to date for the print.
+    bool readyToPrint();
     void buildActions();
     void buildMenus();
     void buildToolBar();

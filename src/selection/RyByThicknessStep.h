@@ -1,4 +1,11 @@
 #pragma once
+// The Ry step of the selection: Ry by the rolled thickness of the section
+// taken. In the step-by-step mode the engineer confirms the thickness range
+// of the steel in RyByThicknessDialog (under SP 16.13330.2017 the grade's row
+// of the table of the section family); a thickness outside the grade leads
+// back to the section type step. In the automatic mode the thickness rule
+// sets Ry, and a thickness outside the grade is said. Run by the selection
+// loop after a row is taken and by the catalogue window before its verdicts.
 
 namespace catalogue {
 class RyByThicknessDialog;
@@ -11,14 +18,6 @@ struct DesignState;
 } // namespace core
 
 namespace selection {
-
-// The Ry step of the selection: Ry by the rolled thickness of the section
-// taken. In the step-by-step mode the engineer confirms the thickness range
-// of the steel in RyByThicknessDialog (under SP 16.13330.2017 the grade's row
-// of the table of the section family); a thickness outside the grade leads
-// back to the section type step. In the automatic mode the thickness rule
-// sets Ry, and a thickness outside the grade is said. Run by the selection
-// loop after a row is taken and by the catalogue window before its verdicts.
 
 class RyByThicknessStep {
 public:
